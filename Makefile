@@ -1,0 +1,30 @@
+# Two entry points for a fresh Debian 12 machine (as root): `make run` and `make test`.
+PACKAGES := qt6-base-dev libgl-dev libbenchmark-dev cmake g++ make
+BUILD := build
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+		echo "Installing:$$missing"; \
+		apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j2
+
+run: build
+	cd $(BUILD)/bin && ./tovmar
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j2
+
+bench: build
+	cd $(BUILD)/bin && QT_QPA_PLATFORM=offscreen ./tovmar-bench
+
+clean:
+	rm -rf $(BUILD)

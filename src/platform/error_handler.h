@@ -1,0 +1,18 @@
+// The application's general error handler: an error escaping an event handler is shown and the program goes on.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+// Shows an error to the user (an error box by default). Tests replace the reporter.
+void ReportError(const QString& text);
+using TErrorReporter = std::function<void(const QString&)>;
+// Returns the previous reporter.
+TErrorReporter SetErrorReporter(TErrorReporter reporter);
+
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* receiver, QEvent* event) override;
+};
