@@ -40,6 +40,9 @@ void SetupPanelButton(QToolButton* b, const QString& caption, const QString& hin
     b->setIconSize(ButtonPictureSize(picture));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFocusPolicy(Qt::StrongFocus);
+    QFont font = b->font();
+    font.setPixelSize(10); // "Rovnobežka" must fit the 65-pixel button
+    b->setFont(font);
 }
 } // namespace
 

@@ -5,15 +5,17 @@
 #include <random>
 
 class TRandom {
-public:
+  public:
     explicit TRandom(uint64_t seed) : Engine(seed) {}
+    virtual ~TRandom() = default;
     static TRandom FromClock();
 
+    // Virtual so that tests can script the draws.
     // A whole number drawn uniformly from 0..n-1 (n >= 1).
-    int RandomIndex(int n);
+    virtual int RandomIndex(int n);
     // A real drawn uniformly from [0, 1).
-    double RandomFraction();
+    virtual double RandomFraction();
 
-private:
+  private:
     std::mt19937_64 Engine;
 };

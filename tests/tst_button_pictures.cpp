@@ -1,0 +1,194 @@
+// Checks the button pictures: their sizes, both looks, a clear frame and the colours that tell them apart.
+#include "app/button_pictures.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TPictureKind)
+
+namespace {
+
+constexpr QRgb kNavy = qRgb(0, 0, 128);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kLime = qRgb(0, 255, 0);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kBlue = qRgb(0, 0, 255);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+QImage Look(TPictureKind kind, QIcon::Mode mode) {
+    return ButtonPicture(kind)
+        .pixmap(ButtonPictureSize(kind), mode)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// A pixel counts as the ink when it is mostly opaque and close to it in every channel; antialiased edges are
+// not.
+bool HasInk(const QImage& image, QRgb ink) {
+    constexpr int kTolerance = 40;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) >= 128 && qAbs(qRed(p) - qRed(ink)) <= kTolerance &&
+                qAbs(qGreen(p) - qGreen(ink)) <= kTolerance && qAbs(qBlue(p) - qBlue(ink)) <= kTolerance)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class tst_ButtonPictures : public QObject {
+    Q_OBJECT
+  private slots:
+    void sizes_data();
+    void sizes();
+    void greyedCopy_data() { everyKind(); }
+    void greyedCopy();
+    void clearFrame_data() { everyKind(); }
+    void clearFrame();
+    void inks_data();
+    void inks();
+    void mirrorPairsDiffer_data();
+    void mirrorPairsDiffer();
+
+  private:
+    void everyKind();
+};
+
+void tst_ButtonPictures::everyKind() {
+    QTest::addColumn<TPictureKind>("kind");
+    QTest::newRow("rotate anticlockwise") << TPictureKind::RotateAnticlockwise;
+    QTest::newRow("rotate clockwise") << TPictureKind::RotateClockwise;
+    QTest::newRow("zoom in") << TPictureKind::ZoomIn;
+    QTest::newRow("zoom out") << TPictureKind::ZoomOut;
+    QTest::newRow("line") << TPictureKind::Line;
+    QTest::newRow("parallel") << TPictureKind::Parallel;
+    QTest::newRow("mark section") << TPictureKind::MarkSection;
+    QTest::newRow("advice") << TPictureKind::Advice;
+    QTest::newRow("solve all") << TPictureKind::SolveAll;
+    QTest::newRow("new cube") << TPictureKind::NewCube;
+    QTest::newRow("task") << TPictureKind::Task;
+}
+
+void tst_ButtonPictures::sizes_data() {
+    QTest::addColumn<TPictureKind>("kind");
+    QTest::addColumn<int>("side");
+    // Rotate pictures share a 41 px button with the axis letter; zoom pictures have it alone; the rest sit
+    // above a caption on a 65 px button.
+    QTest::newRow("rotate anticlockwise") << TPictureKind::RotateAnticlockwise << 18;
+    QTest::newRow("rotate clockwise") << TPictureKind::RotateClockwise << 18;
+    QTest::newRow("zoom in") << TPictureKind::ZoomIn << 24;
+    QTest::newRow("zoom out") << TPictureKind::ZoomOut << 24;
+    QTest::newRow("line") << TPictureKind::Line << 32;
+    QTest::newRow("parallel") << TPictureKind::Parallel << 32;
+    QTest::newRow("mark section") << TPictureKind::MarkSection << 32;
+    QTest::newRow("advice") << TPictureKind::Advice << 32;
+    QTest::newRow("solve all") << TPictureKind::SolveAll << 32;
+    QTest::newRow("new cube") << TPictureKind::NewCube << 32;
+    QTest::newRow("task") << TPictureKind::Task << 32;
+}
+
+void tst_ButtonPictures::sizes() {
+    QFETCH(TPictureKind, kind);
+    QFETCH(int, side);
+    const QSize size(side, side);
+    QCOMPARE(ButtonPictureSize(kind), size);
+    // Both looks must be real pixmaps of the icon, not ones Qt derives on its own.
+    const QIcon icon = ButtonPicture(kind);
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+        const QList<QSize> available = icon.availableSizes(mode);
+        QVERIFY2(available.contains(size), qPrintable(QString("mode %1").arg(mode)));
+        QVERIFY2(available.contains(size * 2), qPrintable(QString("mode %1").arg(mode)));
+    }
+}
+
+void tst_ButtonPictures::greyedCopy() {
+    QFETCH(TPictureKind, kind);
+    const QImage normal = Look(kind, QIcon::Normal);
+    const QImage disabled = Look(kind, QIcon::Disabled);
+    QCOMPARE(disabled.size(), normal.size());
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x) {
+            const QRgb n = normal.pixel(x, y);
+            const QRgb d = disabled.pixel(x, y);
+            const QString where = QString("pixel %1,%2").arg(x).arg(y);
+            QVERIFY2(qAlpha(d) == qAlpha(n), qPrintable(where + " changed its shape"));
+            if (qAlpha(d) == 0)
+                continue;
+            QVERIFY2(qRed(d) == qGreen(d) && qGreen(d) == qBlue(d), qPrintable(where + " keeps a colour"));
+            // One step of slack for the rounding of premultiplied pixels at antialiased edges.
+            QVERIFY2(qRed(d) + 1 >= qGray(n), qPrintable(where + " is darker than the normal look"));
+        }
+}
+
+void tst_ButtonPictures::clearFrame() {
+    QFETCH(TPictureKind, kind);
+    const QImage image = Look(kind, QIcon::Normal);
+    const int last = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (int i = 0; i <= last; ++i) {
+        QCOMPARE(qAlpha(image.pixel(i, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(i, bottom)), 0);
+    }
+    for (int i = 0; i <= bottom; ++i) {
+        QCOMPARE(qAlpha(image.pixel(0, i)), 0);
+        QCOMPARE(qAlpha(image.pixel(last, i)), 0);
+    }
+}
+
+void tst_ButtonPictures::inks_data() {
+    QTest::addColumn<TPictureKind>("kind");
+    QTest::addColumn<QList<QRgb>>("present");
+    QTest::addColumn<QList<QRgb>>("absent");
+    QTest::newRow("rotate anticlockwise")
+        << TPictureKind::RotateAnticlockwise << QList<QRgb>{kNavy} << QList<QRgb>{};
+    QTest::newRow("rotate clockwise") << TPictureKind::RotateClockwise << QList<QRgb>{kNavy} << QList<QRgb>{};
+    QTest::newRow("zoom in") << TPictureKind::ZoomIn << QList<QRgb>{kNavy} << QList<QRgb>{};
+    QTest::newRow("zoom out") << TPictureKind::ZoomOut << QList<QRgb>{kNavy} << QList<QRgb>{};
+    QTest::newRow("line: black between lime markers")
+        << TPictureKind::Line << QList<QRgb>{kBlack, kLime} << QList<QRgb>{kRed};
+    QTest::newRow("parallel: black and lime lines")
+        << TPictureKind::Parallel << QList<QRgb>{kBlack, kLime} << QList<QRgb>{kRed};
+    QTest::newRow("mark section: red only")
+        << TPictureKind::MarkSection << QList<QRgb>{kRed} << QList<QRgb>{kBlack, kLime};
+    QTest::newRow("advice: empty screen")
+        << TPictureKind::Advice << QList<QRgb>{kBlack} << QList<QRgb>{kWhite, kRed};
+    QTest::newRow("solve all: figures on the screen")
+        << TPictureKind::SolveAll << QList<QRgb>{kBlack, kWhite, kRed} << QList<QRgb>{};
+    QTest::newRow("new cube: no points")
+        << TPictureKind::NewCube << QList<QRgb>{kBlack} << QList<QRgb>{kBlue};
+    QTest::newRow("task: blue points")
+        << TPictureKind::Task << QList<QRgb>{kBlack, kBlue} << QList<QRgb>{kRed};
+}
+
+void tst_ButtonPictures::inks() {
+    QFETCH(TPictureKind, kind);
+    QFETCH(QList<QRgb>, present);
+    QFETCH(QList<QRgb>, absent);
+    const QImage image = Look(kind, QIcon::Normal);
+    for (QRgb ink : present)
+        QVERIFY2(HasInk(image, ink),
+                 qPrintable(QString("missing #%1").arg(ink & 0xFFFFFF, 6, 16, QChar('0'))));
+    for (QRgb ink : absent)
+        QVERIFY2(!HasInk(image, ink),
+                 qPrintable(QString("unexpected #%1").arg(ink & 0xFFFFFF, 6, 16, QChar('0'))));
+}
+
+void tst_ButtonPictures::mirrorPairsDiffer_data() {
+    QTest::addColumn<TPictureKind>("first");
+    QTest::addColumn<TPictureKind>("second");
+    // Pairs drawn in the same colours, which only the shape tells apart.
+    QTest::newRow("rotate") << TPictureKind::RotateAnticlockwise << TPictureKind::RotateClockwise;
+    QTest::newRow("zoom") << TPictureKind::ZoomIn << TPictureKind::ZoomOut;
+}
+
+void tst_ButtonPictures::mirrorPairsDiffer() {
+    QFETCH(TPictureKind, first);
+    QFETCH(TPictureKind, second);
+    QVERIFY(Look(first, QIcon::Normal) != Look(second, QIcon::Normal));
+}
+
+QTEST_MAIN(tst_ButtonPictures)
+#include "tst_button_pictures.moc"

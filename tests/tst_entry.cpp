@@ -1,0 +1,349 @@
+// Checks entering the given points by clicks: vertex and edge thresholds, removal, collinear points, the
+// task.
+#include "cube_fixture.h"
+#include "geometry/bod.h"
+
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QtTest>
+#include <algorithm>
+
+Q_DECLARE_METATYPE(T3DVektor)
+
+namespace {
+
+// A view with easy images: 10 px per unit along x (right) and y (down), z drawn as (6, -8) per unit.
+// Vertex images:  V0 (150, 214)  V1 (350, 214)  V2 (150, 414)  V3 (350, 414)
+//                 V4 (270, 54)   V5 (470, 54)   V6 (270, 254)  V7 (470, 254)
+// Edge 0 runs along y = 214 from V0 to V1, one pixel per tenth of a unit; edge 9 (x = 270) crosses it.
+class TEntryFixture : public TCubeFixture {
+  public:
+    explicit TEntryFixture(QPointF originShift = {}, QPointF axisZ = {6, -8}) {
+        Scene->AxisX = Vektor2(10, 0);
+        Scene->AxisY = Vektor2(0, 10);
+        Scene->AxisZ = Vektor2(axisZ.x(), axisZ.y());
+        Scene->Origin = Vektor2(310 + originShift.x(), 234 + originShift.y());
+    }
+
+    bool Click(QPoint p) { return Cube->PlacePoint(p.x(), p.y()); }
+};
+
+// What entry exposes, to tell that a click changed nothing. Slot 3 is scratch and left out.
+struct TEntryState {
+    explicit TEntryState(const TCubeFixture& f) {
+        const TKocka& c = *f.Cube;
+        GivenCount = c.GivenCount;
+        SectionCount = c.SectionCount;
+        for (int i = 0; i < c.GivenCount; ++i) {
+            Pos.append({c.GivenPos[i].x, c.GivenPos[i].y, c.GivenPos[i].z});
+            Codes.append(c.SectionEdge[i]);
+            Objects.append(c.GivenObjects[i]);
+        }
+        Collinear = c.Collinear;
+        InOneFace = c.InOneFace;
+        for (int i = 0; i < f.Scene->ObjectCount; ++i)
+            SceneObjects.append(f.Scene->Objects[i].get());
+    }
+    bool operator==(const TEntryState&) const = default;
+
+    int GivenCount, SectionCount;
+    QList<QList<double>> Pos;
+    QList<int> Codes;
+    QList<const TBod*> Objects;
+    bool Collinear, InOneFace;
+    QList<const T3DObject*> SceneObjects;
+};
+
+bool Same(T3DVektor a, T3DVektor b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+QString Show(T3DVektor p) {
+    return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z);
+}
+
+// Empty when the section points are the given points and the scene holds the edges and exactly the given
+// points, blue; otherwise what is wrong.
+QString EntryStateError(const TCubeFixture& f) {
+    const TKocka& c = *f.Cube;
+    if (c.SectionCount != c.GivenCount)
+        return QStringLiteral("SectionCount %1, GivenCount %2").arg(c.SectionCount).arg(c.GivenCount);
+    for (int i = 0; i < c.GivenCount; ++i) {
+        if (!Same(c.SectionPos[i], c.GivenPos[i]))
+            return QStringLiteral("section point %1 differs from the given point").arg(i);
+        const TBod* o = c.GivenObjects[i];
+        if (!o || o->Kind != TBod::kGiven || Dist3(o->Pos, c.GivenPos[i]) >= 0.01)
+            return QStringLiteral("given object %1 missing, not blue or elsewhere").arg(i);
+    }
+    if (f.Scene->ObjectCount != 12 + c.GivenCount)
+        return QStringLiteral("%1 objects in the scene").arg(f.Scene->ObjectCount);
+    for (int i = 0; i < f.Scene->ObjectCount; ++i) {
+        const auto* o = dynamic_cast<const TBod*>(f.Scene->Objects[i].get());
+        if (o && std::find(c.GivenObjects.begin(), c.GivenObjects.begin() + c.GivenCount, o) ==
+                     c.GivenObjects.begin() + c.GivenCount)
+            return QStringLiteral("a point in the scene that is no given point");
+    }
+    return {};
+}
+
+const QPoint V0(150, 214), V1(350, 214), V3(350, 414), V7(470, 254);
+const QPoint kEdge0Middle(250, 214), kEdge1Middle(150, 314), kEdge2Middle(210, 134), kEdge3Middle(350, 314),
+    kEdge4Middle(410, 134), kEdge8Middle(370, 54), kEdge11Middle(370, 254);
+
+} // namespace
+
+class tst_Entry : public QObject {
+    Q_OBJECT
+  private slots:
+    void thresholds_data();
+    void thresholds();
+    void coincidingVertices_data();
+    void coincidingVertices();
+    void beyondEdgeEnd_data();
+    void beyondEdgeEnd();
+    void removal_data();
+    void removal();
+    void collinearRefusesMore_data();
+    void collinearRefusesMore();
+    void taskSet_data();
+    void taskSet();
+    void clickAfterTask_data();
+    void clickAfterTask();
+};
+
+void tst_Entry::thresholds_data() {
+    QTest::addColumn<QPointF>("originShift");
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<T3DVektor>("pos");
+
+    // Right of V1: edge 4 passes 7.2 px from the click, yet a vertex within 9 px wins.
+    QTest::newRow("vertex 8.9 px, beside an edge")
+        << QPointF(0.1, 0) << QPoint(359, 214) << true << -2 << Vektor3(10, -10, -10);
+    QTest::newRow("vertex 9 px, beside an edge")
+        << QPointF() << QPoint(359, 214) << true << 4 << Vektor3(10, -10, -9.46);
+    // Below V1, on edge 3.
+    QTest::newRow("vertex 8.9 px, on an edge")
+        << QPointF(0, 0.1) << QPoint(350, 223) << true << -2 << Vektor3(10, -10, -10);
+    QTest::newRow("vertex 9 px, on an edge")
+        << QPointF() << QPoint(350, 223) << true << 3 << Vektor3(10, -9.1, -10);
+    // Above and below edge 0, 70 px from V0, nothing else within reach.
+    QTest::newRow("edge 14 px above") << QPointF() << QPoint(220, 200) << true << 0 << Vektor3(-3, -10, -10);
+    QTest::newRow("edge 14.9 px above")
+        << QPointF(0, -0.1) << QPoint(220, 199) << true << 0 << Vektor3(-3, -10, -10);
+    QTest::newRow("edge 15 px above") << QPointF() << QPoint(220, 199) << false << 0 << T3DVektor();
+    QTest::newRow("edge 14 px below") << QPointF() << QPoint(220, 228) << true << 0 << Vektor3(-3, -10, -10);
+    QTest::newRow("edge 14.9 px below")
+        << QPointF(0, 0.1) << QPoint(220, 229) << true << 0 << Vektor3(-3, -10, -10);
+    QTest::newRow("edge 15 px below") << QPointF() << QPoint(220, 229) << false << 0 << T3DVektor();
+}
+
+void tst_Entry::thresholds() {
+    QFETCH(QPointF, originShift);
+    QFETCH(QPoint, click);
+    QFETCH(bool, placed);
+    QFETCH(int, code);
+    QFETCH(T3DVektor, pos);
+    TEntryFixture f(originShift);
+
+    QCOMPARE(f.Click(click), placed);
+    QCOMPARE(f.Cube->GivenCount, placed ? 1 : 0);
+    if (placed) {
+        QCOMPARE(f.Cube->SectionEdge[0], code);
+        QVERIFY2(Dist3(f.Cube->GivenPos[0], pos) < 1e-9, qPrintable(Show(f.Cube->GivenPos[0])));
+    }
+    const QString error = EntryStateError(f);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void tst_Entry::coincidingVertices_data() {
+    QTest::addColumn<QPointF>("axisZ");
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<int>("vertex");
+
+    // z drawn as nothing: each vertex v < 4 has the image of v + 4; V0 at (210, 134), V3 at (410, 334).
+    QTest::newRow("same image, 0 and 4") << QPointF(0, 0) << QPoint(213, 138) << 0;
+    QTest::newRow("same image, 3 and 7") << QPointF(0, 0) << QPoint(410, 330) << 3;
+    // z drawn as half a pixel: V0 at (205, 134), V4 at (215, 134).
+    QTest::newRow("equal distance") << QPointF(0.5, 0) << QPoint(210, 137) << 0;
+    QTest::newRow("higher-numbered nearer") << QPointF(0.5, 0) << QPoint(211, 134) << 4;
+    QTest::newRow("lower-numbered nearer") << QPointF(0.5, 0) << QPoint(209, 134) << 0;
+}
+
+void tst_Entry::coincidingVertices() {
+    QFETCH(QPointF, axisZ);
+    QFETCH(QPoint, click);
+    QFETCH(int, vertex);
+    TEntryFixture f({}, axisZ);
+
+    QVERIFY(f.Click(click));
+    QCOMPARE(f.Cube->SectionEdge[0], -1 - vertex);
+    QVERIFY(Same(f.Cube->GivenPos[0], f.Cube->Vertices[vertex]));
+    const QString error = EntryStateError(f);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void tst_Entry::beyondEdgeEnd_data() {
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<int>("vertex");
+
+    // 11.3 px beyond V5, behind edges 4, 8 and 10 alike; edge 4 (lowest) wins and its end B is V5.
+    QTest::newRow("past the second end") << QPoint(478, 46) << 5;
+    // 10.8 px before V0, behind edges 0, 1 and 2 alike; edge 0 wins and its end A is V0.
+    QTest::newRow("before the first end") << QPoint(140, 210) << 0;
+}
+
+void tst_Entry::beyondEdgeEnd() {
+    QFETCH(QPoint, click);
+    QFETCH(int, vertex);
+    TEntryFixture f;
+
+    QVERIFY(f.Click(click));
+    QCOMPARE(f.Cube->SectionEdge[0], -1 - vertex);
+    QVERIFY2(Same(f.Cube->GivenPos[0], f.Cube->Vertices[vertex]), qPrintable(Show(f.Cube->GivenPos[0])));
+    QVERIFY(Same(f.Cube->GivenObjects[0]->Pos, f.Cube->Vertices[vertex]));
+    const QString error = EntryStateError(f);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void tst_Entry::removal_data() {
+    QTest::addColumn<QList<QPoint>>("clicks");
+    QTest::addColumn<QList<int>>("remaining"); // slot i holds the point of this earlier click
+
+    QTest::newRow("same vertex twice") << QList<QPoint>{V3, V3} << QList<int>{};
+    QTest::newRow("same vertex, first of two") << QList<QPoint>{V0, V3, V0} << QList<int>{1};
+    QTest::newRow("same vertex, last of two") << QList<QPoint>{V0, V3, V3} << QList<int>{0};
+    QTest::newRow("same vertex, snapped there") << QList<QPoint>{{140, 210}, V0} << QList<int>{};
+    // The vertex path compares vertices, not images: an edge point 10 px from V0 stays.
+    QTest::newRow("vertex click beside an edge point") << QList<QPoint>{{160, 214}, V0} << QList<int>{0, 1};
+    QTest::newRow("edge point 9 px away") << QList<QPoint>{kEdge0Middle, {259, 214}} << QList<int>{};
+    QTest::newRow("edge point 10 px away") << QList<QPoint>{kEdge0Middle, {260, 214}} << QList<int>{0, 1};
+    // The click is 14.9 px from the earlier point, but its point on the edge only 5 px.
+    QTest::newRow("edge point, foot 5 px away") << QList<QPoint>{kEdge0Middle, {255, 200}} << QList<int>{};
+    QTest::newRow("vertex point 9 px away") << QList<QPoint>{V0, {159, 214}} << QList<int>{};
+    QTest::newRow("vertex point 10 px away") << QList<QPoint>{V0, {160, 214}} << QList<int>{0, 1};
+    QTest::newRow("collinear P0 by its vertex")
+        << QList<QPoint>{V0, kEdge0Middle, V1, V0} << QList<int>{2, 1};
+    QTest::newRow("collinear P0 by the edge")
+        << QList<QPoint>{V0, kEdge0Middle, V1, {159, 214}} << QList<int>{2, 1};
+    QTest::newRow("collinear P1 by the edge")
+        << QList<QPoint>{V0, kEdge0Middle, V1, {252, 214}} << QList<int>{0, 2};
+    QTest::newRow("collinear P2 by its vertex")
+        << QList<QPoint>{V0, kEdge0Middle, V1, V1} << QList<int>{0, 1};
+}
+
+void tst_Entry::removal() {
+    QFETCH(QList<QPoint>, clicks);
+    QFETCH(QList<int>, remaining);
+    TEntryFixture f;
+    TKocka& c = *f.Cube;
+
+    struct TAdded {
+        T3DVektor Pos;
+        int Code;
+        const TBod* Object;
+    };
+    QList<TAdded> added;
+    for (int i = 0; i < clicks.size() - 1; ++i) {
+        QVERIFY(f.Click(clicks[i]));
+        QCOMPARE(c.GivenCount, i + 1);
+        added.append({c.GivenPos[i], c.SectionEdge[i], c.GivenObjects[i]});
+    }
+
+    QVERIFY(f.Click(clicks.last()));
+    QCOMPARE(c.GivenCount, int(remaining.size()));
+    QVERIFY(!c.Collinear);
+    QVERIFY(!c.PointsCollinear());
+    QVERIFY(!c.HasThreePoints());
+    for (int i = 0; i < remaining.size(); ++i) {
+        const TAdded& a = added[remaining[i]];
+        QVERIFY2(Same(c.GivenPos[i], a.Pos), qPrintable(Show(c.GivenPos[i])));
+        QCOMPARE(c.SectionEdge[i], a.Code);
+        QCOMPARE(c.GivenObjects[i], a.Object);
+    }
+    const QString error = EntryStateError(f);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void tst_Entry::collinearRefusesMore_data() {
+    QTest::addColumn<QPoint>("click");
+
+    QTest::newRow("another vertex") << V7;
+    QTest::newRow("another edge") << kEdge11Middle;
+    QTest::newRow("the same edge") << QPoint(300, 214);
+    QTest::newRow("nothing near") << QPoint(600, 450);
+}
+
+void tst_Entry::collinearRefusesMore() {
+    QFETCH(QPoint, click);
+    TEntryFixture f;
+    TKocka& c = *f.Cube;
+    for (QPoint p : {V0, kEdge0Middle, V1})
+        QVERIFY(f.Click(p));
+    QVERIFY(c.Collinear);
+    QVERIFY(c.PointsCollinear());
+    QVERIFY(!c.HasThreePoints());
+    QVERIFY(!c.InOneFace);
+    const TEntryState before(f);
+
+    QVERIFY(!f.Click(click));
+    QVERIFY(TEntryState(f) == before);
+    QVERIFY(c.PointsCollinear());
+    const QString error = EntryStateError(f);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void tst_Entry::taskSet_data() {
+    QTest::addColumn<QList<QPoint>>("clicks");
+    QTest::addColumn<bool>("inOneFace");
+
+    QTest::newRow("vertices 0, 1, 3") << QList<QPoint>{V0, V1, V3} << true;
+    QTest::newRow("edges 0, 1, 2") << QList<QPoint>{kEdge0Middle, kEdge1Middle, kEdge2Middle} << false;
+    QTest::newRow("edges 0, 1, 3") << QList<QPoint>{kEdge0Middle, kEdge1Middle, kEdge3Middle} << true;
+    QTest::newRow("vertex 0, edges 4, 8") << QList<QPoint>{V0, kEdge4Middle, kEdge8Middle} << true;
+    QTest::newRow("vertex 7, edges 0, 1") << QList<QPoint>{V7, kEdge0Middle, kEdge1Middle} << false;
+}
+
+void tst_Entry::taskSet() {
+    QFETCH(QList<QPoint>, clicks);
+    QFETCH(bool, inOneFace);
+    TEntryFixture f;
+    TKocka& c = *f.Cube;
+
+    for (int i = 0; i < clicks.size(); ++i) {
+        QVERIFY(!c.HasThreePoints());
+        QVERIFY(!c.InOneFace);
+        QVERIFY(f.Click(clicks[i]));
+    }
+    QCOMPARE(c.GivenCount, 3);
+    QVERIFY(c.HasThreePoints());
+    QVERIFY(!c.PointsCollinear());
+    QCOMPARE(c.InOneFace, inOneFace);
+    const QString error = EntryStateError(f);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void tst_Entry::clickAfterTask_data() {
+    QTest::addColumn<QPoint>("click");
+
+    QTest::newRow("another vertex") << V7;
+    QTest::newRow("a given point") << V1;
+    QTest::newRow("an edge") << kEdge11Middle;
+}
+
+void tst_Entry::clickAfterTask() {
+    QFETCH(QPoint, click);
+    TEntryFixture f;
+    for (QPoint p : {V0, V1, V3})
+        QVERIFY(f.Click(p));
+    QVERIFY(f.Cube->HasThreePoints());
+    const TEntryState before(f);
+
+    QVERIFY(!f.Click(click));
+    QVERIFY(TEntryState(f) == before);
+}
+
+QTEST_MAIN(tst_Entry)
+#include "tst_entry.moc"

@@ -1,0 +1,512 @@
+// Checks the random task generator: the edges of each kind, the order of draws, the points' places and the
+// kinds' weights.
+#include "cube_fixture.h"
+#include "geometry/bod.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <set>
+
+Q_DECLARE_METATYPE(T3DVektor)
+
+namespace {
+
+// Returns queued draws (then 0 and a fixed fraction) and logs every draw: "I<n>" or "F".
+class TScriptedRandom : public TRandom {
+  public:
+    explicit TScriptedRandom(QList<int> indices = {}, QList<double> fractions = {}, double fraction = 0.5)
+        : TRandom(0), Indices(std::move(indices)), Fractions(std::move(fractions)), Fraction(fraction) {}
+
+    int RandomIndex(int n) override {
+        Log.append(QStringLiteral("I%1").arg(n));
+        const int r = Indices.isEmpty() ? 0 : Indices.takeFirst();
+        if (r < 0 || r >= n)
+            OutOfRange = true;
+        return r;
+    }
+    double RandomFraction() override {
+        Log.append(QStringLiteral("F"));
+        return Fractions.isEmpty() ? Fraction : Fractions.takeFirst();
+    }
+
+    QList<int> Indices;
+    QList<double> Fractions;
+    double Fraction;
+    QStringList Log;
+    bool OutOfRange = false; // a scripted index outside 0..n-1: a fault of the test table
+};
+
+// The cube with options whose kinds the test chooses; the options file lives in a temporary folder.
+class TGeneratorFixture : public TCubeFixture {
+  public:
+    void EnableKinds(int mask) {
+        if (!Options)
+            Options = std::make_unique<TSettings>(Dir.filePath(QStringLiteral("Tovmar.ini")));
+        Options->TaskKinds = uint8_t(mask);
+        Cube->Settings = Options.get();
+    }
+    // Forgets the task, as a new cube would, so that the generator can run again.
+    void ClearTask() {
+        for (int i = 0; i < Cube->GivenCount; ++i)
+            Scene->RemoveObject(Cube->GivenObjects[i]);
+        Cube->GivenCount = 0;
+        Cube->SectionCount = 0;
+    }
+    QList<int> Edges() const { return {Cube->SectionEdge[0], Cube->SectionEdge[1], Cube->SectionEdge[2]}; }
+
+    QTemporaryDir Dir; // declared before the options, so it outlives their writing at destruction
+    std::unique_ptr<TSettings> Options;
+};
+
+// How far along edge e point p lies, from the edge's first vertex; NaN when p is off the edge's line.
+double FractionOnEdge(const TKocka& c, int e, T3DVektor p) {
+    const T3DVektor a = c.Vertices[EdgeVertices[e][0]];
+    const T3DVektor d = Sub3(c.Vertices[EdgeVertices[e][1]], a);
+    const T3DVektor off = Cross3(Sub3(p, a), d);
+    if (Dot3(off, off) != 0)
+        return std::nan("");
+    return Dot3(Sub3(p, a), d) / Dot3(d, d);
+}
+
+// Empty when the cube holds a task of three generated points, each on its edge within [0.1, 0.9] of the way
+// and drawn blue, and the scene holds nothing else but the edges; otherwise what is wrong. (A fraction just
+// under 0.9 may round to the 0.9 point, so positions can only be held to the closed range.)
+QString TaskError(const TCubeFixture& f) {
+    const TKocka& c = *f.Cube;
+    if (c.GivenCount != 3 || c.SectionCount != 3)
+        return QStringLiteral("GivenCount %1, SectionCount %2").arg(c.GivenCount).arg(c.SectionCount);
+    if (!c.HasThreePoints() || c.PointsCollinear() || c.Collinear || c.InOneFace)
+        return QStringLiteral("task flags wrong");
+    if (f.Scene->ObjectCount != 15)
+        return QStringLiteral("%1 objects in the scene").arg(f.Scene->ObjectCount);
+    for (int i = 0; i < 3; ++i) {
+        const int e = c.SectionEdge[i];
+        if (e < 0 || e > 11)
+            return QStringLiteral("point %1 has code %2").arg(i).arg(e);
+        const T3DVektor p = c.SectionPos[i];
+        const double fraction = FractionOnEdge(c, e, p);
+        if (!(fraction >= 0.1 && fraction <= 0.9))
+            return QStringLiteral("point %1 at fraction %2 of edge %3").arg(i).arg(fraction).arg(e);
+        const T3DVektor g = c.GivenPos[i];
+        if (g.x != p.x || g.y != p.y || g.z != p.z)
+            return QStringLiteral("given point %1 differs from the section point").arg(i);
+        const TBod* o = c.GivenObjects[i];
+        if (!o || o->Kind != TBod::kGiven || o->Pos.x != p.x || o->Pos.y != p.y || o->Pos.z != p.z)
+            return QStringLiteral("given object %1 missing, not blue or elsewhere").arg(i);
+    }
+    std::set<const T3DObject*> points;
+    for (int i = 0; i < f.Scene->ObjectCount; ++i)
+        if (const auto* o = dynamic_cast<const TBod*>(f.Scene->Objects[i].get()))
+            points.insert(o);
+    if (points != std::set<const T3DObject*>(c.GivenObjects.begin(), c.GivenObjects.end()))
+        return QStringLiteral("the points in the scene are not the given points");
+    return {};
+}
+
+bool ShareFace(int a, int b) {
+    for (TEdgeSet face : FaceEdges)
+        if (HasEdge(face, a) && HasEdge(face, b))
+            return true;
+    return false;
+}
+
+int CommonVertex(int a, int b) {
+    for (int v = 0; v < 8; ++v)
+        if (HasEdge(VertexEdges[v], a) && HasEdge(VertexEdges[v], b))
+            return v;
+    return -1;
+}
+
+// The kind a task of three edges belongs to, told by which of its edges share a face.
+int KindOf(const QList<int>& e) {
+    const int shared = ShareFace(e[0], e[1]) + ShareFace(e[0], e[2]) + ShareFace(e[1], e[2]);
+    if (shared == 3)
+        return 0;
+    if (shared == 0)
+        return 3;
+    return CommonVertex(e[0], e[1]) == -1 ? 1 : 2;
+}
+
+// Empty when three edges follow the rule of their kind; otherwise what is wrong.
+QString KindRuleError(int kind, const QList<int>& e) {
+    if (e[0] == e[1] || e[0] == e[2] || e[1] == e[2])
+        return QStringLiteral("an edge twice");
+    const bool s01 = ShareFace(e[0], e[1]), s02 = ShareFace(e[0], e[2]), s12 = ShareFace(e[1], e[2]);
+    const int v = CommonVertex(e[0], e[1]);
+    switch (kind) {
+    case 0:
+        if (v == -1 || !HasEdge(VertexEdges[v], e[2]))
+            return QStringLiteral("not the three edges of a vertex");
+        return {};
+    case 1:
+        if (!s01 || v != -1)
+            return QStringLiteral("first two edges not parallel in one face");
+        if (s02 == s12)
+            return QStringLiteral("third edge shares a face with both or neither");
+        return {};
+    case 2: {
+        if (v == -1)
+            return QStringLiteral("first two edges do not meet");
+        int face = 0;
+        while (!HasEdge(FaceEdges[face], e[0]) || !HasEdge(FaceEdges[face], e[1]))
+            ++face;
+        if (HasEdge(VertexEdges[v], e[2]) || HasEdge(FaceEdges[face] | FaceEdges[5 - face], e[2]))
+            return QStringLiteral("third edge meets the vertex or is not perpendicular to the face");
+        return {};
+    }
+    default:
+        if (s01 || s02 || s12)
+            return QStringLiteral("two edges share a face");
+        return {};
+    }
+}
+
+// Takes a snapshot of what the generator may change.
+struct TTaskState {
+    explicit TTaskState(const TCubeFixture& f) {
+        const TKocka& c = *f.Cube;
+        Counts = {c.GivenCount, c.SectionCount};
+        for (int i = 0; i < c.GivenCount; ++i) {
+            Pos.append({c.GivenPos[i].x, c.GivenPos[i].y, c.GivenPos[i].z, c.SectionPos[i].x,
+                        c.SectionPos[i].y, c.SectionPos[i].z});
+            Codes.append(c.SectionEdge[i]);
+            Objects.append(c.GivenObjects[i]);
+        }
+        Flags = {c.Collinear, c.InOneFace};
+        for (int i = 0; i < f.Scene->ObjectCount; ++i)
+            SceneObjects.append(f.Scene->Objects[i].get());
+    }
+    bool operator==(const TTaskState&) const = default;
+
+    QList<int> Counts;
+    QList<QList<double>> Pos;
+    QList<int> Codes;
+    QList<const TBod*> Objects;
+    QList<bool> Flags;
+    QList<const T3DObject*> SceneObjects;
+};
+
+} // namespace
+
+class tst_Generator : public QObject {
+    Q_OBJECT
+  private slots:
+    void kinds_data();
+    void kinds();
+    void kindChoice_data();
+    void kindChoice();
+    void everyDrawGivesItsKind_data();
+    void everyDrawGivesItsKind();
+    void pointFraction_data();
+    void pointFraction();
+    void randomPointsOnEdges();
+    void kindWeights_data();
+    void kindWeights();
+    void replacesEnteredPoints_data();
+    void replacesEnteredPoints();
+    void refusedAfterTask_data();
+    void refusedAfterTask();
+};
+
+void tst_Generator::kinds_data() {
+    QTest::addColumn<QList<int>>("indices"); // the kind's draw first, 0..7 with all kinds on
+    QTest::addColumn<QList<int>>("edges");
+    QTest::addColumn<QString>("draws");
+
+    const QString join = QStringLiteral("I8 I8 F F F");
+    const QString parallel = QStringLiteral("I8 I12 F F I2 I3 F");
+    const QString extend = QStringLiteral("I8 I8 I3 F F I3 F");
+    const QString skew = QStringLiteral("I8 I8 F F F");
+
+    QTest::newRow("join, vertex 0") << QList<int>{0, 0} << QList<int>{0, 1, 2} << join;
+    QTest::newRow("join, vertex 5") << QList<int>{0, 5} << QList<int>{4, 8, 10} << join;
+    QTest::newRow("join, vertex 7") << QList<int>{0, 7} << QList<int>{7, 10, 11} << join;
+    // Row 0 pairs edges 0 and 5; a draw of 0 exchanges them.
+    QTest::newRow("parallel, row 0, kept, 1st") << QList<int>{1, 0, 1, 0} << QList<int>{0, 5, 2} << parallel;
+    QTest::newRow("parallel, row 0, kept, 2nd") << QList<int>{2, 0, 1, 1} << QList<int>{0, 5, 4} << parallel;
+    QTest::newRow("parallel, row 0, kept, 3rd") << QList<int>{1, 0, 1, 2} << QList<int>{0, 5, 8} << parallel;
+    QTest::newRow("parallel, row 0, exchanged, 1st")
+        << QList<int>{1, 0, 0, 0} << QList<int>{0, 5, 6} << parallel;
+    QTest::newRow("parallel, row 0, exchanged, 2nd")
+        << QList<int>{2, 0, 0, 1} << QList<int>{0, 5, 7} << parallel;
+    QTest::newRow("parallel, row 0, exchanged, 3rd")
+        << QList<int>{1, 0, 0, 2} << QList<int>{0, 5, 11} << parallel;
+    QTest::newRow("parallel, row 11, kept, 1st")
+        << QList<int>{2, 11, 1, 0} << QList<int>{6, 2, 5} << parallel;
+    QTest::newRow("parallel, row 11, exchanged, 3rd")
+        << QList<int>{2, 11, 0, 2} << QList<int>{6, 2, 8} << parallel;
+    QTest::newRow("extend, vertex 0, edge 2 skipped, 1st")
+        << QList<int>{3, 0, 2, 0} << QList<int>{0, 1, 4} << extend;
+    QTest::newRow("extend, vertex 0, edge 2 skipped, 2nd")
+        << QList<int>{4, 0, 2, 1} << QList<int>{0, 1, 6} << extend;
+    QTest::newRow("extend, vertex 0, edge 2 skipped, 3rd")
+        << QList<int>{5, 0, 2, 2} << QList<int>{0, 1, 7} << extend;
+    QTest::newRow("extend, vertex 0, edge 0 skipped")
+        << QList<int>{5, 0, 0, 0} << QList<int>{1, 2, 5} << extend;
+    QTest::newRow("extend, vertex 7, edge 10 skipped")
+        << QList<int>{4, 7, 1, 2} << QList<int>{7, 11, 9} << extend;
+    QTest::newRow("skew, triple 0") << QList<int>{6, 0} << QList<int>{0, 7, 9} << skew;
+    QTest::newRow("skew, triple 5") << QList<int>{7, 5} << QList<int>{2, 5, 10} << skew;
+    QTest::newRow("skew, triple 7") << QList<int>{7, 7} << QList<int>{4, 5, 9} << skew;
+}
+
+void tst_Generator::kinds() {
+    QFETCH(QList<int>, indices);
+    QFETCH(QList<int>, edges);
+    QFETCH(QString, draws);
+    TGeneratorFixture f;
+    // Distinct fractions show which draw each point took.
+    TScriptedRandom random(indices, {0.0, 0.25, 0.5});
+    f.Cube->Random = &random;
+
+    QVERIFY(f.Cube->GenerateTask());
+    QVERIFY(!random.OutOfRange);
+    QCOMPARE(random.Log.join(QLatin1Char(' ')), draws);
+    QCOMPARE(f.Edges(), edges);
+    const double fractions[3] = {0.1, 0.3, 0.5};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(std::fabs(FractionOnEdge(*f.Cube, edges[i], f.Cube->SectionPos[i]) - fractions[i]) < 1e-12,
+                 qPrintable(QStringLiteral("point %1").arg(i)));
+    const QString error = TaskError(f);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void tst_Generator::kindChoice_data() {
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<QString>("range"); // the kind's draw, from the sum of the enabled weights
+    QTest::addColumn<int>("kind");
+
+    QTest::newRow("kinds 0, 2: draw 0") << 0b0101 << 0 << "I4" << 0;
+    QTest::newRow("kinds 0, 2: draw 1") << 0b0101 << 1 << "I4" << 2;
+    QTest::newRow("kinds 0, 2: draw 3") << 0b0101 << 3 << "I4" << 2;
+    QTest::newRow("kinds 1, 3: draw 1") << 0b1010 << 1 << "I4" << 1;
+    QTest::newRow("kinds 1, 3: draw 2") << 0b1010 << 2 << "I4" << 3;
+    QTest::newRow("kinds 1, 2: draw 1") << 0b0110 << 1 << "I5" << 1;
+    QTest::newRow("kinds 1, 2: draw 2") << 0b0110 << 2 << "I5" << 2;
+    QTest::newRow("kind 0 only") << 0b0001 << 0 << "I1" << 0;
+    QTest::newRow("kind 3 only: draw 1") << 0b1000 << 1 << "I2" << 3;
+}
+
+void tst_Generator::kindChoice() {
+    QFETCH(int, mask);
+    QFETCH(int, draw);
+    QFETCH(QString, range);
+    QFETCH(int, kind);
+    TGeneratorFixture f;
+    f.EnableKinds(mask);
+    TScriptedRandom random({draw});
+    f.Cube->Random = &random;
+
+    QVERIFY(f.Cube->GenerateTask());
+    QVERIFY(!random.OutOfRange);
+    QCOMPARE(random.Log.first(), range);
+    QCOMPARE(KindOf(f.Edges()), kind);
+}
+
+void tst_Generator::everyDrawGivesItsKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("kindDraw");
+    QTest::addColumn<QList<int>>("ranges"); // the kind's own index draws
+
+    QTest::newRow("join") << 0 << 0 << QList<int>{8};
+    QTest::newRow("parallel") << 1 << 1 << QList<int>{12, 2, 3};
+    QTest::newRow("extend") << 2 << 3 << QList<int>{8, 3, 3};
+    QTest::newRow("skew") << 3 << 6 << QList<int>{8};
+}
+
+// Every combination of the kind's draws gives three edges by the kind's rule, and each combination a
+// different task.
+void tst_Generator::everyDrawGivesItsKind() {
+    QFETCH(int, kind);
+    QFETCH(int, kindDraw);
+    QFETCH(QList<int>, ranges);
+    int combinations = 1;
+    for (int n : ranges)
+        combinations *= n;
+
+    std::set<std::array<int, 3>> tasks;
+    for (int k = 0; k < combinations; ++k) {
+        QList<int> indices{kindDraw};
+        for (int rest = k; int n : ranges) {
+            indices.append(rest % n);
+            rest /= n;
+        }
+        TGeneratorFixture f;
+        TScriptedRandom random(indices);
+        f.Cube->Random = &random;
+        QVERIFY(f.Cube->GenerateTask());
+        QVERIFY(!random.OutOfRange);
+        const QList<int> edges = f.Edges();
+        const QString ruleError = KindRuleError(kind, edges);
+        QVERIFY2(ruleError.isEmpty(), qPrintable(ruleError));
+        QCOMPARE(KindOf(edges), kind);
+        QCOMPARE(f.Cube->CommonFace({0, 1, 2}), -1);
+        const QString error = TaskError(f);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        tasks.insert({edges[0], edges[1], edges[2]});
+    }
+    QCOMPARE(int(tasks.size()), combinations);
+}
+
+void tst_Generator::pointFraction_data() {
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<double>("fraction");
+
+    QTest::newRow("draw 0") << 0.0 << 0.1;
+    QTest::newRow("draw 1/2") << 0.5 << 0.5;
+    QTest::newRow("draw just below 1") << std::nextafter(1.0, 0.0) << 0.9;
+}
+
+void tst_Generator::pointFraction() {
+    QFETCH(double, draw);
+    QFETCH(double, fraction);
+    TGeneratorFixture f;
+    // Skew triple 0: edges 0, 7, 9, one along each axis, two of them starting at other vertices than 0.
+    TScriptedRandom random({6, 0}, {}, draw);
+    f.Cube->Random = &random;
+
+    QVERIFY(f.Cube->GenerateTask());
+    for (int i = 0; i < 3; ++i) {
+        const double at = FractionOnEdge(*f.Cube, f.Cube->SectionEdge[i], f.Cube->SectionPos[i]);
+        QVERIFY2(std::fabs(at - fraction) < 1e-12,
+                 qPrintable(QStringLiteral("point %1 at %2").arg(i).arg(at)));
+    }
+    const QString error = TaskError(f);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void tst_Generator::randomPointsOnEdges() {
+    TGeneratorFixture f;
+    double lowest = 1, highest = 0;
+    for (int task = 0; task < 2000; ++task) {
+        QVERIFY(f.Cube->GenerateTask());
+        const QString error = TaskError(f);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (int i = 0; i < 3; ++i) {
+            const double at = FractionOnEdge(*f.Cube, f.Cube->SectionEdge[i], f.Cube->SectionPos[i]);
+            lowest = std::min(lowest, at);
+            highest = std::max(highest, at);
+        }
+        f.ClearTask();
+    }
+    // 6000 uniform fractions miss a hundredth at either end with probability (79/80)^6000 < 1e-32.
+    QVERIFY2(lowest < 0.11 && highest > 0.89,
+             qPrintable(QStringLiteral("%1 .. %2").arg(lowest).arg(highest)));
+}
+
+void tst_Generator::kindWeights_data() {
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QList<double>>("chances");
+
+    QTest::newRow("all kinds") << 0b1111 << QList<double>{1 / 8., 2 / 8., 3 / 8., 2 / 8.};
+    QTest::newRow("kinds 0, 2") << 0b0101 << QList<double>{1 / 4., 0, 3 / 4., 0};
+    QTest::newRow("kinds 1, 3") << 0b1010 << QList<double>{0, 1 / 2., 0, 1 / 2.};
+    QTest::newRow("kind 2 only") << 0b0100 << QList<double>{0, 0, 1, 0};
+}
+
+void tst_Generator::kindWeights() {
+    QFETCH(int, mask);
+    QFETCH(QList<double>, chances);
+    TGeneratorFixture f;
+    f.EnableKinds(mask);
+
+    // Hoeffding: the share of n independent tasks of one kind strays from its chance by tol or more with
+    // probability at most 2 exp(-2 n tol^2). There are at most 8 uncertain shares over all rows; with
+    // 2 exp(-2 n tol^2) = 1e-6 / 8 each, all pass together in all but one run in a million, whatever the
+    // seed. A disabled kind must not occur at all, a sole kind every time.
+    constexpr int kTasks = 20000;
+    constexpr int kUncertainShares = 8;
+    const double tolerance = std::sqrt(std::log(2 * kUncertainShares / 1e-6) / (2.0 * kTasks)); // about 0.02
+    int counts[4] = {};
+    for (int task = 0; task < kTasks; ++task) {
+        QVERIFY(f.Cube->GenerateTask());
+        ++counts[KindOf(f.Edges())];
+        f.ClearTask();
+    }
+    for (int k = 0; k < 4; ++k) {
+        const double share = double(counts[k]) / kTasks;
+        const QString shown =
+            QStringLiteral("kind %1: share %2, chance %3").arg(k).arg(share).arg(chances[k]);
+        if (chances[k] == 0 || chances[k] == 1)
+            QVERIFY2(share == chances[k], qPrintable(shown));
+        else
+            QVERIFY2(std::fabs(share - chances[k]) < tolerance, qPrintable(shown));
+    }
+}
+
+void tst_Generator::replacesEnteredPoints_data() {
+    QTest::addColumn<QList<T3DVektor>>("clicks");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("generated");
+
+    const T3DVektor v0 = Vektor3(-10, -10, -10), v1 = Vektor3(10, -10, -10), v7 = Vektor3(10, 10, 10);
+    const T3DVektor edge0Middle = Vektor3(0, -10, -10);
+    QTest::newRow("none entered, kinds off") << QList<T3DVektor>{} << 0 << false;
+    QTest::newRow("one entered, kinds off") << QList<T3DVektor>{v7} << 0 << false;
+    QTest::newRow("three collinear, kinds off") << QList<T3DVektor>{v0, edge0Middle, v1} << 0 << false;
+    QTest::newRow("two entered, kinds on") << QList<T3DVektor>{v0, v7} << 0b1111 << true;
+    QTest::newRow("three collinear, kinds on") << QList<T3DVektor>{v0, edge0Middle, v1} << 0b1111 << true;
+}
+
+void tst_Generator::replacesEnteredPoints() {
+    QFETCH(QList<T3DVektor>, clicks);
+    QFETCH(int, mask);
+    QFETCH(bool, generated);
+    TGeneratorFixture f;
+    f.EnableKinds(mask);
+    TScriptedRandom random;
+    f.Cube->Random = &random;
+    for (T3DVektor p : clicks)
+        QVERIFY(f.ClickAt(p));
+    QCOMPARE(f.Cube->GivenCount, int(clicks.size()));
+    QCOMPARE(f.Cube->PointsCollinear(), clicks.size() == 3);
+
+    QCOMPARE(f.Cube->GenerateTask(), generated);
+    QVERIFY(!f.Cube->PointsCollinear());
+    if (generated) {
+        const QString error = TaskError(f);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    } else {
+        QVERIFY(random.Log.isEmpty());
+        QCOMPARE(f.Cube->GivenCount, 0);
+        QCOMPARE(f.Cube->SectionCount, 0);
+        QVERIFY(!f.Cube->Collinear);
+        QCOMPARE(f.Scene->ObjectCount, 12);
+    }
+}
+
+void tst_Generator::refusedAfterTask_data() {
+    QTest::addColumn<bool>("byClicks");
+
+    QTest::newRow("task generated") << false;
+    QTest::newRow("task clicked, in one face") << true;
+}
+
+void tst_Generator::refusedAfterTask() {
+    QFETCH(bool, byClicks);
+    TGeneratorFixture f;
+    TScriptedRandom random;
+    f.Cube->Random = &random;
+    if (byClicks) {
+        for (int v : {0, 1, 3})
+            QVERIFY(f.ClickAt(f.Cube->Vertices[v]));
+        QVERIFY(f.Cube->InOneFace);
+    } else {
+        QVERIFY(f.Cube->GenerateTask());
+    }
+    QVERIFY(f.Cube->HasThreePoints());
+    const TTaskState before(f);
+    const qsizetype drawsBefore = random.Log.size();
+
+    QVERIFY(!f.Cube->GenerateTask());
+    QVERIFY(TTaskState(f) == before);
+    QCOMPARE(random.Log.size(), drawsBefore);
+}
+
+QTEST_MAIN(tst_Generator)
+#include "tst_generator.moc"

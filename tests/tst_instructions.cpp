@@ -1,0 +1,518 @@
+// The instruction window's modes, messages and text loading, and the Windows-1250 text files.
+#include "instructions/text_okno.h"
+#include "platform/error_handler.h"
+#include "platform/file_error.h"
+#include "platform/string_list.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+
+namespace {
+const std::array<QString, TFormText::kTextCount> kTextFiles = {
+    "zadal.txt",     "zadavaj.txt",   "Priamka.txt", "priamka2.txt", "rovnobez.txt",
+    "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",   "hotovo.txt",   "moznosti.txt",
+};
+const QString kGeneralFile = "help.txt";
+
+const QString kSituationCaption = "Všeob. informácie";
+const QString kSituationTip = "Zobraziť všeobecný popis ovládania";
+const QString kGeneralCaption = "Podľa situácie";
+const QString kGeneralTip = "Zobraziť pokyny pre momentálny stav";
+const QString kMessageCaption = "Zrušiť";
+const QString kMessageTip = "Stlačiť po prečítaní správy";
+const QString kMessageEnd = "\n\nPo prečítaní stlačte Zrušiť.";
+
+// "ľ š č ť ž ý á í é ô ä ň" in Windows-1250.
+const QByteArray kSlovakBytes = "\xBE \x9A \xE8 \x9D \x9E \xFD \xE1 \xED \xE9 \xF4 \xE4 \xF2";
+const QString kSlovakLetters = QStringLiteral("ľ š č ť ž ý á í é ô ä ň");
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Situation text n reads "Text n", the general description "Pomoc".
+void WriteTextSet(const QString& folder) {
+    for (int n = 0; n < TFormText::kTextCount; ++n)
+        WriteFile(QDir(folder).filePath(kTextFiles[n]), QByteArray("Text ") + QByteArray::number(n) + "\r\n");
+    WriteFile(QDir(folder).filePath(kGeneralFile), "Pomoc\r\n");
+}
+
+// Actions: "text:N", "general", "situation", "add:LINE", "end", "button".
+void Apply(TFormText& window, const QStringList& actions) {
+    for (const QString& action : actions) {
+        if (action.startsWith("text:"))
+            window.ShowText(action.mid(5).toInt());
+        else if (action == "general")
+            window.ShowGeneral();
+        else if (action == "situation")
+            window.ShowSituation();
+        else if (action.startsWith("add:"))
+            window.AddMessage(action.mid(4));
+        else if (action == "end")
+            window.EndMessage();
+        else if (action == "button")
+            window.Button1Click();
+        else
+            QFAIL(qPrintable("unknown action " + action));
+    }
+}
+
+QtMessageHandler PreviousHandler = nullptr;
+
+// The offscreen platform warns on every raise(), and the window raises itself whenever it shows a text.
+void DropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text != QLatin1String("This plugin does not support raise()"))
+        PreviousHandler(type, context, text);
+}
+
+// Removes a file placed beside the test program, also when a check fails.
+struct TRemoveAtExit {
+    QString Path;
+    ~TRemoveAtExit() { QFile::remove(Path); }
+};
+} // namespace
+
+class tst_Instructions : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void modes_data();
+    void modes();
+    void messages_data();
+    void messages();
+    void showTextWhileCoveredOnlyRemembers_data();
+    void showTextWhileCoveredOnlyRemembers();
+    void visibility_data();
+    void visibility();
+    void cannotBeClosed();
+    void controlsFollowSize_data();
+    void controlsFollowSize();
+
+    void missingTextFile_data();
+    void missingTextFile();
+    void emptyTextFile();
+    void lookup_data();
+    void lookup();
+    void realDataWindow();
+    void realDataFiles_data();
+    void realDataFiles();
+
+    void loadStringList_data();
+    void loadStringList();
+    void undefinedBytesKeepTheLine();
+    void loadStringListFailures_data();
+    void loadStringListFailures();
+    void fallbackTable();
+
+  private:
+    QStringList Errors;
+    TErrorReporter OldReporter;
+    std::unique_ptr<QTemporaryDir> Dir;
+};
+
+void tst_Instructions::initTestCase() {
+    PreviousHandler = qInstallMessageHandler(DropRaiseWarning);
+    OldReporter = SetErrorReporter([this](const QString& text) { Errors << text; });
+}
+
+void tst_Instructions::init() {
+    Errors.clear();
+    Dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(Dir->isValid());
+}
+
+void tst_Instructions::cleanupTestCase() {
+    qInstallMessageHandler(PreviousHandler);
+    SetErrorReporter(OldReporter);
+}
+
+void tst_Instructions::modes_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("text");
+
+    // The window starts in mode 2 with text number 0 remembered.
+    QTest::newRow("start") << QStringList{} << 2 << kGeneralCaption << kGeneralTip << true << "Pomoc";
+    QTest::newRow("0 ShowText") << QStringList{"button", "text:3"} << 0 << kSituationCaption << kSituationTip
+                                << true << "Text 3";
+    QTest::newRow("0 button") << QStringList{"button", "button"} << 2 << kGeneralCaption << kGeneralTip
+                              << true << "Pomoc";
+    QTest::newRow("0 ShowGeneral") << QStringList{"button", "general"} << 2 << kGeneralCaption << kGeneralTip
+                                   << true << "Pomoc";
+    QTest::newRow("0 AddMessage") << QStringList{"button", "add:Zle"} << 1 << kMessageCaption << kMessageTip
+                                  << false << "Zle";
+    QTest::newRow("2 ShowText") << QStringList{"text:4"} << 2 << kGeneralCaption << kGeneralTip << true
+                                << "Pomoc";
+    QTest::newRow("2 button") << QStringList{"text:4", "button"} << 0 << kSituationCaption << kSituationTip
+                              << true << "Text 4";
+    QTest::newRow("2 ShowSituation") << QStringList{"situation"} << 0 << kSituationCaption << kSituationTip
+                                     << true << "Text 0";
+    QTest::newRow("2 AddMessage") << QStringList{"add:Zle"} << 3 << kMessageCaption << kMessageTip << false
+                                  << "Zle";
+    QTest::newRow("1 EndMessage") << QStringList{"button", "add:Zle", "end"} << 1 << kMessageCaption
+                                  << kMessageTip << true << "Zle" + kMessageEnd;
+    QTest::newRow("1 ShowText") << QStringList{"button", "add:Zle", "text:6"} << 1 << kMessageCaption
+                                << kMessageTip << false << "Zle";
+    QTest::newRow("1 button") << QStringList{"button", "text:2", "add:Zle", "end", "text:5", "button"} << 0
+                              << kSituationCaption << kSituationTip << true << "Text 5";
+    QTest::newRow("3 EndMessage") << QStringList{"add:Zle", "end"} << 3 << kMessageCaption << kMessageTip
+                                  << true << "Zle" + kMessageEnd;
+    QTest::newRow("3 AddMessage after end")
+        << QStringList{"add:Zle", "end", "add:Iné"} << 3 << kMessageCaption << kMessageTip << false << "Iné";
+    QTest::newRow("3 button") << QStringList{"text:7", "add:Zle", "end", "button"} << 2 << kGeneralCaption
+                              << kGeneralTip << true << "Pomoc";
+    QTest::newRow("1 second message keeps the way back")
+        << QStringList{"button", "add:Zle", "end", "add:Iné", "end", "button"} << 0 << kSituationCaption
+        << kSituationTip << true << "Text 0";
+    QTest::newRow("3 second message keeps the way back")
+        << QStringList{"add:Zle", "end", "add:Iné", "end", "button"} << 2 << kGeneralCaption << kGeneralTip
+        << true << "Pomoc";
+}
+
+void tst_Instructions::modes() {
+    QFETCH(QStringList, actions);
+    WriteTextSet(Dir->path());
+    TFormText window(nullptr, Dir->path());
+
+    Apply(window, actions);
+
+    QTEST(window.Mode, "mode");
+    QTEST(window.Button1->text(), "caption");
+    QTEST(window.Button1->toolTip(), "tip");
+    QTEST(window.Button1->isEnabled(), "enabled");
+    QTEST(window.Memo1->toPlainText(), "text");
+    QVERIFY(Errors.isEmpty());
+}
+
+void tst_Instructions::messages_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("two lines") << QStringList{"add:Prvý riadok", "add:Druhý riadok", "end"}
+                               << "Prvý riadok\nDruhý riadok" + kMessageEnd;
+    QTest::newRow("replaces an ended message")
+        << QStringList{"add:Stará", "end", "add:Prvý riadok", "add:Druhý riadok", "end"}
+        << "Prvý riadok\nDruhý riadok" + kMessageEnd;
+    QTest::newRow("begins with an empty line")
+        << QStringList{"add:", "add:Riadok", "end"} << "\nRiadok" + kMessageEnd;
+}
+
+void tst_Instructions::messages() {
+    QFETCH(QStringList, actions);
+    WriteTextSet(Dir->path());
+    TFormText window(nullptr, Dir->path());
+    window.Button1Click();
+
+    Apply(window, actions);
+
+    QTEST(window.Memo1->toPlainText(), "text");
+    QVERIFY(window.MessageEnded);
+    QVERIFY(window.Button1->isEnabled());
+    QCOMPARE(window.Mode, 1);
+}
+
+void tst_Instructions::showTextWhileCoveredOnlyRemembers_data() {
+    QTest::addColumn<QStringList>("cover");
+    QTest::addColumn<QStringList>("uncover");
+
+    QTest::newRow("general description") << QStringList{} << QStringList{"button"};
+    QTest::newRow("message from situation")
+        << QStringList{"button", "add:Zle"} << QStringList{"end", "button"};
+    QTest::newRow("message from general") << QStringList{"add:Zle", "end"} << QStringList{"button", "button"};
+}
+
+void tst_Instructions::showTextWhileCoveredOnlyRemembers() {
+    QFETCH(QStringList, cover);
+    QFETCH(QStringList, uncover);
+    WriteTextSet(Dir->path());
+    TFormText window(nullptr, Dir->path());
+    Apply(window, cover);
+    const int mode = window.Mode;
+    const QString shown = window.Memo1->toPlainText();
+
+    window.ShowText(5);
+
+    QCOMPARE(window.CurrentText, 5);
+    QCOMPARE(window.Mode, mode);
+    QCOMPARE(window.Memo1->toPlainText(), shown);
+    Apply(window, uncover);
+    QCOMPARE(window.Mode, 0);
+    QCOMPARE(window.Memo1->toPlainText(), "Text 5");
+}
+
+void tst_Instructions::visibility_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("whileHidden");
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("ShowText on situation shows") << QStringList{"button"} << QStringList{"text:2"} << true;
+    QTest::newRow("ShowText on general stays hidden") << QStringList{} << QStringList{"text:2"} << false;
+    QTest::newRow("message stays hidden") << QStringList{"button"} << QStringList{"add:Zle", "end"} << false;
+    QTest::newRow("ShowGeneral shows") << QStringList{"button"} << QStringList{"general"} << true;
+    QTest::newRow("ShowSituation shows") << QStringList{} << QStringList{"situation"} << true;
+}
+
+void tst_Instructions::visibility() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, whileHidden);
+    WriteTextSet(Dir->path());
+    TFormText window(nullptr, Dir->path());
+    QVERIFY(window.isVisible());
+    Apply(window, before);
+    window.hide();
+
+    Apply(window, whileHidden);
+
+    QTEST(window.isVisible(), "visible");
+}
+
+void tst_Instructions::cannotBeClosed() {
+    WriteTextSet(Dir->path());
+    TFormText window(nullptr, Dir->path());
+
+    QVERIFY(!window.close());
+
+    QVERIFY(window.isVisible());
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(window.windowTitle(), "Inštrukcie");
+}
+
+void tst_Instructions::controlsFollowSize_data() {
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("initial") << QSize() << QSize(198, 437);
+    QTest::newRow("larger") << QSize(320, 600) << QSize(320, 600);
+    QTest::newRow("below the minimum") << QSize(20, 30) << QSize(100, 150);
+}
+
+void tst_Instructions::controlsFollowSize() {
+    QFETCH(QSize, requested);
+    QFETCH(QSize, size);
+    WriteTextSet(Dir->path());
+    TFormText window(nullptr, Dir->path());
+    if (requested.isValid())
+        window.resize(requested);
+
+    QTRY_COMPARE(window.size(), size);
+    // 36 pixels below the button, 7 between the text box and the button, as in the initial layout.
+    QTRY_COMPARE(window.Button1->geometry(), QRect(8, size.height() - 69, 97, 33));
+    QCOMPARE(window.Memo1->geometry(), QRect(0, 0, size.width(), size.height() - 76));
+    if (!requested.isValid())
+        QCOMPARE(window.pos(), QPoint(3, 130));
+}
+
+void tst_Instructions::missingTextFile_data() {
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("first text") << kTextFiles[0];
+    QTest::newRow("middle text") << kTextFiles[2];
+    QTest::newRow("general description") << kGeneralFile;
+}
+
+void tst_Instructions::missingTextFile() {
+    QFETCH(QString, file);
+    const QDir data(TOVMAR_DATA_DIR);
+    QStringList names(kTextFiles.begin(), kTextFiles.end());
+    names << kGeneralFile;
+    for (const QString& name : names)
+        if (name != file)
+            QVERIFY(QFile::copy(data.filePath(name), QDir(Dir->path()).filePath(name)));
+
+    TFormText window(nullptr, Dir->path());
+
+    QCOMPARE(Errors, QStringList{"Cannot open file " + QDir(Dir->path()).filePath(file)});
+    for (int n = 0; n < TFormText::kTextCount; ++n)
+        QCOMPARE(window.Texts[n],
+                 kTextFiles[n] == file ? QStringList{} : LoadStringList(data.filePath(kTextFiles[n])));
+    QCOMPARE(window.GeneralText,
+             file == kGeneralFile ? QStringList{} : LoadStringList(data.filePath(kGeneralFile)));
+    QCOMPARE(window.Mode, 2);
+    QCOMPARE(window.Button1->text(), kGeneralCaption);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.Memo1->toPlainText(), window.GeneralText.join('\n'));
+}
+
+void tst_Instructions::emptyTextFile() {
+    WriteTextSet(Dir->path());
+    WriteFile(QDir(Dir->path()).filePath("hotovo.txt"), {});
+    TFormText window(nullptr, Dir->path());
+    window.Button1Click();
+
+    window.ShowText(8);
+
+    QVERIFY(Errors.isEmpty());
+    QCOMPARE(window.Texts[8], QStringList{});
+    QCOMPARE(window.Memo1->toPlainText(), QString());
+}
+
+void tst_Instructions::lookup_data() {
+    QTest::addColumn<bool>("inFolder");
+    QTest::addColumn<bool>("besideProgram");
+    QTest::addColumn<bool>("folderIsCurrent");
+    QTest::addColumn<QStringList>("text");
+
+    QTest::newRow("only in text folder") << true << false << false << QStringList{"Z priečinka"};
+    QTest::newRow("only beside program") << false << true << false << QStringList{"Pri programe"};
+    QTest::newRow("in both: folder wins") << true << true << false << QStringList{"Z priečinka"};
+    QTest::newRow("in both: current folder wins") << true << true << true << QStringList{"Z priečinka"};
+    QTest::newRow("current folder, else beside program")
+        << false << true << true << QStringList{"Pri programe"};
+    QTest::newRow("nowhere") << false << false << false << QStringList{};
+}
+
+void tst_Instructions::lookup() {
+    QFETCH(bool, inFolder);
+    QFETCH(bool, besideProgram);
+    QFETCH(bool, folderIsCurrent);
+    const QString name = "oznac.txt";
+    WriteTextSet(Dir->path());
+    QFile::remove(QDir(Dir->path()).filePath(name));
+    if (inFolder)
+        WriteFile(QDir(Dir->path()).filePath(name), "Z prie\xE8inka\r\n");
+    const QString programSide = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    QVERIFY2(!QFile::exists(programSide), "a text file was left beside the test program");
+    TRemoveAtExit removeProgramSide{programSide};
+    if (besideProgram)
+        WriteFile(programSide, "Pri programe\r\n");
+    const QString oldCurrent = QDir::currentPath();
+    if (folderIsCurrent)
+        QVERIFY(QDir::setCurrent(Dir->path()));
+
+    TFormText window(nullptr, folderIsCurrent ? QString() : Dir->path());
+    QDir::setCurrent(oldCurrent);
+
+    QTEST(window.Texts[7], "text");
+    QCOMPARE(window.Texts[6], QStringList{"Text 6"});
+    QCOMPARE(Errors.size(), inFolder || besideProgram ? 0 : 1);
+    if (!Errors.isEmpty())
+        QVERIFY(Errors[0].startsWith("Cannot open file ") && Errors[0].endsWith(name));
+}
+
+void tst_Instructions::realDataWindow() {
+    TFormText window(nullptr, TOVMAR_DATA_DIR);
+
+    QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join('\n')));
+    for (int n = 0; n < TFormText::kTextCount; ++n)
+        QVERIFY2(!window.Texts[n].isEmpty(), qPrintable(kTextFiles[n]));
+    QVERIFY(!window.GeneralText.isEmpty());
+}
+
+void tst_Instructions::realDataFiles_data() {
+    QTest::addColumn<QString>("file");
+    for (const QString& name : kTextFiles)
+        QTest::newRow(qPrintable(name)) << name;
+    QTest::newRow(qPrintable(kGeneralFile)) << kGeneralFile;
+}
+
+void tst_Instructions::realDataFiles() {
+    QFETCH(QString, file);
+    const QString path = QDir(TOVMAR_DATA_DIR).filePath(file);
+    QFile raw(path);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+
+    QVERIFY(!LoadStringList(path).isEmpty());
+    QVERIFY2(bytes.count('\n') == bytes.count("\r\n"), "every line must end with CRLF");
+    // Slovak text saved as UTF-8 by mistake would decode without errors.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString asUtf8 = utf8(bytes);
+    QVERIFY2(utf8.hasError(), "the file must be in Windows-1250, not UTF-8");
+    for (QChar c : DecodeWindows1250(bytes))
+        QVERIFY2(c.unicode() >= 0xA0 || c.unicode() < 0x80, "undefined or control byte in the text");
+}
+
+void tst_Instructions::loadStringList_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("CRLF") << QByteArray("jeden\r\ndva\r\n") << QStringList{"jeden", "dva"};
+    QTest::newRow("LF") << QByteArray("jeden\ndva\n") << QStringList{"jeden", "dva"};
+    QTest::newRow("CR") << QByteArray("jeden\rdva\r") << QStringList{"jeden", "dva"};
+    QTest::newRow("no final line break") << QByteArray("jeden\r\ndva") << QStringList{"jeden", "dva"};
+    QTest::newRow("empty lines kept")
+        << QByteArray("\r\njeden\r\n\r\ndva\r\n") << QStringList{"", "jeden", "", "dva"};
+    QTest::newRow("only a line break") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("Slovak letters") << kSlovakBytes + "\r\n" << QStringList{kSlovakLetters};
+}
+
+void tst_Instructions::loadStringList() {
+    QFETCH(QByteArray, bytes);
+    const QString path = QDir(Dir->path()).filePath("text.txt");
+    WriteFile(path, bytes);
+
+    QTEST(LoadStringList(path), "lines");
+}
+
+void tst_Instructions::undefinedBytesKeepTheLine() {
+    const QString path = QDir(Dir->path()).filePath("text.txt");
+    WriteFile(path, "a\x81\x83\x88\x90\x98z\r\n\xE8");
+
+    const QStringList lines = LoadStringList(path);
+
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0].size(), 7);
+    QVERIFY(lines[0].startsWith('a') && lines[0].endsWith('z'));
+    QCOMPARE(lines[1], "č");
+}
+
+void tst_Instructions::loadStringListFailures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+
+    QTest::newRow("missing") << "chyba.txt" << false;
+    QTest::newRow("folder") << "priecinok.txt" << true;
+}
+
+void tst_Instructions::loadStringListFailures() {
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    const QString path = QDir(Dir->path()).filePath(name);
+    if (folder)
+        QVERIFY(QDir(Dir->path()).mkdir(name));
+
+    try {
+        LoadStringList(path);
+        QFAIL("no error for an unreadable file");
+    } catch (const EFOpenError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), "Cannot open file " + path);
+    }
+}
+
+void tst_Instructions::fallbackTable() {
+    QCOMPARE(DecodeWindows1250ByTable(kSlovakBytes), kSlovakLetters);
+    QCOMPARE(DecodeWindows1250ByTable("\x81\x98"), QString(2, QChar(0xFFFD)));
+
+    QStringDecoder platform("windows-1250");
+    if (!platform.isValid())
+        QSKIP("this Qt has no Windows-1250 codec to compare the table with");
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, char(b));
+        const QString ours = DecodeWindows1250ByTable(byte);
+        if (ours != QChar(0xFFFD))
+            QVERIFY2(ours == QString(platform.decode(byte)), qPrintable(QString::number(b, 16)));
+    }
+}
+
+QTEST_MAIN(tst_Instructions)
+#include "tst_instructions.moc"
