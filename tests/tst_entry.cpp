@@ -210,14 +210,15 @@ void tst_Entry::beyondEdgeEnd() {
 
 void tst_Entry::removal_data() {
     QTest::addColumn<QList<QPoint>>("clicks");
-    QTest::addColumn<QList<int>>("remaining"); // slot i holds the point of this earlier click
+    // Slot i holds the point that this click added; the last click removes a point unless it is listed.
+    QTest::addColumn<QList<int>>("remaining");
 
     QTest::newRow("same vertex twice") << QList<QPoint>{V3, V3} << QList<int>{};
     QTest::newRow("same vertex, first of two") << QList<QPoint>{V0, V3, V0} << QList<int>{1};
     QTest::newRow("same vertex, last of two") << QList<QPoint>{V0, V3, V3} << QList<int>{0};
     QTest::newRow("same vertex, snapped there") << QList<QPoint>{{140, 210}, V0} << QList<int>{};
-    // The vertex path compares vertices, not images: an edge point 10 px from V0 stays.
-    QTest::newRow("vertex click beside an edge point") << QList<QPoint>{{160, 214}, V0} << QList<int>{0, 1};
+    // The vertex path compares vertices, not images: a point on edge 1, 8 px below V0, stays.
+    QTest::newRow("vertex click on a near edge point") << QList<QPoint>{{156, 222}, V0} << QList<int>{0, 1};
     QTest::newRow("edge point 9 px away") << QList<QPoint>{kEdge0Middle, {259, 214}} << QList<int>{};
     QTest::newRow("edge point 10 px away") << QList<QPoint>{kEdge0Middle, {260, 214}} << QList<int>{0, 1};
     // The click is 14.9 px from the earlier point, but its point on the edge only 5 px.
@@ -246,13 +247,15 @@ void tst_Entry::removal() {
         const TBod* Object;
     };
     QList<TAdded> added;
-    for (int i = 0; i < clicks.size() - 1; ++i) {
+    for (int i = 0; i < clicks.size(); ++i) {
+        const int before = c.GivenCount;
         QVERIFY(f.Click(clicks[i]));
-        QCOMPARE(c.GivenCount, i + 1);
-        added.append({c.GivenPos[i], c.SectionEdge[i], c.GivenObjects[i]});
+        if (i < clicks.size() - 1)
+            QCOMPARE(c.GivenCount, i + 1); // only the last click may remove
+        if (c.GivenCount > before)
+            added.append({c.GivenPos[before], c.SectionEdge[before], c.GivenObjects[before]});
     }
 
-    QVERIFY(f.Click(clicks.last()));
     QCOMPARE(c.GivenCount, int(remaining.size()));
     QVERIFY(!c.Collinear);
     QVERIFY(!c.PointsCollinear());
