@@ -17,15 +17,16 @@ constexpr QRgb kLime = qRgb(0, 255, 0);
 
 // A scene object that reports its release.
 template <class Base> class TTracked : public Base {
-public:
+  public:
     template <class... Args>
-    explicit TTracked(bool* released, Args&&... args) : Base(std::forward<Args>(args)...), Released(released) {}
+    explicit TTracked(bool* released, Args&&... args)
+        : Base(std::forward<Args>(args)...), Released(released) {}
     ~TTracked() override { *Released = true; }
     bool* Released;
 };
 
 class TFakeToggle : public TToggle {
-public:
+  public:
     bool Down() const override { return IsDown; }
     void SetDown(bool down) override {
         IsDown = down;
@@ -38,8 +39,8 @@ public:
 // An empty scene with three fake tool buttons; the view maps space (x, y, z) to pixel (x, y).
 struct TEmptyScene {
     TEmptyScene() {
-        Scene = std::make_unique<t3dmain>(&Picture, std::vector<TToggle*>{&Buttons[0], &Buttons[1], &Buttons[2]},
-                                          &Text);
+        Scene = std::make_unique<t3dmain>(
+            &Picture, std::vector<TToggle*>{&Buttons[0], &Buttons[1], &Buttons[2]}, &Text);
         Scene->AxisX = Vektor2(1, 0);
         Scene->AxisY = Vektor2(0, 1);
         Scene->AxisZ = Vektor2(0, 0);
@@ -57,7 +58,9 @@ struct TEmptyScene {
     std::unique_ptr<t3dmain> Scene;
 };
 
-int Capacity(const t3dmain& s) { return static_cast<int>(s.Objects.size()); }
+int Capacity(const t3dmain& s) {
+    return static_cast<int>(s.Objects.size());
+}
 
 bool SameImage(const QImage& actual, const QImage& expected, const char* name) {
     if (actual == expected)
@@ -100,12 +103,11 @@ void tst_Scene::drawingOrder_data() {
     QTest::newRow("lines keep their order") << "L1 P1 L2 S1 L3"
                                             << "L1 L2 L3 E S1 P1";
     QTest::newRow("segments and points interleaved") << "S1 P1 S2 P2 S3"
-                                                      << "E S1 S2 S3 P1 P2";
+                                                     << "E S1 S2 S3 P1 P2";
     QTest::newRow("removing the first point") << "P1 P2 -P1"
                                               << "E P2";
-    QTest::newRow("removals in every group")
-        << "L1 S1 P1 L2 S2 P2 -L1 -S2 -E5 -P1 L3 S3 P3"
-        << "L2 L3 E0 E1 E2 E3 E4 E6 E7 E8 E9 E10 E11 S1 S3 P2 P3";
+    QTest::newRow("removals in every group") << "L1 S1 P1 L2 S2 P2 -L1 -S2 -E5 -P1 L3 S3 P3"
+                                             << "L2 L3 E0 E1 E2 E3 E4 E6 E7 E8 E9 E10 E11 S1 S3 P2 P3";
     QTest::newRow("all edges removed") << "P1 -E0 -E1 -E2 -E3 -E4 -E5 -E6 -E7 -E8 -E9 -E10 -E11 S1 L1"
                                        << "L1 S1 P1";
 }
@@ -153,8 +155,8 @@ void tst_Scene::removeReleases() {
     TCubeFixture f;
     t3dmain& s = *f.Scene;
     auto* point = s.Add(std::make_unique<TTracked<TBod>>(&pointGone, Vektor3(1, 2, 3), &s, TBod::kGiven));
-    auto* segment = s.Add(
-        std::make_unique<TTracked<TUsecka>>(&segmentGone, Vektor3(0, 0, 0), Vektor3(1, 0, 0), &s, TUsecka::kEdge));
+    auto* segment = s.Add(std::make_unique<TTracked<TUsecka>>(&segmentGone, Vektor3(0, 0, 0),
+                                                              Vektor3(1, 0, 0), &s, TUsecka::kEdge));
     s.Add(std::make_unique<TTracked<TPriamka>>(&lineGone, Vektor3(0, 0, 0), Vektor3(0, 1, 0), &s));
     QCOMPARE(s.ObjectCount, 15);
 
@@ -214,9 +216,8 @@ void tst_Scene::capacity() {
         added.erase(n % 2 ? added.begin() : added.end() - 1);
         QCOMPARE(s.ObjectCount, n);
         const int expected = n > 15 ? 30 : n > 5 ? 20 : 10;
-        QVERIFY2(Capacity(s) == expected, qPrintable(QStringLiteral("%1 objects left, capacity %2")
-                                                         .arg(n)
-                                                         .arg(Capacity(s))));
+        QVERIFY2(Capacity(s) == expected,
+                 qPrintable(QStringLiteral("%1 objects left, capacity %2").arg(n).arg(Capacity(s))));
     }
 }
 
@@ -309,7 +310,7 @@ void tst_Scene::markerRounding() {
 
     const QImage expected = markerAt(Vektor2(centre.x(), centre.y()));
     QVERIFY(expected.pixel(centre.x() + 9, centre.y() + 9) == kLime); // on a stroke
-    QVERIFY(expected.pixel(centre.x(), centre.y()) == kWhite);          // the circle is hollow
+    QVERIFY(expected.pixel(centre.x(), centre.y()) == kWhite);        // the circle is hollow
     QVERIFY(SameImage(actual, expected, "tovmar-marker"));
     QVERIFY(actual != markerAt(Vektor2(otherNeighbour.x(), otherNeighbour.y())));
 }
@@ -339,9 +340,13 @@ void tst_Scene::buildIntersections() {
     QVERIFY(crossing->Line2 == l3);
     QVERIFY(qAbs(crossing->Screen.x - 10) < 1e-9 && qAbs(crossing->Screen.y - 100) < 1e-9);
 
-    const std::vector<const TPriesecnik*> before{s.Intersections[0].get(), s.Intersections[1].get(), crossing};
+    const std::vector<const TPriesecnik*> before{s.Intersections[0].get(), s.Intersections[1].get(),
+                                                 crossing};
+    // A mark that a rebuilt list would not carry, even at reused addresses.
+    s.Intersections[2]->InSpace = true;
     s.BuildIntersections();
     QCOMPARE(s.IntersectionCount, 3);
+    QVERIFY(s.Intersections[2]->InSpace);
     for (int i = 0; i < 3; ++i)
         QVERIFY(s.Intersections[i].get() == before[i]);
 }

@@ -4,9 +4,15 @@
 #include <QtTest>
 
 // The inputs are small integers, so every result here is exact.
-bool operator==(T2DVektor a, T2DVektor b) { return a.x == b.x && a.y == b.y; }
-bool operator==(T3DVektor a, T3DVektor b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-char* toString(const T2DVektor& v) { return QTest::toString(QStringLiteral("(%1, %2)").arg(v.x).arg(v.y)); }
+bool operator==(T2DVektor a, T2DVektor b) {
+    return a.x == b.x && a.y == b.y;
+}
+bool operator==(T3DVektor a, T3DVektor b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+char* toString(const T2DVektor& v) {
+    return QTest::toString(QStringLiteral("(%1, %2)").arg(v.x).arg(v.y));
+}
 char* toString(const T3DVektor& v) {
     return QTest::toString(QStringLiteral("(%1, %2, %3)").arg(v.x).arg(v.y).arg(v.z));
 }
