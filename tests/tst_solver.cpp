@@ -53,7 +53,6 @@ struct TTask {
 // What the scene holds: construction lines, red segments, red points.
 struct TSceneCounts {
     int Lines = 0, RedSegments = 0, RedPoints = 0;
-    bool operator==(const TSceneCounts&) const = default;
 };
 
 TSceneCounts Count(const t3dmain& scene) {
@@ -105,8 +104,34 @@ bool Near(T3DVektor a, T3DVektor b) {
     return Dist3(a, b) < kSame;
 }
 
-char* Describe(T3DVektor p) {
-    return QTest::toString(QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z));
+// Everything a step may write: the section record and the scene's objects.
+struct TRecord {
+    int Count;
+    std::array<T3DVektor, TKocka::kMaxSection> Pos;
+    std::array<int, TKocka::kMaxSection> Codes;
+    TPairs Joined;
+    std::vector<const T3DObject*> Objects;
+
+    bool operator==(const TRecord& o) const {
+        if (Count != o.Count || Codes != o.Codes || Joined != o.Joined || Objects != o.Objects)
+            return false;
+        for (int i = 0; i < TKocka::kMaxSection; ++i)
+            if (Dist3(Pos[i], o.Pos[i]) != 0)
+                return false;
+        return true;
+    }
+};
+
+TRecord Snapshot(const TCubeFixture& f) {
+    const TKocka& c = *f.Cube;
+    TRecord r{c.SectionCount, c.SectionPos, c.SectionEdge, JoinedPairs(c), {}};
+    for (int i = 0; i < f.Scene->ObjectCount; ++i)
+        r.Objects.push_back(f.Scene->Objects[i].get());
+    return r;
+}
+
+QByteArray Text(T3DVektor p) {
+    return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z).toUtf8();
 }
 
 // Runs the expected steps one SolveStep each, then, if stops, one more call that must do nothing.
@@ -138,7 +163,7 @@ void RunSteps(const TTask& task, const QList<TStep>& steps, bool stops, bool adv
         QCOMPARE(c.SectionCount, n + int(step.Points.size()));
         for (int k = 0; k < step.Points.size(); ++k) {
             QVERIFY2(Near(c.SectionPos[n + k], step.Points[k].Pos),
-                     where + ": point at " + Describe(c.SectionPos[n + k]));
+                     where + ": point at " + Text(c.SectionPos[n + k]));
             QCOMPARE(c.SectionEdge[n + k], step.Points[k].Code);
         }
         TPairs joined = JoinedPairs(c);
@@ -180,7 +205,11 @@ void RunSteps(const TTask& task, const QList<TStep>& steps, bool stops, bool adv
 }
 } // namespace
 
+using TStepFn = bool (TKocka::*)();
+
 Q_DECLARE_METATYPE(TTask)
+Q_DECLARE_METATYPE(TStepFn)
+Q_DECLARE_METATYPE(QList<TNewPoint>)
 Q_DECLARE_METATYPE(QList<TStep>)
 
 class tst_Solver : public QObject {
@@ -194,6 +223,7 @@ class tst_Solver : public QObject {
     void sectionComplete_data();
     void sectionComplete();
     void noTaskNoStep();
+    void eighthPointNeverWritten_data();
     void eighthPointNeverWritten();
 };
 
@@ -266,6 +296,19 @@ void tst_Solver::workedTasks_data() {
                         {kJoin, {}, {{0, 3}}, true}}
         << true;
 
+    // Point 0 lies 0.012 from vertex 0 and keeps its edge. The parallel meets edge 6 0.006 from vertex 2,
+    // which becomes the corner and shares edge 1 with point 1; but vertex 0, the other end of edge 1,
+    // lies 0.005 off the plane: no whole edge is drawn. The last join runs along the side (0, 4).
+    QTest::newRow("snapped vertex beside a point of its edge")
+        << TTask{{Vektor3(-9.988, -10, -10), Vektor3(-10, 0, -10), Vektor3(10, -10, 0)}, {0, 1, 4}}
+        << QList<TStep>{{kJoin, {}, {{0, 1}}, false},
+                        {kJoin, {}, {{0, 2}}, false},
+                        {kExtend, {{Vektor3(10, 10, 2001.2 / 199.88 - 10), 7}}, {{2, 3}}, false},
+                        {kParallel, {{V(2), AtVertex(2)}}, {{3, 4}}, false},
+                        {kJoin, {}, {{0, 4}}, true},
+                        {kJoin, {}, {{1, 4}}, true}}
+        << true;
+
     // The extended edge 3 meets the section line at (10, -20, -10), outside the cube.
     QTest::newRow("pentagon by extending edge 3")
         << TTask{{Vektor3(0, -10, -10), Vektor3(-10, 0, -10), Vektor3(10, 10, 0)}, {0, 1, 7}}
@@ -294,9 +337,10 @@ void tst_Solver::workedTasks() {
     QFETCH(bool, stops);
     for (bool advice : {true, false}) {
         RunSteps(task, steps, stops, advice);
-        if (QTest::currentTestFailed())
-            qWarning() << "advice mode" << advice;
-        QVERIFY(!QTest::currentTestFailed());
+        if (QTest::currentTestFailed()) {
+            qWarning("with AdviceMode %s", advice ? "on" : "off");
+            return;
+        }
     }
 }
 
@@ -327,7 +371,7 @@ void tst_Solver::wholeFace() {
     QVERIFY(c.SolveStep());
     QCOMPARE(c.SectionCount, 3 + int(appended.size()));
     for (int k = 0; k < appended.size(); ++k) {
-        QCOMPARE(c.SectionPos[3 + k], V(appended[k]));
+        QCOMPARE(Dist3(c.SectionPos[3 + k], V(appended[k])), 0.0);
         QCOMPARE(c.SectionEdge[3 + k], AtVertex(appended[k]));
     }
     const TSceneCounts after = Count(*f.Scene);
@@ -354,24 +398,12 @@ void tst_Solver::nearlyParallelSkew() {
     TKocka& c = *f.Cube;
     f.SetTask({Vektor3(9.98, -10, -10), Vektor3(10, 10, 0), Vektor3(-10, 0, 10)}, {0, 7, 9});
     c.AdviceMode = true;
-    std::vector<const T3DObject*> objects;
-    for (int i = 0; i < f.Scene->ObjectCount; ++i)
-        objects.push_back(f.Scene->Objects[i].get());
-    const auto pos = c.SectionPos;
-    const auto codes = c.SectionEdge;
+    const TRecord before = Snapshot(f);
 
     QVERIFY(!c.StepSkew());
+    QVERIFY(Snapshot(f) == before);
     QVERIFY(!c.SolveStep());
-
-    QCOMPARE(f.Scene->ObjectCount, int(objects.size()));
-    for (int i = 0; i < f.Scene->ObjectCount; ++i)
-        QCOMPARE(f.Scene->Objects[i].get(), objects[i]);
-    QCOMPARE(c.SectionCount, 3);
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(c.SectionPos[i], pos[i]);
-        QCOMPARE(c.SectionEdge[i], codes[i]);
-    }
-    QVERIFY(JoinedPairs(c).isEmpty());
+    QVERIFY(Snapshot(f) == before);
     QVERIFY(f.Text.Messages.isEmpty());
     QVERIFY(!c.SectionComplete());
     QCOMPARE(f.DisableCount, 0);
@@ -429,8 +461,77 @@ void tst_Solver::noTaskNoStep() {
     QCOMPARE(f.Scene->ObjectCount, objects);
 }
 
+void tst_Solver::eighthPointNeverWritten_data() {
+    QTest::addColumn<TTask>("task");
+    QTest::addColumn<QList<TNewPoint>>("marked"); // written into the record by hand, up to seven points
+    QTest::addColumn<TPairs>("joins");
+    QTest::addColumn<TStepFn>("step"); // the step that would append past the seventh point
+
+    // The plane y = z holds edges 0 and 11 wholly; every pair lies on one of them, and each would bring in
+    // ends of its edge.
+    const TTask rectangle{{Vektor3(-4, -10, -10), Vektor3(2, -10, -10), Vektor3(0, 10, 10)}, {0, 0, 11}};
+    QTest::newRow("whole edges need both ends") << rectangle
+                                                << QList<TNewPoint>{{Vektor3(-6, 10, 10), 11},
+                                                                    {Vektor3(-2, 10, 10), 11},
+                                                                    {Vektor3(4, 10, 10), 11},
+                                                                    {Vektor3(8, 10, 10), 11}}
+                                                << TPairs{} << TStepFn(&TKocka::StepWholeEdge);
+    QTest::newRow("whole edge needs one end") << rectangle
+                                              << QList<TNewPoint>{{V(0), AtVertex(0)},
+                                                                  {Vektor3(-6, 10, 10), 11},
+                                                                  {Vektor3(4, 10, 10), 11},
+                                                                  {Vektor3(8, 10, 10), 11}}
+                                              << TPairs{} << TStepFn(&TKocka::StepWholeEdge);
+    // Face 5, opposite face 0 of points 0 and 1, holds only point 2: the parallel would cross edge 8.
+    QTest::newRow("parallel") << TTask{{Vektor3(0, -10, -10), Vektor3(-4, 10, -10), Vektor3(2, 10, 10)},
+                                       {0, 5, 11}}
+                              << QList<TNewPoint>{{V(0), AtVertex(0)},
+                                                  {V(1), AtVertex(1)},
+                                                  {V(2), AtVertex(2)},
+                                                  {V(3), AtVertex(3)}}
+                              << TPairs{} << TStepFn(&TKocka::StepOppositeParallel);
+    // Edge 3 extended meets the drawn side (0, 1); face 3 holds only point 2: edge 4 would be crossed.
+    QTest::newRow("extension") << TTask{{Vektor3(0, -10, -10), Vektor3(-10, 0, -10), Vektor3(10, 10, 0)},
+                                        {0, 1, 7}}
+                               << QList<TNewPoint>{{V(0), AtVertex(0)},
+                                                   {V(2), AtVertex(2)},
+                                                   {V(4), AtVertex(4)},
+                                                   {V(6), AtVertex(6)}}
+                               << TPairs{{0, 1}} << TStepFn(&TKocka::StepExtendEdge);
+    // Two more points on face 0's edges leave room for three of its four corners.
+    QTest::newRow("whole face") << TTask{{Vektor3(0, -10, -10), Vektor3(-10, 0, -10), Vektor3(10, 0, -10)},
+                                         {0, 1, 3}}
+                                << QList<TNewPoint>{{Vektor3(0, 10, -10), 5}, {Vektor3(5, -10, -10), 0}}
+                                << TPairs{} << TStepFn(&TKocka::StepWholeFace);
+}
+
 void tst_Solver::eighthPointNeverWritten() {
-    QSKIP("written below");
+    QFETCH(TTask, task);
+    QFETCH(QList<TNewPoint>, marked);
+    QFETCH(TPairs, joins);
+    QFETCH(TStepFn, step);
+    TCubeFixture f;
+    TKocka& c = *f.Cube;
+    f.SetTask(task.Points, task.Codes);
+    for (const TNewPoint& p : marked) {
+        c.SectionPos[c.SectionCount] = p.Pos;
+        c.SectionEdge[c.SectionCount] = p.Code;
+        ++c.SectionCount;
+    }
+    for (const auto& [i, j] : joins)
+        c.Joined[i][j] = c.Joined[j][i] = true;
+    c.AdviceMode = true;
+
+    const TRecord before = Snapshot(f);
+    QVERIFY(!(c.*step)());
+    QVERIFY(Snapshot(f) == before);
+    QVERIFY(f.Text.Messages.isEmpty());
+
+    // Whatever else the driver still does, it never writes past the record.
+    for (int s = 0; s < 30 && c.SolveStep(); ++s)
+        QVERIFY(c.SectionCount <= TKocka::kMaxSection);
+    QVERIFY(!c.SolveStep());
+    QVERIFY(c.SectionCount <= TKocka::kMaxSection);
 }
 
 QTEST_MAIN(tst_Solver)

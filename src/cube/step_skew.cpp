@@ -1,16 +1,9 @@
-// Solver step: no two given points share a face, so an auxiliary plane through one given edge finds a fourth
-// point.
+// Solver step: no two given points share a face, so a plane through one given edge yields a fourth point.
 #include "cube/kocka.h"
 
 #include "geometry/bod.h"
 #include "geometry/priamka.h"
 #include "scene/t3dmain.h"
-
-namespace {
-TEdgeSet Bit(int e) {
-    return TEdgeSet(1u << e);
-}
-} // namespace
 
 bool TKocka::StepSkew() {
     // Only the three given points are known; this also leaves room for the one point appended.
@@ -63,7 +56,7 @@ bool TKocka::StepSkew() {
 
     // S: the section line in G's plane.
     auto s = std::make_unique<TPriamka>(y, SectionPos[2], Scene);
-    const TEdgeSet candidates = EdgeNeighbours[k] & TEdgeSet(~n) & TEdgeSet(~Bit(e2));
+    const TEdgeSet candidates = EdgeNeighbours[k] & TEdgeSet(~n) & TEdgeSet(~(1u << e2));
     for (int m = 0; m < 12; ++m) {
         if (!HasEdge(candidates, m))
             continue;

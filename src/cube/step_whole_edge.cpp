@@ -4,8 +4,12 @@
 #include "geometry/priamka.h"
 #include "scene/t3dmain.h"
 
+#include <cmath>
+
 namespace {
-constexpr double kAtEnd = 0.003; // cube units; strictly closer: the end vertex is already a section point
+// Cube units.
+constexpr double kAtEnd = 0.003;      // strictly closer: the end vertex is already a section point
+constexpr double kEndInPlane = 0.001; // at most this far from the plane: an end vertex may be appended
 
 // Every two section points on edge e count as joined.
 void JoinPointsOnEdge(TKocka& cube, int e) {
@@ -17,6 +21,13 @@ void JoinPointsOnEdge(TKocka& cube, int e) {
 } // namespace
 
 bool TKocka::StepWholeEdge() {
+    // A point snapped to a vertex can share an edge with a section point near, not at, that vertex: the edge
+    // then looks whole although its far end lies well off the plane, and such an end is no section point.
+    const T3DVektor normal = Cross3(Sub3(SectionPos[1], SectionPos[0]), Sub3(SectionPos[2], SectionPos[0]));
+    auto inPlane = [&](int v) {
+        return std::fabs(Dot3(Sub3(Vertices[v], SectionPos[0]), normal)) <=
+               kEndInPlane * std::sqrt(Dot3(normal, normal));
+    };
     // The last section point closer than kAtEnd to vertex v, or -1.
     auto pointAt = [this](int v) {
         int found = -1;
@@ -42,6 +53,8 @@ bool TKocka::StepWholeEdge() {
             }
             // The missing ends would overflow the record: this pair does not apply.
             if (SectionCount + (a == -1) + (b == -1) > kMaxSection)
+                continue;
+            if ((a == -1 && !inPlane(s)) || (b == -1 && !inPlane(t)))
                 continue;
             if (a == -1) {
                 AppendSectionPoint(Vertices[s], e);
