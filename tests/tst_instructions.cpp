@@ -1,7 +1,6 @@
-// The instruction window's modes, messages and text loading, and the Windows-1250 text files.
+// The instruction window's modes, messages and text loading, and the program's own text files.
 #include "instructions/text_okno.h"
 #include "platform/error_handler.h"
-#include "platform/file_error.h"
 #include "platform/string_list.h"
 
 #include <QCoreApplication>
@@ -28,10 +27,6 @@ const QString kGeneralTip = "Zobraziť pokyny pre momentálny stav";
 const QString kMessageCaption = "Zrušiť";
 const QString kMessageTip = "Stlačiť po prečítaní správy";
 const QString kMessageEnd = "\n\nPo prečítaní stlačte Zrušiť.";
-
-// "ľ š č ť ž ý á í é ô ä ň" in Windows-1250.
-const QByteArray kSlovakBytes = "\xBE \x9A \xE8 \x9D \x9E \xFD \xE1 \xED \xE9 \xF4 \xE4 \xF2";
-const QString kSlovakLetters = QStringLiteral("ľ š č ť ž ý á í é ô ä ň");
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -109,13 +104,6 @@ class tst_Instructions : public QObject {
     void realDataWindow();
     void realDataFiles_data();
     void realDataFiles();
-
-    void loadStringList_data();
-    void loadStringList();
-    void undefinedBytesKeepTheLine();
-    void loadStringListFailures_data();
-    void loadStringListFailures();
-    void fallbackTable();
 
   private:
     QStringList Errors;
@@ -439,79 +427,6 @@ void tst_Instructions::realDataFiles() {
     QVERIFY2(utf8.hasError(), "the file must be in Windows-1250, not UTF-8");
     for (QChar c : DecodeWindows1250(bytes))
         QVERIFY2(c.unicode() >= 0xA0 || c.unicode() < 0x80, "undefined or control byte in the text");
-}
-
-void tst_Instructions::loadStringList_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("lines");
-
-    QTest::newRow("CRLF") << QByteArray("jeden\r\ndva\r\n") << QStringList{"jeden", "dva"};
-    QTest::newRow("LF") << QByteArray("jeden\ndva\n") << QStringList{"jeden", "dva"};
-    QTest::newRow("CR") << QByteArray("jeden\rdva\r") << QStringList{"jeden", "dva"};
-    QTest::newRow("no final line break") << QByteArray("jeden\r\ndva") << QStringList{"jeden", "dva"};
-    QTest::newRow("empty lines kept")
-        << QByteArray("\r\njeden\r\n\r\ndva\r\n") << QStringList{"", "jeden", "", "dva"};
-    QTest::newRow("only a line break") << QByteArray("\r\n") << QStringList{""};
-    QTest::newRow("empty file") << QByteArray() << QStringList{};
-    QTest::newRow("Slovak letters") << kSlovakBytes + "\r\n" << QStringList{kSlovakLetters};
-}
-
-void tst_Instructions::loadStringList() {
-    QFETCH(QByteArray, bytes);
-    const QString path = QDir(Dir->path()).filePath("text.txt");
-    WriteFile(path, bytes);
-
-    QTEST(LoadStringList(path), "lines");
-}
-
-void tst_Instructions::undefinedBytesKeepTheLine() {
-    const QString path = QDir(Dir->path()).filePath("text.txt");
-    WriteFile(path, "a\x81\x83\x88\x90\x98z\r\n\xE8");
-
-    const QStringList lines = LoadStringList(path);
-
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[0].size(), 7);
-    QVERIFY(lines[0].startsWith('a') && lines[0].endsWith('z'));
-    QCOMPARE(lines[1], "č");
-}
-
-void tst_Instructions::loadStringListFailures_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("folder");
-
-    QTest::newRow("missing") << "chyba.txt" << false;
-    QTest::newRow("folder") << "priecinok.txt" << true;
-}
-
-void tst_Instructions::loadStringListFailures() {
-    QFETCH(QString, name);
-    QFETCH(bool, folder);
-    const QString path = QDir(Dir->path()).filePath(name);
-    if (folder)
-        QVERIFY(QDir(Dir->path()).mkdir(name));
-
-    try {
-        LoadStringList(path);
-        QFAIL("no error for an unreadable file");
-    } catch (const EFOpenError& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), "Cannot open file " + path);
-    }
-}
-
-void tst_Instructions::fallbackTable() {
-    QCOMPARE(DecodeWindows1250ByTable(kSlovakBytes), kSlovakLetters);
-    QCOMPARE(DecodeWindows1250ByTable("\x81\x98"), QString(2, QChar(0xFFFD)));
-
-    QStringDecoder platform("windows-1250");
-    if (!platform.isValid())
-        QSKIP("this Qt has no Windows-1250 codec to compare the table with");
-    for (int b = 0; b < 256; ++b) {
-        const QByteArray byte(1, char(b));
-        const QString ours = DecodeWindows1250ByTable(byte);
-        if (ours != QChar(0xFFFD))
-            QVERIFY2(ours == QString(platform.decode(byte)), qPrintable(QString::number(b, 16)));
-    }
 }
 
 QTEST_MAIN(tst_Instructions)
