@@ -1,6 +1,8 @@
 # Two entry points for a fresh Debian 12 machine (as root): `make run` and `make test`.
 PACKAGES := qt6-base-dev libgl-dev libbenchmark-dev cmake g++ make
 BUILD := build
+# The second build of `make test`: everything under AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD := build-sanitize
 
 .PHONY: deps configure build run test bench clean
 
@@ -22,9 +24,12 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE= -DTOVMAR_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	cmake --build $(SANITIZE_BUILD) -j2
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2
 
 bench: build
 	cd $(BUILD)/bin && QT_QPA_PLATFORM=offscreen ./tovmar-bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

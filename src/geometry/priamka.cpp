@@ -5,7 +5,6 @@
 #include "scene/t3dmain.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 // Below this sine of the angle between two directions the lines count as parallel (compared squared).
@@ -153,24 +152,16 @@ double TUsecka::DistanceTo(T3DVektor p) const {
     return TPriamka::DistanceTo(p);
 }
 
+TPiece::TPiece(const TPriamka& line) : A(line.ScreenA), B(line.ScreenB) {
+    D = {B.x - A.x, B.y - A.y};
+    LengthSquared = D.x * D.x + D.y * D.y;
+    Length = std::sqrt(LengthSquared);
+    MissesPicture = !dynamic_cast<const TUsecka*>(&line) && A.x == kNoPiece.x && A.y == kNoPiece.y;
+}
+
 double ScreenDistance(TPriamka& line, T2DVektor p) {
     line.Project();
-    const T2DVektor a = line.ScreenA;
-    const T2DVektor b = line.ScreenB;
-    const T2DVektor d = Sub2(b, a);
-    const T2DVektor w = Sub2(p, a);
-    const double dd = Dot2(d, d);
-    if (dd == 0) {
-        // A piece of zero length: a line that misses the picture is infinitely far from every click;
-        // a piece that is a single point (a corner, or a segment seen end-on) is measured to that point.
-        const bool misses = !dynamic_cast<TUsecka*>(&line) && a.x == kNoPiece.x && a.y == kNoPiece.y;
-        return misses ? std::numeric_limits<double>::infinity() : Dist2(p, a);
-    }
-    if (Dot2(d, w) < 0)
-        return Dist2(p, a);
-    if (Dot2(d, Sub2(p, b)) > 0)
-        return Dist2(p, b);
-    return std::fabs(Cross2(d, w)) / std::sqrt(dd);
+    return PieceDistance(TPiece(line), p);
 }
 
 T3DVektor LiftToSegment(const TUsecka& segment, T2DVektor p) {

@@ -2,37 +2,115 @@
 #include "geometry/priesecnik.h"
 
 #include "geometry/bod.h"
-#include "geometry/priamka.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstddef>
+#include <new>
 
 namespace {
-// Pieces whose spanned area (square pixels) is below this are parallel or degenerate.
-constexpr double kParallelArea = 1.0e-4;
-// The crossing may lie this fraction of the second piece beyond either of its ends.
-constexpr double kPieceSlack = 3.0e-4;
-// ...and must lie closer than this (pixels) to the first piece.
-constexpr double kOnFirstPiece = 0.1;
+// Blocks of the size of a crossing, reused from one rebuild of the places to the next: the general allocator
+// spends more time on a large rebuild than the geometry does. Whenever every block is back (the scene
+// releases all places before it rebuilds them), blocks are handed out again in address order, so a rebuild
+// writes its places one after another instead of chasing a free list through memory. The pool keeps its
+// chunks for the whole run, as the list of places keeps its capacity; it has no destructor, so a place
+// released during the program's exit still finds it.
+class TPlacePool {
+  public:
+    static constexpr std::size_t kBlock = sizeof(TPriesecnik);
+
+    void* Take() {
+        ++Live;
+        if (FreeList) {
+            FreeBlock* block = FreeList;
+            FreeList = block->Next;
+            return block;
+        }
+        if (Next == End)
+            NextChunk();
+        std::byte* block = Next;
+        Next += kBlock;
+        return block;
+    }
+    void Give(void* block) {
+        auto* b = static_cast<FreeBlock*>(block);
+        b->Next = FreeList;
+        FreeList = b;
+        if (--Live == 0)
+            Rewind();
+    }
+
+  private:
+    struct FreeBlock {
+        FreeBlock* Next;
+    };
+    struct Chunk {
+        Chunk* Next;
+        std::size_t Blocks;
+        std::byte* Begin() { return reinterpret_cast<std::byte*>(this) + kHeader; }
+    };
+    static constexpr std::size_t kHeader = (sizeof(Chunk) + alignof(std::max_align_t) - 1) /
+                                           alignof(std::max_align_t) * alignof(std::max_align_t);
+    static_assert(kBlock >= sizeof(FreeBlock) && kBlock % alignof(TPriesecnik) == 0);
+    static constexpr std::size_t kFirstChunkBlocks = 256;
+    static constexpr std::size_t kMaxChunkBlocks = std::size_t(1) << 16;
+
+    void NextChunk() {
+        Chunk* next = Current ? Current->Next : First;
+        if (!next) {
+            const std::size_t blocks =
+                Current ? std::min(2 * Current->Blocks, kMaxChunkBlocks) : kFirstChunkBlocks;
+            next = static_cast<Chunk*>(::operator new(kHeader + blocks * kBlock)); // owned by the pool
+            next->Next = nullptr;
+            next->Blocks = blocks;
+            (Current ? Current->Next : First) = next;
+        }
+        Current = next;
+        Next = next->Begin();
+        End = Next + next->Blocks * kBlock;
+    }
+    void Rewind() {
+        FreeList = nullptr;
+        Current = nullptr;
+        Next = End = nullptr;
+    }
+
+    FreeBlock* FreeList = nullptr;
+    Chunk* First = nullptr;
+    Chunk* Current = nullptr; // the chunk being handed out, block by block from Next
+    std::byte* Next = nullptr;
+    std::byte* End = nullptr;
+    std::size_t Live = 0;
+};
+
+constinit TPlacePool Pool;
+
+// Under AddressSanitizer every place has its own allocation, so that a use after release is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUsePool = false;
+#else
+constexpr bool kUsePool = true;
+#endif
 } // namespace
+
+void* TPriesecnik::operator new(std::size_t size) {
+    // A derived place (a point's) is larger and takes the general allocator.
+    if (!kUsePool || size != TPlacePool::kBlock)
+        return ::operator new(size);
+    return Pool.Take();
+}
+
+void TPriesecnik::operator delete(void* block, std::size_t size) {
+    if (!kUsePool || size != TPlacePool::kBlock) {
+        ::operator delete(block);
+        return;
+    }
+    Pool.Give(block);
+}
 
 TPriesecnik::TPriesecnik(TPriamka* line1, TPriamka* line2) : Line1(line1), Line2(line2) {
     Line1->Project();
     Line2->Project();
-    const T2DVektor d1 = Sub2(Line1->ScreenB, Line1->ScreenA);
-    const T2DVektor d2 = Sub2(Line2->ScreenB, Line2->ScreenA);
-    const T2DVektor nrm{d1.y, -d1.x};
-    const double s0 = Dot2(nrm, Line1->ScreenA);
-    const double s1 = Dot2(nrm, Line2->ScreenA);
-    const double s2 = Dot2(nrm, Line2->ScreenB);
-    if (std::fabs(s2 - s1) < kParallelArea) {
-        InImage = false;
-        return;
-    }
-    const double t = (s0 - s1) / (s2 - s1);
-    InImage = -kPieceSlack < t && t < 1 + kPieceSlack;
-    Screen = Add2(Line2->ScreenA, Scale2(d2, t));
-    if (InImage)
-        InImage = ScreenDistance(*Line1, Screen) < kOnFirstPiece;
+    InImage = CrossPieces(TPiece(*Line1), TPiece(*Line2), Screen);
 }
 
 T3DVektor TPriesecnik::GetPoint3D() {

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 int RoundPixel(double v) {
     constexpr double kFar = 1.0e8; // far beyond any picture, still safe for integer arithmetic
@@ -14,6 +16,49 @@ int RoundPixel(double v) {
     if (v < -kFar)
         v = -kFar;
     return static_cast<int>(std::nearbyint(v));
+}
+
+// A thin line written straight into the image, pixel for pixel what QPainter draws with the pen of Setup
+// (width 1, no antialiasing, flat cap) but without its per-pixel span machinery: a picture full of
+// construction lines spends most of its drawing time here. Pixels are chosen by a 16.16 fixed-point walk
+// along the longer axis, from the lower end up to but not including the higher one; the shorter coordinate
+// starts half a step along when it grows and is truncated. Only for what it is checked against: an RGB32
+// image at scale 1 whose coordinates fit 16.16, an opaque colour given in 8-bit channels, and both ends
+// inside the image. Returns false otherwise.
+bool TCanvas::DrawThinLine(int x1, int y1, int x2, int y2) {
+    constexpr int kFixedLimit = 1 << 15;
+    const QRect inside = Image->rect();
+    if (PenWidth != 1 || Image->format() != QImage::Format_RGB32 || Image->devicePixelRatio() != 1.0 ||
+        inside.width() > kFixedLimit || inside.height() > kFixedLimit || !inside.contains(x1, y1) ||
+        !inside.contains(x2, y2) || PenColor.alpha() != 255 || QColor::fromRgb(PenColor.rgb()) != PenColor)
+        return false;
+    const QRgb colour = PenColor.rgba();
+    uchar* bits = Image->bits(); // detaches a shared image, as a painter would
+    const qsizetype stride = Image->bytesPerLine();
+    auto row = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+
+    if (x1 == x2 && y1 == y2) {
+        row(y1)[x1] = colour;
+        return true;
+    }
+    const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+    // Along the longer axis: u from u1 to u2 (exclusive), v the other coordinate in 16.16.
+    int u1 = steep ? y1 : x1, u2 = steep ? y2 : x2;
+    int v1 = steep ? x1 : y1, v2 = steep ? x2 : y2;
+    if (u1 > u2) {
+        std::swap(u1, u2);
+        std::swap(v1, v2);
+    }
+    const int step = int((static_cast<long long>(v2 - v1) << 16) / (u2 - u1));
+    int v = (v1 << 16) + (step > 0 ? step >> 1 : 0);
+    if (steep) {
+        for (int y = u1; y < u2; ++y, v += step)
+            row(y)[v >> 16] = colour;
+    } else {
+        for (int x = u1; x < u2; ++x, v += step)
+            row(v >> 16)[x] = colour;
+    }
+    return true;
 }
 
 void TCanvas::Setup(QPainter& painter) const {
@@ -65,7 +110,7 @@ void TCanvas::MoveTo(int x, int y) {
 }
 
 void TCanvas::LineTo(int x, int y) {
-    if (Image && !Image->isNull()) {
+    if (Image && !Image->isNull() && !DrawThinLine(PenX, PenY, x, y)) {
         QPainter painter(Image);
         Setup(painter);
         painter.drawLine(PenX, PenY, x, y);

@@ -44,6 +44,7 @@ public:
     int PenX = 0, PenY = 0;
 
 private:
+    bool DrawThinLine(int x1, int y1, int x2, int y2);
     void Changed();
     void Setup(QPainter& painter) const;
     QImage* Image;

@@ -124,11 +124,19 @@ void t3dmain::BuildIntersections() {
             break;
         lines.push_back(line);
     }
+    // Each line is projected once here rather than once for every pair it belongs to, and a place is made
+    // only for a pair whose pieces cross.
+    std::vector<TPiece> pieces;
+    pieces.reserve(lines.size());
+    for (TPriamka* line : lines) {
+        line->Project();
+        pieces.emplace_back(*line);
+    }
     for (size_t i = 0; i < lines.size(); ++i)
         for (size_t j = i + 1; j < lines.size(); ++j) {
-            auto crossing = std::make_unique<TPriesecnik>(lines[i], lines[j]);
-            if (crossing->InImage)
-                AddIntersection(std::move(crossing));
+            T2DVektor screen;
+            if (CrossPieces(pieces[i], pieces[j], screen))
+                AddIntersection(std::make_unique<TPriesecnik>(lines[i], lines[j], screen));
         }
     IntersectionsValid = true;
 }

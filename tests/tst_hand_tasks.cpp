@@ -1,0 +1,363 @@
+// Tasks entered by hand with clicks, then solved with "Urob celý": the section record never overflows, the
+// solver stops, and the section is complete or the tools stay usable.
+#include "cube_fixture.h"
+#include "watchdog.h"
+#include "window_fixture.h"
+
+#include "cube/kocka.h"
+#include "geometry/priamka.h"
+#include "platform/picture_control.h"
+#include "platform/speed_button.h"
+#include "scene/t3dmain.h"
+
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+#include <optional>
+#include <random>
+
+namespace {
+constexpr std::chrono::seconds kHangLimit{120};
+// More steps than a section record of seven points can ever need: 21 joins plus the points.
+constexpr int kStepLimit = 64;
+// The close-up view: the largest window, zoomed in fully, so that a pixel is fine enough to click a point
+// within the vertex-snapping distance of a vertex without hitting the vertex itself.
+constexpr QSize kCloseUpPicture{1920, 1080};
+constexpr int kCloseUpZoom = 10;
+constexpr double kSnap = 0.01; // cube units: closer points become the vertex
+
+// The sweep's picture just holds the close-up cube; large pictures make each new scene slow under the
+// sanitizers. They run a sample of the triples, the normal build all of them.
+constexpr QSize kSweepPicture{720, 840};
+#ifdef __SANITIZE_ADDRESS__
+constexpr size_t kTriples = 2000;
+#else
+constexpr size_t kTriples = 100000;
+#endif
+constexpr int kNearTriples = 2000;
+
+// Where a click is meant to land.
+struct TSpot {
+    enum TKind { Vertex, OnEdge, NearVertex } kind;
+    int index;               // vertex, or edge
+    double where = 0;        // OnEdge: fraction along the edge
+    int end = 0;             // NearVertex: 0 or 1, the end of the edge
+    double from = 0, to = 0; // NearVertex: the lifted point's distance from that end, cube units
+};
+
+TSpot V(int v) {
+    return {TSpot::Vertex, v};
+}
+TSpot E(int e, double f) {
+    return {TSpot::OnEdge, e, f};
+}
+// Off the vertex's circle but lifted so near its end that snapping makes it the vertex.
+TSpot Snapped(int e, int end) {
+    return {TSpot::NearVertex, e, 0, end, 0, 0.0095};
+}
+// Near its end, yet far enough to stay a point of the edge.
+TSpot Near(int e, int end) {
+    return {TSpot::NearVertex, e, 0, end, 0.011, 0.2};
+}
+
+QPoint Pixel(T2DVektor s) {
+    return QPoint(int(std::lround(s.x)), int(std::lround(s.y)));
+}
+
+// A pixel at least 9.5 pixels from every vertex whose nearest edge is e (ties to the lower edge, as entry
+// decides them) and whose lift onto e lies within [from, to) of the end vertex, as near the snapping distance
+// as there is. Beside a vertex its three edges are almost equally near, so such pixels are rare and found by
+// trying all around it; in the close-up view they exist beside some vertices only.
+std::optional<QPoint> NearVertexPixel(const t3dmain& scene, const TKocka& cube, const TSpot& s) {
+    const T3DVektor vertex = cube.Vertices[EdgeVertices[s.index][s.end]];
+    const QPoint c = Pixel(scene.ToScreen(vertex));
+    std::optional<QPoint> found;
+    double foundGap = 0;
+    for (int dy = -15; dy <= 15; ++dy)
+        for (int dx = -15; dx <= 15; ++dx) {
+            const T2DVektor click = Vektor2(c.x() + dx, c.y() + dy);
+            bool clear = true;
+            for (const T3DVektor& w : cube.Vertices)
+                clear = clear && Dist2(click, scene.ToScreen(w)) >= 9.5;
+            double best = 14.5;
+            int nearest = -1;
+            for (int i = 0; i < 12 && clear; ++i) {
+                const double d = ScreenDistance(*cube.Edges[i], click);
+                if (d < best) {
+                    best = d;
+                    nearest = i;
+                }
+            }
+            if (!clear || nearest != s.index)
+                continue;
+            const double d = Dist3(LiftToSegment(*cube.Edges[s.index], click), vertex);
+            if (d >= s.from && d < s.to && (!found || std::fabs(d - kSnap) < foundGap)) {
+                found = QPoint(int(click.x), int(click.y));
+                foundGap = std::fabs(d - kSnap);
+            }
+        }
+    return found;
+}
+
+std::optional<QPoint> SpotPixel(const t3dmain& scene, const TKocka& cube, const TSpot& s) {
+    switch (s.kind) {
+    case TSpot::Vertex:
+        return Pixel(scene.ToScreen(cube.Vertices[s.index]));
+    case TSpot::OnEdge: {
+        const TUsecka& e = *cube.Edges[s.index];
+        return Pixel(scene.ToScreen(Add3(e.A, Scale3(Sub3(e.B, e.A), s.where))));
+    }
+    case TSpot::NearVertex:
+        return NearVertexPixel(scene, cube, s);
+    }
+    return std::nullopt;
+}
+
+// The location code the spot must get: a snapped point is its vertex, a near one stays on its edge.
+int ExpectedCode(const TSpot& s) {
+    switch (s.kind) {
+    case TSpot::Vertex:
+        return -1 - s.index;
+    case TSpot::OnEdge:
+        return s.index;
+    case TSpot::NearVertex:
+        return s.to <= kSnap ? -1 - EdgeVertices[s.index][s.end] : s.index;
+    }
+    return 0;
+}
+
+QString Describe(const std::vector<QPoint>& clicks) {
+    QStringList parts;
+    for (const QPoint& p : clicks)
+        parts << QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+    return parts.join(QStringLiteral(", "));
+}
+
+// The given points by location code and position, and how far the solver got.
+QString Task(const TKocka& k) {
+    QStringList given;
+    for (int i = 0; i < 3; ++i) {
+        const T3DVektor p = k.SectionPos[i];
+        const int code = k.SectionEdge[i];
+        given << (code < 0 ? QStringLiteral("vertex %1").arg(-1 - code)
+                           : QStringLiteral("edge %1 at (%2, %3, %4)")
+                                 .arg(code)
+                                 .arg(p.x, 0, 'g', 9)
+                                 .arg(p.y, 0, 'g', 9)
+                                 .arg(p.z, 0, 'g', 9));
+    }
+    return given.join(QStringLiteral(", ")) + QStringLiteral(": %1 section points").arg(k.SectionCount);
+}
+
+// What one run of "Urob celý" left behind, or why it is wrong.
+QString CheckRecord(const TKocka& k) {
+    if (k.SectionCount > TKocka::kMaxSection)
+        return QStringLiteral("%1 section points").arg(k.SectionCount);
+    for (int i = 0; i < TKocka::kMaxSection; ++i)
+        for (int j = 0; j < i; ++j)
+            if (k.Joined[i][j] != k.Joined[j][i])
+                return QStringLiteral("Joined[%1][%2] is not symmetric").arg(i).arg(j);
+    return {};
+}
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<TSpot>)
+
+class tst_HandTasks : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void solveAll_data();
+    void solveAll();
+    void clickedTriples_data();
+    void clickedTriples();
+
+  private:
+    QtMessageHandler PreviousHandler = nullptr;
+};
+
+namespace {
+QtMessageHandler Forward = nullptr;
+// The offscreen platform warns on every raise(), and the instruction window raises itself with each text.
+void DropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text != QLatin1String("This plugin does not support raise()"))
+        Forward(type, context, text);
+}
+} // namespace
+
+void tst_HandTasks::initTestCase() {
+    Forward = PreviousHandler = qInstallMessageHandler(DropRaiseWarning);
+}
+
+void tst_HandTasks::cleanupTestCase() {
+    qInstallMessageHandler(PreviousHandler);
+}
+
+void tst_HandTasks::solveAll_data() {
+    QTest::addColumn<std::vector<TSpot>>("spots");
+    QTest::addColumn<bool>("closeUp");
+    QTest::newRow("three vertices of one face") << std::vector{V(0), V(1), V(3)} << false;
+    QTest::newRow("three vertices, a corner cut off") << std::vector{V(1), V(2), V(4)} << false;
+    QTest::newRow("three vertices, a diagonal rectangle") << std::vector{V(0), V(3), V(4)} << false;
+    QTest::newRow("two vertices of one edge and a point") << std::vector{V(0), V(1), E(11, 0.5)} << false;
+    QTest::newRow("a vertex and a point of its edge") << std::vector{V(0), E(0, 0.5), E(11, 0.5)} << false;
+    QTest::newRow("two on one edge, third opposite")
+        << std::vector{E(0, 0.3), E(0, 0.7), E(11, 0.5)} << false;
+    QTest::newRow("two on one edge, third skew") << std::vector{E(0, 0.3), E(0, 0.7), E(7, 0.5)} << false;
+    QTest::newRow("two on one edge, third in their face")
+        << std::vector{E(0, 0.3), E(0, 0.7), E(3, 0.5)} << false;
+    QTest::newRow("in one face, three edges") << std::vector{E(0, 0.5), E(1, 0.5), E(3, 0.5)} << false;
+    QTest::newRow("in one face, a vertex and two edges") << std::vector{V(0), E(3, 0.5), E(5, 0.5)} << false;
+    QTest::newRow("no two in one face") << std::vector{E(0, 0.5), E(7, 0.5), E(9, 0.5)} << false;
+    // Snapping makes a point of edge 9 vertex 4, which puts it on edge 8 with the second point.
+    QTest::newRow("snapped near a vertex: a whole edge")
+        << std::vector{Snapped(9, 0), E(8, 0.5), E(3, 0.5)} << true;
+    QTest::newRow("snapped near two vertices")
+        << std::vector{Snapped(3, 1), Snapped(6, 1), E(0, 0.5)} << true;
+    QTest::newRow("snapped near three vertices")
+        << std::vector{Snapped(4, 0), Snapped(5, 0), Snapped(9, 0)} << true;
+    QTest::newRow("near a vertex, not snapped") << std::vector{Near(3, 0), E(0, 0.5), E(11, 0.5)} << true;
+    QTest::newRow("near vertices, not snapped, no two in one face")
+        << std::vector{Near(3, 0), Near(6, 1), Near(8, 0)} << true;
+}
+
+// The real window: three clicks, one press of "Urob celý".
+void tst_HandTasks::solveAll() {
+    QFETCH(std::vector<TSpot>, spots);
+    QFETCH(bool, closeUp);
+    TWatchdog watchdog(kHangLimit);
+    watchdog.Progress(QTest::currentDataTag());
+    TWindowFixture w;
+    TForm1& f = *w.Form;
+    if (closeUp) {
+        f.resize(kCloseUpPicture + (f.size() - f.Image1->size()));
+        QApplication::processEvents();
+        QTest::mouseClick(f.Buttonnorm, Qt::LeftButton); // centred as in a new scene of that size
+        QTest::mousePress(f.BitBtnplus, Qt::LeftButton); // one tick
+        for (int i = 1; i < kCloseUpZoom; ++i)
+            f.Main3D->ZoomTick();
+        QTest::mouseRelease(f.BitBtnplus, Qt::LeftButton);
+        QCOMPARE(f.Main3D->ZoomLevel, kCloseUpZoom);
+        QCOMPARE(f.Image1->size(), kCloseUpPicture);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<QPoint> p = SpotPixel(*f.Main3D, *f.Kocka, spots[i]);
+        QVERIFY2(p, qPrintable(QStringLiteral("no pixel lands on spot %1").arg(i)));
+        QVERIFY(f.Image1->rect().contains(*p));
+        w.ClickPicture(*p);
+        QCOMPARE(f.Kocka->GivenCount, i + 1);
+        QCOMPARE(f.Kocka->SectionEdge[i], ExpectedCode(spots[i]));
+    }
+    QVERIFY(f.Kocka->HasThreePoints());
+
+    QTest::mouseClick(f.BitBtnurobvsetko, Qt::LeftButton);
+    const QString fault = CheckRecord(*f.Kocka);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(f.BitBtnurobvsetko->isEnabled(), !f.Kocka->SectionComplete());
+    if (!f.Kocka->SectionComplete()) {
+        // Stopped short: the user can go on by hand.
+        qInfo("stops short: %s", qPrintable(Task(*f.Kocka)));
+        QVERIFY(f.TestKrokButton->isEnabled() && f.SpeedButtonOznac->isEnabled());
+        QTest::mouseClick(f.SpeedButtonOznac, Qt::LeftButton);
+        QCOMPARE(f.Main3D->ToolMode, 6);
+        w.ClickPicture(w.PixelOf(f.Kocka->SectionPos[0]));
+        QCOMPARE(f.Main3D->ToolMode, 7);
+    }
+    QVERIFY(w.Errors.isEmpty());
+}
+
+void tst_HandTasks::clickedTriples_data() {
+    QTest::addColumn<bool>("sampled");
+    QTest::newRow("triples of vertices, edge points and points near vertices") << false;
+    QTest::newRow("random triples with two points near vertices") << true;
+}
+
+// The model in the close-up view: triples of clicked spots drawn at random, solved as "Urob celý" does, with
+// a limit on the steps so that a solver that never stops fails here instead of hanging.
+void tst_HandTasks::clickedTriples() {
+    QFETCH(bool, sampled);
+    TWatchdog watchdog(kHangLimit);
+    auto fresh = [] {
+        auto c = std::make_unique<TCubeFixture>(kSweepPicture.width(), kSweepPicture.height());
+        for (int i = 0; i < kCloseUpZoom; ++i)
+            c->Scene->ZoomStep(1);
+        return c;
+    };
+
+    // The spots, each clicked once alone to see where it lands.
+    std::vector<TSpot> spots;
+    for (int v = 0; v < 8; ++v)
+        spots.push_back(V(v));
+    for (int e = 0; e < 12; ++e)
+        for (double f : {0.25, 0.5, 0.75})
+            spots.push_back(E(e, f));
+    const int firstNear = int(spots.size());
+    for (int e = 0; e < 12; ++e)
+        for (int end : {0, 1})
+            spots.push_back(Near(e, end));
+    std::vector<QPoint> pixels;
+    {
+        const auto c = fresh();
+        for (int i = 0; i < int(spots.size()); ++i)
+            if (const std::optional<QPoint> p = SpotPixel(*c->Scene, *c->Cube, spots[i]))
+                pixels.push_back(*p);
+            else
+                QVERIFY(i >= firstNear); // only some vertices have pixels near them
+    }
+    const int n = int(pixels.size());
+    QVERIFY(n - firstNear >= 8);
+    std::vector<std::array<int, 3>> triples;
+    if (!sampled) {
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                for (int c = b + 1; c < n; ++c)
+                    triples.push_back({a, b, c});
+        std::shuffle(triples.begin(), triples.end(), std::mt19937(1));
+        triples.resize(std::min(triples.size(), kTriples));
+    } else {
+        // Two near vertices, any third: the solver's own points then come close to vertices too.
+        std::mt19937 rng(2);
+        std::uniform_int_distribution<int> nearSpot(firstNear, n - 1), anySpot(0, n - 1);
+        for (int i = 0; i < kNearTriples; ++i)
+            triples.push_back({nearSpot(rng), nearSpot(rng), anySpot(rng)});
+    }
+
+    int tasks = 0, complete = 0;
+    QStringList stopped;
+    for (const auto& t : triples) {
+        const std::vector<QPoint> clicks{pixels[t[0]], pixels[t[1]], pixels[t[2]]};
+        watchdog.Progress(Describe(clicks).toStdString());
+        const auto c = fresh();
+        for (const QPoint& p : clicks)
+            c->Cube->PlacePoint(p.x(), p.y());
+        if (!c->Cube->HasThreePoints())
+            continue; // on one edge, or a click that removed an earlier point
+        ++tasks;
+        int steps = 0;
+        c->Cube->AdviceMode = false;
+        while (steps < kStepLimit && c->Cube->SolveStep()) {
+            ++steps;
+            const QString fault = CheckRecord(*c->Cube);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + " after clicks " + Describe(clicks)));
+        }
+        QVERIFY2(steps < kStepLimit, qPrintable("the solver never stops after clicks " + Describe(clicks)));
+        // Disabled tools and an incomplete section would leave the user stuck.
+        const bool done = c->Cube->SectionComplete();
+        QVERIFY2(done == (c->DisableCount > 0),
+                 qPrintable(QStringLiteral("complete %1, tools disabled %2 times, after clicks %3")
+                                .arg(done)
+                                .arg(c->DisableCount)
+                                .arg(Describe(clicks))));
+        complete += done;
+        if (!done)
+            stopped << Task(*c->Cube) + " (clicks " + Describe(clicks) + ")";
+    }
+    qInfo("%d tasks, %d solved completely, %d stopped short", tasks, complete, int(stopped.size()));
+    for (int i = 0; i < std::min<int>(5, int(stopped.size())); ++i)
+        qInfo("  stops short: %s", qPrintable(stopped[i]));
+    QVERIFY(tasks > int(triples.size()) / 2);
+}
+
+QTEST_MAIN(tst_HandTasks)
+#include "tst_hand_tasks.moc"
