@@ -137,6 +137,8 @@ void tst_BadFiles::settingsFile() {
     QCOMPARE(int(f.Settings->TaskKinds), int(kinds));
     QCOMPARE(int(f.Settings->AutoTask), int(autoTask));
     CheckStartStage(f, autoTask != 0, (kinds & 15) != 0);
+    if (QTest::currentTestFailed())
+        return;
 
     // "Zadanie" works with whatever kinds the file enabled.
     QTest::mouseClick(f.ButtonZmaz, Qt::LeftButton);

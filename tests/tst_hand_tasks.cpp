@@ -26,15 +26,7 @@ constexpr QSize kCloseUpPicture{1920, 1080};
 constexpr int kCloseUpZoom = 10;
 constexpr double kSnap = 0.01; // cube units: closer points become the vertex
 
-// The sweep's picture just holds the close-up cube; large pictures make each new scene slow under the
-// sanitizers. They run a sample of the triples, the normal build all of them.
-constexpr QSize kSweepPicture{720, 840};
-#ifdef __SANITIZE_ADDRESS__
-constexpr size_t kTriples = 2000;
-#else
-constexpr size_t kTriples = 100000;
-#endif
-constexpr int kNearTriples = 2000;
+constexpr int kNearTriples = 2000; // random triples with two points near vertices
 
 // Where a click is meant to land.
 struct TSpot {
@@ -269,17 +261,20 @@ void tst_HandTasks::solveAll() {
 
 void tst_HandTasks::clickedTriples_data() {
     QTest::addColumn<bool>("sampled");
-    QTest::newRow("triples of vertices, edge points and points near vertices") << false;
+    QTest::newRow("every triple of vertices, edge points and points near vertices") << false;
     QTest::newRow("random triples with two points near vertices") << true;
 }
 
-// The model in the close-up view: triples of clicked spots drawn at random, solved as "Urob celý" does, with
-// a limit on the steps so that a solver that never stops fails here instead of hanging.
+// The model in the close-up view: triples of clicked spots, solved as "Urob celý" does, with a limit on the
+// steps so that a solver that never stops fails here instead of hanging.
 void tst_HandTasks::clickedTriples() {
     QFETCH(bool, sampled);
     TWatchdog watchdog(kHangLimit);
+    // A picture of one pixel: entry and the solver depend on the view only, and a new scene per task stays
+    // cheap (a picture-sized back buffer per task costs more than the task). The view is centred on pixel
+    // (0, 0), so click coordinates count from the image of the cube's centre.
     auto fresh = [] {
-        auto c = std::make_unique<TCubeFixture>(kSweepPicture.width(), kSweepPicture.height());
+        auto c = std::make_unique<TCubeFixture>(1, 1);
         for (int i = 0; i < kCloseUpZoom; ++i)
             c->Scene->ZoomStep(1);
         return c;
@@ -313,8 +308,6 @@ void tst_HandTasks::clickedTriples() {
             for (int b = a + 1; b < n; ++b)
                 for (int c = b + 1; c < n; ++c)
                     triples.push_back({a, b, c});
-        std::shuffle(triples.begin(), triples.end(), std::mt19937(1));
-        triples.resize(std::min(triples.size(), kTriples));
     } else {
         // Two near vertices, any third: the solver's own points then come close to vertices too.
         std::mt19937 rng(2);

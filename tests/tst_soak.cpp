@@ -85,6 +85,17 @@ class TSoak {
   private:
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Rng); }
     bool Chance(int percent) { return Uniform(0, 99) < percent; }
+    // Draws in a fixed order, so that a seed replays alike in every build (argument order is unspecified).
+    QPoint Offset(int r) {
+        const int x = Uniform(-r, r);
+        const int y = Uniform(-r, r);
+        return {x, y};
+    }
+    QPoint AnyPixel() {
+        const int x = Uniform(0, F.Image1->width() - 1);
+        const int y = Uniform(0, F.Image1->height() - 1);
+        return {x, y};
+    }
 
     QPoint Jitter(QPoint p);
     QPoint InPicture(QPoint p) const;
@@ -114,7 +125,7 @@ class TSoak {
 
 QPoint TSoak::Jitter(QPoint p) {
     const int r = Chance(60) ? 3 : Chance(75) ? 12 : 18;
-    return p + QPoint(Uniform(-r, r), Uniform(-r, r));
+    return p + Offset(r);
 }
 
 // A real click cannot land outside the picture.
@@ -275,8 +286,7 @@ QString TSoak::Act() {
         const TKocka& k = *F.Kocka;
         const int i = Uniform(0, std::max(k.SectionCount - 1, 0));
         const QPoint p = W.PixelOf(k.SectionCount > 0 ? k.SectionPos[i] : k.Vertices[0]);
-        return Click(p + QPoint(Uniform(-2, 2), Uniform(-2, 2)), Qt::LeftButton,
-                     QStringLiteral("marking section point %1").arg(i));
+        return Click(p + Offset(2), Qt::LeftButton, QStringLiteral("marking section point %1").arg(i));
     }
     if (Chance(3)) {
         MarkingLeft = Uniform(3, 10);
@@ -294,17 +304,15 @@ QString TSoak::Act() {
     if (r < 46)
         return ClickNearCrossing();
     if (r < 51)
-        return Click(QPoint(Uniform(0, F.Image1->width() - 1), Uniform(0, F.Image1->height() - 1)),
-                     Qt::LeftButton, QStringLiteral("anywhere"));
+        return Click(AnyPixel(), Qt::LeftButton, QStringLiteral("anywhere"));
     if (r < 54) {
         // Mostly near the centre, so that the cube stays in sight.
         const QPoint centre(F.Image1->width() / 2, F.Image1->height() / 2);
         const int reach = Chance(80) ? 60 : 600;
-        return Click(centre + QPoint(Uniform(-reach, reach), Uniform(-reach, reach)), Qt::RightButton, {});
+        return Click(centre + Offset(reach), Qt::RightButton, {});
     }
     if (r < 55)
-        return Click(QPoint(Uniform(0, F.Image1->width() - 1), Uniform(0, F.Image1->height() - 1)),
-                     Qt::MiddleButton, {});
+        return Click(AnyPixel(), Qt::MiddleButton, {});
     if (r < 65) {
         const int k = Uniform(0, 2);
         const std::array<TSpeedButton*, 3> tools{F.SpeedButtonpr, F.SpeedButtonrovn, F.SpeedButtonOznac};
