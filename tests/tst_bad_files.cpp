@@ -21,7 +21,7 @@ constexpr std::chrono::seconds kHangLimit{120};
 constexpr int kRandomSettingsFiles = 16;
 constexpr qsizetype kHugeSize = 5 * 1024 * 1024;
 
-const QString kAllKindsOff = QStringLiteral("Všetky možnosti zadanie sú vypnuté");
+const QString kAllKindsOff = QStringLiteral("Všetky možnosti zadania sú vypnuté");
 
 // File names in the order of their text numbers; the last is the general description.
 const QStringList kTextFiles{"zadal.txt",    "zadavaj.txt",   "Priamka.txt",   "priamka2.txt",

@@ -86,10 +86,10 @@ void tst_MainWindow::initialControls_data() {
     QTest::newRow("z2") << "BitBtnrotz2" << "z" << "Otočiť obrázok";
     QTest::newRow("plus") << "BitBtnplus" << "" << "Zväčšiť obrázok";
     QTest::newRow("minus") << "BitBtnminus" << "" << "Zmenšiť obrázok";
-    QTest::newRow("norm") << "Buttonnorm" << "NORM" << "Základna veľkosť, otočenie a posunutie";
+    QTest::newRow("norm") << "Buttonnorm" << "NORM" << "Základná veľkosť, otočenie a posunutie";
     QTest::newRow("line") << "SpeedButtonpr" << "Priamka" << "Spojiť 2 body priamkou";
     QTest::newRow("parallel") << "SpeedButtonrovn" << "Rovnobežka" << "Rysovať rovnobežku";
-    QTest::newRow("mark") << "SpeedButtonOznac" << "Označ rez" << "Ožnačiť body a úsečky rezu";
+    QTest::newRow("mark") << "SpeedButtonOznac" << "Označ rez" << "Označiť body a úsečky rezu";
     QTest::newRow("advice") << "TestKrokButton" << "Poraď" << "Počítač urobí ďalší krok";
     QTest::newRow("solve") << "BitBtnurobvsetko" << "Urob celý" << "Počítač nakreslí celé riešenie";
     QTest::newRow("new cube") << "ButtonZmaz" << "Nová kocka" << "Zmazať všetko okrem kocky";
@@ -211,7 +211,7 @@ void tst_MainWindow::allKindsOff() {
     CheckStage(f, kEntering);
     QCOMPARE(f.Kocka->GivenCount, 0); // the clicked point is gone all the same
     QVERIFY(MemoText(f).startsWith(QStringLiteral(
-        "Všetky možnosti zadanie sú vypnuté\nNemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia")));
+        "Všetky možnosti zadania sú vypnuté\nNemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia")));
 }
 
 void tst_MainWindow::newCubeEndsTool() {

@@ -12,7 +12,7 @@ const QString kNotInSpace =
     QStringLiteral("Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.");
 const QString kNotInSection = QStringLiteral("Bod nie je bodom rezu!");
 const QString kNotOnEdge = QStringLiteral("Bod nie je na hrane kocky!");
-const QString kWholeEdge = QStringLiteral("Ak patri rezu cela hrana, idu oznacit iba jej konce");
+const QString kWholeEdge = QStringLiteral("Ak patrí rezu celá hrana, označte iba jej konce");
 
 // The rectangle through edges 0 and 11: the plane y = z holds both edges wholly.
 void SetRectangleTask(TCubeFixture& f) {

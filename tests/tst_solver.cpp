@@ -15,8 +15,8 @@ const QString kWholeEdge = QStringLiteral("2 body rezu sú na hrane, teda táto 
 const QString kParallel = QStringLiteral(
     "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene");
 const QString kExtend =
-    QStringLiteral("Niekedy treba predľžiť hranu kocky a úsečku patriacu rezu, čím sa získa "
-                   "ďaľsí bod rezu (mimo kocky). Ten už stačí spojiť s iným bodom.");
+    QStringLiteral("Niekedy treba predĺžiť hranu kocky a úsečku patriacu rezu, čím sa získa "
+                   "ďalší bod rezu (mimo kocky). Ten už stačí spojiť s iným bodom.");
 const QString kSkew =
     QStringLiteral("Keď žiadne 2 zadané body roviny nie sú v tej istej stene kocky, treba to "
                    "riešiť pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je "

@@ -234,7 +234,7 @@ void TForm1::BitBtnGenerClick() {
         return;
     if (!Kocka->GenerateTask()) {
         BitBtnGener->setEnabled(true);
-        Message(QStringLiteral("Všetky možnosti zadanie sú vypnuté"),
+        Message(QStringLiteral("Všetky možnosti zadania sú vypnuté"),
                 QStringLiteral("Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia"));
         return;
     }

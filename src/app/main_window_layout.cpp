@@ -82,7 +82,7 @@ void TForm1::CreateComponents() {
     }
 
     Buttonnorm = new QPushButton(QStringLiteral("NORM"), client);
-    Buttonnorm->setToolTip(QStringLiteral("Základna veľkosť, otočenie a posunutie"));
+    Buttonnorm->setToolTip(QStringLiteral("Základná veľkosť, otočenie a posunutie"));
     connect(Buttonnorm, &QPushButton::clicked, this, [this] { ButtonnormClick(); });
 
     Bevel1 = new QFrame(client);
@@ -100,7 +100,7 @@ void TForm1::CreateComponents() {
                      TPictureKind::Line);
     SetupPanelButton(SpeedButtonrovn, QStringLiteral("Rovnobežka"), QStringLiteral("Rysovať rovnobežku"),
                      TPictureKind::Parallel);
-    SetupPanelButton(SpeedButtonOznac, QStringLiteral("Označ rez"), QStringLiteral("Ožnačiť body a úsečky rezu"),
+    SetupPanelButton(SpeedButtonOznac, QStringLiteral("Označ rez"), QStringLiteral("Označiť body a úsečky rezu"),
                      TPictureKind::MarkSection);
     MakeToggleGroup({SpeedButtonpr, SpeedButtonrovn, SpeedButtonOznac});
     SpeedButtonpr->OnClick = [this] { prepnipriamku(); };

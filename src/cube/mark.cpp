@@ -18,7 +18,7 @@ constexpr double kAtEnd = 0.001;         // at most this far from an end vertex
 const char* const kNotInSpace = "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.";
 const char* const kNotInSection = "Bod nie je bodom rezu!";
 const char* const kNotOnEdge = "Bod nie je na hrane kocky!";
-const char* const kWholeEdge = "Ak patri rezu cela hrana, idu oznacit iba jej konce";
+const char* const kWholeEdge = "Ak patrí rezu celá hrana, označte iba jej konce";
 // The record holds seven section points; a correct eighth is refused rather than written past it.
 const char* const kRecordFull = "Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.";
 } // namespace

@@ -57,7 +57,7 @@ bool TKocka::StepExtendEdge() {
                     SectionCount = n + 1;
                     SetJoined(n, c);
                     Explain(
-                        "Niekedy treba predľžiť hranu kocky a úsečku patriacu rezu, čím sa získa ďaľsí bod "
+                        "Niekedy treba predĺžiť hranu kocky a úsečku patriacu rezu, čím sa získa ďalší bod "
                         "rezu (mimo kocky). Ten už stačí spojiť s iným bodom.");
                     return true;
                 }
