@@ -1,4 +1,5 @@
-// Reading Windows-1250 text files line by line, and the errors for files that cannot be read.
+// Reading text files line by line (Windows-1250, or UTF-8 when the bytes show it), and the errors for files that
+// cannot be read.
 #include "platform/file_error.h"
 #include "platform/string_list.h"
 
@@ -25,6 +26,8 @@ class tst_StringList : public QObject {
 private slots:
     void loadStringList_data();
     void loadStringList();
+    void encodings_data();
+    void encodings();
     void undefinedBytesKeepTheLine();
     void loadStringListFailures_data();
     void loadStringListFailures();
@@ -50,6 +53,35 @@ void tst_StringList::loadStringList_data() {
 }
 
 void tst_StringList::loadStringList() {
+    QFETCH(QByteArray, bytes);
+    const QString path = QDir(Dir.path()).filePath("text.txt");
+    WriteFile(path, bytes);
+
+    QTEST(LoadStringList(path), "lines");
+}
+
+void tst_StringList::encodings_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray slovakUtf8 = kSlovakLetters.toUtf8();
+    QTest::newRow("UTF-8 with BOM") << bom + slovakUtf8 + "\r\nriadok\r\n" << QStringList{kSlovakLetters, "riadok"};
+    QTest::newRow("BOM before ASCII") << bom + "jeden\r\n" << QStringList{"jeden"};
+    QTest::newRow("only a BOM") << bom << QStringList{};
+    QTest::newRow("UTF-8 without BOM") << "Prv\xC3\xBD riadok\r\n" + slovakUtf8 + "\r\n"
+                                       << QStringList{"Prvý riadok", kSlovakLetters};
+    QTest::newRow("UTF-8 with a letter beyond Latin") << QByteArray("\xE2\x82\xAC 5\n") << QStringList{"€ 5"};
+    QTest::newRow("pure ASCII") << QByteArray("Kocka ABCD\r\n") << QStringList{"Kocka ABCD"};
+    QTest::newRow("Windows-1250, invalid as UTF-8") << "Prv\xFD " + kSlovakBytes + "\r\n"
+                                                    << QStringList{"Prvý " + kSlovakLetters};
+    // One stray Windows-1250 letter makes the whole file Windows-1250, also its UTF-8-looking pairs.
+    QTest::newRow("UTF-8 pair, then a Windows-1250 letter")
+        << QByteArray("\xC3\xA1 \xE8\r\n") << QStringList{"Ăˇ č"};
+    QTest::newRow("UTF-8 cut inside a letter") << QByteArray("ko\xC4") << QStringList{"koÄ"};
+}
+
+void tst_StringList::encodings() {
     QFETCH(QByteArray, bytes);
     const QString path = QDir(Dir.path()).filePath("text.txt");
     WriteFile(path, bytes);

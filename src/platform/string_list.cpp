@@ -1,4 +1,5 @@
-// Reads Windows-1250 text files into string lists, with a fallback table where Qt has no such codec.
+// Reads text files into string lists: UTF-8 when the bytes say so, else Windows-1250 (with a fallback table
+// where Qt has no such codec).
 #include "platform/string_list.h"
 
 #include "platform/file_error.h"
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -50,11 +52,28 @@ QString DecodeWindows1250(QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
+QString DecodeText(QByteArrayView bytes) {
+    static constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+    if (bytes.startsWith(QByteArrayView(kUtf8Bom)))
+        return QString::fromUtf8(bytes.sliced(3));
+    // Pure ASCII reads the same either way. Slovak text in Windows-1250 is practically never valid UTF-8 (its
+    // letters are lone high bytes), so valid multi-byte UTF-8 means a file saved by a newer editor.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    if (!ascii) {
+        // Stateless: a sequence cut off at the end is an error, not something to wait for.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return DecodeWindows1250(bytes);
+}
+
 QStringList LoadStringList(const QString& path) {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         throw EFOpenError(path);
-    QString text = DecodeWindows1250(file.readAll());
+    QString text = DecodeText(file.readAll());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -1,4 +1,4 @@
-// Plain-text files in the Windows-1250 code page read as lists of lines.
+// Plain-text files (Windows-1250, or UTF-8 when the bytes show it) read as lists of lines.
 #pragma once
 
 #include <QByteArrayView>
@@ -8,6 +8,10 @@
 // One entry per line (CRLF, LF or CR ends a line); an empty file gives an empty list.
 // Throws EFOpenError(path) when the file cannot be opened.
 QStringList LoadStringList(const QString& path);
+
+// UTF-8 when the bytes begin with its byte-order mark (dropped) or are valid UTF-8 with at least one multi-byte
+// sequence; anything else is Windows-1250.
+QString DecodeText(QByteArrayView bytes);
 
 // Decodes Windows-1250 with the platform's codec when it has one, else with DecodeWindows1250ByTable.
 QString DecodeWindows1250(QByteArrayView bytes);
