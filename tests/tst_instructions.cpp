@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -310,30 +311,43 @@ void tst_Instructions::controlsFollowSize() {
 }
 
 void tst_Instructions::missingTextFile_data() {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("missing");
 
-    QTest::newRow("first text") << kTextFiles[0];
-    QTest::newRow("middle text") << kTextFiles[2];
-    QTest::newRow("general description") << kGeneralFile;
+    QTest::newRow("first text") << QStringList{kTextFiles[0]};
+    QTest::newRow("middle text") << QStringList{kTextFiles[2]};
+    QTest::newRow("general description") << QStringList{kGeneralFile};
+    QTest::newRow("several") << QStringList{kTextFiles[1], kTextFiles[6], kGeneralFile};
+    QStringList all(kTextFiles.begin(), kTextFiles.end());
+    QTest::newRow("all eleven") << (all << kGeneralFile);
 }
 
+// One box names every missing file and every folder searched; the window loads the rest and goes on.
 void tst_Instructions::missingTextFile() {
-    QFETCH(QString, file);
+    QFETCH(QStringList, missing);
     const QDir data(TOVMAR_DATA_DIR);
     QStringList names(kTextFiles.begin(), kTextFiles.end());
     names << kGeneralFile;
     for (const QString& name : names)
-        if (name != file)
+        if (!missing.contains(name))
             QVERIFY(QFile::copy(data.filePath(name), QDir(Dir->path()).filePath(name)));
 
     TFormText window(nullptr, Dir->path());
 
-    QCOMPARE(Errors, QStringList{"Cannot open file " + QDir(Dir->path()).filePath(file)});
+    QCOMPARE(Errors.size(), 1);
+    const QStringList lines = Errors[0].split('\n');
+    QVERIFY2(lines[0].startsWith("Nenašli sa"), qPrintable(Errors[0]));
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QStringList folders = {QDir(Dir->path()).absolutePath(), program.absolutePath(),
+                                 QDir::cleanPath(program.absoluteFilePath("../share/tovmar"))};
+    for (const QString& name : names)
+        QVERIFY2(lines.contains("    " + name) == missing.contains(name), qPrintable(name + '\n' + Errors[0]));
+    for (const QString& folder : folders)
+        QVERIFY2(lines.contains("    " + QDir::toNativeSeparators(folder)), qPrintable(folder + '\n' + Errors[0]));
     for (int n = 0; n < TFormText::kTextCount; ++n)
-        QCOMPARE(window.Texts[n],
-                 kTextFiles[n] == file ? QStringList{} : LoadStringList(data.filePath(kTextFiles[n])));
+        QCOMPARE(window.Texts[n], missing.contains(kTextFiles[n]) ? QStringList{}
+                                                                  : LoadStringList(data.filePath(kTextFiles[n])));
     QCOMPARE(window.GeneralText,
-             file == kGeneralFile ? QStringList{} : LoadStringList(data.filePath(kGeneralFile)));
+             missing.contains(kGeneralFile) ? QStringList{} : LoadStringList(data.filePath(kGeneralFile)));
     QCOMPARE(window.Mode, 2);
     QCOMPARE(window.Button1->text(), kGeneralCaption);
     QVERIFY(window.isVisible());
@@ -356,21 +370,26 @@ void tst_Instructions::emptyTextFile() {
 void tst_Instructions::lookup_data() {
     QTest::addColumn<bool>("inFolder");
     QTest::addColumn<bool>("besideProgram");
+    QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("folderIsCurrent");
     QTest::addColumn<QStringList>("text");
 
-    QTest::newRow("only in text folder") << true << false << false << QStringList{"Z priečinka"};
-    QTest::newRow("only beside program") << false << true << false << QStringList{"Pri programe"};
-    QTest::newRow("in both: folder wins") << true << true << false << QStringList{"Z priečinka"};
-    QTest::newRow("in both: current folder wins") << true << true << true << QStringList{"Z priečinka"};
+    QTest::newRow("only in text folder") << true << false << false << false << QStringList{"Z priečinka"};
+    QTest::newRow("only beside program") << false << true << false << false << QStringList{"Pri programe"};
+    QTest::newRow("only in ../share/tovmar") << false << false << true << false << QStringList{"Inštalované"};
+    QTest::newRow("in both: folder wins") << true << true << false << false << QStringList{"Z priečinka"};
+    QTest::newRow("in both: current folder wins") << true << true << false << true << QStringList{"Z priečinka"};
     QTest::newRow("current folder, else beside program")
-        << false << true << true << QStringList{"Pri programe"};
-    QTest::newRow("nowhere") << false << false << false << QStringList{};
+        << false << true << true << true << QStringList{"Pri programe"};
+    QTest::newRow("beside program before ../share/tovmar")
+        << false << true << true << false << QStringList{"Pri programe"};
+    QTest::newRow("nowhere") << false << false << false << false << QStringList{};
 }
 
 void tst_Instructions::lookup() {
     QFETCH(bool, inFolder);
     QFETCH(bool, besideProgram);
+    QFETCH(bool, installed);
     QFETCH(bool, folderIsCurrent);
     const QString name = "oznac.txt";
     WriteTextSet(Dir->path());
@@ -382,6 +401,20 @@ void tst_Instructions::lookup() {
     TRemoveAtExit removeProgramSide{programSide};
     if (besideProgram)
         WriteFile(programSide, "Pri programe\r\n");
+    // Where an installed tree keeps the texts, relative to the program.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString installedFolder = QDir::cleanPath(program.absoluteFilePath("../share/tovmar"));
+    QVERIFY2(!QFileInfo::exists(installedFolder), "a text folder was left at ../share/tovmar");
+    struct TRemoveFolders {
+        QString Path;
+        ~TRemoveFolders() { QDir().rmpath(Path); }
+    } removeInstalledFolder{installedFolder};
+    const QString installedSide = QDir(installedFolder).filePath(name);
+    TRemoveAtExit removeInstalledSide{installedSide}; // before its folder
+    if (installed) {
+        QVERIFY(QDir().mkpath(installedFolder));
+        WriteFile(installedSide, "In\x9Atalovan\xE9\r\n");
+    }
     const QString oldCurrent = QDir::currentPath();
     if (folderIsCurrent)
         QVERIFY(QDir::setCurrent(Dir->path()));
@@ -391,9 +424,9 @@ void tst_Instructions::lookup() {
 
     QTEST(window.Texts[7], "text");
     QCOMPARE(window.Texts[6], QStringList{"Text 6"});
-    QCOMPARE(Errors.size(), inFolder || besideProgram ? 0 : 1);
+    QCOMPARE(Errors.size(), inFolder || besideProgram || installed ? 0 : 1);
     if (!Errors.isEmpty())
-        QVERIFY(Errors[0].startsWith("Cannot open file ") && Errors[0].endsWith(name));
+        QVERIFY2(Errors[0].split('\n').contains("    " + name), qPrintable(Errors[0]));
 }
 
 void tst_Instructions::realDataWindow() {

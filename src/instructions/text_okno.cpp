@@ -1,26 +1,16 @@
 // The instruction window: loads the eleven texts once and switches between text, description and message.
 #include "instructions/text_okno.h"
 
+#include "instructions/text_files.h"
 #include "platform/error_handler.h"
-#include "platform/file_error.h"
-#include "platform/string_list.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <algorithm>
 
 namespace {
-constexpr std::array<const char*, TFormText::kTextCount> kTextFiles = {
-    "zadal.txt",     "zadavaj.txt",   "Priamka.txt", "priamka2.txt", "rovnobez.txt",
-    "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",   "hotovo.txt",   "moznosti.txt",
-};
-constexpr const char* kGeneralFile = "help.txt";
-
 // Button1 keeps its distance from the bottom edge of the initial 437-pixel window.
 constexpr QRect kButtonAtStart{8, 368, 97, 33};
 constexpr int kButtonBottomGap = 437 - (368 + 33);
@@ -55,24 +45,13 @@ TFormText::TFormText(QWidget* owner, QString textFolder)
 }
 
 void TFormText::FormCreate() {
-    for (int n = 0; n < kTextCount; ++n)
-        Texts[n] = LoadText(QString::fromLatin1(kTextFiles[n]));
-    GeneralText = LoadText(QString::fromLatin1(kGeneralFile));
+    TTextSet set = LoadTextSet(TextFolder);
+    Texts = std::move(set.Texts);
+    GeneralText = std::move(set.GeneralText);
+    // Everything missing goes into one box; the window works on without those texts.
+    if (!set.Complete())
+        ReportError(MissingTextsMessage(set));
     ShowGeneral();
-}
-
-QStringList TFormText::LoadText(const QString& fileName) const {
-    const QString first = TextFolder.isEmpty() ? fileName : QDir(TextFolder).filePath(fileName);
-    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
-    const QString path =
-        QFileInfo(first).isFile() || !QFileInfo(besideProgram).isFile() ? first : besideProgram;
-    // A missing text is told to the user once; the window works on without it.
-    try {
-        return LoadStringList(path);
-    } catch (const EFileError& e) {
-        ReportError(QString::fromUtf8(e.what()));
-        return {};
-    }
 }
 
 void TFormText::ShowText(int n) {

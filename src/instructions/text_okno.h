@@ -15,7 +15,8 @@ class TFormText : public QWidget, public TTextSink {
   public:
     static constexpr int kTextCount = 10;
 
-    // Texts are looked up in textFolder (the current folder when empty), then beside the executable.
+    // Texts are looked up in textFolder (the current folder when empty), then beside the executable, then in
+    // ../share/tovmar beside it (see TextFolders).
     explicit TFormText(QWidget* owner = nullptr, QString textFolder = {});
 
     void ShowText(int n) override;
@@ -40,7 +41,6 @@ class TFormText : public QWidget, public TTextSink {
 
   private:
     void FormCreate();
-    QStringList LoadText(const QString& fileName) const;
     void PlaceControls();
     void SetMemoLines(const QStringList& lines);
     void AppendLine(const QString& line);

@@ -1,0 +1,86 @@
+// Finds and loads the instruction texts; everything missing is collected so the user sees one report, not eleven.
+#include "instructions/text_files.h"
+
+#include "platform/file_error.h"
+#include "platform/string_list.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+constexpr std::array<const char*, kSituationTextCount> kTextFiles = {
+    "zadal.txt",     "zadavaj.txt",   "Priamka.txt", "priamka2.txt", "rovnobez.txt",
+    "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",   "hotovo.txt",   "moznosti.txt",
+};
+constexpr const char* kGeneralFile = "help.txt";
+// Where `cmake --install` puts the texts, relative to the executable's folder.
+constexpr const char* kInstalledTextFolder = "../share/tovmar";
+
+QStringList LoadOne(const QString& fileName, TTextSet& set) {
+    for (const QString& folder : set.Folders) {
+        const QString path = QDir(folder).filePath(fileName);
+        if (!QFileInfo(path).isFile())
+            continue;
+        try {
+            return LoadStringList(path);
+        } catch (const EFileError&) {
+            set.Unreadable << path;
+            return {};
+        }
+    }
+    set.Missing << fileName;
+    return {};
+}
+} // namespace
+
+QString SituationTextFile(int n) {
+    Q_ASSERT(n >= 0 && n < kSituationTextCount);
+    return QString::fromLatin1(kTextFiles[n]);
+}
+
+QString GeneralTextFile() { return QString::fromLatin1(kGeneralFile); }
+
+QStringList TextFolders(const QString& textFolder) {
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QStringList candidates = {
+        QDir(textFolder.isEmpty() ? QDir::currentPath() : textFolder).absolutePath(),
+        program.absolutePath(),
+        QDir::cleanPath(program.absoluteFilePath(QString::fromLatin1(kInstalledTextFolder))),
+    };
+    QStringList folders;
+    for (const QString& folder : candidates)
+        if (!folders.contains(folder))
+            folders << folder;
+    return folders;
+}
+
+TTextSet LoadTextSet(const QString& textFolder) {
+    TTextSet set;
+    set.Folders = TextFolders(textFolder);
+    for (int n = 0; n < kSituationTextCount; ++n)
+        set.Texts[n] = LoadOne(SituationTextFile(n), set);
+    set.GeneralText = LoadOne(GeneralTextFile(), set);
+    return set;
+}
+
+QString MissingTextsMessage(const TTextSet& set) {
+    if (set.Complete())
+        return {};
+    QStringList lines;
+    if (!set.Missing.isEmpty()) {
+        lines << QStringLiteral("Nenašli sa tieto súbory s inštrukciami:");
+        for (const QString& name : set.Missing)
+            lines << QStringLiteral("    ") + name;
+        lines << QStringLiteral("Hľadali sa v týchto priečinkoch:");
+        for (const QString& folder : set.Folders)
+            lines << QStringLiteral("    ") + QDir::toNativeSeparators(folder);
+    }
+    if (!set.Unreadable.isEmpty()) {
+        lines << QStringLiteral("Tieto súbory s inštrukciami sa nedajú prečítať:");
+        for (const QString& path : set.Unreadable)
+            lines << QStringLiteral("    ") + QDir::toNativeSeparators(path);
+    }
+    lines << QStringLiteral("Program pokračuje, chýbajúce pokyny sa nezobrazia.");
+    return lines.join(QLatin1Char('\n'));
+}
