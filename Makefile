@@ -1,10 +1,16 @@
 # Two entry points for a fresh Debian 12 machine (as root): `make run` and `make test`.
 PACKAGES := qt6-base-dev libgl-dev libbenchmark-dev cmake g++ make
+# A real X server for the tests of what only shows on one (closing the main window).
+PACKAGES += xvfb xauth
+# The icon's PNG sizes are rendered at build time; the package is built and checked by `make package`/`make test`.
+PACKAGES += qt6-svg-dev dpkg-dev file desktop-file-utils appstream lintian
+# `make install PREFIX=/opt/tovmar`; DESTDIR is honoured as usual.
+PREFIX ?= /usr/local
 BUILD := build
 # The second build of `make test`: everything under AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_BUILD := build-sanitize
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench install package clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -27,6 +33,13 @@ test: build
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE= -DTOVMAR_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 	cmake --build $(SANITIZE_BUILD) -j2
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack
+	@ls $(BUILD)/tovmar_*.deb
 
 bench: build
 	cd $(BUILD)/bin && QT_QPA_PLATFORM=offscreen ./tovmar-bench

@@ -1,6 +1,7 @@
 // The main window's handlers: each wires one user action to the scene, the cube, the texts and the settings.
 #include "app/main_window.h"
 
+#include "app/window_placement.h"
 #include "cube/kocka.h"
 #include "instructions/text_okno.h"
 #include "platform/picture_control.h"
@@ -10,7 +11,9 @@
 #include "settings/settings.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -30,11 +33,23 @@ TForm1::~TForm1() {
         FormDestroy();
 }
 
+// The instruction window belongs to this window and must not keep the program running without it; the settings
+// are written when the window is released after the event loop ends.
+void TForm1::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (FormText)
+        FormText->hide();
+    QCoreApplication::quit();
+}
+
 void TForm1::FormCreate() {
     Ready = true;
     Settings = std::make_unique<TSettings>(Options.SettingsFile);
     Kocka.reset();
     FormText = std::make_unique<TFormText>(this, Options.TextFolder);
+    PlaceOnScreen();
     FormText->show();
     ShowText(1);
     CreateSceneAndCube();
@@ -49,6 +64,26 @@ void TForm1::FormDestroy() {
     Kocka.reset();
     Main3D.reset();
     Ready = false;
+}
+
+// Both windows whole on the screen and side by side. Before the window manager has framed a window its frame is
+// unknown; a generous guess keeps both inside the screen.
+void TForm1::PlaceOnScreen() {
+    constexpr QMargins kAssumedFrame{8, 32, 8, 8};
+    const QScreen* where = screen();
+    if (!where)
+        return;
+    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : kAssumedFrame;
+    const TWindowSizes sizes{size(), minimumSize(), FormText->size(), FormText->minimumSize()};
+    const TWindowPlacement placement = PlaceWindows(where->availableGeometry(), frame, sizes);
+    for (auto [window, client] : {std::pair<QWidget*, QRect>{this, placement.Main}, {FormText.get(), placement.Text}}) {
+        window->resize(client.size());
+        window->move(client.topLeft() - QPoint(frame.left(), frame.top()));
+    }
 }
 
 void TForm1::CreateSceneAndCube() {
@@ -220,6 +255,9 @@ void TForm1::ButtonZmazClick() {
     TestKrokButton->setEnabled(false);
     BitBtnurobvsetko->setEnabled(false);
     BitBtnGener->setEnabled(true);
+    // A message about the old cube would read as if it spoke of the new one.
+    if (FormText)
+        FormText->DismissFinishedMessage();
     ShowText(1);
     Kocka.reset();
     Main3D.reset();
@@ -232,7 +270,11 @@ void TForm1::ButtonZmazClick() {
 void TForm1::BitBtnGenerClick() {
     if (!Kocka)
         return;
+    if (FormText)
+        FormText->DismissFinishedMessage();
     if (!Kocka->GenerateTask()) {
+        // Points entered by hand may have been removed even though no task was set.
+        Main3D->Redraw();
         BitBtnGener->setEnabled(true);
         Message(QStringLiteral("Všetky možnosti zadania sú vypnuté"),
                 QStringLiteral("Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia"));

@@ -1,6 +1,8 @@
 // The main window: picture area, the right-hand panel of buttons, the menu, and the routing of every action.
 #pragma once
 
+#include "platform/hold_button.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -10,6 +12,7 @@ class QToolButton;
 class QFrame;
 class QMenu;
 class QAction;
+
 class TImage;
 class TSpeedButton;
 class TSettings;
@@ -31,17 +34,17 @@ public:
     explicit TForm1(TRandom* random, TForm1Options options = {});
     ~TForm1() override;
 
-    QPushButton* BitBtnrotx1;
-    QPushButton* BitBtnrotx2;
-    QPushButton* BitBtnroty1;
-    QPushButton* BitBtnroty2;
-    QPushButton* BitBtnrotz1;
-    QPushButton* BitBtnrotz2;
+    THoldButton* BitBtnrotx1;
+    THoldButton* BitBtnrotx2;
+    THoldButton* BitBtnroty1;
+    THoldButton* BitBtnroty2;
+    THoldButton* BitBtnrotz1;
+    THoldButton* BitBtnrotz2;
     TImage* Image1;
     TSpeedButton* SpeedButtonpr;
     TSpeedButton* SpeedButtonrovn;
-    QPushButton* BitBtnplus;
-    QPushButton* BitBtnminus;
+    THoldButton* BitBtnplus;
+    THoldButton* BitBtnminus;
     TSpeedButton* SpeedButtonOznac;
     QPushButton* Buttonnorm;
     QFrame* Bevel1;
@@ -79,10 +82,14 @@ public:
     void BitBtnGenerClick();
     void Monosti1Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void CreateComponents();
     void LayoutPanel(int clientWidth, int clientHeight);
     void CreateSceneAndCube();
+    void PlaceOnScreen();
     void EnableTaskControls();
     void ShowText(int n);
     void Message(const QString& line1, const QString& line2);

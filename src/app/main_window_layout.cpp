@@ -3,6 +3,7 @@
 
 #include "app/button_pictures.h"
 #include "app/client_area.h"
+#include "platform/hold_button.h"
 #include "platform/picture_control.h"
 #include "platform/speed_button.h"
 
@@ -24,8 +25,8 @@ struct TPlace {
     int left, top, width, height;
 };
 
-QPushButton* RotateButton(QWidget* parent, const char* axis, TPictureKind picture) {
-    auto* b = new QPushButton(QString::fromLatin1(axis), parent);
+THoldButton* RotateButton(QWidget* parent, const char* axis, TPictureKind picture) {
+    auto* b = new THoldButton(QString::fromLatin1(axis), parent);
     b->setIcon(ButtonPicture(picture));
     b->setIconSize(ButtonPictureSize(picture));
     b->setLayoutDirection(Qt::RightToLeft); // the picture stands right of the axis letter
@@ -63,22 +64,22 @@ void TForm1::CreateComponents() {
     BitBtnroty2 = RotateButton(client, "y", TPictureKind::RotateClockwise);
     BitBtnrotz1 = RotateButton(client, "z", TPictureKind::RotateAnticlockwise);
     BitBtnrotz2 = RotateButton(client, "z", TPictureKind::RotateClockwise);
-    for (QPushButton* b : {BitBtnrotx1, BitBtnrotx2, BitBtnroty1, BitBtnroty2, BitBtnrotz1, BitBtnrotz2}) {
-        connect(b, &QPushButton::pressed, this, [this, b] { rotateon(b); });
-        connect(b, &QPushButton::released, this, [this] { rotateoff(); });
+    for (THoldButton* b : {BitBtnrotx1, BitBtnrotx2, BitBtnroty1, BitBtnroty2, BitBtnrotz1, BitBtnrotz2}) {
+        b->OnHoldStart = [this, b] { rotateon(b); };
+        b->OnHoldEnd = [this] { rotateoff(); };
     }
 
-    BitBtnplus = new QPushButton(client);
+    BitBtnplus = new THoldButton(client);
     BitBtnplus->setIcon(ButtonPicture(TPictureKind::ZoomIn));
     BitBtnplus->setIconSize(ButtonPictureSize(TPictureKind::ZoomIn));
     BitBtnplus->setToolTip(QStringLiteral("Zväčšiť obrázok"));
-    BitBtnminus = new QPushButton(client);
+    BitBtnminus = new THoldButton(client);
     BitBtnminus->setIcon(ButtonPicture(TPictureKind::ZoomOut));
     BitBtnminus->setIconSize(ButtonPictureSize(TPictureKind::ZoomOut));
     BitBtnminus->setToolTip(QStringLiteral("Zmenšiť obrázok"));
-    for (QPushButton* b : {BitBtnplus, BitBtnminus}) {
-        connect(b, &QPushButton::pressed, this, [this, b] { zoomon(b); });
-        connect(b, &QPushButton::released, this, [this] { zoomoff(); });
+    for (THoldButton* b : {BitBtnplus, BitBtnminus}) {
+        b->OnHoldStart = [this, b] { zoomon(b); };
+        b->OnHoldEnd = [this] { zoomoff(); };
     }
 
     Buttonnorm = new QPushButton(QStringLiteral("NORM"), client);

@@ -22,6 +22,8 @@ TFormText::TFormText(QWidget* owner, QString textFolder)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
       TextFolder(std::move(textFolder)) {
     setWindowTitle(QStringLiteral("Inštrukcie"));
+    // It lives as long as the main window; only the main window's closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
@@ -36,6 +38,13 @@ TFormText::TFormText(QWidget* owner, QString textFolder)
 
     Button1 = new QPushButton(QStringLiteral("Podľa situácie"), this);
     connect(Button1, &QPushButton::clicked, this, &TFormText::Button1Click);
+    // Wide enough for the longest of its captions in the font actually used.
+    for (const QString& caption : {QStringLiteral("Všeob. informácie"), QStringLiteral("Zrušiť")}) {
+        Button1->setText(caption);
+        ButtonWidth = std::max(ButtonWidth, Button1->sizeHint().width());
+    }
+    Button1->setText(QStringLiteral("Podľa situácie"));
+    ButtonWidth = std::max(ButtonWidth, Button1->sizeHint().width());
 
     move(3, 130);
     resize(198, 437);
@@ -101,6 +110,11 @@ void TFormText::EndMessage() {
     MessageEnded = true;
 }
 
+void TFormText::DismissFinishedMessage() {
+    if ((Mode == 1 || Mode == 3) && MessageEnded)
+        Button1Click();
+}
+
 void TFormText::Button1Click() {
     if (Mode == 0 || Mode == 3)
         ShowGeneral();
@@ -120,7 +134,7 @@ void TFormText::resizeEvent(QResizeEvent* event) {
 
 void TFormText::PlaceControls() {
     const int buttonTop = height() - kButtonBottomGap - kButtonAtStart.height();
-    Button1->setGeometry(kButtonAtStart.left(), buttonTop, kButtonAtStart.width(), kButtonAtStart.height());
+    Button1->setGeometry(kButtonAtStart.left(), buttonTop, ButtonWidth, kButtonAtStart.height());
     Memo1->setGeometry(0, 0, width(), std::max(0, buttonTop - kMemoToButtonGap));
 }
 

@@ -24,6 +24,9 @@ class TFormText : public QWidget, public TTextSink {
     void ShowSituation();
     void AddMessage(const QString& line) override;
     void EndMessage() override;
+    // Returns to what the window showed before a finished message, as "Zrušiť" does; a message still being
+    // written stays.
+    void DismissFinishedMessage();
     void Button1Click();
 
     QPlainTextEdit* Memo1;
@@ -48,6 +51,7 @@ class TFormText : public QWidget, public TTextSink {
     void ShowWindow();
 
     QString TextFolder;
+    int ButtonWidth = 97;
     // An empty text box cannot tell "no line" from "one empty line", so the count is kept here.
     int MemoLineCount = 0;
 };

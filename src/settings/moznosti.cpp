@@ -6,10 +6,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace {
 constexpr int kKindCount = 4;
+constexpr int kRightMargin = 8; // pixels between the widest control and the dialog's edge
 
 template <typename T>
 T* Place(QWidget* parent, const QString& caption, const QRect& geometry, const QString& tip = {}) {
@@ -42,8 +45,22 @@ TformSettings::TformSettings(QWidget* owner)
                                  QStringLiteral("Zavrieť okno a použiť zmeny"));
     Button2 = Place<QPushButton>(this, QStringLiteral("Zrušiť"), {120, 192, 89, 33},
                                  QStringLiteral("Zavrieť okno a ignorovať zmeny"));
+    GrowToFitTexts();
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The positions were laid out for a narrower font: a control grows to its whole text where it stands, and the
+// dialog grows with it.
+void TformSettings::GrowToFitTexts() {
+    int right = width();
+    for (QWidget* control : std::initializer_list<QWidget*>{Label1, CheckBoxlahke, CheckBoxrovnobezky,
+                                                            CheckBoxpredlz, CheckBoxbrutal, CheckBoxauto}) {
+        const QSize needed = control->sizeHint();
+        control->resize(std::max(control->width(), needed.width()), std::max(control->height(), needed.height()));
+        right = std::max(right, control->geometry().right() + 1 + kRightMargin);
+    }
+    setFixedSize(right, height());
 }
 
 QCheckBox* TformSettings::KindBox(int k) const {

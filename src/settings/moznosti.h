@@ -29,4 +29,5 @@ class TformSettings : public QDialog {
   private:
     // Box k stands for task kind k.
     QCheckBox* KindBox(int k) const;
+    void GrowToFitTexts();
 };

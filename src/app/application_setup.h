@@ -1,0 +1,6 @@
+// What the program sets on its application object before the first window opens.
+#pragma once
+
+// The name is the executable's, so the platform has it for its own use; no display name is set, since the
+// platform would append it to every window title.
+void ConfigureApplication();

@@ -1,0 +1,50 @@
+// Where the main window and the instruction window open: both whole on the available screen area, side by side.
+#include "app/window_placement.h"
+
+#include <algorithm>
+
+namespace {
+// The usual top-left corners of the windows' frames, from the available area's corner.
+constexpr QPoint kTextAt{3, 130};
+constexpr QPoint kMainAt{192, 103};
+
+// A frame of the given outer size placed at preferred along one axis: moved back to fit, then shrunk.
+struct Span {
+    int start, length;
+};
+Span FitSpan(int preferred, int length, int minimum, int areaStart, int areaEnd) {
+    length = std::max(std::min(length, areaEnd - areaStart), minimum);
+    const int start = std::max(areaStart, std::min(preferred, areaEnd - length));
+    return {start, length};
+}
+} // namespace
+
+TWindowPlacement PlaceWindows(const QRect& available, const QMargins& frame, const TWindowSizes& sizes) {
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const int areaLeft = available.left();
+    const int areaRight = available.left() + available.width(); // one past the last column
+    const int areaTop = available.top();
+    const int areaBottom = available.top() + available.height();
+
+    // Widths first: the main window gets the room right of the instruction window.
+    int textWidth = sizes.Text.width() + frameWidth;
+    const int textLeft = areaLeft + kTextAt.x();
+    const int mainMinimumWidth = sizes.MainMinimum.width() + frameWidth;
+    const int roomForText = areaRight - mainMinimumWidth - textLeft;
+    textWidth = std::max(std::min(textWidth, roomForText), sizes.TextMinimum.width() + frameWidth);
+    const int mainPreferredLeft = std::max(areaLeft + kMainAt.x(), textLeft + textWidth);
+    const int mainLeft = std::min(mainPreferredLeft, std::max(textLeft + textWidth, areaRight - mainMinimumWidth));
+    const int mainWidth = std::max(std::min(sizes.Main.width() + frameWidth, areaRight - mainLeft), mainMinimumWidth);
+
+    const Span textRows = FitSpan(areaTop + kTextAt.y(), sizes.Text.height() + frameHeight,
+                                  sizes.TextMinimum.height() + frameHeight, areaTop, areaBottom);
+    const Span mainRows = FitSpan(areaTop + kMainAt.y(), sizes.Main.height() + frameHeight,
+                                  sizes.MainMinimum.height() + frameHeight, areaTop, areaBottom);
+
+    auto client = [&frame](int left, int top, int width, int height) {
+        return QRect(left, top, width, height).marginsRemoved(frame);
+    };
+    return {client(mainLeft, mainRows.start, mainWidth, mainRows.length),
+            client(textLeft, textRows.start, textWidth, textRows.length)};
+}

@@ -1,0 +1,270 @@
+// What a new user meets in the first minutes: closing, stale pictures, titles, clipped texts, placement,
+// messages of an old cube and holding the view buttons.
+#include "window_fixture.h"
+
+#include "app/application_setup.h"
+#include "app/window_placement.h"
+#include "cube/kocka.h"
+#include "instructions/text_okno.h"
+#include "platform/picture_control.h"
+#include "scene/t3dmain.h"
+#include "settings/moznosti.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+QString MemoText(const TForm1& f) { return f.FormText->Memo1->toPlainText(); }
+
+// Why a control's text does not fit, or empty. Buttons are measured by their text alone (plus the picture beside
+// it), since a style's preferred button width is more than the text needs.
+QString ClippedText(const QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    QString text;
+    int needed = 0;
+    int available = w->width();
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        text = label->text();
+        needed = label->sizeHint().width();
+    } else if (auto* box = qobject_cast<const QCheckBox*>(w)) {
+        text = box->text();
+        needed = box->sizeHint().width();
+    } else if (auto* tool = qobject_cast<const QToolButton*>(w)) {
+        text = tool->text();
+        needed = fm.horizontalAdvance(text);
+        available -= 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    } else if (auto* push = qobject_cast<const QPushButton*>(w)) {
+        text = push->text();
+        needed = fm.horizontalAdvance(text);
+        if (!push->icon().isNull())
+            needed += push->iconSize().width() + 4;
+        available -= 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    }
+    if (text.isEmpty() || needed <= available)
+        return {};
+    return QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(available);
+}
+
+QStringList ClippedTexts(const QWidget* window) {
+    QStringList clipped;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible())
+            if (const QString why = ClippedText(w); !why.isEmpty())
+                clipped << why;
+    return clipped;
+}
+
+// A mouse event as the window system delivers it while the left button is held.
+void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+} // namespace
+
+class tst_RealUse : public QObject {
+    Q_OBJECT
+private slots:
+    void closingMainWindowEndsProgram();
+    void refusedTaskRedrawsPicture();
+    void windowTitles();
+    void textsFit();
+    void placement_data();
+    void placement();
+    void placementOnThisScreen();
+    void newCubeDismissesOldMessage_data();
+    void newCubeDismissesOldMessage();
+    void holdingViewButtons_data();
+    void holdingViewButtons();
+};
+
+// Closed as a window manager closes it, while the application's event loop runs: the loop ends and the
+// settings are written.
+void tst_RealUse::closingMainWindowEndsProgram() {
+    TWindowFixture w(QByteArray("\x05\x01", 2));
+    QVERIFY(w.Form->FormText->isVisible());
+    QTimer::singleShot(50, w.Form.get(), [&w] { w.Form->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    w.Form.reset(); // what main() does once the loop has ended
+    QCOMPARE(w.SettingsFileBytes(), QByteArray("\x05\x01", 2));
+}
+
+// Points entered by hand and then a refused "Zadanie": the picture must show no given point.
+void tst_RealUse::refusedTaskRedrawsPicture() {
+    TWindowFixture w(QByteArray("\x00\x00", 2));
+    TForm1& f = *w.Form;
+    const QImage empty = f.Image1->Image().copy();
+    const QPoint vertex = w.PixelOf(Vektor3(-10, -10, -10));
+    w.ClickPicture(vertex);
+    w.ClickPicture(w.PixelOf(Vektor3(0, 10, -10)));
+    QCOMPARE(f.Kocka->GivenCount, 2);
+    QVERIFY(f.Image1->Image() != empty);
+    QTest::mouseClick(f.BitBtnGener, Qt::LeftButton);
+    QCOMPARE(f.Kocka->GivenCount, 0);
+    QCOMPARE(f.Image1->Image(), empty);
+    // A click at the old place enters a point again rather than removing a ghost.
+    w.ClickPicture(vertex);
+    QCOMPARE(f.Kocka->GivenCount, 1);
+}
+
+void tst_RealUse::windowTitles() {
+    ConfigureApplication();
+    // The platform appends a display name that was set to every title; the name alone is not appended.
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+    TWindowFixture w;
+    QCOMPARE(w.Form->windowTitle(), QStringLiteral("Tovmar kocky"));
+    QCOMPARE(w.Form->FormText->windowTitle(), QStringLiteral("Inštrukcie"));
+    TformSettings dialog(w.Form.get());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Možnosti"));
+}
+
+// Every caption, label and check box of the three windows, in every state of the instruction window's button.
+void tst_RealUse::textsFit() {
+    ConfigureApplication();
+    TWindowFixture w;
+    TForm1& f = *w.Form;
+    QCOMPARE(ClippedTexts(&f), QStringList());
+    QCOMPARE(ClippedTexts(f.FormText.get()), QStringList()); // "Podľa situácie"
+    f.FormText->ShowSituation();                              // "Všeob. informácie"
+    QCOMPARE(ClippedTexts(f.FormText.get()), QStringList());
+    f.FormText->AddMessage(QStringLiteral("správa"));         // "Zrušiť"
+    QCOMPARE(ClippedTexts(f.FormText.get()), QStringList());
+    TformSettings dialog(&f);
+    dialog.show();
+    QApplication::processEvents();
+    QCOMPARE(ClippedTexts(&dialog), QStringList());
+    for (const QWidget* child : dialog.findChildren<QWidget*>())
+        QVERIFY2(dialog.rect().contains(child->geometry()), qPrintable(child->objectName()));
+}
+
+void tst_RealUse::placement_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("defaultSize");
+    QTest::addColumn<bool>("usualPlaces");
+    const QMargins frame(4, 28, 4, 4);
+    QTest::newRow("1600x1200, no frames") << QRect(0, 0, 1600, 1200) << QMargins() << true << true;
+    QTest::newRow("1600x1200") << QRect(0, 0, 1600, 1200) << frame << true << true;
+    QTest::newRow("1024x768 under a top panel") << QRect(0, 32, 1024, 736) << frame << true << true;
+    QTest::newRow("second screen on the right") << QRect(1920, 0, 1280, 1024) << frame << true << true;
+    QTest::newRow("1024x600: moved up") << QRect(0, 0, 1024, 600) << frame << true << false;
+    QTest::newRow("scale 2 on 1600x1200") << QRect(0, 0, 800, 600) << frame << false << false;
+    QTest::newRow("720x600: narrower") << QRect(0, 0, 720, 600) << frame << false << false;
+    QTest::newRow("620x560: the instruction window narrows too") << QRect(0, 0, 620, 560) << frame << false << false;
+}
+
+void tst_RealUse::placement() {
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(bool, defaultSize);
+    QFETCH(bool, usualPlaces);
+    const TWindowSizes sizes{QSize(782, 487), QSize(492, 483), QSize(198, 437), QSize(100, 150)};
+    const TWindowPlacement p = PlaceWindows(available, frame, sizes);
+    const QRect mainFrame = p.Main.marginsAdded(frame);
+    const QRect textFrame = p.Text.marginsAdded(frame);
+    QVERIFY(available.contains(mainFrame));
+    QVERIFY(available.contains(textFrame));
+    QVERIFY(!mainFrame.intersects(textFrame));
+    QVERIFY(p.Main.width() >= sizes.MainMinimum.width() && p.Main.height() >= sizes.MainMinimum.height());
+    QVERIFY(p.Text.width() >= sizes.TextMinimum.width() && p.Text.height() >= sizes.TextMinimum.height());
+    QCOMPARE(p.Main.size() == sizes.Main, defaultSize);
+    if (!defaultSize) // the largest that fits: it reaches the screen's right edge
+        QCOMPARE(mainFrame.right(), available.right());
+    if (usualPlaces) {
+        QCOMPARE(textFrame.topLeft(), available.topLeft() + QPoint(3, 130));
+        QCOMPARE(mainFrame.top(), available.top() + 103);
+        QCOMPARE(mainFrame.left(), std::max(available.left() + 192, textFrame.right() + 1));
+    }
+}
+
+// On the screen the test runs on (1600 x 1200 in the normal run, also 800 x 600 where the default sizes do not
+// both fit) neither window may leave the available area or cover the other.
+void tst_RealUse::placementOnThisScreen() {
+    TWindowFixture w;
+    const QRect available = w.Form->screen()->availableGeometry();
+    const QRect main = w.Form->frameGeometry();
+    const QRect text = w.Form->FormText->frameGeometry();
+    QVERIFY(available.contains(main));
+    QVERIFY(available.contains(text));
+    QVERIFY(!main.intersects(text));
+}
+
+void tst_RealUse::newCubeDismissesOldMessage_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("memoStart");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Nová kocka") << QByteArray("\x0f\x00", 2) << "new cube" << "Zadajte tri body" << 0;
+    QTest::newRow("Zadanie") << QByteArray("\x0f\x00", 2) << "task" << "Body roviny sú zadané" << 0;
+    QTest::newRow("Nová kocka with an automatic task")
+        << QByteArray("\x0f\x01", 2) << "new cube" << "Body roviny sú zadané" << 0;
+    QTest::newRow("the new cube's own message stays")
+        << QByteArray("\x00\x01", 2) << "new cube" << "Všetky možnosti zadania sú vypnuté" << 1;
+}
+
+void tst_RealUse::newCubeDismissesOldMessage() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, button);
+    QFETCH(QString, memoStart);
+    QFETCH(int, mode);
+    TWindowFixture w(settings);
+    TForm1& f = *w.Form;
+    f.FormText->ShowSituation();
+    // A finished message about this cube: three points on one edge, or the explanation of an advice.
+    if (f.Kocka->HasThreePoints()) {
+        QTest::mouseClick(f.TestKrokButton, Qt::LeftButton);
+    } else {
+        for (double x : {-10.0, 0.0, 10.0})
+            w.ClickPicture(w.PixelOf(Vektor3(x, -10, -10)));
+        QVERIFY(MemoText(f).startsWith(QStringLiteral("Tri body na priamke")));
+    }
+    QCOMPARE(f.FormText->Mode, 1);
+    QVERIFY(f.FormText->MessageEnded);
+    QTest::mouseClick(button == "task" ? f.BitBtnGener : f.ButtonZmaz, Qt::LeftButton);
+    QVERIFY2(MemoText(f).startsWith(memoStart), qPrintable(MemoText(f)));
+    QCOMPARE(f.FormText->Mode, mode);
+}
+
+void tst_RealUse::holdingViewButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("rotate x") << "rotx1";
+    QTest::newRow("zoom in") << "plus";
+}
+
+// The pointer slides off the held button and back: the turning goes on throughout, with no extra step.
+void tst_RealUse::holdingViewButtons() {
+    QFETCH(QString, button);
+    TWindowFixture w;
+    TForm1& f = *w.Form;
+    QPushButton* b = button == "plus" ? static_cast<QPushButton*>(f.BitBtnplus) : f.BitBtnrotx1;
+    const QPoint inside = b->rect().center();
+    const QPoint outside(-40, -40);
+    auto view = [&f] { return std::array{f.Main3D->AxisX.x, f.Main3D->AxisY.y, f.Main3D->AxisZ.x}; };
+    const auto before = view();
+    SendMouse(b, QEvent::MouseButtonPress, inside, Qt::LeftButton);
+    const auto afterFirstStep = view();
+    QVERIFY(afterFirstStep != before);
+    QVERIFY(f.Main3D->Timer && f.Main3D->Timer->isActive());
+    SendMouse(b, QEvent::MouseMove, outside, Qt::LeftButton);
+    QVERIFY(f.Main3D->Timer && f.Main3D->Timer->isActive());
+    SendMouse(b, QEvent::MouseMove, inside, Qt::LeftButton);
+    QCOMPARE(view(), afterFirstStep);
+    SendMouse(b, QEvent::MouseButtonRelease, outside, Qt::NoButton);
+    QVERIFY(!f.Main3D->Timer);
+    QCOMPARE(view(), afterFirstStep);
+}
+
+QTEST_MAIN(tst_RealUse)
+#include "tst_real_use.moc"
