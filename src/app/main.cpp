@@ -1,6 +1,5 @@
 // Start-up: the command line, the application with its error handler, the clock-seeded generator and the main
 // window.
-#include "app/application_setup.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "cube/random.h"
@@ -53,7 +52,11 @@ int main(int argc, char** argv) {
     if (line.Action == TCommandLine::TAction::CheckTexts)
         return CheckTexts();
 
-    ConfigureApplication();
+    QApplication::setApplicationName(QStringLiteral("Tovmar"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tovmar"));
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    QApplication::setFont(font);
     TRandom random = TRandom::FromClock();
     TForm1 form(&random);
     form.show();

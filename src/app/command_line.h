@@ -1,0 +1,25 @@
+// The program's command line: --help, --version, --check-texts and an optional file, parsed without a window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct TCommandLine {
+    enum class TAction { Run, Help, Version, CheckTexts, Error };
+    TAction Action = TAction::Run;
+    // The help or version text for stdout, or the error for stderr (with a hint to --help).
+    QString Output;
+    // The error is only about options that QApplication takes for itself (-platform, -style …): read the
+    // command line again once QApplication has removed them.
+    bool MayBeQtOptions = false;
+};
+
+// arguments[0] is the program. Unknown options and surplus arguments give TAction::Error. Options may be
+// written with one dash or two, as Qt's own are.
+TCommandLine ParseCommandLine(const QStringList& arguments);
+
+// --check-texts: loads the instruction texts as the window would, names the missing ones on stderr.
+// Returns the exit status: 0 when all eleven were found and read, 1 otherwise.
+int CheckTexts();
+
+inline constexpr int kExitUsage = 2;
