@@ -1,5 +1,6 @@
 // Start-up: the command line, the application with its error handler, the clock-seeded generator and the main
 // window.
+#include "app/application_setup.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "cube/random.h"
@@ -52,11 +53,7 @@ int main(int argc, char** argv) {
     if (line.Action == TCommandLine::TAction::CheckTexts)
         return CheckTexts();
 
-    QApplication::setApplicationName(QStringLiteral("Tovmar"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tovmar"));
-    QFont font = QApplication::font();
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    ConfigureApplication();
     TRandom random = TRandom::FromClock();
     TForm1 form(&random);
     form.show();
