@@ -234,7 +234,10 @@ void tst_BadFiles::instructionFile() {
     f.FormCreate();
 
     const bool unreadable = damage == TDamage::Missing || damage == TDamage::Folder;
-    QCOMPARE(w.Errors, unreadable ? QStringList{"Cannot open file " + path} : QStringList());
+    // One box names the text that was not found (a folder of that name is not a text).
+    QCOMPARE(w.Errors.size(), unreadable ? 1 : 0);
+    if (unreadable)
+        QVERIFY2(w.Errors[0].split('\n').contains("    " + kTextFiles[text]), qPrintable(w.Errors[0]));
     const QStringList lines = TextOf(*f.FormText, text);
     switch (damage) {
     case TDamage::Missing:
