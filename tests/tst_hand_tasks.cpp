@@ -1,5 +1,5 @@
 // Tasks entered by hand with clicks, then solved with "Urob celý": the section record never overflows, the
-// solver stops, and the section is complete or the tools stay usable.
+// solver stops, and the section is complete.
 #include "cube_fixture.h"
 #include "watchdog.h"
 #include "window_fixture.h"
@@ -24,7 +24,7 @@ constexpr int kStepLimit = 64;
 // within the vertex-snapping distance of a vertex without hitting the vertex itself.
 constexpr QSize kCloseUpPicture{1920, 1080};
 constexpr int kCloseUpZoom = 10;
-constexpr double kSnap = 0.01; // cube units: closer points become the vertex
+constexpr double kSnap = 0.5; // cube units: closer given points become the vertex
 
 constexpr int kNearTriples = 2000; // random triples with two points near vertices
 
@@ -45,11 +45,11 @@ TSpot E(int e, double f) {
 }
 // Off the vertex's circle but lifted so near its end that snapping makes it the vertex.
 TSpot Snapped(int e, int end) {
-    return {TSpot::NearVertex, e, 0, end, 0, 0.0095};
+    return {TSpot::NearVertex, e, 0, end, 0, kSnap};
 }
 // Near its end, yet far enough to stay a point of the edge.
 TSpot Near(int e, int end) {
-    return {TSpot::NearVertex, e, 0, end, 0.011, 0.2};
+    return {TSpot::NearVertex, e, 0, end, kSnap, 2 * kSnap};
 }
 
 QPoint Pixel(T2DVektor s) {
@@ -65,8 +65,8 @@ std::optional<QPoint> NearVertexPixel(const t3dmain& scene, const TKocka& cube, 
     const QPoint c = Pixel(scene.ToScreen(vertex));
     std::optional<QPoint> found;
     double foundGap = 0;
-    for (int dy = -15; dy <= 15; ++dy)
-        for (int dx = -15; dx <= 15; ++dx) {
+    for (int dy = -45; dy <= 45; ++dy)
+        for (int dx = -45; dx <= 45; ++dx) {
             const T2DVektor click = Vektor2(c.x() + dx, c.y() + dy);
             bool clear = true;
             for (const T3DVektor& w : cube.Vertices)
@@ -246,16 +246,9 @@ void tst_HandTasks::solveAll() {
     QTest::mouseClick(f.BitBtnurobvsetko, Qt::LeftButton);
     const QString fault = CheckRecord(*f.Kocka);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(f.BitBtnurobvsetko->isEnabled(), !f.Kocka->SectionComplete());
-    if (!f.Kocka->SectionComplete()) {
-        // Stopped short: the user can go on by hand.
-        qInfo("stops short: %s", qPrintable(Task(*f.Kocka)));
-        QVERIFY(f.TestKrokButton->isEnabled() && f.SpeedButtonOznac->isEnabled());
-        QTest::mouseClick(f.SpeedButtonOznac, Qt::LeftButton);
-        QCOMPARE(f.Main3D->ToolMode, 6);
-        w.ClickPicture(w.PixelOf(f.Kocka->SectionPos[0]));
-        QCOMPARE(f.Main3D->ToolMode, 7);
-    }
+    // The whole solution, never half of it.
+    QVERIFY2(f.Kocka->SectionComplete(), qPrintable("stops short: " + Task(*f.Kocka)));
+    QVERIFY(!f.BitBtnurobvsetko->isEnabled());
     QVERIFY(w.Errors.isEmpty());
 }
 
@@ -350,6 +343,7 @@ void tst_HandTasks::clickedTriples() {
     for (int i = 0; i < std::min<int>(5, int(stopped.size())); ++i)
         qInfo("  stops short: %s", qPrintable(stopped[i]));
     QVERIFY(tasks > int(triples.size()) / 2);
+    QVERIFY2(stopped.isEmpty(), qPrintable("stops short: " + stopped.value(0)));
 }
 
 QTEST_MAIN(tst_HandTasks)

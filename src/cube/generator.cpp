@@ -70,6 +70,7 @@ void TKocka::AddGivenOnEdge(int e) {
     SectionEdge[i] = e;
     ++SectionCount;
     ++GivenCount;
+    SnapGivenToVertex(i);
     SnapToVertices(SectionCount - 1);
     GivenObjects[i] = Scene->Add(std::make_unique<TBod>(SectionPos[i], Scene, TBod::kGiven));
 }

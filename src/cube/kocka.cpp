@@ -8,6 +8,12 @@
 
 namespace {
 constexpr double kSnapToVertex = 0.01; // cube units; strictly closer snaps
+// Cube units (a fortieth of the edge), strictly closer. A given point this near a vertex is entered as the
+// vertex: otherwise the section runs so close by the vertex that the solver, which snaps its own points at
+// kSnapToVertex, takes the vertex for a corner beside the given point and stops short or joins wrong
+// corners. Kept below the distance at which a click just outside a vertex's 9-pixel circle lands on an edge
+// in the default view (0.54), so that such a click still gives an edge point.
+constexpr double kGivenAtVertex = 0.5;
 } // namespace
 
 TKocka::TKocka(t3dmain* scene, T3DVektor corner, double edgeLength) : Scene(scene) {
@@ -32,6 +38,16 @@ void TKocka::SnapToVertices(int first) {
                 if (i < 3)
                     GivenPos[i] = SectionPos[i];
             }
+}
+
+// Before the entry's removal test, so that a point snapped onto a given vertex removes it.
+void TKocka::SnapGivenToVertex(int i) {
+    for (int v = 0; v < 8; ++v)
+        if (Dist3(Vertices[v], SectionPos[i]) < kGivenAtVertex) {
+            SectionEdge[i] = -1 - v;
+            SectionPos[i] = Vertices[v];
+            GivenPos[i] = Vertices[v];
+        }
 }
 
 T2DVektor TKocka::CurrentMarkToScreen() const { return Scene->ToScreen(SectionPos[CurrentMark]); }

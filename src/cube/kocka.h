@@ -58,6 +58,8 @@ public:
     void GenerateExtendTask();
 
     void SnapToVertices(int first);
+    // Entry and the generator: given point i near a vertex becomes that vertex.
+    void SnapGivenToVertex(int i);
 
     // Marking by the user
     bool MarkPoint(TPriesecnik& intersection);

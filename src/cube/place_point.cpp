@@ -70,6 +70,7 @@ bool TKocka::PlacePoint(int x, int y) {
         GivenPos[k] = LiftToSegment(*Edges[e], click);
         SectionPos[k] = GivenPos[k];
         SectionEdge[k] = e;
+        SnapGivenToVertex(k);
         const T2DVektor image = Scene->ToScreen(GivenPos[k]);
         for (int j = 0; j <= n - 2; ++j)
             if (Dist2(image, Scene->ToScreen(GivenPos[j])) < kSamePoint) {

@@ -1,0 +1,47 @@
+// An independent check of a solved section: the plane through the given points cut with the cube, compared
+// with what the solver recorded and drew.
+#pragma once
+
+#include "cube_fixture.h"
+
+#include <QList>
+#include <QString>
+
+// The plane through the three given points and the convex polygon in which it cuts the cube.
+struct TSection {
+    T3DVektor Origin, Normal; // unit normal
+    QList<T3DVektor> Corners; // in order around the polygon
+    bool NearVertex = false;  // a corner lies within snapping reach of a vertex, not at it
+
+    double PlaneDistance(T3DVektor p) const;
+    T3DVektor Corner(qsizetype i) const { return Corners[i % Corners.size()]; }
+};
+
+// Cube units (edge 20). The solver's points are crossings of lines through earlier section points;
+// Intersect refuses lines whose angle has a sine below 0.001, so rounding (1e-16 relative on
+// coordinates of at most some 1e4 for an outside point) stays below 1e-9. A wrong construction, a
+// wrong edge or a parallel in the wrong face, misses by far more than 1e-6.
+constexpr double kSectionTolerance = 1e-6;
+// When the exact section passes within snapping reach of a vertex, the vertex stands for its corner and for
+// corners that the plane cuts off beside it, and points constructed from the vertex inherit its offset: the
+// drawn section then differs from the exact one by hundredths (0.063 at most in 20000 generated tasks of each
+// kind). A wrong construction, such as a whole edge
+// drawn from a snapped vertex, misses by whole units.
+constexpr double kNearSectionTolerance = 0.1;
+
+// The exact section of the task in the cube's given points (slots 0..2 of the section record).
+TSection SectionOf(const TKocka& c);
+
+// How a section that passes near a vertex is compared with the exact one, within kNearSectionTolerance.
+enum class TNearMatch {
+    Sides,   // every red segment along one side, the sides covered
+    Outline, // every point of the red segments near the outline and every point of the outline near them, so
+             // that a segment may cut off a corner too small to matter
+};
+
+// Solves with repeated SolveStep, at most stepBound steps, and returns what is wrong with the result
+// compared with the exact section, or an empty string.
+QString SolveAndCheck(TCubeFixture& f, int stepBound = 30, TNearMatch near = TNearMatch::Sides);
+
+// The given points and their location codes, for a failure message.
+QString TaskText(const TKocka& c);
