@@ -52,4 +52,5 @@ install(FILES ${TOVMAR_PACKAGING_DIR}/tovmar-mime.xml DESTINATION ${CMAKE_INSTAL
 add_test(NAME install_tree
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/check_install.sh ${CMAKE_BINARY_DIR}
                  ${PROJECT_VERSION})
-set_tests_properties(install_tree PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+set_tests_properties(install_tree PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300
+                                             RESOURCE_LOCK build_tree_install)

@@ -37,4 +37,5 @@ include(CPack)
 add_test(NAME debian_package
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/check_package.sh ${CMAKE_BINARY_DIR}
                  ${PROJECT_VERSION})
-set_tests_properties(debian_package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 400)
+# Both read the build tree's install rules and staging folders: never at the same time.
+set_tests_properties(debian_package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 400 RESOURCE_LOCK build_tree_install)

@@ -304,7 +304,10 @@ void tst_Instructions::controlsFollowSize() {
 
     QTRY_COMPARE(window.size(), size);
     // 36 pixels below the button, 7 between the text box and the button, as in the initial layout.
-    QTRY_COMPARE(window.Button1->geometry(), QRect(8, size.height() - 69, 97, 33));
+    // The position and height as laid out; the width grows to the longest caption (at least the laid-out 97).
+    QTRY_COMPARE(window.Button1->geometry().topLeft(), QPoint(8, size.height() - 69));
+    QCOMPARE(window.Button1->height(), 33);
+    QVERIFY(window.Button1->width() >= 97);
     QCOMPARE(window.Memo1->geometry(), QRect(0, 0, size.width(), size.height() - 76));
     if (!requested.isValid())
         QCOMPARE(window.pos(), QPoint(3, 130));

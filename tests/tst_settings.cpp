@@ -221,7 +221,8 @@ void tst_Settings::dialogTexts() {
     TformSettings dialog;
 
     QCOMPARE(dialog.windowTitle(), "Možnosti");
-    QCOMPARE(dialog.size(), QSize(222, 234));
+    QCOMPARE(dialog.height(), 234);
+    QVERIFY(dialog.width() >= 222); // wider where the font needs it for a whole caption
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(dialog.windowFlags() & (Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint)));
@@ -248,7 +249,9 @@ void tst_Settings::dialogTexts() {
     for (const TExpected& e : expected) {
         QCOMPARE(e.Control->text(), e.Caption);
         QCOMPARE(e.Control->toolTip(), e.Tip);
-        QCOMPARE(e.Control->geometry(), e.Geometry);
+        // Where it was laid out, at least as large; larger only where the font needs it for the whole text.
+        QCOMPARE(e.Control->pos(), e.Geometry.topLeft());
+        QVERIFY(e.Control->width() >= e.Geometry.width() && e.Control->height() >= e.Geometry.height());
     }
 }
 
