@@ -12,6 +12,12 @@
 using TEdges = std::array<int, 3>; // edges of the given points, in order
 
 namespace {
+// The sanitizer build runs ten times slower: it checks every tenth task of the same sequence.
+#ifdef TOVMAR_SANITIZED
+constexpr int kTaskStride = 10;
+#else
+constexpr int kTaskStride = 1;
+#endif
 constexpr int kTasksPerKind = 5000;
 constexpr int kStepBound = 30; // far more than any section needs: 7 points and 7 sides
 
@@ -63,13 +69,13 @@ void tst_SolverCheck::generatedTasks_data() {
 void tst_SolverCheck::generatedTasks() {
     QFETCH(int, kind);
     int nearVertex = 0;
-    for (int i = 0; i < kTasksPerKind; ++i) {
+    for (int i = 0; i < kTasksPerKind; i += kTaskStride) {
         CheckGenerated(*Settings, kind, uint64_t(kind) * 100000 + i, &nearVertex);
         if (QTest::currentTestFailed())
             return;
     }
     // Nearly all tasks are checked to the tight tolerance.
-    QVERIFY(nearVertex < kTasksPerKind / 100);
+    QVERIFY(nearVertex < kTasksPerKind / kTaskStride / 100);
 }
 
 void tst_SolverCheck::generatedNearVertex_data() {
