@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QFont>
 
-void ConfigureApplication() {
+void configureApplication() {
     QApplication::setApplicationName(QStringLiteral("tovmar"));
     QFont font = QApplication::font();
     font.setPixelSize(11);

@@ -3,4 +3,4 @@
 
 // The name is the executable's, so the platform has it for its own use; no display name is set, since the
 // platform would append it to every window title.
-void ConfigureApplication();
+void configureApplication();

@@ -32,18 +32,18 @@ constexpr std::array<int, 2> kScales{1, 2};
 // How far the greyed look keeps the distance from white: 0.5 turns black into mid grey.
 constexpr double kGreyContrast = 0.5;
 
-QPen Pen(QRgb colour, double width) {
+QPen pen(QRgb colour, double width) {
     return QPen(QColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // Point on a circle for an angle in degrees, counted anticlockwise on the screen (y grows downwards).
-QPointF OnCircle(QPointF centre, double radius, double degrees) {
+QPointF onCircle(QPointF centre, double radius, double degrees) {
     const double a = degrees * std::numbers::pi / 180.0;
     return centre + QPointF(radius * std::cos(a), -radius * std::sin(a));
 }
 
 // An arc turning anticlockwise with its arrowhead at the end; the gap sits at the top.
-void DrawAnticlockwiseArrow(QPainter& p) {
+void drawAnticlockwiseArrow(QPainter& p) {
     const QPointF centre(kRotateSide / 2.0, kRotateSide / 2.0);
     constexpr double kRadius = 5.0;
     constexpr double kStart = 120.0;
@@ -58,7 +58,7 @@ void DrawAnticlockwiseArrow(QPainter& p) {
     p.drawPath(arc);
 
     // The head's base straddles the arc's end; its tip points along the anticlockwise tangent.
-    const QPointF base = OnCircle(centre, kRadius, end);
+    const QPointF base = onCircle(centre, kRadius, end);
     const QPointF outward = (base - centre) / kRadius;
     const QPointF ahead(outward.y(), -outward.x());
     constexpr double kHalfWidth = 3.5;
@@ -69,7 +69,7 @@ void DrawAnticlockwiseArrow(QPainter& p) {
     p.drawPolygon(head);
 }
 
-void DrawSign(QPainter& p, bool plus) {
+void drawSign(QPainter& p, bool plus) {
     constexpr double kArm = 8.0;
     constexpr double kThick = 4.0;
     constexpr double kMid = kZoomSide / 2.0;
@@ -81,52 +81,52 @@ void DrawSign(QPainter& p, bool plus) {
 }
 
 // The program's click marker: a small circle with four short diagonal strokes.
-void DrawMarker(QPainter& p, QPointF c) {
-    p.setPen(Pen(kLime, 1.5));
+void drawMarker(QPainter& p, QPointF c) {
+    p.setPen(pen(kLime, 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 2.5, 2.5);
     for (double degrees : {45.0, 135.0, 225.0, 315.0})
-        p.drawLine(OnCircle(c, 4.5, degrees), OnCircle(c, 7.0, degrees));
+        p.drawLine(onCircle(c, 4.5, degrees), onCircle(c, 7.0, degrees));
 }
 
 // The straight line through a and b, carried on nearly to the picture's edges left and right; the outermost
 // pixels stay clear so that the round caps are not cut off.
-QLineF Through(QPointF a, QPointF b) {
+QLineF through(QPointF a, QPointF b) {
     const double slope = (b.y() - a.y()) / (b.x() - a.x());
     constexpr double kLeft = 2.0;
     constexpr double kRight = kLargeSide - 2.0;
     return QLineF(kLeft, a.y() + (kLeft - a.x()) * slope, kRight, a.y() + (kRight - a.x()) * slope);
 }
 
-void DrawLineTool(QPainter& p) {
+void drawLineTool(QPainter& p) {
     const QPointF a(8, 21);
     const QPointF b(24, 12);
-    p.setPen(Pen(kBlack, 1.5));
-    p.drawLine(Through(a, b));
-    DrawMarker(p, a);
-    DrawMarker(p, b);
+    p.setPen(pen(kBlack, 1.5));
+    p.drawLine(through(a, b));
+    drawMarker(p, a);
+    drawMarker(p, b);
 }
 
-void DrawParallelTool(QPainter& p) {
-    p.setPen(Pen(kBlack, 1.5));
-    p.drawLine(Through(QPointF(4, 15), QPointF(28, 5)));
+void drawParallelTool(QPainter& p) {
+    p.setPen(pen(kBlack, 1.5));
+    p.drawLine(through(QPointF(4, 15), QPointF(28, 5)));
     const QPointF marker(16, 22.5);
-    p.setPen(Pen(kLime, 1.5));
-    p.drawLine(Through(marker, marker + QPointF(24, -10)));
-    DrawMarker(p, marker);
+    p.setPen(pen(kLime, 1.5));
+    p.drawLine(through(marker, marker + QPointF(24, -10)));
+    drawMarker(p, marker);
 }
 
-void DrawMarkSection(QPainter& p) {
+void drawMarkSection(QPainter& p) {
     const std::array<QPointF, 4> points{QPointF(6, 21), QPointF(13, 6.5), QPointF(26.5, 10), QPointF(22, 26)};
     constexpr double kRadius = 3.5;
     // Segments stop at the circles so that each point stays a clean ring.
-    p.setPen(Pen(kRed, 2.0));
+    p.setPen(pen(kRed, 2.0));
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         QLineF side(points[i], points[i + 1]);
         const QPointF step = (side.p2() - side.p1()) * (kRadius / side.length());
         p.drawLine(side.p1() + step, side.p2() - step);
     }
-    p.setPen(Pen(kRed, 1.5));
+    p.setPen(pen(kRed, 1.5));
     p.setBrush(Qt::NoBrush);
     for (QPointF point : points)
         p.drawEllipse(point, kRadius, kRadius);
@@ -135,8 +135,8 @@ void DrawMarkSection(QPainter& p) {
 // The monitor's screen, where SolveAll draws its figures.
 constexpr QRectF kScreenRect(6.5, 6.5, 19, 13);
 
-void DrawComputer(QPainter& p) {
-    p.setPen(Pen(kBlack, 1.0));
+void drawComputer(QPainter& p) {
+    p.setPen(pen(kBlack, 1.0));
     p.setBrush(QColor(kCase));
     p.drawRect(QRectF(13.5, 22.5, 5, 4));
     p.drawRoundedRect(QRectF(7.5, 26.5, 17, 3), 1.0, 1.0);
@@ -145,8 +145,8 @@ void DrawComputer(QPainter& p) {
     p.drawRect(kScreenRect);
 }
 
-void DrawSolvingComputer(QPainter& p) {
-    DrawComputer(p);
+void drawSolvingComputer(QPainter& p) {
+    drawComputer(p);
     // A tiny cube with its section: the solution the computer draws.
     const QPointF f0(9.5, 17.5);
     constexpr double kSide = 7.0;
@@ -154,103 +154,103 @@ void DrawSolvingComputer(QPainter& p) {
     const QPointF f1 = f0 + QPointF(kSide, 0);
     const QPointF f2 = f0 + QPointF(kSide, -kSide);
     const QPointF f3 = f0 + QPointF(0, -kSide);
-    p.setPen(Pen(kWhite, 1.0));
+    p.setPen(pen(kWhite, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(QPolygonF{f0, f1, f2, f3});
     p.drawPolyline(QPolygonF{f3, f3 + depth, f2 + depth, f1 + depth, f1});
     p.drawLine(f2, f2 + depth);
-    p.setPen(Pen(kRed, 1.0));
+    p.setPen(pen(kRed, 1.0));
     p.drawPolygon(QPolygonF{(f0 + f3) / 2, f2 + depth * 0.5, (f1 + f2) / 2 + depth});
 }
 
 // A wire-frame cube in oblique parallel projection, hidden edges dashed.
-struct TCubeImage {
+struct CubeImage {
     QPointF front[4]{{3.5, 29.5}, {21.5, 29.5}, {21.5, 11.5}, {3.5, 11.5}};
     QPointF depth{7.0, -7.0};
-    QPointF Back(int i) const { return front[i] + depth; }
+    QPointF back(int i) const { return front[i] + depth; }
 };
 
-void DrawCube(QPainter& p, const TCubeImage& cube) {
+void drawCube(QPainter& p, const CubeImage& cube) {
     p.setBrush(Qt::NoBrush);
     QPen hidden(QColor(kBlack), 1.0, Qt::CustomDashLine, Qt::FlatCap);
     hidden.setDashPattern({2.0, 2.0});
     p.setPen(hidden);
-    p.drawLine(cube.Back(0), cube.Back(1));
-    p.drawLine(cube.Back(0), cube.Back(3));
-    p.drawLine(cube.Back(0), cube.front[0]);
-    p.setPen(Pen(kBlack, 1.0));
+    p.drawLine(cube.back(0), cube.back(1));
+    p.drawLine(cube.back(0), cube.back(3));
+    p.drawLine(cube.back(0), cube.front[0]);
+    p.setPen(pen(kBlack, 1.0));
     p.drawPolygon(QPolygonF{cube.front[0], cube.front[1], cube.front[2], cube.front[3]});
-    p.drawPolyline(QPolygonF{cube.front[1], cube.Back(1), cube.Back(2), cube.Back(3), cube.front[3]});
-    p.drawLine(cube.front[2], cube.Back(2));
+    p.drawPolyline(QPolygonF{cube.front[1], cube.back(1), cube.back(2), cube.back(3), cube.front[3]});
+    p.drawLine(cube.front[2], cube.back(2));
 }
 
-void DrawTask(QPainter& p) {
-    const TCubeImage cube;
-    DrawCube(p, cube);
+void drawTask(QPainter& p) {
+    const CubeImage cube;
+    drawCube(p, cube);
     // One point on each of three mutually skew edges, as a typical task has them.
     const std::array<QPointF, 3> points{(cube.front[1] + cube.front[2]) / 2, cube.front[3] + cube.depth * 0.5,
-                                        cube.Back(1) + (cube.Back(2) - cube.Back(1)) * 0.7};
+                                        cube.back(1) + (cube.back(2) - cube.back(1)) * 0.7};
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(kBlue));
     for (QPointF point : points)
         p.drawEllipse(point, 2.5, 2.5);
 }
 
-void Draw(QPainter& p, TPictureKind kind) {
+void draw(QPainter& p, PictureKind kind) {
     switch (kind) {
-    case TPictureKind::RotateAnticlockwise:
-        DrawAnticlockwiseArrow(p);
+    case PictureKind::RotateAnticlockwise:
+        drawAnticlockwiseArrow(p);
         return;
-    case TPictureKind::RotateClockwise:
+    case PictureKind::RotateClockwise:
         // The mirror image of an anticlockwise arrow turns clockwise.
         p.translate(kRotateSide, 0);
         p.scale(-1, 1);
-        DrawAnticlockwiseArrow(p);
+        drawAnticlockwiseArrow(p);
         return;
-    case TPictureKind::ZoomIn:
-        DrawSign(p, true);
+    case PictureKind::ZoomIn:
+        drawSign(p, true);
         return;
-    case TPictureKind::ZoomOut:
-        DrawSign(p, false);
+    case PictureKind::ZoomOut:
+        drawSign(p, false);
         return;
-    case TPictureKind::Line:
-        DrawLineTool(p);
+    case PictureKind::Line:
+        drawLineTool(p);
         return;
-    case TPictureKind::Parallel:
-        DrawParallelTool(p);
+    case PictureKind::Parallel:
+        drawParallelTool(p);
         return;
-    case TPictureKind::MarkSection:
-        DrawMarkSection(p);
+    case PictureKind::MarkSection:
+        drawMarkSection(p);
         return;
-    case TPictureKind::Advice:
-        DrawComputer(p);
+    case PictureKind::Advice:
+        drawComputer(p);
         return;
-    case TPictureKind::SolveAll:
-        DrawSolvingComputer(p);
+    case PictureKind::SolveAll:
+        drawSolvingComputer(p);
         return;
-    case TPictureKind::NewCube:
-        DrawCube(p, TCubeImage());
+    case PictureKind::NewCube:
+        drawCube(p, CubeImage());
         return;
-    case TPictureKind::Task:
-        DrawTask(p);
+    case PictureKind::Task:
+        drawTask(p);
         return;
     }
 }
 
-QImage Render(TPictureKind kind, int scale) {
-    QImage image(ButtonPictureSize(kind) * scale, QImage::Format_ARGB32_Premultiplied);
+QImage render(PictureKind kind, int scale) {
+    QImage image(buttonPictureSize(kind) * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
-    Draw(p, kind);
+    draw(p, kind);
     p.end();
     image.setDevicePixelRatio(scale);
     return image;
 }
 
 // Grey of the same shape, lighter than the original, as disabled controls look.
-QImage Greyed(const QImage& picture) {
+QImage greyed(const QImage& picture) {
     QImage grey = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < grey.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
@@ -264,32 +264,32 @@ QImage Greyed(const QImage& picture) {
 
 } // namespace
 
-QSize ButtonPictureSize(TPictureKind kind) {
+QSize buttonPictureSize(PictureKind kind) {
     switch (kind) {
-    case TPictureKind::RotateAnticlockwise:
-    case TPictureKind::RotateClockwise:
+    case PictureKind::RotateAnticlockwise:
+    case PictureKind::RotateClockwise:
         return QSize(kRotateSide, kRotateSide);
-    case TPictureKind::ZoomIn:
-    case TPictureKind::ZoomOut:
+    case PictureKind::ZoomIn:
+    case PictureKind::ZoomOut:
         return QSize(kZoomSide, kZoomSide);
-    case TPictureKind::Line:
-    case TPictureKind::Parallel:
-    case TPictureKind::MarkSection:
-    case TPictureKind::Advice:
-    case TPictureKind::SolveAll:
-    case TPictureKind::NewCube:
-    case TPictureKind::Task:
+    case PictureKind::Line:
+    case PictureKind::Parallel:
+    case PictureKind::MarkSection:
+    case PictureKind::Advice:
+    case PictureKind::SolveAll:
+    case PictureKind::NewCube:
+    case PictureKind::Task:
         return QSize(kLargeSide, kLargeSide);
     }
     return QSize(kLargeSide, kLargeSide);
 }
 
-QIcon ButtonPicture(TPictureKind kind) {
+QIcon buttonPicture(PictureKind kind) {
     QIcon icon;
     for (int scale : kScales) {
-        const QImage picture = Render(kind, scale);
+        const QImage picture = render(kind, scale);
         icon.addPixmap(QPixmap::fromImage(picture), QIcon::Normal);
-        icon.addPixmap(QPixmap::fromImage(Greyed(picture)), QIcon::Disabled);
+        icon.addPixmap(QPixmap::fromImage(greyed(picture)), QIcon::Disabled);
     }
     return icon;
 }

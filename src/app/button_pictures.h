@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QSize>
 
-enum class TPictureKind {
+enum class PictureKind {
     RotateAnticlockwise,
     RotateClockwise,
     ZoomIn,
@@ -20,6 +20,6 @@ enum class TPictureKind {
 
 // The picture with a normal look and a greyed look for the disabled state (QIcon::Normal and QIcon::Disabled
 // pixmaps), at 1x and 2x for high-density screens; the background is transparent.
-QIcon ButtonPicture(TPictureKind kind);
+QIcon buttonPicture(PictureKind kind);
 // Logical pixels; the size to give the button's icon.
-QSize ButtonPictureSize(TPictureKind kind);
+QSize buttonPictureSize(PictureKind kind);

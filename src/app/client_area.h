@@ -4,16 +4,19 @@
 #include <QWidget>
 #include <functional>
 
-class TClientArea : public QWidget {
+class ClientArea : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    std::function<void(int width, int height)> OnResize;
+    void setResizeHandler(std::function<void(int width, int height)> handler) { m_onResize = std::move(handler); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        if (OnResize)
-            OnResize(width(), height());
+        if (m_onResize)
+            m_onResize(width(), height());
     }
+
+private:
+    std::function<void(int width, int height)> m_onResize;
 };

@@ -17,7 +17,7 @@ namespace {
 const QString kProgram = QStringLiteral("tovmar");
 
 // Options of QGuiApplication and QApplication, which remove them from the arguments they are given.
-bool IsQtOption(const QString& name) {
+bool isQtOption(const QString& name) {
     static const QStringList kNames = {
         "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
         "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet", "widgetcount",
@@ -26,7 +26,7 @@ bool IsQtOption(const QString& name) {
     return kNames.contains(name);
 }
 
-QString HelpText(const QCommandLineParser& parser) {
+QString helpText(const QCommandLineParser& parser) {
     // Qt puts the path it was started with into the usage line; the command's name reads better.
     QString text = parser.helpText();
     const qsizetype end = text.indexOf(QLatin1Char(' '), text.indexOf(QLatin1String("Usage: ")) + 7);
@@ -36,7 +36,7 @@ QString HelpText(const QCommandLineParser& parser) {
 }
 } // namespace
 
-TCommandLine ParseCommandLine(const QStringList& arguments) {
+CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Tovmar kocky: constructing sections of a cube, a teaching program (in Slovak)."));
@@ -61,42 +61,42 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     // -platform, not -p -l -a …, as Qt reads its own options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
-    TCommandLine result;
+    CommandLine result;
     if (!parser.parse(arguments)) {
-        result.Action = TCommandLine::TAction::Error;
+        result.action = CommandLine::Action::Error;
         const QStringList unknown = parser.unknownOptionNames();
-        result.MayBeQtOptions = !unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), IsQtOption);
-        result.Output = QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(kProgram, parser.errorText());
+        result.mayBeQtOptions = !unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), isQtOption);
+        result.output = QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(kProgram, parser.errorText());
         return result;
     }
     if (parser.isSet(help)) {
-        result.Action = TCommandLine::TAction::Help;
-        result.Output = HelpText(parser);
+        result.action = CommandLine::Action::Help;
+        result.output = helpText(parser);
     } else if (parser.isSet(version)) {
-        result.Action = TCommandLine::TAction::Version;
-        result.Output = QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(TOVMAR_VERSION));
+        result.action = CommandLine::Action::Version;
+        result.output = QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(TOVMAR_VERSION));
     } else if (parser.positionalArguments().size() > 1) {
-        result.Action = TCommandLine::TAction::Error;
-        result.Output = QStringLiteral("%1: only one file can be given, not %2.\nTry '%1 --help'.\n")
+        result.action = CommandLine::Action::Error;
+        result.output = QStringLiteral("%1: only one file can be given, not %2.\nTry '%1 --help'.\n")
                             .arg(kProgram)
                             .arg(parser.positionalArguments().size());
     } else if (parser.isSet(checkTexts)) {
-        result.Action = TCommandLine::TAction::CheckTexts;
+        result.action = CommandLine::Action::CheckTexts;
     }
     return result;
 }
 
 int CheckTexts() {
-    const TTextSet set = LoadTextSet({});
-    if (set.Complete())
+    const TextSet set = loadTextSet({});
+    if (set.complete())
         return 0;
     QString text;
-    for (const QString& name : set.Missing)
+    for (const QString& name : set.missing)
         text += QStringLiteral("tovmar: instruction text not found: %1\n").arg(name);
-    for (const QString& path : set.Unreadable)
+    for (const QString& path : set.unreadable)
         text += QStringLiteral("tovmar: instruction text cannot be read: %1\n").arg(QDir::toNativeSeparators(path));
-    if (!set.Missing.isEmpty())
-        text += QStringLiteral("tovmar: searched: %1\n").arg(set.Folders.join(QStringLiteral(", ")));
+    if (!set.missing.isEmpty())
+        text += QStringLiteral("tovmar: searched: %1\n").arg(set.folders.join(QStringLiteral(", ")));
     std::fputs(text.toLocal8Bit().constData(), stderr);
     return 1;
 }

@@ -4,19 +4,19 @@
 #include <QString>
 #include <QStringList>
 
-struct TCommandLine {
-    enum class TAction { Run, Help, Version, CheckTexts, Error };
-    TAction Action = TAction::Run;
+struct CommandLine {
+    enum class Action { Run, Help, Version, CheckTexts, Error };
+    Action action = Action::Run;
     // The help or version text for stdout, or the error for stderr (with a hint to --help).
-    QString Output;
+    QString output;
     // The error is only about options that QApplication takes for itself (-platform, -style …): read the
     // command line again once QApplication has removed them.
-    bool MayBeQtOptions = false;
+    bool mayBeQtOptions = false;
 };
 
-// arguments[0] is the program. Unknown options and surplus arguments give TAction::Error. Options may be
+// arguments[0] is the program. Unknown options and surplus arguments give Action::Error. Options may be
 // written with one dash or two, as Qt's own are.
-TCommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine parseCommandLine(const QStringList& arguments);
 
 // --check-texts: loads the instruction texts as the window would, names the missing ones on stderr.
 // Returns the exit status: 0 when all eleven were found and read, 1 otherwise.

@@ -2,73 +2,78 @@
 #include "app/main_window.h"
 
 #include "app/window_placement.h"
-#include "cube/kocka.h"
-#include "instructions/text_okno.h"
-#include "platform/picture_control.h"
-#include "platform/speed_button.h"
-#include "scene/t3dmain.h"
-#include "settings/moznosti.h"
+#include "cube/cube.h"
+#include "instructions/instruction_window.h"
+#include "platform/hold_button.h"
+#include "platform/picture_widget.h"
+#include "platform/tool_toggle_button.h"
+#include "scene/scene.h"
+#include "settings/options_dialog.h"
 #include "settings/settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QScreen>
-#include <QPushButton>
 #include <QToolButton>
 
 namespace {
-const T3DVektor kCubeCorner{-10, -10, -10};
+constexpr Vector3 kCubeCorner{-10, -10, -10};
 constexpr double kCubeEdge = 20;
+
+// Situation texts of the instruction window.
+constexpr int kTextTaskSet = 0;
+constexpr int kTextEnterPoints = 1;
+constexpr int kTextOptions = 9;
 } // namespace
 
-TForm1::TForm1(TRandom* random, TForm1Options options) : Random(random), Options(std::move(options)) {
-    CreateComponents();
-    if (Options.RunFormCreate)
-        FormCreate();
+MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
+    : m_random(random), m_options(std::move(options)) {
+    createControls();
+    if (m_options.startAtOnce)
+        start();
 }
 
-TForm1::~TForm1() {
-    if (Ready)
-        FormDestroy();
+MainWindow::~MainWindow() {
+    if (m_started)
+        finish();
 }
 
 // The instruction window belongs to this window and must not keep the program running without it; the settings
 // are written when the window is released after the event loop ends.
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
-    if (FormText)
-        FormText->hide();
+    if (m_instructionWindow)
+        m_instructionWindow->hide();
     QCoreApplication::quit();
 }
 
-void TForm1::FormCreate() {
-    Ready = true;
-    Settings = std::make_unique<TSettings>(Options.SettingsFile);
-    Kocka.reset();
-    FormText = std::make_unique<TFormText>(this, Options.TextFolder);
-    PlaceOnScreen();
-    FormText->show();
-    ShowText(1);
-    CreateSceneAndCube();
-    Main3D->Redraw();
-    if (Settings->AutoTaskOn())
-        BitBtnGenerClick();
+void MainWindow::start() {
+    m_started = true;
+    m_settings = std::make_unique<Settings>(m_options.settingsFile);
+    m_cube.reset();
+    m_instructionWindow = std::make_unique<InstructionWindow>(this, m_options.textFolder);
+    placeOnScreen();
+    m_instructionWindow->show();
+    showText(kTextEnterPoints);
+    createSceneAndCube();
+    m_scene->redraw();
+    if (m_settings->autoTaskOn())
+        onTaskClicked();
 }
 
-void TForm1::FormDestroy() {
-    Settings.reset(); // writes the settings file
-    FormText.reset();
-    Kocka.reset();
-    Main3D.reset();
-    Ready = false;
+void MainWindow::finish() {
+    m_settings.reset(); // writes the settings file
+    m_instructionWindow.reset();
+    m_cube.reset();
+    m_scene.reset();
+    m_started = false;
 }
 
 // Both windows whole on the screen and side by side. Before the window manager has framed a window its frame is
 // unknown; a generous guess keeps both inside the screen.
-void TForm1::PlaceOnScreen() {
+void MainWindow::placeOnScreen() {
     constexpr QMargins kAssumedFrame{8, 32, 8, 8};
     const QScreen* where = screen();
     if (!where)
@@ -78,222 +83,217 @@ void TForm1::PlaceOnScreen() {
                                                   frameGeometry().right() - geometry().right(),
                                                   frameGeometry().bottom() - geometry().bottom())
                                        : kAssumedFrame;
-    const TWindowSizes sizes{size(), minimumSize(), FormText->size(), FormText->minimumSize()};
-    const TWindowPlacement placement = PlaceWindows(where->availableGeometry(), frame, sizes);
-    for (auto [window, client] : {std::pair<QWidget*, QRect>{this, placement.Main}, {FormText.get(), placement.Text}}) {
+    const WindowSizes sizes{size(), minimumSize(), m_instructionWindow->size(),
+                            m_instructionWindow->minimumSize()};
+    const WindowPlacement placement = placeWindows(where->availableGeometry(), frame, sizes);
+    for (auto [window, client] : {std::pair<QWidget*, QRect>{this, placement.main},
+                                  {m_instructionWindow.get(), placement.text}}) {
         window->resize(client.size());
         window->move(client.topLeft() - QPoint(frame.left(), frame.top()));
     }
 }
 
-void TForm1::CreateSceneAndCube() {
-    Main3D = std::make_unique<t3dmain>(
-        Image1, std::vector<TToggle*>{SpeedButtonpr, SpeedButtonrovn, SpeedButtonOznac}, FormText.get());
-    Kocka = std::make_unique<TKocka>(Main3D.get(), kCubeCorner, kCubeEdge);
-    Kocka->Text = FormText.get();
-    Kocka->Random = Random;
-    Kocka->Settings = Settings.get();
-    Kocka->DisableTools = [this] { DisableTools(); };
+// A new cube is a new construction and a new view.
+void MainWindow::createSceneAndCube() {
+    m_construction = Construction();
+    m_scene = std::make_unique<Scene>(
+        m_picture, std::vector<Toggle*>{m_lineToolButton, m_parallelToolButton, m_markToolButton},
+        m_instructionWindow.get(), &m_construction);
+    m_cube = std::make_unique<Cube>(&m_construction, kCubeCorner, kCubeEdge);
+    m_cube->setTextSink(m_instructionWindow.get());
+    m_cube->setRandom(m_random);
+    m_cube->setSettings(m_settings.get());
+    m_cube->setCompletionHandler([this] { disableTools(); });
+    m_scene->setEdges(m_cube->edgeEnds());
 }
 
-// A resize during FormCreate, before the scene exists, has nothing to reach.
-void TForm1::FormResize() {
-    if (Ready && Main3D)
-        Main3D->ResizeView();
+// A resize during start(), before the scene exists, has nothing to reach.
+void MainWindow::pictureResized() {
+    if (m_started && m_scene)
+        m_scene->resizeView();
 }
 
-void TForm1::ShowText(int n) {
-    if (FormText)
-        FormText->ShowText(n);
+void MainWindow::showText(int n) {
+    if (m_instructionWindow)
+        m_instructionWindow->showText(n);
 }
 
-void TForm1::Message(const QString& line1, const QString& line2) {
-    if (!FormText)
+void MainWindow::message(const QString& line1, const QString& line2) {
+    if (!m_instructionWindow)
         return;
-    FormText->AddMessage(line1);
-    FormText->AddMessage(line2);
-    FormText->EndMessage();
+    m_instructionWindow->addMessage(line1);
+    m_instructionWindow->addMessage(line2);
+    m_instructionWindow->endMessage();
 }
 
-void TForm1::DisableTools() {
-    if (Main3D)
-        Main3D->CancelTool(false);
-    SpeedButtonpr->setEnabled(false);
-    SpeedButtonrovn->setEnabled(false);
-    SpeedButtonOznac->setEnabled(false);
-    TestKrokButton->setEnabled(false);
-    BitBtnurobvsetko->setEnabled(false);
+void MainWindow::disableTools() {
+    if (m_scene)
+        m_scene->cancelTool(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lineToolButton, m_parallelToolButton, m_markToolButton,
+                                                      m_adviceButton, m_solveAllButton})
+        w->setEnabled(false);
 }
 
-void TForm1::EnableTaskControls() {
-    SpeedButtonpr->setEnabled(true);
-    SpeedButtonrovn->setEnabled(true);
-    SpeedButtonOznac->setEnabled(true);
-    TestKrokButton->setEnabled(true);
-    BitBtnurobvsetko->setEnabled(true);
-    BitBtnGener->setEnabled(false);
-    ShowText(0);
+void MainWindow::enableTaskControls() {
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lineToolButton, m_parallelToolButton, m_markToolButton,
+                                                      m_adviceButton, m_solveAllButton})
+        w->setEnabled(true);
+    m_taskButton->setEnabled(false);
+    showText(kTextTaskSet);
 }
 
-void TForm1::plochaklik(Qt::MouseButton button, int x, int y) {
-    if (!Main3D)
+void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
+    if (!m_scene)
         return;
     if (button == Qt::RightButton) {
-        Main3D->PanTo(x, y);
+        m_scene->panTo(x, y);
         return;
     }
-    if (button != Qt::LeftButton || !Kocka)
+    if (button != Qt::LeftButton || !m_cube)
         return;
-    if (Kocka->HasThreePoints()) {
-        Main3D->ToolClick(x, y);
+    if (m_cube->hasThreePoints()) {
+        m_scene->toolClick(x, y);
         return;
     }
-    if (Kocka->PlacePoint(x, y))
-        Main3D->Redraw();
-    if (Kocka->PointsCollinear())
-        Message(QStringLiteral("Tri body na priamke neurčujú rovinu!"),
+    if (m_cube->placePoint({double(x), double(y)}, m_scene->projection()))
+        m_scene->redraw();
+    if (m_cube->pointsCollinear())
+        message(QStringLiteral("Tri body na priamke neurčujú rovinu!"),
                 QStringLiteral("Nejaký alebo všetky musíte zrušiť"));
-    if (Kocka->HasThreePoints())
-        EnableTaskControls();
+    if (m_cube->hasThreePoints())
+        enableTaskControls();
 }
 
-void TForm1::rotateon(QPushButton* button) {
-    if (!Main3D)
+void MainWindow::startRotation(int axis, int direction) {
+    if (m_scene)
+        m_scene->startRotation(axis, direction);
+}
+
+void MainWindow::stopRotation() {
+    if (m_scene)
+        m_scene->stopRotation();
+}
+
+void MainWindow::startZoom(int direction) {
+    if (m_scene)
+        m_scene->startZoom(direction);
+}
+
+void MainWindow::stopZoom() {
+    if (m_scene)
+        m_scene->stopZoom();
+}
+
+void MainWindow::onNormClicked() {
+    if (!m_scene)
         return;
-    const int axis = (button == BitBtnrotx1 || button == BitBtnrotx2) ? 0
-                     : (button == BitBtnroty1 || button == BitBtnroty2) ? 1
-                                                                         : 2;
-    const int direction = (button == BitBtnrotx1 || button == BitBtnroty1 || button == BitBtnrotz1) ? 1 : -1;
-    Main3D->StartRotation(axis, direction);
+    m_scene->centerOrigin();
+    m_scene->resetAxes();
+    m_scene->redraw();
 }
 
-void TForm1::rotateoff() {
-    if (Main3D)
-        Main3D->StopRotation();
-}
-
-void TForm1::zoomon(QPushButton* button) {
-    if (Main3D)
-        Main3D->StartZoom(button == BitBtnplus ? 1 : -1);
-}
-
-void TForm1::zoomoff() {
-    if (Main3D)
-        Main3D->StopZoom();
-}
-
-void TForm1::ButtonnormClick() {
-    if (!Main3D)
+void MainWindow::onLineToolClicked() {
+    if (!m_scene)
         return;
-    Main3D->CenterOrigin();
-    Main3D->ResetAxes();
-    Main3D->Redraw();
-}
-
-void TForm1::prepnipriamku() {
-    if (!Main3D)
-        return;
-    if (SpeedButtonpr->Down()) {
-        Main3D->BeginLineTool();
+    if (m_lineToolButton->isOn()) {
+        m_scene->beginLineTool();
     } else {
-        Main3D->CancelTool(true);
-        Main3D->Redraw();
+        m_scene->cancelTool(true);
+        m_scene->redraw();
     }
 }
 
-void TForm1::SpeedButtonrovnClick() {
-    if (!Main3D)
+void MainWindow::onParallelToolClicked() {
+    if (!m_scene)
         return;
-    if (SpeedButtonrovn->Down()) {
-        Main3D->BeginParallelTool();
+    if (m_parallelToolButton->isOn()) {
+        m_scene->beginParallelTool();
     } else {
-        Main3D->CancelTool(true);
-        Main3D->Redraw();
+        m_scene->cancelTool(true);
+        m_scene->redraw();
     }
 }
 
-void TForm1::SpeedButtonOznacClick() {
-    if (!Main3D)
+void MainWindow::onMarkToolClicked() {
+    if (!m_scene)
         return;
-    if (SpeedButtonOznac->Down()) {
-        Main3D->BeginMarkTool(Kocka.get());
+    if (m_markToolButton->isOn()) {
+        m_scene->beginMarkTool(m_cube.get());
     } else {
-        Main3D->CancelTool(true);
-        Main3D->Redraw();
+        m_scene->cancelTool(true);
+        m_scene->redraw();
     }
 }
 
-void TForm1::TestKrokButtonClick() {
-    if (!Kocka)
+void MainWindow::onAdviceClicked() {
+    if (!m_cube)
         return;
-    Kocka->AdviceMode = true;
-    if (Kocka->SolveStep()) {
-        Main3D->CancelTool(true);
-        Main3D->Redraw();
+    m_cube->setAdviceMode(true);
+    if (m_cube->solveStep()) {
+        m_scene->cancelTool(true);
+        m_scene->redraw();
     }
 }
 
-void TForm1::BitBtnurobvsetkoClick() {
-    if (!Kocka)
+void MainWindow::onSolveAllClicked() {
+    if (!m_cube)
         return;
-    Kocka->AdviceMode = false;
+    m_cube->setAdviceMode(false);
     bool first = true;
-    while (Kocka->SolveStep())
+    while (m_cube->solveStep())
         if (first) {
-            Main3D->CancelTool(true);
+            m_scene->cancelTool(true);
             first = false;
         }
-    Main3D->Redraw();
+    m_scene->redraw();
 }
 
-void TForm1::ButtonZmazClick() {
-    if (Main3D)
-        Main3D->CancelTool(true);
-    SpeedButtonpr->setEnabled(false);
-    SpeedButtonrovn->setEnabled(false);
-    SpeedButtonOznac->setEnabled(false);
-    TestKrokButton->setEnabled(false);
-    BitBtnurobvsetko->setEnabled(false);
-    BitBtnGener->setEnabled(true);
+void MainWindow::onNewCubeClicked() {
+    if (m_scene)
+        m_scene->cancelTool(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lineToolButton, m_parallelToolButton, m_markToolButton,
+                                                      m_adviceButton, m_solveAllButton})
+        w->setEnabled(false);
+    m_taskButton->setEnabled(true);
     // A message about the old cube would read as if it spoke of the new one.
-    if (FormText)
-        FormText->DismissFinishedMessage();
-    ShowText(1);
-    Kocka.reset();
-    Main3D.reset();
-    CreateSceneAndCube();
-    Main3D->Redraw();
-    if (Settings && Settings->AutoTaskOn())
-        BitBtnGenerClick();
+    if (m_instructionWindow)
+        m_instructionWindow->dismissFinishedMessage();
+    showText(kTextEnterPoints);
+    m_cube.reset();
+    m_scene.reset();
+    createSceneAndCube();
+    m_scene->redraw();
+    if (m_settings && m_settings->autoTaskOn())
+        onTaskClicked();
 }
 
-void TForm1::BitBtnGenerClick() {
-    if (!Kocka)
+void MainWindow::onTaskClicked() {
+    if (!m_cube)
         return;
-    if (FormText)
-        FormText->DismissFinishedMessage();
-    if (!Kocka->GenerateTask()) {
+    if (m_instructionWindow)
+        m_instructionWindow->dismissFinishedMessage();
+    if (!m_cube->generateTask()) {
         // Points entered by hand may have been removed even though no task was set.
-        Main3D->Redraw();
-        BitBtnGener->setEnabled(true);
-        Message(QStringLiteral("Všetky možnosti zadania sú vypnuté"),
+        m_scene->redraw();
+        m_taskButton->setEnabled(true);
+        message(QStringLiteral("Všetky možnosti zadania sú vypnuté"),
                 QStringLiteral("Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia"));
         return;
     }
-    Main3D->Redraw();
-    EnableTaskControls();
+    m_scene->redraw();
+    enableTaskControls();
 }
 
-void TForm1::Monosti1Click() {
-    if (!FormText || !Settings)
+void MainWindow::onOptionsTriggered() {
+    if (!m_instructionWindow || !m_settings)
         return;
-    const int remembered = FormText->CurrentText;
-    ShowText(9);
+    const int remembered = m_instructionWindow->currentText();
+    showText(kTextOptions);
     {
-        TformSettings dialog(this);
-        dialog.LoadSettings(*Settings);
+        OptionsDialog dialog(this);
+        dialog.loadSettings(*m_settings);
         if (dialog.exec() == QDialog::Accepted)
-            dialog.StoreSettings(*Settings);
+            dialog.storeSettings(*m_settings);
     }
-    ShowText(remembered);
+    showText(remembered);
 }

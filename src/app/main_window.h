@@ -1,101 +1,108 @@
-// The main window: picture area, the right-hand panel of buttons, the menu, and the routing of every action.
+// The main window: picture area, the right-hand panel of buttons, the menu, and the routing of every action to
+// the scene, the cube, the instruction window and the settings.
 #pragma once
 
-#include "platform/hold_button.h"
+#include "construction/construction.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <memory>
 
+class ClientArea;
+class Cube;
+class HoldButton;
+class InstructionWindow;
+class PictureWidget;
+class QAction;
+class QFrame;
 class QPushButton;
 class QToolButton;
-class QFrame;
-class QMenu;
-class QAction;
+class RandomSource;
+class Scene;
+class Settings;
+class ToolToggleButton;
 
-class TImage;
-class TSpeedButton;
-class TSettings;
-class TFormText;
-class t3dmain;
-class TKocka;
-class TRandom;
-
-struct TForm1Options {
-    QString SettingsFile = QStringLiteral("Tovmar.ini");
-    QString TextFolder;      // empty: the current directory, then the executable's folder
-    bool RunFormCreate = true; // tests may run FormCreate themselves
+struct MainWindowOptions {
+    QString settingsFile = QStringLiteral("Tovmar.ini");
+    QString textFolder; // empty: the current folder, then the program's own folders
+    bool startAtOnce = true; // tests may call start() themselves
 };
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // random: the program's generator, kept by reference.
-    explicit TForm1(TRandom* random, TForm1Options options = {});
-    ~TForm1() override;
+    explicit MainWindow(RandomSource* random, MainWindowOptions options = {});
+    ~MainWindow() override;
 
-    THoldButton* BitBtnrotx1;
-    THoldButton* BitBtnrotx2;
-    THoldButton* BitBtnroty1;
-    THoldButton* BitBtnroty2;
-    THoldButton* BitBtnrotz1;
-    THoldButton* BitBtnrotz2;
-    TImage* Image1;
-    TSpeedButton* SpeedButtonpr;
-    TSpeedButton* SpeedButtonrovn;
-    THoldButton* BitBtnplus;
-    THoldButton* BitBtnminus;
-    TSpeedButton* SpeedButtonOznac;
-    QPushButton* Buttonnorm;
-    QFrame* Bevel1;
-    QFrame* Bevel2;
-    QFrame* Bevel3;
-    QToolButton* TestKrokButton;
-    QToolButton* BitBtnurobvsetko;
-    QToolButton* ButtonZmaz;
-    QToolButton* BitBtnGener;
-    QAction* Monosti1;
+    // Creates the settings, the instruction window, the scene and the cube, draws, and sets an automatic task;
+    // finish() releases them again (writing the settings).
+    void start();
+    void finish();
 
-    // The program's single instances, owned here and released by FormDestroy in this order.
-    std::unique_ptr<TSettings> Settings;
-    std::unique_ptr<TFormText> FormText;
-    std::unique_ptr<TKocka> Kocka;
-    std::unique_ptr<t3dmain> Main3D;
-
-    void FormCreate();
-    void FormDestroy();
-    void FormResize();
-    void DisableTools();
-
-    void plochaklik(Qt::MouseButton button, int x, int y);
-    void rotateon(QPushButton* button);
-    void rotateoff();
-    void zoomon(QPushButton* button);
-    void zoomoff();
-    void ButtonnormClick();
-    void prepnipriamku();
-    void SpeedButtonrovnClick();
-    void SpeedButtonOznacClick();
-    void TestKrokButtonClick();
-    void BitBtnurobvsetkoClick();
-    void ButtonZmazClick();
-    void BitBtnGenerClick();
-    void Monosti1Click();
+    // What the window drives; null before start() and after finish().
+    Scene* scene() const { return m_scene.get(); }
+    Cube* cube() const { return m_cube.get(); }
+    InstructionWindow* instructionWindow() const { return m_instructionWindow.get(); }
+    const Settings* settings() const { return m_settings.get(); }
+    const Construction& construction() const { return m_construction; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateComponents();
-    void LayoutPanel(int clientWidth, int clientHeight);
-    void CreateSceneAndCube();
-    void PlaceOnScreen();
-    void EnableTaskControls();
-    void ShowText(int n);
-    void Message(const QString& line1, const QString& line2);
+    void createControls();
+    void layoutPanel(int clientWidth, int clientHeight);
+    void placeOnScreen();
+    void createSceneAndCube();
+    void enableTaskControls();
+    void disableTools();
+    void showText(int n);
+    void message(const QString& line1, const QString& line2);
 
-    bool Ready = false;
-    TRandom* Random;
-    TForm1Options Options;
-    QWidget* Client = nullptr;
+    void pictureClicked(Qt::MouseButton button, int x, int y);
+    void pictureResized();
+    void startRotation(int axis, int direction);
+    void stopRotation();
+    void startZoom(int direction);
+    void stopZoom();
+    void onNormClicked();
+    void onLineToolClicked();
+    void onParallelToolClicked();
+    void onMarkToolClicked();
+    void onAdviceClicked();
+    void onSolveAllClicked();
+    void onNewCubeClicked();
+    void onTaskClicked();
+    void onOptionsTriggered();
+
+    RandomSource* m_random;
+    MainWindowOptions m_options;
+    bool m_started = false;
+
+    // The program's model, released by finish() in this order after the settings and the instruction window.
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<InstructionWindow> m_instructionWindow;
+    Construction m_construction;
+    std::unique_ptr<Cube> m_cube;
+    std::unique_ptr<Scene> m_scene;
+
+    // Controls, owned by the window (Qt parent).
+    ClientArea* m_client = nullptr;
+    PictureWidget* m_picture = nullptr;
+    HoldButton* m_rotateButtons[3][2] = {}; // axis x, y, z; anticlockwise, clockwise
+    HoldButton* m_zoomInButton = nullptr;
+    HoldButton* m_zoomOutButton = nullptr;
+    QPushButton* m_normButton = nullptr;
+    QFrame* m_toolDivider = nullptr;
+    QFrame* m_solverDivider = nullptr;
+    QFrame* m_taskDivider = nullptr;
+    ToolToggleButton* m_lineToolButton = nullptr;
+    ToolToggleButton* m_parallelToolButton = nullptr;
+    ToolToggleButton* m_markToolButton = nullptr;
+    QToolButton* m_adviceButton = nullptr;
+    QToolButton* m_solveAllButton = nullptr;
+    QToolButton* m_newCubeButton = nullptr;
+    QToolButton* m_taskButton = nullptr;
+    QAction* m_optionsAction = nullptr;
 };

@@ -1,11 +1,11 @@
-// The main window's components: positions, captions, hints, pictures and the wiring of their events.
+// The main window's controls: positions, captions, hints, pictures and the wiring of their events.
 #include "app/main_window.h"
 
 #include "app/button_pictures.h"
 #include "app/client_area.h"
 #include "platform/hold_button.h"
-#include "platform/picture_control.h"
-#include "platform/speed_button.h"
+#include "platform/picture_widget.h"
+#include "platform/tool_toggle_button.h"
 
 #include <QFrame>
 #include <QMenuBar>
@@ -21,149 +21,162 @@ constexpr int kMinClientWidth = 492;
 constexpr int kMinClientHeight = 465;
 constexpr int kPictureGap = kClientWidth - 621; // the panel's share of the width
 
-struct TPlace {
-    int left, top, width, height;
-};
-
-THoldButton* RotateButton(QWidget* parent, const char* axis, TPictureKind picture) {
-    auto* b = new THoldButton(QString::fromLatin1(axis), parent);
-    b->setIcon(ButtonPicture(picture));
-    b->setIconSize(ButtonPictureSize(picture));
+HoldButton* rotateButton(QWidget* parent, const char* axis, PictureKind picture) {
+    auto* b = new HoldButton(QString::fromLatin1(axis), parent);
+    b->setIcon(buttonPicture(picture));
+    b->setIconSize(buttonPictureSize(picture));
     b->setLayoutDirection(Qt::RightToLeft); // the picture stands right of the axis letter
     b->setToolTip(QStringLiteral("Otočiť obrázok"));
     return b;
 }
 
-void SetupPanelButton(QToolButton* b, const QString& caption, const QString& hint, TPictureKind picture) {
+HoldButton* zoomButton(QWidget* parent, const QString& hint, PictureKind picture) {
+    auto* b = new HoldButton(parent);
+    b->setIcon(buttonPicture(picture));
+    b->setIconSize(buttonPictureSize(picture));
+    b->setToolTip(hint);
+    return b;
+}
+
+void setupPanelButton(QToolButton* b, const QString& caption, const QString& hint, PictureKind picture) {
     b->setText(caption);
     b->setToolTip(hint);
-    b->setIcon(ButtonPicture(picture));
-    b->setIconSize(ButtonPictureSize(picture));
+    b->setIcon(buttonPicture(picture));
+    b->setIconSize(buttonPictureSize(picture));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFocusPolicy(Qt::StrongFocus);
     QFont font = b->font();
     font.setPixelSize(10); // "Rovnobežka" must fit the 65-pixel button
     b->setFont(font);
 }
+
+template <typename Control> Control* named(Control* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
 } // namespace
 
-void TForm1::CreateComponents() {
+void MainWindow::createControls() {
     setWindowTitle(QStringLiteral("Tovmar kocky"));
-    auto* client = new TClientArea(this);
-    Client = client;
-    setCentralWidget(client);
+    m_client = new ClientArea(this);
+    setCentralWidget(m_client);
 
-    Image1 = new TImage(client);
-    Image1->setToolTip(QString()); // its hint is not shown
-    Image1->OnMouseDown = [this](Qt::MouseButton b, int x, int y) { plochaklik(b, x, y); };
-    Image1->OnResize = [this] { FormResize(); };
+    m_picture = named(new PictureWidget(m_client), "picture");
+    m_picture->setMousePressHandler([this](Qt::MouseButton b, int x, int y) { pictureClicked(b, x, y); });
+    m_picture->setResizeHandler([this] { pictureResized(); });
 
-    BitBtnrotx1 = RotateButton(client, "x", TPictureKind::RotateAnticlockwise);
-    BitBtnrotx2 = RotateButton(client, "x", TPictureKind::RotateClockwise);
-    BitBtnroty1 = RotateButton(client, "y", TPictureKind::RotateAnticlockwise);
-    BitBtnroty2 = RotateButton(client, "y", TPictureKind::RotateClockwise);
-    BitBtnrotz1 = RotateButton(client, "z", TPictureKind::RotateAnticlockwise);
-    BitBtnrotz2 = RotateButton(client, "z", TPictureKind::RotateClockwise);
-    for (THoldButton* b : {BitBtnrotx1, BitBtnrotx2, BitBtnroty1, BitBtnroty2, BitBtnrotz1, BitBtnrotz2}) {
-        b->OnHoldStart = [this, b] { rotateon(b); };
-        b->OnHoldEnd = [this] { rotateoff(); };
-    }
+    constexpr const char* kAxes[3] = {"x", "y", "z"};
+    constexpr const char* kRotateNames[3][2] = {
+        {"rotateXAnticlockwiseButton", "rotateXClockwiseButton"},
+        {"rotateYAnticlockwiseButton", "rotateYClockwiseButton"},
+        {"rotateZAnticlockwiseButton", "rotateZClockwiseButton"},
+    };
+    for (int axis = 0; axis < 3; ++axis)
+        for (int turn = 0; turn < 2; ++turn) {
+            HoldButton* b = named(rotateButton(m_client, kAxes[axis],
+                                               turn == 0 ? PictureKind::RotateAnticlockwise
+                                                         : PictureKind::RotateClockwise),
+                                  kRotateNames[axis][turn]);
+            const int direction = turn == 0 ? 1 : -1;
+            b->setHoldHandlers([this, axis, direction] { startRotation(axis, direction); },
+                               [this] { stopRotation(); });
+            m_rotateButtons[axis][turn] = b;
+        }
 
-    BitBtnplus = new THoldButton(client);
-    BitBtnplus->setIcon(ButtonPicture(TPictureKind::ZoomIn));
-    BitBtnplus->setIconSize(ButtonPictureSize(TPictureKind::ZoomIn));
-    BitBtnplus->setToolTip(QStringLiteral("Zväčšiť obrázok"));
-    BitBtnminus = new THoldButton(client);
-    BitBtnminus->setIcon(ButtonPicture(TPictureKind::ZoomOut));
-    BitBtnminus->setIconSize(ButtonPictureSize(TPictureKind::ZoomOut));
-    BitBtnminus->setToolTip(QStringLiteral("Zmenšiť obrázok"));
-    for (THoldButton* b : {BitBtnplus, BitBtnminus}) {
-        b->OnHoldStart = [this, b] { zoomon(b); };
-        b->OnHoldEnd = [this] { zoomoff(); };
-    }
+    m_zoomInButton =
+        named(zoomButton(m_client, QStringLiteral("Zväčšiť obrázok"), PictureKind::ZoomIn), "zoomInButton");
+    m_zoomOutButton =
+        named(zoomButton(m_client, QStringLiteral("Zmenšiť obrázok"), PictureKind::ZoomOut), "zoomOutButton");
+    m_zoomInButton->setHoldHandlers([this] { startZoom(1); }, [this] { stopZoom(); });
+    m_zoomOutButton->setHoldHandlers([this] { startZoom(-1); }, [this] { stopZoom(); });
 
-    Buttonnorm = new QPushButton(QStringLiteral("NORM"), client);
-    Buttonnorm->setToolTip(QStringLiteral("Základná veľkosť, otočenie a posunutie"));
-    connect(Buttonnorm, &QPushButton::clicked, this, [this] { ButtonnormClick(); });
+    m_normButton = named(new QPushButton(QStringLiteral("NORM"), m_client), "normButton");
+    m_normButton->setToolTip(QStringLiteral("Základná veľkosť, otočenie a posunutie"));
+    connect(m_normButton, &QPushButton::clicked, this, [this] { onNormClicked(); });
 
-    Bevel1 = new QFrame(client);
-    Bevel2 = new QFrame(client);
-    Bevel3 = new QFrame(client);
-    for (QFrame* f : {Bevel1, Bevel2, Bevel3}) {
+    m_toolDivider = new QFrame(m_client);
+    m_solverDivider = new QFrame(m_client);
+    m_taskDivider = new QFrame(m_client);
+    for (QFrame* f : {m_toolDivider, m_solverDivider, m_taskDivider}) {
         f->setFrameShape(QFrame::HLine);
         f->setFrameShadow(QFrame::Sunken);
     }
 
-    SpeedButtonpr = new TSpeedButton(client);
-    SpeedButtonrovn = new TSpeedButton(client);
-    SpeedButtonOznac = new TSpeedButton(client);
-    SetupPanelButton(SpeedButtonpr, QStringLiteral("Priamka"), QStringLiteral("Spojiť 2 body priamkou"),
-                     TPictureKind::Line);
-    SetupPanelButton(SpeedButtonrovn, QStringLiteral("Rovnobežka"), QStringLiteral("Rysovať rovnobežku"),
-                     TPictureKind::Parallel);
-    SetupPanelButton(SpeedButtonOznac, QStringLiteral("Označ rez"), QStringLiteral("Označiť body a úsečky rezu"),
-                     TPictureKind::MarkSection);
-    MakeToggleGroup({SpeedButtonpr, SpeedButtonrovn, SpeedButtonOznac});
-    SpeedButtonpr->OnClick = [this] { prepnipriamku(); };
-    SpeedButtonrovn->OnClick = [this] { SpeedButtonrovnClick(); };
-    SpeedButtonOznac->OnClick = [this] { SpeedButtonOznacClick(); };
+    m_lineToolButton = named(new ToolToggleButton(m_client), "lineToolButton");
+    m_parallelToolButton = named(new ToolToggleButton(m_client), "parallelToolButton");
+    m_markToolButton = named(new ToolToggleButton(m_client), "markToolButton");
+    setupPanelButton(m_lineToolButton, QStringLiteral("Priamka"), QStringLiteral("Spojiť 2 body priamkou"),
+                     PictureKind::Line);
+    setupPanelButton(m_parallelToolButton, QStringLiteral("Rovnobežka"), QStringLiteral("Rysovať rovnobežku"),
+                     PictureKind::Parallel);
+    setupPanelButton(m_markToolButton, QStringLiteral("Označ rez"), QStringLiteral("Označiť body a úsečky rezu"),
+                     PictureKind::MarkSection);
+    makeToggleGroup({m_lineToolButton, m_parallelToolButton, m_markToolButton});
+    m_lineToolButton->setClickHandler([this] { onLineToolClicked(); });
+    m_parallelToolButton->setClickHandler([this] { onParallelToolClicked(); });
+    m_markToolButton->setClickHandler([this] { onMarkToolClicked(); });
 
-    TestKrokButton = new QToolButton(client);
-    BitBtnurobvsetko = new QToolButton(client);
-    ButtonZmaz = new QToolButton(client);
-    BitBtnGener = new QToolButton(client);
-    SetupPanelButton(TestKrokButton, QStringLiteral("Poraď"), QStringLiteral("Počítač urobí ďalší krok"),
-                     TPictureKind::Advice);
-    SetupPanelButton(BitBtnurobvsetko, QStringLiteral("Urob celý"), QStringLiteral("Počítač nakreslí celé riešenie"),
-                     TPictureKind::SolveAll);
-    SetupPanelButton(ButtonZmaz, QStringLiteral("Nová kocka"), QStringLiteral("Zmazať všetko okrem kocky"),
-                     TPictureKind::NewCube);
-    SetupPanelButton(BitBtnGener, QStringLiteral("Zadanie"), QStringLiteral("Počítač zadá body roviny sám"),
-                     TPictureKind::Task);
-    connect(TestKrokButton, &QToolButton::clicked, this, [this] { TestKrokButtonClick(); });
-    connect(BitBtnurobvsetko, &QToolButton::clicked, this, [this] { BitBtnurobvsetkoClick(); });
-    connect(ButtonZmaz, &QToolButton::clicked, this, [this] { ButtonZmazClick(); });
-    connect(BitBtnGener, &QToolButton::clicked, this, [this] { BitBtnGenerClick(); });
+    m_adviceButton = named(new QToolButton(m_client), "adviceButton");
+    m_solveAllButton = named(new QToolButton(m_client), "solveAllButton");
+    m_newCubeButton = named(new QToolButton(m_client), "newCubeButton");
+    m_taskButton = named(new QToolButton(m_client), "taskButton");
+    setupPanelButton(m_adviceButton, QStringLiteral("Poraď"), QStringLiteral("Počítač urobí ďalší krok"),
+                     PictureKind::Advice);
+    setupPanelButton(m_solveAllButton, QStringLiteral("Urob celý"), QStringLiteral("Počítač nakreslí celé riešenie"),
+                     PictureKind::SolveAll);
+    setupPanelButton(m_newCubeButton, QStringLiteral("Nová kocka"), QStringLiteral("Zmazať všetko okrem kocky"),
+                     PictureKind::NewCube);
+    setupPanelButton(m_taskButton, QStringLiteral("Zadanie"), QStringLiteral("Počítač zadá body roviny sám"),
+                     PictureKind::Task);
+    connect(m_adviceButton, &QToolButton::clicked, this, [this] { onAdviceClicked(); });
+    connect(m_solveAllButton, &QToolButton::clicked, this, [this] { onSolveAllClicked(); });
+    connect(m_newCubeButton, &QToolButton::clicked, this, [this] { onNewCubeClicked(); });
+    connect(m_taskButton, &QToolButton::clicked, this, [this] { onTaskClicked(); });
 
-    for (QWidget* w : {static_cast<QWidget*>(SpeedButtonpr), static_cast<QWidget*>(SpeedButtonrovn),
-                       static_cast<QWidget*>(SpeedButtonOznac), static_cast<QWidget*>(TestKrokButton),
-                       static_cast<QWidget*>(BitBtnurobvsetko)})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lineToolButton, m_parallelToolButton, m_markToolButton,
+                                                      m_adviceButton, m_solveAllButton})
         w->setEnabled(false);
 
-    const std::array<QWidget*, 13> focusOrder{BitBtnrotx1, BitBtnrotx2, BitBtnroty1,    BitBtnroty2,      BitBtnrotz1,
-                                              BitBtnrotz2, BitBtnplus,  BitBtnminus,    Buttonnorm,       TestKrokButton,
-                                              BitBtnurobvsetko, ButtonZmaz, BitBtnGener};
+    const std::array<QWidget*, 13> focusOrder{
+        m_rotateButtons[0][0], m_rotateButtons[0][1], m_rotateButtons[1][0], m_rotateButtons[1][1],
+        m_rotateButtons[2][0], m_rotateButtons[2][1], m_zoomInButton,        m_zoomOutButton,
+        m_normButton,          m_adviceButton,        m_solveAllButton,      m_newCubeButton,
+        m_taskButton};
     for (size_t i = 0; i + 1 < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
 
-    Monosti1 = menuBar()->addAction(QStringLiteral("Možnosti"));
-    connect(Monosti1, &QAction::triggered, this, [this] { Monosti1Click(); });
+    m_optionsAction = menuBar()->addAction(QStringLiteral("Možnosti"));
+    m_optionsAction->setObjectName(QStringLiteral("optionsAction"));
+    connect(m_optionsAction, &QAction::triggered, this, [this] { onOptionsTriggered(); });
 
-    client->OnResize = [this](int w, int h) { LayoutPanel(w, h); };
+    m_client->setResizeHandler([this](int w, int h) { layoutPanel(w, h); });
     const int menuHeight = menuBar()->sizeHint().height();
     setMinimumSize(kMinClientWidth, kMinClientHeight + menuHeight);
     move(192, 103);
     resize(kClientWidth, kClientHeight + menuHeight);
-    LayoutPanel(kClientWidth, kClientHeight);
+    layoutPanel(kClientWidth, kClientHeight);
 }
 
 // Everything but the picture keeps its distance from the right edge; the picture takes the rest.
-void TForm1::LayoutPanel(int clientWidth, int clientHeight) {
+void MainWindow::layoutPanel(int clientWidth, int clientHeight) {
+    struct Place {
+        QWidget* widget;
+        QRect rect;
+    };
     const int shift = clientWidth - kClientWidth;
-    const std::array<std::pair<QWidget*, TPlace>, 20> places{{
-        {BitBtnrotx1, {636, 8, 41, 41}},       {BitBtnrotx2, {636, 56, 41, 41}},
-        {BitBtnroty1, {684, 8, 41, 41}},       {BitBtnroty2, {684, 56, 41, 41}},
-        {BitBtnrotz1, {732, 8, 41, 41}},       {BitBtnrotz2, {732, 56, 41, 41}},
-        {BitBtnplus, {636, 104, 41, 41}},      {BitBtnminus, {684, 104, 41, 41}},
-        {Buttonnorm, {732, 104, 41, 41}},      {Bevel3, {636, 152, 137, 2}},
-        {SpeedButtonpr, {636, 160, 65, 65}},   {SpeedButtonrovn, {708, 160, 65, 65}},
-        {SpeedButtonOznac, {636, 232, 65, 65}}, {Bevel1, {636, 304, 137, 2}},
-        {TestKrokButton, {636, 312, 65, 65}},  {BitBtnurobvsetko, {708, 312, 65, 65}},
-        {Bevel2, {636, 384, 137, 2}},          {ButtonZmaz, {636, 392, 65, 65}},
-        {BitBtnGener, {708, 392, 65, 65}},     {nullptr, {0, 0, 0, 0}},
+    const std::array<Place, 19> places{{
+        {m_rotateButtons[0][0], {636, 8, 41, 41}}, {m_rotateButtons[0][1], {636, 56, 41, 41}},
+        {m_rotateButtons[1][0], {684, 8, 41, 41}}, {m_rotateButtons[1][1], {684, 56, 41, 41}},
+        {m_rotateButtons[2][0], {732, 8, 41, 41}}, {m_rotateButtons[2][1], {732, 56, 41, 41}},
+        {m_zoomInButton, {636, 104, 41, 41}},      {m_zoomOutButton, {684, 104, 41, 41}},
+        {m_normButton, {732, 104, 41, 41}},        {m_toolDivider, {636, 152, 137, 2}},
+        {m_lineToolButton, {636, 160, 65, 65}},    {m_parallelToolButton, {708, 160, 65, 65}},
+        {m_markToolButton, {636, 232, 65, 65}},    {m_solverDivider, {636, 304, 137, 2}},
+        {m_adviceButton, {636, 312, 65, 65}},      {m_solveAllButton, {708, 312, 65, 65}},
+        {m_taskDivider, {636, 384, 137, 2}},       {m_newCubeButton, {636, 392, 65, 65}},
+        {m_taskButton, {708, 392, 65, 65}},
     }};
-    for (const auto& [widget, p] : places)
-        if (widget)
-            widget->setGeometry(p.left + shift, p.top, p.width, p.height);
-    Image1->setGeometry(0, 0, std::max(clientWidth - kPictureGap, 1), std::max(clientHeight, 1));
+    for (const Place& p : places)
+        p.widget->setGeometry(p.rect.translated(shift, 0));
+    m_picture->setGeometry(0, 0, std::max(clientWidth - kPictureGap, 1), std::max(clientHeight, 1));
 }

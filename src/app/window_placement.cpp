@@ -12,14 +12,14 @@ constexpr QPoint kMainAt{192, 103};
 struct Span {
     int start, length;
 };
-Span FitSpan(int preferred, int length, int minimum, int areaStart, int areaEnd) {
+Span fitSpan(int preferred, int length, int minimum, int areaStart, int areaEnd) {
     length = std::max(std::min(length, areaEnd - areaStart), minimum);
     const int start = std::max(areaStart, std::min(preferred, areaEnd - length));
     return {start, length};
 }
 } // namespace
 
-TWindowPlacement PlaceWindows(const QRect& available, const QMargins& frame, const TWindowSizes& sizes) {
+WindowPlacement placeWindows(const QRect& available, const QMargins& frame, const WindowSizes& sizes) {
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
     const int areaLeft = available.left();
@@ -28,19 +28,19 @@ TWindowPlacement PlaceWindows(const QRect& available, const QMargins& frame, con
     const int areaBottom = available.top() + available.height();
 
     // Widths first: the main window gets the room right of the instruction window.
-    int textWidth = sizes.Text.width() + frameWidth;
+    int textWidth = sizes.text.width() + frameWidth;
     const int textLeft = areaLeft + kTextAt.x();
-    const int mainMinimumWidth = sizes.MainMinimum.width() + frameWidth;
+    const int mainMinimumWidth = sizes.mainMinimum.width() + frameWidth;
     const int roomForText = areaRight - mainMinimumWidth - textLeft;
-    textWidth = std::max(std::min(textWidth, roomForText), sizes.TextMinimum.width() + frameWidth);
+    textWidth = std::max(std::min(textWidth, roomForText), sizes.textMinimum.width() + frameWidth);
     const int mainPreferredLeft = std::max(areaLeft + kMainAt.x(), textLeft + textWidth);
     const int mainLeft = std::min(mainPreferredLeft, std::max(textLeft + textWidth, areaRight - mainMinimumWidth));
-    const int mainWidth = std::max(std::min(sizes.Main.width() + frameWidth, areaRight - mainLeft), mainMinimumWidth);
+    const int mainWidth = std::max(std::min(sizes.main.width() + frameWidth, areaRight - mainLeft), mainMinimumWidth);
 
-    const Span textRows = FitSpan(areaTop + kTextAt.y(), sizes.Text.height() + frameHeight,
-                                  sizes.TextMinimum.height() + frameHeight, areaTop, areaBottom);
-    const Span mainRows = FitSpan(areaTop + kMainAt.y(), sizes.Main.height() + frameHeight,
-                                  sizes.MainMinimum.height() + frameHeight, areaTop, areaBottom);
+    const Span textRows = fitSpan(areaTop + kTextAt.y(), sizes.text.height() + frameHeight,
+                                  sizes.textMinimum.height() + frameHeight, areaTop, areaBottom);
+    const Span mainRows = fitSpan(areaTop + kMainAt.y(), sizes.main.height() + frameHeight,
+                                  sizes.mainMinimum.height() + frameHeight, areaTop, areaBottom);
 
     auto client = [&frame](int left, int top, int width, int height) {
         return QRect(left, top, width, height).marginsRemoved(frame);

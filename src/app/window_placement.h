@@ -6,20 +6,20 @@
 #include <QSize>
 
 // Client sizes (without the window manager's frame).
-struct TWindowSizes {
-    QSize Main;
-    QSize MainMinimum;
-    QSize Text;
-    QSize TextMinimum;
+struct WindowSizes {
+    QSize main;
+    QSize mainMinimum;
+    QSize text;
+    QSize textMinimum;
 };
 
 // Client rectangles in screen coordinates.
-struct TWindowPlacement {
-    QRect Main;
-    QRect Text;
+struct WindowPlacement {
+    QRect main;
+    QRect text;
 };
 
 // The instruction window keeps its usual place at the left and the main window stands right of it, at its usual
 // height where that fits. Where the screen is too small the main window moves up and then shrinks, down to its
 // minimum; only then does the instruction window narrow. frame: the window manager's frame around each window.
-TWindowPlacement PlaceWindows(const QRect& available, const QMargins& frame, const TWindowSizes& sizes);
+WindowPlacement placeWindows(const QRect& available, const QMargins& frame, const WindowSizes& sizes);

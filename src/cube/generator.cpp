@@ -1,116 +1,98 @@
 // Random tasks of the four kinds, each needing its own technique of construction.
-#include "cube/kocka.h"
+#include "cube/cube.h"
 
-#include "cube/random.h"
-#include "geometry/bod.h"
-#include "geometry/priamka.h"
-#include "scene/t3dmain.h"
+#include "cube/random_source.h"
 #include "settings/settings.h"
 
 namespace {
 // The (m + 1)-th edge of the set in ascending order, or -1.
-int NthEdge(TEdgeSet set, int m) {
+int nthEdge(EdgeSet set, int m) {
     for (int e = 0; e < 12; ++e)
-        if (HasEdge(set, e) && m-- == 0)
+        if (hasEdge(set, e) && m-- == 0)
             return e;
     return -1;
 }
 } // namespace
 
-bool TKocka::GenerateTask() {
-    if (HasThreePoints())
+bool Cube::generateTask() {
+    if (hasThreePoints())
         return false;
-    if (GivenCount > 0) {
-        for (int i = 0; i < GivenCount; ++i) {
-            Scene->RemoveObject(GivenObjects[i]);
-            GivenObjects[i] = nullptr;
-        }
-        GivenCount = 0;
-        SectionCount = 0;
-        Collinear = false;
-    }
-    const uint8_t kinds = Settings ? Settings->TaskKinds : TSettings::kAllKinds;
+    if (m_construction->givenCount() > 0)
+        m_construction->removeAllGivenPoints();
+    const uint8_t kinds = m_settings ? m_settings->taskKinds() : Settings::kAllKinds;
     int total = -1;
     int cum[4];
     for (int k = 0; k < 4; ++k) {
         if ((kinds >> k) & 1)
-            total += KindWeights[k];
+            total += kKindWeights[k];
         cum[k] = total;
     }
-    if (total == -1 || !Random)
+    if (total == -1 || !m_random)
         return false;
-    const int r = Random->RandomIndex(total + 1);
+    const int r = m_random->randomIndex(total + 1);
     int kind = 0;
     while (r > cum[kind])
         ++kind;
     switch (kind) {
     case 0:
-        GenerateJoinTask();
+        generateJoinTask();
         break;
     case 1:
-        GenerateParallelTask();
+        generateParallelTask();
         break;
     case 2:
-        GenerateExtendTask();
+        generateExtendTask();
         break;
     default:
-        GenerateSkewTask();
+        generateSkewTask();
         break;
     }
     return true;
 }
 
-void TKocka::AddGivenOnEdge(int e) {
-    const double f = 0.8 * Random->RandomFraction() + 0.1;
-    const TUsecka& edge = *Edges[e];
-    const T3DVektor p = Add3(edge.A, Scale3(Sub3(edge.B, edge.A), f));
-    const int i = SectionCount;
-    SectionPos[i] = p;
-    GivenPos[i] = p;
-    SectionEdge[i] = e;
-    ++SectionCount;
-    ++GivenCount;
-    SnapGivenToVertex(i);
-    SnapToVertices(SectionCount - 1);
-    GivenObjects[i] = Scene->Add(std::make_unique<TBod>(SectionPos[i], Scene, TBod::kGiven));
+void Cube::addGivenOnEdge(int e) {
+    const double f = 0.8 * m_random->randomFraction() + 0.1;
+    const Segment& edge = *m_edges[e];
+    const Vector3 p = edge.a() + (edge.b() - edge.a()) * f;
+    snapToVertices(m_construction->appendGivenPoint(snappedGiven({p, e})));
 }
 
-void TKocka::GenerateJoinTask() {
-    const int v = Random->RandomIndex(8);
+void Cube::generateJoinTask() {
+    const int v = m_random->randomIndex(8);
     for (int e = 0; e < 12; ++e)
-        if (HasEdge(VertexEdges[v], e))
-            AddGivenOnEdge(e);
+        if (hasEdge(kVertexEdges[v], e))
+            addGivenOnEdge(e);
 }
 
-void TKocka::GenerateParallelTask() {
-    const int r = Random->RandomIndex(12);
-    int a = ParallelPairs[r][0];
-    int b = ParallelPairs[r][1];
-    AddGivenOnEdge(a);
-    AddGivenOnEdge(b);
-    if (Random->RandomIndex(2) == 0)
+void Cube::generateParallelTask() {
+    const int r = m_random->randomIndex(12);
+    int a = kParallelPairs[r][0];
+    int b = kParallelPairs[r][1];
+    addGivenOnEdge(a);
+    addGivenOnEdge(b);
+    if (m_random->randomIndex(2) == 0)
         std::swap(a, b);
-    const TEdgeSet c = EdgeNeighbours[a] & ~EdgeNeighbours[b] & ~TEdgeSet(1u << b);
-    AddGivenOnEdge(NthEdge(c, Random->RandomIndex(3)));
+    const EdgeSet c = kEdgeNeighbours[a] & ~kEdgeNeighbours[b] & ~EdgeSet(1u << b);
+    addGivenOnEdge(nthEdge(c, m_random->randomIndex(3)));
 }
 
-void TKocka::GenerateExtendTask() {
-    const int v = Random->RandomIndex(8);
-    const int n = Random->RandomIndex(3);
-    const int s = NthEdge(VertexEdges[v], n);
+void Cube::generateExtendTask() {
+    const int v = m_random->randomIndex(8);
+    const int n = m_random->randomIndex(3);
+    const int s = nthEdge(kVertexEdges[v], n);
     for (int e = 0; e < 12; ++e)
-        if (HasEdge(VertexEdges[v], e) && e != s)
-            AddGivenOnEdge(e);
-    const TEdgeSet pair = VertexEdges[v] & ~TEdgeSet(1u << s);
+        if (hasEdge(kVertexEdges[v], e) && e != s)
+            addGivenOnEdge(e);
+    const EdgeSet pair = kVertexEdges[v] & ~EdgeSet(1u << s);
     int face = 0;
-    while ((FaceEdges[face] & pair) != pair)
+    while ((kFaceEdges[face] & pair) != pair)
         ++face;
-    const TEdgeSet c = kAllEdges & ~FaceEdges[face] & ~FaceEdges[5 - face] & ~TEdgeSet(1u << s);
-    AddGivenOnEdge(NthEdge(c, Random->RandomIndex(3)));
+    const EdgeSet c = kAllEdges & ~kFaceEdges[face] & ~kFaceEdges[5 - face] & ~EdgeSet(1u << s);
+    addGivenOnEdge(nthEdge(c, m_random->randomIndex(3)));
 }
 
-void TKocka::GenerateSkewTask() {
-    const int t = Random->RandomIndex(8);
-    for (int e : SkewTriples[t])
-        AddGivenOnEdge(e);
+void Cube::generateSkewTask() {
+    const int t = m_random->randomIndex(8);
+    for (int e : kSkewTriples[t])
+        addGivenOnEdge(e);
 }

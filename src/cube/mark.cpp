@@ -1,10 +1,7 @@
 // Checking the section points that the user marks, and joining them with section segments.
-#include "cube/kocka.h"
+#include "cube/cube.h"
 
-#include "geometry/bod.h"
-#include "geometry/priamka.h"
-#include "geometry/priesecnik.h"
-#include "scene/t3dmain.h"
+#include "geometry/crossing.h"
 
 #include <cmath>
 
@@ -23,71 +20,68 @@ const char* const kWholeEdge = "Ak patrí rezu celá hrana, označte iba jej kon
 const char* const kRecordFull = "Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.";
 } // namespace
 
-bool TKocka::MarkPoint(TPriesecnik& intersection) {
-    if (!HasThreePoints())
+bool Cube::markPoint(const Crossing& place) {
+    if (!hasThreePoints())
         return false;
-    const T3DVektor p = intersection.GetPoint3D();
-    if (!intersection.InSpace) {
-        Message(kNotInSpace);
+    const std::optional<Vector3> point = place.spacePoint();
+    if (!point) {
+        message(kNotInSpace);
         return false;
     }
-    for (int i = 0; i < SectionCount; ++i)
-        if (Dist3(SectionPos[i], p) < kExistingPoint) {
-            CurrentMark = i;
+    const Vector3 p = *point;
+    for (int i = 0; i < sectionCount(); ++i)
+        if (distance(position(i), p) < kExistingPoint) {
+            m_construction->setCurrentMark(i);
             return true;
         }
 
-    const T3DVektor n = Cross3(Sub3(SectionPos[1], SectionPos[0]), Sub3(SectionPos[2], SectionPos[0]));
-    const double nLength = std::sqrt(Dot3(n, n));
-    auto planeDistance = [&](T3DVektor q) { return std::fabs(Dot3(Sub3(q, SectionPos[0]), n)) / nLength; };
+    const Vector3 n = cross(position(1) - position(0), position(2) - position(0));
+    const double nLength = std::sqrt(dot(n, n));
+    auto planeDistance = [&](Vector3 q) { return std::fabs(dot(q - position(0), n)) / nLength; };
     if (planeDistance(p) > kInPlane) {
-        Message(kNotInSection);
+        message(kNotInSection);
         return false;
     }
 
     int e = -1;
     for (int i = 0; i < 12; ++i)
-        if (Edges[i]->DistanceTo(p) < kOnEdge)
+        if (m_edges[i]->distanceTo(p) < kOnEdge)
             e = i;
     if (e == -1) {
-        Message(kNotOnEdge);
+        message(kNotOnEdge);
         return false;
     }
 
-    const T3DVektor a = Vertices[EdgeVertices[e][0]];
-    const T3DVektor b = Vertices[EdgeVertices[e][1]];
-    const bool inside = Dist3(p, a) > kAtEnd && Dist3(p, b) > kAtEnd;
+    const Vector3 a = vertex(kEdgeVertices[e][0]);
+    const Vector3 b = vertex(kEdgeVertices[e][1]);
+    const bool inside = distance(p, a) > kAtEnd && distance(p, b) > kAtEnd;
     if (inside && (planeDistance(a) <= kInPlane || planeDistance(b) <= kInPlane)) {
-        Message(kWholeEdge);
+        message(kWholeEdge);
         return false;
     }
 
-    if (SectionCount >= kMaxSection) {
-        Message(kRecordFull);
+    if (sectionCount() >= Construction::kMaxSectionPoints) {
+        message(kRecordFull);
         return false;
     }
-    const int i = SectionCount;
-    SectionPos[i] = p;
-    SectionEdge[i] = e;
-    CurrentMark = i;
-    SectionCount = i + 1;
-    SnapToVertices(i);
-    Scene->AddObject(std::make_unique<TBod>(p, Scene, TBod::kSection));
+    const int i = appendSectionPoint(p, e);
+    m_construction->setCurrentMark(i);
+    snapToVertices(i);
     return true;
 }
 
-void TKocka::MarkSectionPoint(TPriesecnik& intersection) {
-    const int prev = CurrentMark;
-    if (!MarkPoint(intersection))
+void Cube::markSectionPoint(const Crossing& place) {
+    const int previous = m_construction->currentMark();
+    if (!markPoint(place))
         return;
-    const int cur = CurrentMark;
-    if (CommonFace({prev, cur}) == -1)
+    const int current = m_construction->currentMark();
+    if (commonFace({previous, current}) == -1)
         return;
-    if (prev == cur || Joined[prev][cur])
+    if (previous == current || joined(previous, current))
         return;
-    SetJoined(prev, cur);
-    if (!InOneFace || CommonEdge({prev, cur}) != -1)
-        Scene->AddObject(
-            std::make_unique<TUsecka>(SectionPos[prev], SectionPos[cur], Scene, TUsecka::kSection));
-    CompleteIfDone();
+    m_construction->setJoined(previous, current);
+    // In a one-face task the sides along the face's edges are drawn; the diagonals only count as joined.
+    if (!inOneFace() || commonEdge({previous, current}) != -1)
+        m_construction->addSectionSegment({position(previous), position(current)});
+    completeIfDone();
 }

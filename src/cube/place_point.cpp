@@ -1,9 +1,7 @@
 // Entering the plane's three given points by clicks near vertices and edges.
-#include "cube/kocka.h"
+#include "cube/cube.h"
 
-#include "geometry/bod.h"
-#include "geometry/priamka.h"
-#include "scene/t3dmain.h"
+#include "geometry/projection.h"
 
 namespace {
 // Pixels; all strict.
@@ -12,52 +10,35 @@ constexpr double kNearEdge = 15;
 constexpr double kSamePoint = 10;
 } // namespace
 
-void TKocka::RemoveGiven(int j, int n) {
-    Scene->RemoveObject(GivenObjects[j]);
-    const int last = n - 2;
-    GivenPos[j] = GivenPos[last];
-    SectionPos[j] = SectionPos[last];
-    SectionEdge[j] = SectionEdge[last];
-    GivenObjects[j] = GivenObjects[last];
-    GivenObjects[last] = nullptr;
-    GivenCount = n - 2;
-    SectionCount = SectionCount - 1;
-    Collinear = false;
-}
-
-bool TKocka::PlacePoint(int x, int y) {
-    if (HasThreePoints())
+bool Cube::placePoint(Vector2 click, const Projection& projection) {
+    if (hasThreePoints())
         return false;
-    const T2DVektor click = Vektor2(x, y);
+    Construction& c = *m_construction;
 
     double best = kNearVertex;
     int v = -1;
     for (int i = 0; i < 8; ++i) {
-        const double d = Dist2(click, Scene->ToScreen(Vertices[i]));
+        const double d = distance(click, projection.toScreen(vertex(i)));
         if (d < best) {
             best = d;
             v = i;
         }
     }
 
-    int n = 0;
-    int k = 0;
+    SectionPoint point;
     if (v != -1) {
-        n = ++GivenCount;
-        k = n - 1;
-        GivenPos[k] = Vertices[v];
-        SectionPos[k] = GivenPos[k];
-        SectionEdge[k] = -1 - v;
-        for (int j = 0; j <= n - 2; ++j)
-            if (SectionEdge[j] == -1 - v) {
-                RemoveGiven(j, n);
+        point = {vertex(v), -1 - v};
+        // A click at a given vertex removes it.
+        for (int j = 0; j < c.givenCount(); ++j)
+            if (location(j) == -1 - v) {
+                c.removeGivenPoint(j);
                 return true;
             }
     } else {
         best = kNearEdge;
         int e = -1;
         for (int i = 0; i < 12; ++i) {
-            const double d = ScreenDistance(*Edges[i], click);
+            const double d = screenDistance(*m_edges[i], click, projection);
             if (d < best) {
                 best = d;
                 e = i;
@@ -65,30 +46,18 @@ bool TKocka::PlacePoint(int x, int y) {
         }
         if (e == -1)
             return false;
-        n = ++GivenCount;
-        k = n - 1;
-        GivenPos[k] = LiftToSegment(*Edges[e], click);
-        SectionPos[k] = GivenPos[k];
-        SectionEdge[k] = e;
-        SnapGivenToVertex(k);
-        const T2DVektor image = Scene->ToScreen(GivenPos[k]);
-        for (int j = 0; j <= n - 2; ++j)
-            if (Dist2(image, Scene->ToScreen(GivenPos[j])) < kSamePoint) {
-                RemoveGiven(j, n);
+        point = snappedGiven({liftToSegment(*m_edges[e], click), e});
+        // A click at a given point's image removes it.
+        const Vector2 image = projection.toScreen(point.position);
+        for (int j = 0; j < c.givenCount(); ++j)
+            if (distance(image, projection.toScreen(position(j))) < kSamePoint) {
+                c.removeGivenPoint(j);
                 return true;
             }
     }
 
-    if (n == 4) { // a fourth point while three lie on one edge
-        GivenCount = 3;
+    if (c.givenCount() == Construction::kMaxGivenPoints) // a fourth point while three lie on one edge
         return false;
-    }
-    ++SectionCount;
-    GivenObjects[k] = Scene->Add(std::make_unique<TBod>(GivenPos[k], Scene, TBod::kGiven));
-    SnapToVertices(SectionCount - 1);
-    if (GivenCount == 3 && CommonEdge({0, 1, 2}) != -1)
-        Collinear = true;
-    if (HasThreePoints())
-        InOneFace = CommonFace({0, 1, 2}) != -1;
+    snapToVertices(c.appendGivenPoint(point));
     return true;
 }

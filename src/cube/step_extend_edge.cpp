@@ -1,64 +1,58 @@
 // Solver step: an extended edge meets the extended section line outside the cube, in the next face's plane.
-#include "cube/kocka.h"
+#include "cube/cube.h"
 
-#include "geometry/bod.h"
-#include "geometry/priamka.h"
-#include "scene/t3dmain.h"
+namespace {
+const char* const kExplanation = "Niekedy treba predĺžiť hranu kocky a úsečku patriacu rezu, čím sa získa ďalší "
+                                 "bod rezu (mimo kocky). Ten už stačí spojiť s iným bodom.";
+} // namespace
 
-bool TKocka::StepExtendEdge() {
+bool Cube::stepExtendEdge() {
     // A new point would overflow the record: the step does not apply and touches nothing.
-    if (SectionCount >= kMaxSection)
+    if (sectionCount() >= Construction::kMaxSectionPoints)
         return false;
-    const int n = SectionCount;
+    const int n = sectionCount();
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
-            if (!Joined[i][j])
+            if (!joined(i, j))
                 continue;
-            const int a = CommonFace({i, j});
+            const int a = commonFace({i, j});
             if (a == -1) // only a record written by hand joins points without a common face
                 continue;
-            const TEdgeSet candidates = FaceEdges[a] & TEdgeSet(~(EdgeSetOf(i) | EdgeSetOf(j)));
+            const EdgeSet candidates = kFaceEdges[a] & EdgeSet(~(edgeSetOf(i) | edgeSetOf(j)));
             for (int k = 0; k < 12; ++k) {
-                if (!HasEdge(candidates, k))
+                if (!hasEdge(candidates, k))
                     continue;
                 int l = 0;
-                while (l == a || !HasEdge(FaceEdges[l], k))
+                while (l == a || !hasEdge(kFaceEdges[l], k))
                     ++l;
                 int count = 0;
                 int c = -1;
                 for (int p = 0; p < n; ++p)
-                    if (PointOnFace(p, l)) {
+                    if (pointOnFace(p, l)) {
                         ++count;
                         c = p;
                     }
                 if (count != 1)
                     continue;
-
-                auto sectionLine = std::make_unique<TPriamka>(SectionPos[i], SectionPos[j], Scene);
-                auto edgeLine = std::make_unique<TPriamka>(Vertices[EdgeVertices[k][0]],
-                                                           Vertices[EdgeVertices[k][1]], Scene);
-                const T3DVektor outside = edgeLine->Intersect(*sectionLine);
-                if (!edgeLine->Crosses)
+                const Line sectionLine(position(i), position(j));
+                const Line edgeLine(vertex(kEdgeVertices[k][0]), vertex(kEdgeVertices[k][1]));
+                const Line::Meeting outside = edgeLine.intersect(sectionLine);
+                if (!outside.crosses)
                     continue;
-                auto faceLine = std::make_unique<TPriamka>(outside, SectionPos[c], Scene);
+                const Line faceLine(outside.point, position(c));
                 for (int h = 0; h < 12; ++h) {
-                    if (!HasEdge(FaceEdges[l], h) || h == k || HasEdge(EdgeSetOf(c), h))
+                    if (!hasEdge(kFaceEdges[l], h) || h == k || hasEdge(edgeSetOf(c), h))
                         continue;
-                    const T3DVektor x = faceLine->Intersect(*Edges[h]);
-                    if (!faceLine->Crosses)
+                    const Line::Meeting x = faceLine.intersect(*m_edges[h]);
+                    if (!x.crosses)
                         continue;
-                    Scene->AddObject(std::move(edgeLine));
-                    Scene->AddObject(std::move(sectionLine));
-                    Scene->AddObject(std::move(faceLine));
-                    Scene->AddObject(std::make_unique<TUsecka>(x, SectionPos[c], Scene, TUsecka::kSection));
-                    Scene->AddObject(std::make_unique<TBod>(x, Scene, TBod::kSection));
-                    SectionPos[n] = x;
-                    SectionEdge[n] = h;
-                    SectionCount = n + 1;
-                    SetJoined(n, c);
-                    Explain(
-                        "Niekedy treba predĺžiť hranu kocky a úsečku patriacu rezu, čím sa získa ďalší bod "
-                        "rezu (mimo kocky). Ten už stačí spojiť s iným bodom.");
+                    addSolverLine(edgeLine.a(), edgeLine.b(), kExplanation);
+                    addSolverLine(sectionLine.a(), sectionLine.b(), kExplanation);
+                    addSolverLine(faceLine.a(), faceLine.b(), kExplanation);
+                    m_construction->addSectionSegment({x.point, position(c)});
+                    const int added = appendSectionPoint(x.point, h);
+                    m_construction->setJoined(added, c);
+                    explain(kExplanation);
                     return true;
                 }
             }

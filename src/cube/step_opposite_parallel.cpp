@@ -1,46 +1,45 @@
 // Solver step: a plane cuts opposite faces in parallel lines, so one known point there gives the next side.
-#include "cube/kocka.h"
+#include "cube/cube.h"
 
-#include "geometry/priamka.h"
-#include "scene/t3dmain.h"
+namespace {
+const char* const kExplanation =
+    "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene";
+} // namespace
 
-bool TKocka::StepOppositeParallel() {
+bool Cube::stepOppositeParallel() {
     // A new point would overflow the record: the step does not apply and touches nothing.
-    if (SectionCount >= kMaxSection)
+    if (sectionCount() >= Construction::kMaxSectionPoints)
         return false;
-    const int n = SectionCount;
+    const int n = sectionCount();
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
-            const int f = CommonFace({i, j});
+            const int f = commonFace({i, j});
             if (f == -1)
                 continue;
             const int o = 5 - f;
             int count = 0;
             int k = -1;
             for (int p = 0; p < n; ++p)
-                if (PointOnFace(p, o)) {
+                if (pointOnFace(p, o)) {
                     ++count;
                     k = p;
                 }
             if (count != 1)
                 continue;
-
-            const TPriamka along(SectionPos[i], SectionPos[j], Scene);
-            TPriamka* parallel = Scene->Add(TPriamka::CreateParallel(SectionPos[k], along, Scene));
+            const Line along(position(i), position(j));
+            const std::unique_ptr<Line> parallel = Line::parallelThrough(position(k), along);
             for (int e = 0; e < 12; ++e) {
-                if (HasEdge(EdgeSetOf(k), e) || !HasEdge(FaceEdges[o], e))
+                if (hasEdge(edgeSetOf(k), e) || !hasEdge(kFaceEdges[o], e))
                     continue;
-                const T3DVektor x = parallel->Intersect(*Edges[e]);
-                if (!parallel->Crosses)
+                const Line::Meeting x = parallel->intersect(*m_edges[e]);
+                if (!x.crosses)
                     continue;
-                const int added = AppendSectionPoint(x, e);
-                DrawSectionSegment(added, k);
-                Explain(
-                    "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej "
-                    "stene");
+                addSolverLine(parallel->a(), parallel->b(), kExplanation);
+                const int added = appendSectionPoint(x.point, e);
+                drawSectionSegment(added, k);
+                explain(kExplanation);
                 return true;
             }
-            Scene->RemoveObject(parallel);
         }
     return false;
 }

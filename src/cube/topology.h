@@ -5,85 +5,85 @@
 #include <cstdint>
 
 // A set of edges: bit e stands for edge e.
-using TEdgeSet = uint16_t;
-constexpr TEdgeSet kAllEdges = 0x0FFF;
+using EdgeSet = uint16_t;
+constexpr EdgeSet kAllEdges = 0x0FFF;
 
-constexpr bool HasEdge(TEdgeSet set, int e) { return (set >> e) & 1; }
+constexpr bool hasEdge(EdgeSet set, int e) { return (set >> e) & 1; }
 
 // First vertex (A) and second vertex (B) of each edge.
-constexpr std::array<std::array<int, 2>, 12> EdgeVertices{{
+constexpr std::array<std::array<int, 2>, 12> kEdgeVertices{{
     {0, 1}, {0, 2}, {0, 4}, {1, 3}, {1, 5}, {2, 3}, {2, 6}, {3, 7}, {4, 5}, {4, 6}, {5, 7}, {6, 7},
 }};
 
 // Edges that share a face with edge e, e itself excluded.
-constexpr std::array<TEdgeSet, 12> EdgeNeighbours{
+constexpr std::array<EdgeSet, 12> kEdgeNeighbours{
     0x013E, 0x026D, 0x0353, 0x04B3, 0x058D, 0x08CB, 0x0AA6, 0x0C78, 0x0E15, 0x0D46, 0x0B98, 0x07E0,
 };
 
 // Face f is opposite face 5 - f.
-constexpr std::array<TEdgeSet, 6> FaceEdges{0x002B, 0x0115, 0x0246, 0x0498, 0x08E0, 0x0F00};
+constexpr std::array<EdgeSet, 6> kFaceEdges{0x002B, 0x0115, 0x0246, 0x0498, 0x08E0, 0x0F00};
 
 // Vertices of each face in cyclic order around it.
-constexpr std::array<std::array<uint8_t, 4>, 6> FaceVertices{{
+constexpr std::array<std::array<uint8_t, 4>, 6> kFaceVertices{{
     {0, 1, 3, 2}, {0, 1, 5, 4}, {0, 2, 6, 4}, {1, 3, 7, 5}, {2, 3, 7, 6}, {4, 5, 7, 6},
 }};
 
 // The three edges at each vertex.
-constexpr std::array<TEdgeSet, 8> VertexEdges{0x0007, 0x0019, 0x0062, 0x00A8, 0x0304, 0x0510, 0x0A40, 0x0C80};
+constexpr std::array<EdgeSet, 8> kVertexEdges{0x0007, 0x0019, 0x0062, 0x00A8, 0x0304, 0x0510, 0x0A40, 0x0C80};
 
 // Parallel edges bounding one face; rows 0-3 run along x, 4-7 along y, 8-11 along z.
-constexpr std::array<std::array<uint8_t, 2>, 12> ParallelPairs{{
+constexpr std::array<std::array<uint8_t, 2>, 12> kParallelPairs{{
     {0, 5}, {5, 11}, {11, 8}, {8, 0}, {1, 3}, {3, 10}, {10, 9}, {9, 1}, {2, 4}, {4, 7}, {7, 6}, {6, 2},
 }};
 
 // Every triple of pairwise skew edges.
-constexpr std::array<std::array<uint8_t, 3>, 8> SkewTriples{{
+constexpr std::array<std::array<uint8_t, 3>, 8> kSkewTriples{{
     {0, 7, 9}, {0, 6, 10}, {1, 4, 11}, {1, 7, 8}, {2, 3, 11}, {2, 5, 10}, {3, 6, 8}, {4, 5, 9},
 }};
 
 // Relative weights of the task kinds 0..3.
-constexpr std::array<int, 4> KindWeights{1, 2, 3, 2};
+constexpr std::array<int, 4> kKindWeights{1, 2, 3, 2};
 
 // The tables agree with each other; checked here so that a typo cannot compile.
-constexpr bool TablesAgree() {
+constexpr bool tablesAgree() {
     for (int v = 0; v < 8; ++v) {
-        TEdgeSet s = 0;
+        EdgeSet s = 0;
         for (int e = 0; e < 12; ++e)
-            if (EdgeVertices[e][0] == v || EdgeVertices[e][1] == v)
-                s |= TEdgeSet(1u << e);
-        if (s != VertexEdges[v])
+            if (kEdgeVertices[e][0] == v || kEdgeVertices[e][1] == v)
+                s |= EdgeSet(1u << e);
+        if (s != kVertexEdges[v])
             return false;
     }
     for (int e = 0; e < 12; ++e) {
-        TEdgeSet s = 0;
+        EdgeSet s = 0;
         for (int f = 0; f < 6; ++f)
-            if (HasEdge(FaceEdges[f], e))
-                s |= FaceEdges[f];
-        s &= TEdgeSet(~(1u << e));
-        if (s != EdgeNeighbours[e])
+            if (hasEdge(kFaceEdges[f], e))
+                s |= kFaceEdges[f];
+        s &= EdgeSet(~(1u << e));
+        if (s != kEdgeNeighbours[e])
             return false;
     }
     for (int f = 0; f < 6; ++f) {
-        if (FaceEdges[f] & FaceEdges[5 - f])
+        if (kFaceEdges[f] & kFaceEdges[5 - f])
             return false;
         for (int k = 0; k < 4; ++k) {
-            const int a = FaceVertices[f][k], b = FaceVertices[f][(k + 1) % 4];
+            const int a = kFaceVertices[f][k], b = kFaceVertices[f][(k + 1) % 4];
             bool found = false;
             for (int e = 0; e < 12; ++e)
-                if (HasEdge(FaceEdges[f], e) && ((EdgeVertices[e][0] == a && EdgeVertices[e][1] == b) ||
-                                                 (EdgeVertices[e][0] == b && EdgeVertices[e][1] == a)))
+                if (hasEdge(kFaceEdges[f], e) && ((kEdgeVertices[e][0] == a && kEdgeVertices[e][1] == b) ||
+                                                 (kEdgeVertices[e][0] == b && kEdgeVertices[e][1] == a)))
                     found = true;
             if (!found)
                 return false;
         }
     }
-    for (const auto& t : SkewTriples)
-        if (HasEdge(EdgeNeighbours[t[0]], t[1]) || HasEdge(EdgeNeighbours[t[1]], t[2]) ||
-            HasEdge(EdgeNeighbours[t[0]], t[2]))
+    for (const auto& t : kSkewTriples)
+        if (hasEdge(kEdgeNeighbours[t[0]], t[1]) || hasEdge(kEdgeNeighbours[t[1]], t[2]) ||
+            hasEdge(kEdgeNeighbours[t[0]], t[2]))
             return false;
-    for (const auto& p : ParallelPairs)
-        if (!HasEdge(EdgeNeighbours[p[0]], p[1]))
+    for (const auto& p : kParallelPairs)
+        if (!hasEdge(kEdgeNeighbours[p[0]], p[1]))
             return false;
     return true;
 }
-static_assert(TablesAgree(), "cube topology tables disagree");
+static_assert(tablesAgree(), "cube topology tables disagree");

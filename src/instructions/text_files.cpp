@@ -17,31 +17,31 @@ constexpr const char* kGeneralFile = "help.txt";
 // Where `cmake --install` puts the texts, relative to the executable's folder.
 constexpr const char* kInstalledTextFolder = "../share/tovmar";
 
-QStringList LoadOne(const QString& fileName, TTextSet& set) {
-    for (const QString& folder : set.Folders) {
+QStringList loadOne(const QString& fileName, TextSet& set) {
+    for (const QString& folder : set.folders) {
         const QString path = QDir(folder).filePath(fileName);
         if (!QFileInfo(path).isFile())
             continue;
         try {
-            return LoadStringList(path);
-        } catch (const EFileError&) {
-            set.Unreadable << path;
+            return loadStringList(path);
+        } catch (const FileError&) {
+            set.unreadable << path;
             return {};
         }
     }
-    set.Missing << fileName;
+    set.missing << fileName;
     return {};
 }
 } // namespace
 
-QString SituationTextFile(int n) {
+QString situationTextFile(int n) {
     Q_ASSERT(n >= 0 && n < kSituationTextCount);
     return QString::fromLatin1(kTextFiles[n]);
 }
 
-QString GeneralTextFile() { return QString::fromLatin1(kGeneralFile); }
+QString generalTextFile() { return QString::fromLatin1(kGeneralFile); }
 
-QStringList TextFolders(const QString& textFolder) {
+QStringList textFolders(const QString& textFolder) {
     const QDir program(QCoreApplication::applicationDirPath());
     const QStringList candidates = {
         QDir(textFolder.isEmpty() ? QDir::currentPath() : textFolder).absolutePath(),
@@ -55,30 +55,30 @@ QStringList TextFolders(const QString& textFolder) {
     return folders;
 }
 
-TTextSet LoadTextSet(const QString& textFolder) {
-    TTextSet set;
-    set.Folders = TextFolders(textFolder);
+TextSet loadTextSet(const QString& textFolder) {
+    TextSet set;
+    set.folders = textFolders(textFolder);
     for (int n = 0; n < kSituationTextCount; ++n)
-        set.Texts[n] = LoadOne(SituationTextFile(n), set);
-    set.GeneralText = LoadOne(GeneralTextFile(), set);
+        set.texts[n] = loadOne(situationTextFile(n), set);
+    set.generalText = loadOne(generalTextFile(), set);
     return set;
 }
 
-QString MissingTextsMessage(const TTextSet& set) {
-    if (set.Complete())
+QString missingTextsMessage(const TextSet& set) {
+    if (set.complete())
         return {};
     QStringList lines;
-    if (!set.Missing.isEmpty()) {
+    if (!set.missing.isEmpty()) {
         lines << QStringLiteral("Nenašli sa tieto súbory s inštrukciami:");
-        for (const QString& name : set.Missing)
+        for (const QString& name : set.missing)
             lines << QStringLiteral("    ") + name;
         lines << QStringLiteral("Hľadali sa v týchto priečinkoch:");
-        for (const QString& folder : set.Folders)
+        for (const QString& folder : set.folders)
             lines << QStringLiteral("    ") + QDir::toNativeSeparators(folder);
     }
-    if (!set.Unreadable.isEmpty()) {
+    if (!set.unreadable.isEmpty()) {
         lines << QStringLiteral("Tieto súbory s inštrukciami sa nedajú prečítať:");
-        for (const QString& path : set.Unreadable)
+        for (const QString& path : set.unreadable)
             lines << QStringLiteral("    ") + QDir::toNativeSeparators(path);
     }
     lines << QStringLiteral("Program pokračuje, chýbajúce pokyny sa nezobrazia.");

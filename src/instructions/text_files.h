@@ -7,25 +7,25 @@
 
 inline constexpr int kSituationTextCount = 10;
 
-struct TTextSet {
-    std::array<QStringList, kSituationTextCount> Texts; // situation texts 0..9
-    QStringList GeneralText;                            // help.txt
-    QStringList Folders;  // absolute, in the order they were searched
-    QStringList Missing;  // file names found in none of the folders
-    QStringList Unreadable; // paths of files found but not readable
-    bool Complete() const { return Missing.isEmpty() && Unreadable.isEmpty(); }
+struct TextSet {
+    std::array<QStringList, kSituationTextCount> texts; // situation texts 0..9
+    QStringList generalText;                            // help.txt
+    QStringList folders;  // absolute, in the order they were searched
+    QStringList missing;  // file names found in none of the folders
+    QStringList unreadable; // paths of files found but not readable
+    bool complete() const { return missing.isEmpty() && unreadable.isEmpty(); }
 };
 
 // File name of situation text n, and of the general description.
-QString SituationTextFile(int n);
-QString GeneralTextFile();
+QString situationTextFile(int n);
+QString generalTextFile();
 
 // textFolder (the current folder when empty), then the executable's folder, then ../share/tovmar beside it, so
 // that the build tree, an installed tree and a moved one all work. Duplicates are dropped.
-QStringList TextFolders(const QString& textFolder);
+QStringList textFolders(const QString& textFolder);
 
 // Each file is taken from the first folder that has it; a text not found stays empty.
-TTextSet LoadTextSet(const QString& textFolder);
+TextSet loadTextSet(const QString& textFolder);
 
 // The Slovak text of the one error box for an incomplete set; empty when nothing is missing.
-QString MissingTextsMessage(const TTextSet& set);
+QString missingTextsMessage(const TextSet& set);

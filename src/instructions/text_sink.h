@@ -3,12 +3,12 @@
 
 #include <QString>
 
-class TTextSink {
+class TextSink {
 public:
-    virtual ~TTextSink() = default;
+    virtual ~TextSink() = default;
     // n: situation text 0..9
-    virtual void ShowText(int n) = 0;
+    virtual void showText(int n) = 0;
     // One line of a message; a message is closed by EndMessage.
-    virtual void AddMessage(const QString& line) = 0;
-    virtual void EndMessage() = 0;
+    virtual void addMessage(const QString& line) = 0;
+    virtual void endMessage() = 0;
 };

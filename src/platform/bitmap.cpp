@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-void TBitmap::SetSize(int width, int height) {
+void Bitmap::setSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == Image.width() && height == Image.height())
+    if (width == m_image.width() && height == m_image.height())
         return;
-    Image = QImage(width, height, QImage::Format_RGB32);
-    Image.fill(Qt::white);
-    Canvas.SetImage(&Image);
+    m_image = QImage(width, height, QImage::Format_RGB32);
+    m_image.fill(Qt::white);
+    m_canvas.setImage(&m_image);
 }

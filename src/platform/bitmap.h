@@ -5,17 +5,20 @@
 
 #include <QImage>
 
-class TBitmap {
+class Bitmap {
 public:
-    TBitmap() : Canvas(&Image) {}
-    TBitmap(const TBitmap&) = delete;
-    TBitmap& operator=(const TBitmap&) = delete;
+    Bitmap() : m_canvas(&m_image) {}
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
 
     // Keeps the canvas's pen and brush; the content of a resized bitmap starts white.
-    void SetSize(int width, int height);
-    int Width() const { return Image.width(); }
-    int Height() const { return Image.height(); }
+    void setSize(int width, int height);
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    const QImage& image() const { return m_image; }
+    Canvas& canvas() { return m_canvas; }
 
-    QImage Image;
-    TCanvas Canvas;
+private:
+    QImage m_image;
+    Canvas m_canvas;
 };

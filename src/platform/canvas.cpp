@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
-int RoundPixel(double v) {
+int roundPixel(double v) {
     constexpr double kFar = 1.0e8; // far beyond any picture, still safe for integer arithmetic
     if (!(v == v))
         return -static_cast<int>(kFar);
@@ -18,23 +18,23 @@ int RoundPixel(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-// A thin line written straight into the image, pixel for pixel what QPainter draws with the pen of Setup
+// A thin line written straight into the image, pixel for pixel what QPainter draws with the pen of setUp
 // (width 1, no antialiasing, flat cap) but without its per-pixel span machinery: a picture full of
 // construction lines spends most of its drawing time here. Pixels are chosen by a 16.16 fixed-point walk
 // along the longer axis, from the lower end up to but not including the higher one; the shorter coordinate
 // starts half a step along when it grows and is truncated. Only for what it is checked against: an RGB32
 // image at scale 1 whose coordinates fit 16.16, an opaque colour given in 8-bit channels, and both ends
 // inside the image. Returns false otherwise.
-bool TCanvas::DrawThinLine(int x1, int y1, int x2, int y2) {
+bool Canvas::drawThinLine(int x1, int y1, int x2, int y2) {
     constexpr int kFixedLimit = 1 << 15;
-    const QRect inside = Image->rect();
-    if (PenWidth != 1 || Image->format() != QImage::Format_RGB32 || Image->devicePixelRatio() != 1.0 ||
+    const QRect inside = m_image->rect();
+    if (m_penWidth != 1 || m_image->format() != QImage::Format_RGB32 || m_image->devicePixelRatio() != 1.0 ||
         inside.width() > kFixedLimit || inside.height() > kFixedLimit || !inside.contains(x1, y1) ||
-        !inside.contains(x2, y2) || PenColor.alpha() != 255 || QColor::fromRgb(PenColor.rgb()) != PenColor)
+        !inside.contains(x2, y2) || m_penColor.alpha() != 255 || QColor::fromRgb(m_penColor.rgb()) != m_penColor)
         return false;
-    const QRgb colour = PenColor.rgba();
-    uchar* bits = Image->bits(); // detaches a shared image, as a painter would
-    const qsizetype stride = Image->bytesPerLine();
+    const QRgb colour = m_penColor.rgba();
+    uchar* bits = m_image->bits(); // detaches a shared image, as a painter would
+    const qsizetype stride = m_image->bytesPerLine();
     auto row = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
 
     if (x1 == x2 && y1 == y2) {
@@ -61,71 +61,71 @@ bool TCanvas::DrawThinLine(int x1, int y1, int x2, int y2) {
     return true;
 }
 
-void TCanvas::Setup(QPainter& painter) const {
+void Canvas::setUp(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(PenColor);
-    pen.setWidth(PenWidth);
+    QPen pen(m_penColor);
+    pen.setWidth(m_penWidth);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    if (BrushHollow)
+    if (m_brushHollow)
         painter.setBrush(Qt::NoBrush);
     else
-        painter.setBrush(BrushColor);
+        painter.setBrush(m_brushColor);
 }
 
-void TCanvas::Changed() {
-    if (OnChange)
-        OnChange();
+void Canvas::changed() {
+    if (m_onChange)
+        m_onChange();
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    if (!Image || Image->isNull())
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    if (!m_image || m_image->isNull())
         return;
     {
-        QPainter painter(Image);
-        if (!BrushHollow)
-            painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), BrushColor);
-        Setup(painter);
+        QPainter painter(m_image);
+        if (!m_brushHollow)
+            painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_brushColor);
+        setUp(painter);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
     }
-    Changed();
+    changed();
 }
 
-void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    if (!Image || Image->isNull())
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    if (!m_image || m_image->isNull())
         return;
     {
-        QPainter painter(Image);
-        Setup(painter);
+        QPainter painter(m_image);
+        setUp(painter);
         painter.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
     }
-    Changed();
+    changed();
 }
 
-void TCanvas::MoveTo(int x, int y) {
-    PenX = x;
-    PenY = y;
+void Canvas::moveTo(int x, int y) {
+    m_penX = x;
+    m_penY = y;
 }
 
-void TCanvas::LineTo(int x, int y) {
-    if (Image && !Image->isNull() && !DrawThinLine(PenX, PenY, x, y)) {
-        QPainter painter(Image);
-        Setup(painter);
-        painter.drawLine(PenX, PenY, x, y);
+void Canvas::lineTo(int x, int y) {
+    if (m_image && !m_image->isNull() && !drawThinLine(m_penX, m_penY, x, y)) {
+        QPainter painter(m_image);
+        setUp(painter);
+        painter.drawLine(m_penX, m_penY, x, y);
     }
-    PenX = x;
-    PenY = y;
-    Changed();
+    m_penX = x;
+    m_penY = y;
+    changed();
 }
 
-void TCanvas::Draw(int x, int y, const QImage& source) {
-    if (!Image || Image->isNull())
+void Canvas::draw(int x, int y, const QImage& source) {
+    if (!m_image || m_image->isNull())
         return;
     {
-        QPainter painter(Image);
+        QPainter painter(m_image);
         painter.drawImage(x, y, source);
     }
-    Changed();
+    changed();
 }

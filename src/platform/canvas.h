@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <functional>
 
 class QImage;
@@ -9,43 +10,49 @@ class QPainter;
 
 // Rounds a picture coordinate to the nearest pixel, halves to the even neighbour.
 // Values that are not finite or far outside any picture are clamped so that they stay drawable.
-int RoundPixel(double v);
+int roundPixel(double v);
 
-class TCanvas {
+class Canvas {
 public:
-    explicit TCanvas(QImage* image = nullptr) : Image(image) {}
+    explicit Canvas(QImage* image = nullptr) : m_image(image) {}
 
     // Pen and brush persist until changed.
-    QColor PenColor = Qt::black;
-    int PenWidth = 1;
-    QColor BrushColor = Qt::white;
-    bool BrushHollow = false;
+    QColor penColor() const { return m_penColor; }
+    void setPenColor(const QColor& c) { m_penColor = c; }
+    int penWidth() const { return m_penWidth; }
+    void setPenWidth(int width) { m_penWidth = width; }
+    void setBrushSolid(const QColor& c) {
+        m_brushColor = c;
+        m_brushHollow = false;
+    }
+    void setBrushHollow() { m_brushHollow = true; }
+    bool brushHollow() const { return m_brushHollow; }
+    QColor brushColor() const { return m_brushColor; }
 
     // Called after every drawing operation (the visible picture repaints itself).
-    std::function<void()> OnChange;
-
-    void SetImage(QImage* image) { Image = image; }
-    QImage* GetImage() const { return Image; }
-
-    void SetBrushSolid(const QColor& c) {
-        BrushColor = c;
-        BrushHollow = false;
-    }
-    void SetBrushHollow() { BrushHollow = true; }
+    void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+    void setImage(QImage* image) { m_image = image; }
+    QImage* image() const { return m_image; }
 
     // The rectangle and ellipse cover the box from (x1, y1) up to but not including (x2, y2).
-    void Rectangle(int x1, int y1, int x2, int y2);
-    void Ellipse(int x1, int y1, int x2, int y2);
-    void MoveTo(int x, int y);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
+    void moveTo(int x, int y);
     // Draws from the pen position to (x, y), which becomes the pen position.
-    void LineTo(int x, int y);
-    void Draw(int x, int y, const QImage& source);
-
-    int PenX = 0, PenY = 0;
+    void lineTo(int x, int y);
+    QPoint penPosition() const { return {m_penX, m_penY}; }
+    void draw(int x, int y, const QImage& source);
 
 private:
-    bool DrawThinLine(int x1, int y1, int x2, int y2);
-    void Changed();
-    void Setup(QPainter& painter) const;
-    QImage* Image;
+    bool drawThinLine(int x1, int y1, int x2, int y2);
+    void changed();
+    void setUp(QPainter& painter) const;
+
+    QImage* m_image;
+    QColor m_penColor = Qt::black;
+    int m_penWidth = 1;
+    QColor m_brushColor = Qt::white;
+    bool m_brushHollow = false;
+    int m_penX = 0, m_penY = 0;
+    std::function<void()> m_onChange;
 };

@@ -5,34 +5,34 @@
 #include <exception>
 
 namespace {
-void ShowErrorBox(const QString& text) {
+void showErrorBox(const QString& text) {
     QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Tovmar"), text);
 }
 
-TErrorReporter& Reporter() {
-    static TErrorReporter reporter = ShowErrorBox;
+ErrorReporter& currentReporter() {
+    static ErrorReporter reporter = showErrorBox;
     return reporter;
 }
 } // namespace
 
-void ReportError(const QString& text) {
-    if (Reporter())
-        Reporter()(text);
+void reportError(const QString& text) {
+    if (currentReporter())
+        currentReporter()(text);
 }
 
-TErrorReporter SetErrorReporter(TErrorReporter reporter) {
-    TErrorReporter old = std::move(Reporter());
-    Reporter() = std::move(reporter);
+ErrorReporter setErrorReporter(ErrorReporter reporter) {
+    ErrorReporter old = std::move(currentReporter());
+    currentReporter() = std::move(reporter);
     return old;
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        reportError(QString::fromUtf8(e.what()));
     } catch (...) {
-        ReportError(QStringLiteral("Unknown error"));
+        reportError(QStringLiteral("Unknown error"));
     }
     return false;
 }

@@ -6,13 +6,13 @@
 #include <functional>
 
 // Shows an error to the user (an error box by default). Tests replace the reporter.
-void ReportError(const QString& text);
-using TErrorReporter = std::function<void(const QString&)>;
+void reportError(const QString& text);
+using ErrorReporter = std::function<void(const QString&)>;
 // Returns the previous reporter.
-TErrorReporter SetErrorReporter(TErrorReporter reporter);
+ErrorReporter setErrorReporter(ErrorReporter reporter);
 
-class TApplication : public QApplication {
+class Application : public QApplication {
 public:
-    TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    Application(int& argc, char** argv) : QApplication(argc, argv) {}
     bool notify(QObject* receiver, QEvent* event) override;
 };

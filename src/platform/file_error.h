@@ -4,18 +4,18 @@
 #include <QString>
 #include <stdexcept>
 
-class EFileError : public std::runtime_error {
+class FileError : public std::runtime_error {
 public:
-    explicit EFileError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    explicit FileError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
-class EFOpenError : public EFileError {
+class FileOpenError : public FileError {
 public:
-    explicit EFOpenError(const QString& file) : EFileError(QStringLiteral("Cannot open file %1").arg(file)) {}
+    explicit FileOpenError(const QString& file) : FileError(QStringLiteral("Cannot open file %1").arg(file)) {}
 };
 
-class EFCreateError : public EFileError {
+class FileCreateError : public FileError {
 public:
-    explicit EFCreateError(const QString& file)
-        : EFileError(QStringLiteral("Cannot create file %1").arg(file)) {}
+    explicit FileCreateError(const QString& file)
+        : FileError(QStringLiteral("Cannot create file %1").arg(file)) {}
 };

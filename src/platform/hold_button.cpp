@@ -4,53 +4,53 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-void THoldButton::mousePressEvent(QMouseEvent* event) {
+void HoldButton::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
-        StartHold();
+        startHold();
 }
 
-void THoldButton::mouseReleaseEvent(QMouseEvent* event) {
+void HoldButton::mouseReleaseEvent(QMouseEvent* event) {
     QPushButton::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
-        EndHold();
+        endHold();
 }
 
-void THoldButton::keyPressEvent(QKeyEvent* event) {
+void HoldButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
-        StartHold();
+        startHold();
 }
 
-void THoldButton::keyReleaseEvent(QKeyEvent* event) {
+void HoldButton::keyReleaseEvent(QKeyEvent* event) {
     QPushButton::keyReleaseEvent(event);
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
-        EndHold();
+        endHold();
 }
 
 // A release that never arrives (the window hidden, the focus taken away) must not leave the view turning.
-void THoldButton::hideEvent(QHideEvent* event) {
+void HoldButton::hideEvent(QHideEvent* event) {
     QPushButton::hideEvent(event);
-    EndHold();
+    endHold();
 }
 
-void THoldButton::focusOutEvent(QFocusEvent* event) {
+void HoldButton::focusOutEvent(QFocusEvent* event) {
     QPushButton::focusOutEvent(event);
-    EndHold();
+    endHold();
 }
 
-void THoldButton::StartHold() {
-    if (HeldNow)
+void HoldButton::startHold() {
+    if (m_held)
         return;
-    HeldNow = true;
-    if (OnHoldStart)
-        OnHoldStart();
+    m_held = true;
+    if (m_onHoldStart)
+        m_onHoldStart();
 }
 
-void THoldButton::EndHold() {
-    if (!HeldNow)
+void HoldButton::endHold() {
+    if (!m_held)
         return;
-    HeldNow = false;
-    if (OnHoldEnd)
-        OnHoldEnd();
+    m_held = false;
+    if (m_onHoldEnd)
+        m_onHoldEnd();
 }

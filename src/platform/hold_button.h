@@ -5,14 +5,17 @@
 #include <QPushButton>
 #include <functional>
 
-class THoldButton : public QPushButton {
+class HoldButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
 
-    std::function<void()> OnHoldStart;
-    std::function<void()> OnHoldEnd;
-    bool Held() const { return HeldNow; }
+    // start runs at the press, end at the release (or when the button is hidden or loses the focus).
+    void setHoldHandlers(std::function<void()> start, std::function<void()> end) {
+        m_onHoldStart = std::move(start);
+        m_onHoldEnd = std::move(end);
+    }
+    bool isHeld() const { return m_held; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -23,8 +26,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void StartHold();
-    void EndHold();
+    void startHold();
+    void endHold();
 
-    bool HeldNow = false;
+    bool m_held = false;
+    std::function<void()> m_onHoldStart;
+    std::function<void()> m_onHoldEnd;
 };

@@ -3,33 +3,33 @@
 
 #include "platform/bitmap.h"
 
-class TPicture {
+class Picture {
 public:
-    virtual ~TPicture() = default;
-    virtual TCanvas& Canvas() = 0;
-    virtual const QImage& Image() const = 0;
-    virtual int ClientWidth() const = 0;
-    virtual int ClientHeight() const = 0;
+    virtual ~Picture() = default;
+    virtual Canvas& canvas() = 0;
+    virtual const QImage& image() const = 0;
+    virtual int clientWidth() const = 0;
+    virtual int clientHeight() const = 0;
     // Makes the picture's own bitmap as large as the control now is.
-    virtual void AdoptSize() = 0;
+    virtual void adoptSize() = 0;
 };
 
 // A picture that is only a bitmap of a given size: for tests and benchmarks.
-class TMemoryPicture : public TPicture {
+class MemoryPicture : public Picture {
 public:
-    TMemoryPicture(int width, int height) : W(width), H(height) { Bitmap.SetSize(width, height); }
-    TCanvas& Canvas() override { return Bitmap.Canvas; }
-    const QImage& Image() const override { return Bitmap.Image; }
-    int ClientWidth() const override { return W; }
-    int ClientHeight() const override { return H; }
-    void AdoptSize() override { Bitmap.SetSize(W, H); }
-    // Changes the "control" size; the bitmap follows at the next AdoptSize, as with a real control.
-    void SetControlSize(int width, int height) {
-        W = width;
-        H = height;
+    MemoryPicture(int width, int height) : m_width(width), m_height(height) { m_bitmap.setSize(width, height); }
+    Canvas& canvas() override { return m_bitmap.canvas(); }
+    const QImage& image() const override { return m_bitmap.image(); }
+    int clientWidth() const override { return m_width; }
+    int clientHeight() const override { return m_height; }
+    void adoptSize() override { m_bitmap.setSize(m_width, m_height); }
+    // Changes the "control" size; the bitmap follows at the next adoptSize, as with a real control.
+    void setControlSize(int width, int height) {
+        m_width = width;
+        m_height = height;
     }
 
 private:
-    int W, H;
-    TBitmap Bitmap;
+    int m_width, m_height;
+    Bitmap m_bitmap;
 };

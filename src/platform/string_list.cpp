@@ -34,7 +34,7 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
 };
 } // namespace
 
-QString DecodeWindows1250ByTable(QByteArrayView bytes) {
+QString decodeWindows1250ByTable(QByteArrayView bytes) {
     QString text;
     text.reserve(bytes.size());
     for (char c : bytes) {
@@ -44,15 +44,15 @@ QString DecodeWindows1250ByTable(QByteArrayView bytes) {
     return text;
 }
 
-QString DecodeWindows1250(QByteArrayView bytes) {
+QString decodeWindows1250(QByteArrayView bytes) {
     // Qt knows this code page only when it is built with ICU.
     QStringDecoder decoder("windows-1250");
     if (!decoder.isValid())
-        return DecodeWindows1250ByTable(bytes);
+        return decodeWindows1250ByTable(bytes);
     return decoder.decode(bytes);
 }
 
-QString DecodeText(QByteArrayView bytes) {
+QString decodeText(QByteArrayView bytes) {
     static constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
     if (bytes.startsWith(QByteArrayView(kUtf8Bom)))
         return QString::fromUtf8(bytes.sliced(3));
@@ -66,14 +66,14 @@ QString DecodeText(QByteArrayView bytes) {
         if (!utf8.hasError())
             return text;
     }
-    return DecodeWindows1250(bytes);
+    return decodeWindows1250(bytes);
 }
 
-QStringList LoadStringList(const QString& path) {
+QStringList loadStringList(const QString& path) {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throw EFOpenError(path);
-    QString text = DecodeText(file.readAll());
+        throw FileOpenError(path);
+    QString text = decodeText(file.readAll());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));

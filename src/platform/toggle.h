@@ -1,9 +1,9 @@
-// A toggle button as the tools see it: its down state, which can be set without a click event.
+// A toggle button as the tools see it: whether it is on, which can be set without a click event.
 #pragma once
 
-class TToggle {
+class Toggle {
 public:
-    virtual ~TToggle() = default;
-    virtual bool Down() const = 0;
-    virtual void SetDown(bool down) = 0;
+    virtual ~Toggle() = default;
+    virtual bool isOn() const = 0;
+    virtual void setOn(bool on) = 0;
 };

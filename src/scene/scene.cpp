@@ -1,180 +1,114 @@
-// The scene's lifecycle, object list in drawing order, clickable places and double-buffered drawing.
-#include "scene/t3dmain.h"
+// The scene's drawn objects, built from the construction in drawing order, its places and double-buffered
+// drawing.
+#include "scene/scene.h"
 
-#include "geometry/bod.h"
-#include "geometry/priamka.h"
-#include "geometry/priesecnik.h"
+#include "construction/construction.h"
+#include "geometry/crossing.h"
+#include "geometry/line.h"
+#include "geometry/point.h"
 #include "platform/picture.h"
 #include "platform/toggle.h"
 
 #include <QTimer>
 
-namespace {
-constexpr int kObjectGrowth = 10;
-constexpr int kObjectShrinkSlack = 15; // shrink when this many entries are free...
-constexpr int kObjectShrinkKeep = 5;   // ...down to this many free entries
-constexpr int kPlaceGrowth = 15;
-
-bool IsPoint(const T3DObject* o) { return dynamic_cast<const TBod*>(o) != nullptr; }
-bool IsSegment(const T3DObject* o) { return dynamic_cast<const TUsecka*>(o) != nullptr; }
-} // namespace
-
-t3dmain::t3dmain(TPicture* picture, std::vector<TToggle*> toolButtons, TTextSink* text) : Text(text) {
-    BackgroundColor = QColor(255, 255, 255);
-    RotationInterval = 50;
-    ZoomInterval = 50;
-    RotationStep = 0.06981317007977318; // 4 degrees
-    ZoomFactor = 1.1;
-    ZoomLimit = 10;
-
-    ImageCanvas = &picture->Canvas();
-    MaxX = picture->ClientWidth() - 1;
-    MaxY = picture->ClientHeight() - 1;
-    BackBuffer = std::make_unique<TBitmap>();
-    BackBuffer->SetSize(MaxX + 1, MaxY + 1);
-    BackCanvas = &BackBuffer->Canvas;
-
-    CenterOrigin();
-    ResetAxes();
-
-    RotationDir = 0;
-    RotationAxis = 0;
-    Image = picture;
-    ToolButtons = std::move(toolButtons);
-    Redraw();
+Scene::Scene(Picture* picture, std::vector<Toggle*> toolButtons, TextSink* text, Construction* construction)
+    : m_construction(construction), m_picture(picture), m_toolButtons(std::move(toolButtons)), m_text(text) {
+    m_projection.maxX = picture->clientWidth() - 1;
+    m_projection.maxY = picture->clientHeight() - 1;
+    m_backBuffer.setSize(m_projection.maxX + 1, m_projection.maxY + 1);
+    centerOrigin();
+    resetAxes();
+    redraw();
 }
 
-t3dmain::~t3dmain() {
-    CancelTool(false);
-    ClearIntersections();
-    Objects.clear();
-    ObjectCount = 0;
-    Timer.reset();
-    ToolButtons.clear();
+Scene::~Scene() {
+    cancelTool(false);
+    m_places.clear();
+    m_objects.clear();
 }
 
-void t3dmain::AddObject(std::unique_ptr<T3DObject> object) {
-    IntersectionsValid = false;
-    if (static_cast<int>(Objects.size()) == ObjectCount)
-        Objects.resize(ObjectCount + kObjectGrowth);
-    ++ObjectCount;
-    if (IsPoint(object.get())) {
-        Objects[ObjectCount - 1] = std::move(object);
+void Scene::setEdges(std::vector<std::pair<Vector3, Vector3>> edges) {
+    m_edges = std::move(edges);
+    m_objectsBuilt = false;
+}
+
+// The drawn objects are a view of the construction: rebuilt when it has changed, in the order in which they
+// overlap (lines under segments under points).
+void Scene::syncObjects() {
+    if (m_objectsBuilt && m_syncedRevision == m_construction->revision())
         return;
-    }
-    int i = ObjectCount - 2;
-    while (i >= 0 && IsPoint(Objects[i].get())) {
-        Objects[i + 1] = std::move(Objects[i]);
-        --i;
-    }
-    if (!IsSegment(object.get())) {
-        while (i >= 0 && IsSegment(Objects[i].get())) {
-            Objects[i + 1] = std::move(Objects[i]);
-            --i;
-        }
-    }
-    Objects[i + 1] = std::move(object);
+    m_places.clear(); // they point into the old objects
+    m_placesValid = false;
+    m_objects.clear();
+    const Construction& c = *m_construction;
+    for (const ConstructionLine& line : c.lines())
+        m_objects.push_back(std::make_unique<Line>(line.a, line.b));
+    for (const auto& [a, b] : m_edges)
+        m_objects.push_back(std::make_unique<Segment>(a, b, Segment::Kind::Edge));
+    for (const SectionSegment& s : c.sectionSegments())
+        m_objects.push_back(std::make_unique<Segment>(s.a, s.b, Segment::Kind::Section));
+    m_lineCount = int(m_objects.size());
+    for (int i = 0; i < c.sectionPointCount(); ++i)
+        m_objects.push_back(std::make_unique<Point>(c.sectionPoint(i).position,
+                                                    i < c.givenCount() ? Point::Kind::Given : Point::Kind::Section));
+    m_syncedRevision = c.revision();
+    m_objectsBuilt = true;
 }
 
-void t3dmain::RemoveObject(T3DObject* object) {
-    int index = -1;
-    for (int i = 0; i < ObjectCount; ++i)
-        if (Objects[i].get() == object) {
-            index = i;
-            break;
-        }
-    if (index < 0)
+int Scene::objectCount() {
+    syncObjects();
+    return int(m_objects.size());
+}
+
+SceneObject* Scene::object(int i) {
+    syncObjects();
+    return m_objects[size_t(i)].get();
+}
+
+int Scene::lineCount() {
+    syncObjects();
+    return m_lineCount;
+}
+
+Line* Scene::lineObject(int i) {
+    syncObjects();
+    return static_cast<Line*>(m_objects[size_t(i)].get());
+}
+
+void Scene::buildPlaces() {
+    syncObjects();
+    if (m_placesValid)
         return;
-    std::unique_ptr<T3DObject> removed = std::move(Objects[index]);
-    for (int i = index; i < ObjectCount - 1; ++i)
-        Objects[i] = std::move(Objects[i + 1]);
-    --ObjectCount;
-    if (static_cast<int>(Objects.size()) >= ObjectCount + kObjectShrinkSlack)
-        Objects.resize(ObjectCount + kObjectShrinkKeep);
-    removed.reset();
-    IntersectionsValid = false;
-    CancelTool(true);
-}
-
-void t3dmain::ClearIntersections() {
-    for (int i = 0; i < IntersectionCount; ++i)
-        Intersections[i].reset();
-    Intersections.clear();
-    IntersectionCount = 0;
-}
-
-void t3dmain::AddIntersection(std::unique_ptr<TPriesecnik> place) {
-    if (static_cast<int>(Intersections.size()) == IntersectionCount)
-        Intersections.resize(IntersectionCount + kPlaceGrowth);
-    Intersections[IntersectionCount++] = std::move(place);
-}
-
-void t3dmain::BuildIntersections() {
-    if (IntersectionsValid)
-        return;
-    ClearIntersections();
-    for (int i = 0; i < ObjectCount; ++i)
-        if (auto* point = dynamic_cast<TBod*>(Objects[i].get()))
-            AddIntersection(std::make_unique<TAkozePriesecnik>(*point));
-    // Lines and segments stand before all points, so the scan ends at the first point.
-    std::vector<TPriamka*> lines;
-    for (int i = 0; i < ObjectCount; ++i) {
-        auto* line = dynamic_cast<TPriamka*>(Objects[i].get());
-        if (!line)
-            break;
-        lines.push_back(line);
-    }
+    m_places.clear();
+    for (size_t i = size_t(m_lineCount); i < m_objects.size(); ++i)
+        m_places.push_back(std::make_unique<PointCrossing>(static_cast<Point&>(*m_objects[i]), m_projection));
     // Each line is projected once here rather than once for every pair it belongs to, and a place is made
     // only for a pair whose pieces cross.
-    std::vector<TPiece> pieces;
-    pieces.reserve(lines.size());
-    for (TPriamka* line : lines) {
-        line->Project();
-        pieces.emplace_back(*line);
+    std::vector<LinePiece> pieces;
+    pieces.reserve(size_t(m_lineCount));
+    for (int i = 0; i < m_lineCount; ++i) {
+        Line& line = *lineObject(i);
+        line.project(m_projection);
+        pieces.emplace_back(line);
     }
-    for (size_t i = 0; i < lines.size(); ++i)
-        for (size_t j = i + 1; j < lines.size(); ++j) {
-            T2DVektor screen;
-            if (CrossPieces(pieces[i], pieces[j], screen))
-                AddIntersection(std::make_unique<TPriesecnik>(lines[i], lines[j], screen));
+    for (int i = 0; i < m_lineCount; ++i)
+        for (int j = i + 1; j < m_lineCount; ++j) {
+            Vector2 screen;
+            if (crossPieces(pieces[size_t(i)], pieces[size_t(j)], screen))
+                m_places.push_back(std::make_unique<Crossing>(lineObject(i), lineObject(j), screen));
         }
-    IntersectionsValid = true;
+    m_placesValid = true;
 }
 
-void t3dmain::Redraw() {
-    ClearBackground();
-    DrawObjects();
-    Present();
-}
-
-void t3dmain::ClearBackground() {
-    BackCanvas->SetBrushSolid(BackgroundColor);
-    BackCanvas->PenColor = BackgroundColor;
-    BackCanvas->Rectangle(0, 0, MaxX + 1, MaxY + 1);
-}
-
-void t3dmain::DrawObjects() {
-    for (int i = 0; i < ObjectCount; ++i) {
-        Objects[i]->Project();
-        Objects[i]->Draw(*BackCanvas);
+void Scene::redraw() {
+    syncObjects();
+    Canvas& back = m_backBuffer.canvas();
+    back.setBrushSolid(m_background);
+    back.setPenColor(m_background);
+    back.rectangle(0, 0, m_projection.maxX + 1, m_projection.maxY + 1);
+    for (const auto& object : m_objects) {
+        object->project(m_projection);
+        object->draw(back);
     }
-}
-
-void t3dmain::Present() { ImageCanvas->Draw(0, 0, BackBuffer->Image); }
-
-void t3dmain::DrawMarker(T2DVektor p) {
-    const int x = RoundPixel(p.x);
-    const int y = RoundPixel(p.y);
-    TCanvas& c = *ImageCanvas;
-    c.PenColor = QColor(0, 255, 0);
-    c.PenWidth = 2;
-    c.SetBrushHollow();
-    c.Ellipse(x - 4, y - 4, x + 4, y + 4);
-    const int sx[4] = {-1, 1, -1, 1};
-    const int sy[4] = {-1, -1, 1, 1};
-    for (int k = 0; k < 4; ++k) {
-        c.MoveTo(x + 3 * sx[k], y + 3 * sy[k]);
-        c.LineTo(x + 10 * sx[k], y + 10 * sy[k]);
-    }
-    c.PenWidth = 1;
+    m_picture->canvas().draw(0, 0, m_backBuffer.image());
 }

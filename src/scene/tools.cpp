@@ -1,27 +1,28 @@
 // The construction tools as a state machine over clicks: line, parallel and marking the section.
-#include "scene/t3dmain.h"
+#include "scene/scene.h"
 
-#include "cube/kocka.h"
-#include "geometry/priamka.h"
-#include "geometry/priesecnik.h"
+#include "construction/construction.h"
+#include "geometry/crossing.h"
+#include "geometry/line.h"
+#include "geometry/marker.h"
 #include "instructions/text_sink.h"
+#include "platform/picture.h"
 #include "platform/toggle.h"
+#include "scene/section_marker.h"
 
 namespace {
-constexpr double kPickRadius = 15;     // pixels; only distances strictly below count
-constexpr double kSamePoint = 0.002;   // two picks closer than this give no line
-constexpr double kOnLine = 0.0005;     // a place this close to the chosen line gives no parallel
+constexpr double kPickRadius = 15;   // pixels; only distances strictly below count
+constexpr double kSamePoint = 0.002; // two picks closer than this give no line
+constexpr double kOnLine = 0.0005;   // a place this close to the chosen line gives no parallel
 
-enum ToolState {
-    kNone = 0,
-    kLineFirst = 1,
-    kLineSecond = 2,
-    kParallelStart = 3,
-    kParallelWantLine = 4,
-    kParallelWantPlace = 5,
-    kMarkFirst = 6,
-    kMarkNext = 7,
-};
+// Situation texts of the instruction window.
+constexpr int kTextTaskSet = 0;
+constexpr int kTextLineFirst = 2;
+constexpr int kTextLineSecond = 3;
+constexpr int kTextParallelStart = 4;
+constexpr int kTextParallelWantLine = 5;
+constexpr int kTextParallelWantPlace = 6;
+constexpr int kTextMark = 7;
 
 const char* const kSecondNotInSpace = "Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. Priamky, na "
                                       "ktorých bol, sa v priestore nepretínajú.";
@@ -31,56 +32,59 @@ const char* const kPlaceNotInSpace = "Bod bol zadaný nesprávne. Priamky, na kt
                                      "nepretínajú.";
 } // namespace
 
-void t3dmain::ShowText(int n) {
-    if (Text)
-        Text->ShowText(n);
+void Scene::showText(int n) {
+    if (m_text)
+        m_text->showText(n);
 }
 
-void t3dmain::Message(const QString& line) {
-    if (!Text)
+void Scene::message(const QString& line) {
+    if (!m_text)
         return;
-    Text->AddMessage(line);
-    Text->EndMessage();
+    m_text->addMessage(line);
+    m_text->endMessage();
 }
 
-void t3dmain::BeginLineTool() {
-    ToolMode = kLineFirst;
-    BuildIntersections();
-    Redraw();
-    ShowText(2);
+// Markers go onto the visible picture only: the next redraw removes them.
+void Scene::drawMarker(Vector2 at) { ::drawMarker(m_picture->canvas(), at); }
+
+void Scene::beginLineTool() {
+    m_toolMode = ToolMode::LineFirst;
+    buildPlaces();
+    redraw();
+    showText(kTextLineFirst);
 }
 
-void t3dmain::BeginParallelTool() {
-    ToolMode = kParallelStart;
-    BuildIntersections();
-    ShowText(4);
-    Redraw();
+void Scene::beginParallelTool() {
+    m_toolMode = ToolMode::ParallelStart;
+    buildPlaces();
+    showText(kTextParallelStart);
+    redraw();
 }
 
-void t3dmain::BeginMarkTool(TKocka* cube) {
-    MarkCube = cube;
-    ToolMode = kMarkFirst;
-    BuildIntersections();
-    Redraw();
-    ShowText(7);
+void Scene::beginMarkTool(SectionMarker* marker) {
+    m_marker = marker;
+    m_toolMode = ToolMode::MarkFirst;
+    buildPlaces();
+    redraw();
+    showText(kTextMark);
 }
 
-void t3dmain::CancelTool(bool showText) {
-    if (ToolMode == kNone)
+void Scene::cancelTool(bool showText) {
+    if (m_toolMode == ToolMode::None)
         return;
-    ToolMode = kNone;
+    m_toolMode = ToolMode::None;
     if (showText)
-        ShowText(0);
-    for (TToggle* button : ToolButtons)
-        button->SetDown(false);
+        this->showText(kTextTaskSet);
+    for (Toggle* button : m_toolButtons)
+        button->setOn(false);
 }
 
 // Ties go to the lower index: points are listed first, so a point wins over a crossing at the same spot.
-int t3dmain::PickPlace(T2DVektor c) const {
+int Scene::pickPlace(Vector2 click) const {
     double best = kPickRadius;
     int pick = -1;
-    for (int i = 0; i < IntersectionCount; ++i) {
-        const double d = Dist2(c, Intersections[i]->Screen);
+    for (int i = 0; i < placeCount(); ++i) {
+        const double d = distance(click, m_places[size_t(i)]->screen());
         if (d < best) {
             best = d;
             pick = i;
@@ -89,14 +93,11 @@ int t3dmain::PickPlace(T2DVektor c) const {
     return pick;
 }
 
-int t3dmain::PickLine(T2DVektor c) {
+int Scene::pickLine(Vector2 click) {
     double best = kPickRadius;
     int pick = -1;
-    for (int i = 0; i < ObjectCount; ++i) {
-        auto* line = dynamic_cast<TPriamka*>(Objects[i].get());
-        if (!line)
-            break;
-        const double d = ScreenDistance(*line, c);
+    for (int i = 0; i < lineCount(); ++i) {
+        const double d = screenDistance(*lineObject(i), click, m_projection);
         if (d < best) {
             best = d;
             pick = i;
@@ -106,116 +107,128 @@ int t3dmain::PickLine(T2DVektor c) {
 }
 
 // The last two checks and the drawing of the parallel tool, once it has a place and a line.
-void t3dmain::DrawParallel(int place, TPriamka* line) {
-    const T3DVektor q = Intersections[place]->GetPoint3D();
-    if (!Intersections[place]->InSpace) {
-        Message(QString::fromUtf8(kPlaceNotInSpace));
+void Scene::drawParallel(int place, int line) {
+    const std::optional<Vector3> q = m_places[size_t(place)]->spacePoint();
+    if (!q) {
+        message(QString::fromUtf8(kPlaceNotInSpace));
         return;
     }
-    if (line->DistanceTo(q) < kOnLine)
+    const Line& reference = *lineObject(line);
+    if (reference.distanceTo(*q) < kOnLine)
         return;
-    AddObject(TPriamka::CreateParallel(q, *line, this));
-    BeginParallelTool();
+    // The drawn lines stand in the order construction lines, edges, section segments.
+    const int constructionLines = int(m_construction->lines().size());
+    const int edges = int(m_edges.size());
+    LineReference to;
+    if (line < constructionLines) {
+        to = {LineReference::Kind::ConstructionLine, line};
+    } else if (line < constructionLines + edges) {
+        to = {LineReference::Kind::Edge, line - constructionLines};
+    } else {
+        to = {LineReference::Kind::SectionSegment, line - constructionLines - edges};
+    }
+    const std::unique_ptr<Line> parallel = Line::parallelThrough(*q, reference);
+    m_construction->addLine({parallel->a(), parallel->b(), ConstructionLine::Origin::Parallel, to, {}});
+    beginParallelTool();
 }
 
-void t3dmain::ToolClick(int x, int y) {
-    if (ToolMode != kNone && !IntersectionsValid)
-        BuildIntersections();
-    const T2DVektor c = Vektor2(x, y);
-    switch (ToolMode) {
-    case kLineFirst: {
-        const int place = PickPlace(c);
+void Scene::toolClick(int x, int y) {
+    if (m_toolMode != ToolMode::None)
+        buildPlaces();
+    const Vector2 click{double(x), double(y)};
+    switch (m_toolMode) {
+    case ToolMode::LineFirst: {
+        const int place = pickPlace(click);
         if (place < 0)
             return;
-        PickedPlace = place;
-        DrawMarker(Intersections[place]->Screen);
-        ToolMode = kLineSecond;
-        ShowText(3);
+        m_pickedPlace = place;
+        drawMarker(m_places[size_t(place)]->screen());
+        m_toolMode = ToolMode::LineSecond;
+        showText(kTextLineSecond);
         return;
     }
-    case kLineSecond: {
-        const int place = PickPlace(c);
+    case ToolMode::LineSecond: {
+        const int place = pickPlace(click);
         if (place < 0)
             return;
-        ToolMode = kLineFirst;
-        ShowText(2);
-        Redraw();
-        const T3DVektor q2 = Intersections[place]->GetPoint3D();
-        if (!Intersections[place]->InSpace) {
-            Message(QString::fromUtf8(kSecondNotInSpace));
+        m_toolMode = ToolMode::LineFirst;
+        showText(kTextLineFirst);
+        redraw();
+        const std::optional<Vector3> q2 = m_places[size_t(place)]->spacePoint();
+        if (!q2) {
+            message(QString::fromUtf8(kSecondNotInSpace));
             return;
         }
-        const T3DVektor q1 = Intersections[PickedPlace]->GetPoint3D();
-        if (!Intersections[PickedPlace]->InSpace) {
-            Message(QString::fromUtf8(kFirstNotInSpace));
+        const std::optional<Vector3> q1 = m_places[size_t(m_pickedPlace)]->spacePoint();
+        if (!q1) {
+            message(QString::fromUtf8(kFirstNotInSpace));
             return;
         }
-        if (Dist3(q2, q1) < kSamePoint)
+        if (distance(*q2, *q1) < kSamePoint)
             return;
-        AddObject(std::make_unique<TPriamka>(q2, q1, this));
-        BeginLineTool();
+        m_construction->addLine({*q2, *q1, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
+        beginLineTool();
         return;
     }
-    case kParallelStart: {
-        const int place = PickPlace(c);
+    case ToolMode::ParallelStart: {
+        const int place = pickPlace(click);
         if (place >= 0) {
-            ToolMode = kParallelWantLine;
-            ShowText(5);
-            PickedPlace = place;
-            DrawMarker(Intersections[place]->Screen);
+            m_toolMode = ToolMode::ParallelWantLine;
+            showText(kTextParallelWantLine);
+            m_pickedPlace = place;
+            drawMarker(m_places[size_t(place)]->screen());
             return;
         }
-        const int line = PickLine(c);
+        const int line = pickLine(click);
         if (line < 0)
             return;
-        ToolMode = kParallelWantPlace;
-        ShowText(6);
-        PickedLine = line;
-        Objects[line]->DrawHighlighted(*ImageCanvas);
+        m_toolMode = ToolMode::ParallelWantPlace;
+        showText(kTextParallelWantPlace);
+        m_pickedLine = line;
+        lineObject(line)->drawHighlighted(m_picture->canvas());
         return;
     }
-    case kParallelWantLine: {
-        const int line = PickLine(c);
+    case ToolMode::ParallelWantLine: {
+        const int line = pickLine(click);
         if (line < 0)
             return;
-        ToolMode = kParallelStart;
-        ShowText(4);
-        Redraw();
-        DrawParallel(PickedPlace, static_cast<TPriamka*>(Objects[line].get()));
+        m_toolMode = ToolMode::ParallelStart;
+        showText(kTextParallelStart);
+        redraw();
+        drawParallel(m_pickedPlace, line);
         return;
     }
-    case kParallelWantPlace: {
-        const int place = PickPlace(c);
+    case ToolMode::ParallelWantPlace: {
+        const int place = pickPlace(click);
         if (place < 0)
             return;
-        ToolMode = kParallelStart;
-        ShowText(4);
-        Redraw();
-        DrawParallel(place, static_cast<TPriamka*>(Objects[PickedLine].get()));
+        m_toolMode = ToolMode::ParallelStart;
+        showText(kTextParallelStart);
+        redraw();
+        drawParallel(place, m_pickedLine);
         return;
     }
-    case kMarkFirst: {
-        const int place = PickPlace(c);
-        if (place < 0 || !MarkCube)
+    case ToolMode::MarkFirst: {
+        const int place = pickPlace(click);
+        if (place < 0 || !m_marker)
             return;
-        if (MarkCube->MarkPoint(*Intersections[place])) {
-            ToolMode = kMarkNext;
-            Redraw();
-            DrawMarker(MarkCube->CurrentMarkToScreen());
+        if (m_marker->markPoint(*m_places[size_t(place)])) {
+            m_toolMode = ToolMode::MarkNext;
+            redraw();
+            drawMarker(toScreen(m_marker->currentMarkPosition()));
         }
         return;
     }
-    case kMarkNext: {
-        const int place = PickPlace(c);
-        if (place < 0 || !MarkCube)
+    case ToolMode::MarkNext: {
+        const int place = pickPlace(click);
+        if (place < 0 || !m_marker)
             return;
-        MarkCube->MarkSectionPoint(*Intersections[place]);
-        Redraw();
-        DrawMarker(MarkCube->CurrentMarkToScreen());
+        m_marker->markSectionPoint(*m_places[size_t(place)]);
+        redraw();
+        drawMarker(toScreen(m_marker->currentMarkPosition()));
         return;
     }
-    case kNone:
-    default:
+    case ToolMode::None:
         return;
     }
 }

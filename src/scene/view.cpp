@@ -1,5 +1,5 @@
 // The parallel projection: axis images and origin, rotation, zoom, shift, reset and resize.
-#include "scene/t3dmain.h"
+#include "scene/scene.h"
 
 #include "platform/picture.h"
 
@@ -8,138 +8,146 @@
 
 namespace {
 // Default images of the space unit vectors, in pixels.
-constexpr T2DVektor kDefaultAxisX{0, 7.28286};
-constexpr T2DVektor kDefaultAxisY{-8, -3};
-constexpr T2DVektor kDefaultAxisZ{4.8, -5};
+constexpr Vector2 kDefaultAxisX{0, 7.28286};
+constexpr Vector2 kDefaultAxisY{-8, -3};
+constexpr Vector2 kDefaultAxisZ{4.8, -5};
+
+constexpr int kTickInterval = 50;               // milliseconds, while a button is held
+constexpr double kRotationStep = 0.06981317007977318; // 4 degrees
+constexpr double kZoomFactor = 1.1;
+constexpr int kZoomLimit = 10; // steps either way from the default size
 } // namespace
 
-T2DVektor t3dmain::ToScreen(T3DVektor p) const {
-    return Add2(Add2(Add2(Scale2(AxisX, p.x), Scale2(AxisY, p.y)), Scale2(AxisZ, p.z)), Origin);
-}
-
 // Every change of the view makes the places stale and ends an active tool.
-void t3dmain::ViewChanged() {
-    IntersectionsValid = false;
-    CancelTool(true);
+void Scene::viewChanged() {
+    m_placesValid = false;
+    cancelTool(true);
 }
 
-void t3dmain::ResetAxes() {
-    ViewChanged();
-    AxisX = kDefaultAxisX;
-    AxisY = kDefaultAxisY;
-    AxisZ = kDefaultAxisZ;
-    ZoomLevel = 0;
+Vector2& Scene::axis(int i) {
+    return i == 0 ? m_projection.axisX : i == 1 ? m_projection.axisY : m_projection.axisZ;
 }
 
-void t3dmain::CenterOrigin() {
-    ViewChanged();
-    Origin = Vektor2(MaxX / 2, MaxY / 2);
+void Scene::resetAxes() {
+    viewChanged();
+    m_projection.axisX = kDefaultAxisX;
+    m_projection.axisY = kDefaultAxisY;
+    m_projection.axisZ = kDefaultAxisZ;
+    m_zoomLevel = 0;
 }
 
-void t3dmain::ResizeView() {
-    IntersectionsValid = false;
-    Image->AdoptSize();
-    ImageCanvas = &Image->Canvas();
-    const int oldMaxX = MaxX;
-    const int oldMaxY = MaxY;
-    MaxX = Image->ClientWidth() - 1;
-    MaxY = Image->ClientHeight() - 1;
-    BackBuffer->SetSize(MaxX + 1, MaxY + 1);
-    BackCanvas = &BackBuffer->Canvas;
-    Origin = Add2(Origin, Vektor2((MaxX - oldMaxX) / 2.0, (MaxY - oldMaxY) / 2.0));
-    CancelTool(true);
-    Redraw();
+void Scene::centerOrigin() {
+    viewChanged();
+    m_projection.origin = {double(m_projection.maxX / 2), double(m_projection.maxY / 2)};
 }
 
-void t3dmain::RotateAxes(T2DVektor& first, T2DVektor& second, double angle) {
-    ViewChanged();
+void Scene::resizeView() {
+    m_placesValid = false;
+    m_picture->adoptSize();
+    const int oldMaxX = m_projection.maxX;
+    const int oldMaxY = m_projection.maxY;
+    m_projection.maxX = m_picture->clientWidth() - 1;
+    m_projection.maxY = m_picture->clientHeight() - 1;
+    m_backBuffer.setSize(m_projection.maxX + 1, m_projection.maxY + 1);
+    m_projection.origin =
+        m_projection.origin + Vector2{(m_projection.maxX - oldMaxX) / 2.0, (m_projection.maxY - oldMaxY) / 2.0};
+    cancelTool(true);
+    redraw();
+}
+
+void Scene::rotateAxes(int first, int second, double angle) {
+    viewChanged();
     const double s = std::sin(angle);
     const double c = std::cos(angle);
-    const T2DVektor newFirst = Add2(Scale2(first, c), Scale2(second, s));
-    const T2DVektor newSecond = Add2(Scale2(second, c), Scale2(first, -s));
-    first = newFirst;
-    second = newSecond;
+    Vector2& a = axis(first);
+    Vector2& b = axis(second);
+    const Vector2 newFirst = a * c + b * s;
+    const Vector2 newSecond = b * c + a * -s;
+    a = newFirst;
+    b = newSecond;
 }
 
-void t3dmain::StartTimer(int interval, void (t3dmain::*tick)()) {
-    Timer = std::make_unique<QTimer>();
-    Timer->setInterval(interval);
-    QObject::connect(Timer.get(), &QTimer::timeout, [this, tick] { (this->*tick)(); });
-    Timer->start();
+bool Scene::isAnimating() const { return m_timer && m_timer->isActive(); }
+
+void Scene::startTimer(void (Scene::*tick)()) {
+    m_timer = std::make_unique<QTimer>();
+    m_timer->setInterval(kTickInterval);
+    QObject::connect(m_timer.get(), &QTimer::timeout, [this, tick] { (this->*tick)(); });
+    m_timer->start();
 }
 
-void t3dmain::StartRotation(int axis, int direction) {
-    StopZoom(); // a press and its release pair up; this only guards a stray second start
-    RotationAxis = axis;
-    RotationDir = direction;
-    StartTimer(RotationInterval, &t3dmain::RotationTick);
-    RotationTick();
+void Scene::startRotation(int axis, int direction) {
+    stopZoom(); // a press and its release pair up; this only guards a stray second start
+    m_rotationAxis = axis;
+    m_rotationDirection = direction;
+    startTimer(&Scene::rotationTick);
+    rotationTick();
 }
 
-void t3dmain::RotationTick() {
-    if (Timer)
-        Timer->stop();
-    const double angle = RotationDir * RotationStep;
-    switch (RotationAxis) {
+void Scene::rotationTick() {
+    if (m_timer)
+        m_timer->stop();
+    const double angle = m_rotationDirection * kRotationStep;
+    switch (m_rotationAxis) {
     case 0:
-        RotateAxes(AxisY, AxisZ, angle);
+        rotateAxes(1, 2, angle);
         break;
     case 1:
-        RotateAxes(AxisZ, AxisX, angle);
+        rotateAxes(2, 0, angle);
         break;
     default:
-        RotateAxes(AxisX, AxisY, angle);
+        rotateAxes(0, 1, angle);
         break;
     }
-    Redraw();
-    if (Timer)
-        Timer->start();
+    redraw();
+    if (m_timer)
+        m_timer->start();
 }
 
-void t3dmain::StopRotation() {
-    RotationDir = 0;
-    Timer.reset();
+void Scene::stopRotation() {
+    m_rotationDirection = 0;
+    m_timer.reset();
 }
 
-void t3dmain::StartZoom(int direction) {
-    StopRotation();
-    ZoomDir = direction;
-    StartTimer(ZoomInterval, &t3dmain::ZoomTick);
-    ZoomTick();
+void Scene::startZoom(int direction) {
+    stopRotation();
+    m_zoomDirection = direction;
+    startTimer(&Scene::zoomTick);
+    zoomTick();
 }
 
-void t3dmain::ZoomTick() {
-    if (Timer)
-        Timer->stop();
-    if (ZoomLevel * ZoomDir < ZoomLimit) {
-        ZoomStep(ZoomDir);
-        Redraw();
-        if (Timer)
-            Timer->start();
+void Scene::zoomTick() {
+    if (m_timer)
+        m_timer->stop();
+    if (m_zoomLevel * m_zoomDirection < kZoomLimit) {
+        zoomStep(m_zoomDirection);
+        redraw();
+        if (m_timer)
+            m_timer->start();
     }
 }
 
-void t3dmain::ZoomStep(int direction) {
-    ViewChanged();
+void Scene::zoomStep(int direction) {
+    viewChanged();
     double factor = 1.0;
     if (direction == 1)
-        factor = ZoomFactor;
+        factor = kZoomFactor;
     if (direction == -1)
-        factor = 1.0 / ZoomFactor;
-    ZoomLevel += direction;
-    AxisX = Scale2(AxisX, factor);
-    AxisY = Scale2(AxisY, factor);
-    AxisZ = Scale2(AxisZ, factor);
+        factor = 1.0 / kZoomFactor;
+    m_zoomLevel += direction;
+    m_projection.axisX = m_projection.axisX * factor;
+    m_projection.axisY = m_projection.axisY * factor;
+    m_projection.axisZ = m_projection.axisZ * factor;
 }
 
-void t3dmain::StopZoom() {
-    ZoomDir = 0;
-    Timer.reset();
+void Scene::stopZoom() {
+    m_zoomDirection = 0;
+    m_timer.reset();
 }
 
-void t3dmain::PanTo(int x, int y) {
-    ViewChanged();
-    const T2DVektor centre = Vektor2(MaxX / 2.0, MaxY / 2.0);
-    Origin = Sub2(Origin, Sub2(Vektor2(x, y), centre));
-    Redraw();
+void Scene::panTo(int x, int y) {
+    viewChanged();
+    const Vector2 centre{m_projection.maxX / 2.0, m_projection.maxY / 2.0};
+    m_projection.origin = m_projection.origin - (Vector2{double(x), double(y)} - centre);
+    redraw();
 }

@@ -8,32 +8,32 @@
 #include <QSaveFile>
 #include <exception>
 
-TSettings::TSettings(QString fileName) : FileName(std::move(fileName)) {
+Settings::Settings(QString fileName) : m_fileName(std::move(fileName)) {
     // Anything unreadable or too short silently keeps the defaults.
-    QFile file(FileName);
+    QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.read(2);
     if (bytes.size() < 2)
         return;
-    TaskKinds = static_cast<uint8_t>(bytes[0]);
-    AutoTask = static_cast<uint8_t>(bytes[1]);
+    m_taskKinds = static_cast<uint8_t>(bytes[0]);
+    m_autoTask = static_cast<uint8_t>(bytes[1]);
 }
 
-TSettings::~TSettings() {
+Settings::~Settings() {
     try {
-        Save();
+        save();
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        reportError(QString::fromUtf8(e.what()));
     }
 }
 
-void TSettings::Save() const {
+void Settings::save() const {
     // Written beside and renamed over the old file, so an interrupted write leaves the old one whole.
-    QSaveFile file(FileName);
+    QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(FileName);
-    const char bytes[2] = {static_cast<char>(TaskKinds), static_cast<char>(AutoTask)};
+        throw FileCreateError(m_fileName);
+    const char bytes[2] = {static_cast<char>(m_taskKinds), static_cast<char>(m_autoTask)};
     if (file.write(bytes, 2) != 2 || !file.commit())
-        throw EFCreateError(FileName);
+        throw FileCreateError(m_fileName);
 }

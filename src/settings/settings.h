@@ -4,24 +4,30 @@
 #include <QString>
 #include <cstdint>
 
-class TSettings {
+class Settings {
 public:
     static constexpr uint8_t kAllKinds = 15;
 
     // Reads the file; a missing, unreadable or short file gives the defaults.
-    explicit TSettings(QString fileName = QStringLiteral("Tovmar.ini"));
-    // Writes the file; a failure is reported through ReportError and the program goes on.
-    ~TSettings();
-    TSettings(const TSettings&) = delete;
-    TSettings& operator=(const TSettings&) = delete;
+    explicit Settings(QString fileName = QStringLiteral("Tovmar.ini"));
+    // Writes the file; a failure is reported through reportError and the program goes on.
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
-    bool KindEnabled(int k) const { return (TaskKinds >> k) & 1; }
-    bool AutoTaskOn() const { return AutoTask != 0; }
+    // Bit k: task kind k enabled.
+    uint8_t taskKinds() const { return m_taskKinds; }
+    bool kindEnabled(int k) const { return (m_taskKinds >> k) & 1; }
+    // The byte as read; any value but 0 means on.
+    uint8_t autoTask() const { return m_autoTask; }
+    bool autoTaskOn() const { return m_autoTask != 0; }
+    void setTaskKinds(uint8_t kinds) { m_taskKinds = kinds; }
+    void setAutoTask(bool on) { m_autoTask = on ? 1 : 0; }
+    // Writes the file anew; throws FileCreateError when it cannot be created.
+    void save() const;
 
-    // Writes the file anew; throws EFCreateError when it cannot be created.
-    void Save() const;
-
-    uint8_t TaskKinds = kAllKinds; // bit k: task kind k enabled
-    uint8_t AutoTask = 0;          // any value but 0 means on
-    QString FileName;
+private:
+    uint8_t m_taskKinds = kAllKinds;
+    uint8_t m_autoTask = 0;
+    QString m_fileName;
 };

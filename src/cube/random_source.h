@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <random>
 
-class TRandom {
+class RandomSource {
   public:
-    explicit TRandom(uint64_t seed) : Engine(seed) {}
-    virtual ~TRandom() = default;
-    static TRandom FromClock();
+    explicit RandomSource(uint64_t seed) : engine(seed) {}
+    virtual ~RandomSource() = default;
+    static RandomSource fromClock();
 
     // Virtual so that tests can script the draws.
     // A whole number drawn uniformly from 0..n-1 (n >= 1).
-    virtual int RandomIndex(int n);
+    virtual int randomIndex(int n);
     // A real drawn uniformly from [0, 1).
-    virtual double RandomFraction();
+    virtual double randomFraction();
 
   private:
-    std::mt19937_64 Engine;
+    std::mt19937_64 engine;
 };

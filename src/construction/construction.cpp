@@ -1,0 +1,72 @@
+// Changes of the construction; each keeps the record consistent and counts as a new revision.
+#include "construction/construction.h"
+
+#include <QtGlobal>
+#include <utility>
+
+void Construction::changed() {
+    static unsigned long long lastRevision = 0; // only ever counts up: a stamp, not state of the exercise
+    m_revision = ++lastRevision;
+}
+
+int Construction::appendGivenPoint(SectionPoint point) {
+    Q_ASSERT(m_givenCount == sectionPointCount() && m_givenCount < kMaxGivenPoints);
+    m_sectionPoints.push_back(point);
+    ++m_givenCount;
+    changed();
+    return m_givenCount - 1;
+}
+
+void Construction::removeGivenPoint(int i) {
+    Q_ASSERT(i >= 0 && i < m_givenCount && m_givenCount == sectionPointCount());
+    m_sectionPoints[i] = m_sectionPoints.back();
+    m_sectionPoints.pop_back();
+    --m_givenCount;
+    changed();
+}
+
+void Construction::removeAllGivenPoints() {
+    Q_ASSERT(m_givenCount == sectionPointCount());
+    m_sectionPoints.clear();
+    m_givenCount = 0;
+    changed();
+}
+
+int Construction::appendSectionPoint(SectionPoint point) {
+    Q_ASSERT(sectionPointCount() < kMaxSectionPoints);
+    m_sectionPoints.push_back(point);
+    changed();
+    return sectionPointCount() - 1;
+}
+
+void Construction::moveSectionPoint(int i, SectionPoint point) {
+    m_sectionPoints[i] = point;
+    changed();
+}
+
+void Construction::addLine(ConstructionLine line) {
+    m_lines.push_back(std::move(line));
+    changed();
+}
+
+void Construction::addSectionSegment(SectionSegment segment) {
+    m_sectionSegments.push_back(segment);
+    changed();
+}
+
+void Construction::setJoined(int i, int j) {
+    m_joined[i][j] = true;
+    m_joined[j][i] = true;
+    changed();
+}
+
+void Construction::setCurrentMark(int i) {
+    m_currentMark = i;
+    changed();
+}
+
+void Construction::joinAll() {
+    for (auto& row : m_joined)
+        row.fill(true);
+    changed();
+}

@@ -1,0 +1,92 @@
+// The exercise as the user sees it, as one value: the given points, the construction lines with how each was
+// made, the section points and segments, which section points are joined, and the current mark.
+#pragma once
+
+#include "geometry/vector.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+// Where a section point lies: on edge 0..11, or at vertex v, written -1 - v.
+using Location = int;
+
+struct SectionPoint {
+    Vector3 position;
+    Location location = 0;
+    friend bool operator==(const SectionPoint&, const SectionPoint&) = default;
+};
+
+// A line that a construction line was drawn parallel to.
+struct LineReference {
+    enum class Kind { ConstructionLine, Edge, SectionSegment };
+    Kind kind = Kind::ConstructionLine;
+    int index = 0; // among the lines of that kind
+    friend bool operator==(const LineReference&, const LineReference&) = default;
+};
+
+struct ConstructionLine {
+    enum class Origin { ThroughTwoPlaces, Parallel, SolverStep };
+    Vector3 a, b;
+    Origin origin = Origin::ThroughTwoPlaces;
+    LineReference parallelTo;  // for Origin::Parallel
+    QString explanation;       // for Origin::SolverStep: what the step said
+    friend bool operator==(const ConstructionLine&, const ConstructionLine&) = default;
+};
+
+struct SectionSegment {
+    Vector3 a, b;
+    friend bool operator==(const SectionSegment&, const SectionSegment&) = default;
+};
+
+class Construction {
+public:
+    static constexpr int kMaxSectionPoints = 7;
+    static constexpr int kMaxGivenPoints = 3;
+
+    // The first givenCount() section points are the given points.
+    int givenCount() const { return m_givenCount; }
+    int sectionPointCount() const { return int(m_sectionPoints.size()); }
+    const SectionPoint& sectionPoint(int i) const { return m_sectionPoints[i]; }
+    const std::vector<SectionPoint>& sectionPoints() const { return m_sectionPoints; }
+    const std::vector<ConstructionLine>& lines() const { return m_lines; }
+    const std::vector<SectionSegment>& sectionSegments() const { return m_sectionSegments; }
+    bool joined(int i, int j) const { return m_joined[i][j]; }
+    int currentMark() const { return m_currentMark; }
+
+    // Given points may be added only while no other section point is recorded; each returns the new index.
+    int appendGivenPoint(SectionPoint point);
+    // The last given point takes the removed one's slot.
+    void removeGivenPoint(int i);
+    void removeAllGivenPoints();
+    // At most kMaxSectionPoints.
+    int appendSectionPoint(SectionPoint point);
+    void moveSectionPoint(int i, SectionPoint point);
+    void addLine(ConstructionLine line);
+    void addSectionSegment(SectionSegment segment);
+    void setJoined(int i, int j);
+    void setCurrentMark(int i);
+    // Every pair of slots, used or not, counts as joined: nothing is left to join.
+    void joinAll();
+
+    // A stamp that every change renews, unique across all constructions of the run, so that a view of a
+    // construction (also of one assigned anew) can tell whether it is still current. Not part of the value.
+    unsigned long long revision() const { return m_revision; }
+
+    friend bool operator==(const Construction& a, const Construction& b) {
+        return a.m_givenCount == b.m_givenCount && a.m_sectionPoints == b.m_sectionPoints &&
+               a.m_lines == b.m_lines && a.m_sectionSegments == b.m_sectionSegments &&
+               a.m_joined == b.m_joined && a.m_currentMark == b.m_currentMark;
+    }
+
+private:
+    void changed();
+
+    int m_givenCount = 0;
+    std::vector<SectionPoint> m_sectionPoints;
+    std::vector<ConstructionLine> m_lines;
+    std::vector<SectionSegment> m_sectionSegments;
+    std::array<std::array<bool, kMaxSectionPoints>, kMaxSectionPoints> m_joined{};
+    int m_currentMark = 0;
+    unsigned long long m_revision = 0;
+};

@@ -1,0 +1,236 @@
+// The construction as JSON. A document is read into a fresh construction and handed out only when all of it
+// was valid, so a refused document changes nothing.
+#include "construction/construction_json.h"
+
+#include <QJsonArray>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+constexpr int kLowestLocation = -8; // vertex 7
+constexpr int kHighestLocation = 11; // edge 11
+// Coordinates of anything drawn stay far inside this; larger values are not a construction of ours.
+constexpr double kFarthest = 1.0e6;
+
+constexpr std::array<std::pair<ConstructionLine::Origin, const char*>, 3> kOrigins{{
+    {ConstructionLine::Origin::ThroughTwoPlaces, "throughTwoPlaces"},
+    {ConstructionLine::Origin::Parallel, "parallel"},
+    {ConstructionLine::Origin::SolverStep, "solverStep"},
+}};
+constexpr std::array<std::pair<LineReference::Kind, const char*>, 3> kReferenceKinds{{
+    {LineReference::Kind::ConstructionLine, "constructionLine"},
+    {LineReference::Kind::Edge, "edge"},
+    {LineReference::Kind::SectionSegment, "sectionSegment"},
+}};
+
+QJsonArray vectorToJson(Vector3 v) { return QJsonArray{v.x, v.y, v.z}; }
+
+// Reads with a path for the messages ("lines[2].a"); the first failure is kept and later reads do nothing.
+class Reader {
+public:
+    bool failed() const { return !m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+    void fail(const QString& why) {
+        if (!failed())
+            m_error = why;
+    }
+    void missing(const QString& path) { fail(QStringLiteral("chýba údaj „%1“").arg(path)); }
+    void outOfRange(const QString& path) { fail(QStringLiteral("údaj „%1“ má nesprávnu hodnotu").arg(path)); }
+
+    QJsonValue field(const QJsonObject& object, const QString& name, const QString& path) {
+        const QJsonValue v = object.value(name);
+        if (v.isUndefined())
+            missing(path);
+        return v;
+    }
+    int integer(const QJsonObject& object, const QString& name, const QString& path, int low, int high) {
+        const QJsonValue v = field(object, name, path);
+        if (failed())
+            return low;
+        const double d = v.toDouble(std::nan(""));
+        if (!v.isDouble() || d != std::floor(d) || d < low || d > high) {
+            outOfRange(path);
+            return low;
+        }
+        return int(d);
+    }
+    QJsonArray array(const QJsonObject& object, const QString& name, const QString& path) {
+        const QJsonValue v = field(object, name, path);
+        if (!failed() && !v.isArray())
+            outOfRange(path);
+        return v.toArray();
+    }
+    QJsonObject object(const QJsonValue& v, const QString& path) {
+        if (!failed() && !v.isObject())
+            outOfRange(path);
+        return v.toObject();
+    }
+    double coordinate(const QJsonValue& v, const QString& path) {
+        if (!v.isDouble() || !std::isfinite(v.toDouble()) || std::fabs(v.toDouble()) > kFarthest) {
+            outOfRange(path);
+            return 0;
+        }
+        return v.toDouble();
+    }
+    Vector3 vector(const QJsonObject& object, const QString& name, const QString& path) {
+        const QJsonArray a = array(object, name, path);
+        if (failed())
+            return {};
+        if (a.size() != 3) {
+            outOfRange(path);
+            return {};
+        }
+        return {coordinate(a[0], path), coordinate(a[1], path), coordinate(a[2], path)};
+    }
+    template <typename Enum, size_t N>
+    Enum name(const QJsonObject& object, const QString& field, const QString& path,
+              const std::array<std::pair<Enum, const char*>, N>& names) {
+        const QJsonValue v = this->field(object, field, path);
+        if (failed())
+            return names[0].first;
+        for (const auto& [value, text] : names)
+            if (v.toString() == QLatin1String(text))
+                return value;
+        outOfRange(path);
+        return names[0].first;
+    }
+
+private:
+    QString m_error;
+};
+
+QString item(const char* list, qsizetype i, const char* field = nullptr) {
+    QString path = QStringLiteral("%1[%2]").arg(QLatin1String(list)).arg(i);
+    if (field)
+        path += QLatin1Char('.') + QLatin1String(field);
+    return path;
+}
+} // namespace
+
+QJsonObject constructionToJson(const Construction& construction) {
+    QJsonArray points;
+    for (const SectionPoint& p : construction.sectionPoints())
+        points.append(QJsonObject{{"position", vectorToJson(p.position)}, {"location", p.location}});
+    QJsonArray lines;
+    for (const ConstructionLine& line : construction.lines()) {
+        QJsonObject l{{"a", vectorToJson(line.a)}, {"b", vectorToJson(line.b)}};
+        for (const auto& [origin, text] : kOrigins)
+            if (origin == line.origin)
+                l.insert("origin", QLatin1String(text));
+        if (line.origin == ConstructionLine::Origin::Parallel) {
+            QJsonObject reference{{"index", line.parallelTo.index}};
+            for (const auto& [kind, text] : kReferenceKinds)
+                if (kind == line.parallelTo.kind)
+                    reference.insert("kind", QLatin1String(text));
+            l.insert("parallelTo", reference);
+        }
+        if (line.origin == ConstructionLine::Origin::SolverStep)
+            l.insert("explanation", line.explanation);
+        lines.append(l);
+    }
+    QJsonArray segments;
+    for (const SectionSegment& s : construction.sectionSegments())
+        segments.append(QJsonObject{{"a", vectorToJson(s.a)}, {"b", vectorToJson(s.b)}});
+    QJsonArray joined;
+    // Every slot, as the record keeps it: a whole face joins unused slots too.
+    for (int i = 0; i < Construction::kMaxSectionPoints; ++i)
+        for (int j = i; j < Construction::kMaxSectionPoints; ++j)
+            if (construction.joined(i, j))
+                joined.append(QJsonArray{i, j});
+    return {{"version", kConstructionFormatVersion},
+            {"givenCount", construction.givenCount()},
+            {"sectionPoints", points},
+            {"lines", lines},
+            {"sectionSegments", segments},
+            {"joined", joined},
+            {"currentMark", construction.currentMark()}};
+}
+
+std::optional<Construction> constructionFromJson(const QJsonObject& json, QString* error) {
+    Reader r;
+    Construction c;
+    const QJsonValue version = json.value("version");
+    if (version.isUndefined())
+        r.missing("version");
+    else if (version.toDouble() != kConstructionFormatVersion)
+        r.fail(QStringLiteral("nepodporovaná verzia formátu (%1)").arg(version.toVariant().toString()));
+
+    const int given = r.integer(json, "givenCount", "givenCount", 0, Construction::kMaxGivenPoints);
+    const QJsonArray points = r.array(json, "sectionPoints", "sectionPoints");
+    if (!r.failed() && (points.size() > Construction::kMaxSectionPoints || points.size() < given))
+        r.outOfRange("sectionPoints");
+    for (qsizetype i = 0; i < points.size() && !r.failed(); ++i) {
+        const QJsonObject p = r.object(points[i], item("sectionPoints", i));
+        SectionPoint point;
+        point.position = r.vector(p, "position", item("sectionPoints", i, "position"));
+        point.location =
+            r.integer(p, "location", item("sectionPoints", i, "location"), kLowestLocation, kHighestLocation);
+        if (r.failed())
+            break;
+        if (i < given)
+            c.appendGivenPoint(point);
+        else
+            c.appendSectionPoint(point);
+    }
+
+    const QJsonArray lines = r.array(json, "lines", "lines");
+    for (qsizetype i = 0; i < lines.size() && !r.failed(); ++i) {
+        const QJsonObject l = r.object(lines[i], item("lines", i));
+        ConstructionLine line;
+        line.a = r.vector(l, "a", item("lines", i, "a"));
+        line.b = r.vector(l, "b", item("lines", i, "b"));
+        line.origin = r.name(l, "origin", item("lines", i, "origin"), kOrigins);
+        if (line.origin == ConstructionLine::Origin::Parallel) {
+            const QString path = item("lines", i, "parallelTo");
+            const QJsonObject reference = r.object(r.field(l, "parallelTo", path), path);
+            line.parallelTo.kind = r.name(reference, "kind", path + ".kind", kReferenceKinds);
+            line.parallelTo.index = r.integer(reference, "index", path + ".index", 0, 1 << 20);
+        }
+        if (line.origin == ConstructionLine::Origin::SolverStep) {
+            const QJsonValue explanation = r.field(l, "explanation", item("lines", i, "explanation"));
+            if (!r.failed() && !explanation.isString())
+                r.outOfRange(item("lines", i, "explanation"));
+            line.explanation = explanation.toString();
+        }
+        if (!r.failed())
+            c.addLine(line);
+    }
+
+    const QJsonArray segments = r.array(json, "sectionSegments", "sectionSegments");
+    for (qsizetype i = 0; i < segments.size() && !r.failed(); ++i) {
+        const QJsonObject s = r.object(segments[i], item("sectionSegments", i));
+        const SectionSegment segment{r.vector(s, "a", item("sectionSegments", i, "a")),
+                                     r.vector(s, "b", item("sectionSegments", i, "b"))};
+        if (!r.failed())
+            c.addSectionSegment(segment);
+    }
+
+    const QJsonArray joined = r.array(json, "joined", "joined");
+    for (qsizetype i = 0; i < joined.size() && !r.failed(); ++i) {
+        const QJsonArray pair = joined[i].toArray();
+        constexpr int count = Construction::kMaxSectionPoints;
+        if (!joined[i].isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble() ||
+            pair[0].toDouble() != std::floor(pair[0].toDouble()) ||
+            pair[1].toDouble() != std::floor(pair[1].toDouble()) || pair[0].toInt() < 0 || pair[1].toInt() < 0 ||
+            pair[0].toInt() >= count || pair[1].toInt() >= count) {
+            r.outOfRange(item("joined", i));
+            break;
+        }
+        c.setJoined(pair[0].toInt(), pair[1].toInt());
+    }
+
+    const int mark = r.integer(json, "currentMark", "currentMark", 0, Construction::kMaxSectionPoints - 1);
+    if (!r.failed() && mark > 0 && mark >= c.sectionPointCount())
+        r.outOfRange("currentMark");
+    if (!r.failed())
+        c.setCurrentMark(mark);
+
+    if (r.failed()) {
+        if (error)
+            *error = r.error();
+        return std::nullopt;
+    }
+    return c;
+}

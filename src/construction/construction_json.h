@@ -1,0 +1,15 @@
+// The construction as JSON: written whole, read back only when every field is present and in range.
+#pragma once
+
+#include "construction/construction.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+constexpr int kConstructionFormatVersion = 1;
+
+QJsonObject constructionToJson(const Construction& construction);
+
+// Nothing when the document is refused; error then says why (in Slovak, for the user).
+std::optional<Construction> constructionFromJson(const QJsonObject& json, QString* error);

@@ -1,0 +1,135 @@
+// The cube's construction and the small operations shared by entry, marking and the solver.
+#include "cube/cube.h"
+
+#include "instructions/text_sink.h"
+
+namespace {
+constexpr double kSnapToVertex = 0.01; // cube units; strictly closer snaps
+// Cube units (a fortieth of the edge), strictly closer. A given point this near a vertex is entered as the
+// vertex: otherwise the section runs so close by the vertex that the solver, which snaps its own points at
+// kSnapToVertex, takes the vertex for a corner beside the given point and stops short or joins wrong
+// corners. Kept below the distance at which a click just outside a vertex's 9-pixel circle lands on an edge
+// in the default view (0.54), so that such a click still gives an edge point.
+constexpr double kGivenAtVertex = 0.5;
+
+constexpr int kTextComplete = 8;
+} // namespace
+
+Cube::Cube(Construction* construction, Vector3 corner, double edgeLength) : m_construction(construction) {
+    const Vector3 step[3] = {{edgeLength, 0, 0}, {0, edgeLength, 0}, {0, 0, edgeLength}};
+    for (int v = 0; v < 8; ++v) {
+        m_vertices[v] = corner;
+        for (int bit = 0; bit < 3; ++bit)
+            if ((v >> bit) & 1)
+                m_vertices[v] = m_vertices[v] + step[bit];
+    }
+    for (int e = 0; e < 12; ++e)
+        m_edges[e] = std::make_unique<Segment>(vertex(kEdgeVertices[e][0]), vertex(kEdgeVertices[e][1]),
+                                                       Segment::Kind::Edge);
+}
+
+std::vector<std::pair<Vector3, Vector3>> Cube::edgeEnds() const {
+    std::vector<std::pair<Vector3, Vector3>> ends;
+    for (const auto& e : m_edges)
+        ends.emplace_back(e->a(), e->b());
+    return ends;
+}
+
+void Cube::snapToVertices(int first) {
+    for (int i = first; i < sectionCount(); ++i)
+        for (int v = 0; v < 8; ++v)
+            if (distance(vertex(v), position(i)) < kSnapToVertex)
+                m_construction->moveSectionPoint(i, {vertex(v), -1 - v});
+}
+
+// Before the entry's removal test, so that a point snapped onto a given vertex removes it.
+SectionPoint Cube::snappedGiven(SectionPoint point) const {
+    for (int v = 0; v < 8; ++v)
+        if (distance(vertex(v), point.position) < kGivenAtVertex)
+            point = {vertex(v), -1 - v};
+    return point;
+}
+
+Vector3 Cube::currentMarkPosition() const { return position(m_construction->currentMark()); }
+
+bool Cube::hasThreePoints() const { return m_construction->givenCount() >= 3 && commonEdge({0, 1, 2}) == -1; }
+
+bool Cube::pointsCollinear() const { return m_construction->givenCount() >= 3 && commonEdge({0, 1, 2}) != -1; }
+
+bool Cube::inOneFace() const { return hasThreePoints() && commonFace({0, 1, 2}) != -1; }
+
+EdgeSet Cube::edgeSetOf(int p) const {
+    const Location code = location(p);
+    return code >= 0 ? EdgeSet(1u << code) : kVertexEdges[-1 - code];
+}
+
+int Cube::commonEdge(std::initializer_list<int> points) const {
+    int result = -1;
+    for (int e = 0; e < 12; ++e) {
+        bool all = true;
+        for (int p : points)
+            all = all && hasEdge(edgeSetOf(p), e);
+        if (all)
+            result = e;
+    }
+    return result;
+}
+
+bool Cube::pointOnFace(int p, int f) const { return (edgeSetOf(p) & kFaceEdges[f]) != 0; }
+
+// Fewer than two points have no common face.
+int Cube::commonFace(std::initializer_list<int> points) const {
+    if (points.size() < 2)
+        return -1;
+    for (int f = 0; f < 6; ++f) {
+        bool all = true;
+        for (int p : points)
+            if (!pointOnFace(p, f)) {
+                all = false;
+                break;
+            }
+        if (all)
+            return f;
+    }
+    return -1;
+}
+
+int Cube::appendSectionPoint(Vector3 x, Location location) {
+    return m_construction->appendSectionPoint({x, location});
+}
+
+void Cube::drawSectionSegment(int i, int j) {
+    m_construction->addSectionSegment({position(i), position(j)});
+    m_construction->setJoined(i, j);
+}
+
+void Cube::addSolverLine(Vector3 a, Vector3 b, const char* explanation) {
+    m_construction->addLine(
+        {a, b, ConstructionLine::Origin::SolverStep, {}, QString::fromUtf8(explanation)});
+}
+
+void Cube::showText(int n) {
+    if (m_text)
+        m_text->showText(n);
+}
+
+void Cube::message(const char* text) {
+    if (!m_text)
+        return;
+    m_text->addMessage(QString::fromUtf8(text));
+    m_text->endMessage();
+}
+
+void Cube::explain(const char* text) {
+    if (m_adviceMode)
+        message(text);
+}
+
+// A complete section ends the construction: tools off, closing text.
+void Cube::completeIfDone() {
+    if (!sectionComplete())
+        return;
+    if (m_onComplete)
+        m_onComplete();
+    showText(kTextComplete);
+}

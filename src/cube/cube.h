@@ -1,0 +1,108 @@
+// The cube of the exercise and the rules of its section: entry of the given points, the task generator, the
+// check of the user's marks and the solver. It changes the construction it is given and nothing else.
+#pragma once
+
+#include "construction/construction.h"
+#include "cube/topology.h"
+#include "geometry/line.h"
+#include "scene/section_marker.h"
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+struct Projection;
+class RandomSource;
+class Settings;
+class TextSink;
+
+class Cube : public SectionMarker {
+public:
+    // construction: the record the cube reads and changes (not owned).
+    Cube(Construction* construction, Vector3 corner, double edgeLength);
+
+    // The rest of the program, as the cube reaches it; each may be left unset.
+    void setTextSink(TextSink* text) { m_text = text; }
+    void setRandom(RandomSource* random) { m_random = random; }
+    void setSettings(const Settings* settings) { m_settings = settings; }
+    // Called when the section is complete: the tools are no longer needed.
+    void setCompletionHandler(std::function<void()> handler) { m_onComplete = std::move(handler); }
+
+    const Construction& construction() const { return *m_construction; }
+    Vector3 vertex(int v) const { return m_vertices[v]; }
+    const Segment& edge(int e) const { return *m_edges[e]; }
+    // The ends of the twelve edges, for the scene to draw.
+    std::vector<std::pair<Vector3, Vector3>> edgeEnds() const;
+
+    // Entry of the given points by a click near a vertex or an edge (picture pixels); true when a point was
+    // placed or removed.
+    bool placePoint(Vector2 click, const Projection& projection);
+    // A random task of a kind enabled in the settings; false when none is enabled.
+    bool generateTask();
+
+    // Marking by the user (the mark tool).
+    bool markPoint(const Crossing& place) override;
+    void markSectionPoint(const Crossing& place) override;
+    Vector3 currentMarkPosition() const override;
+
+    // The solver: performs the first step that applies; explains it when advice mode is on.
+    void setAdviceMode(bool on) { m_adviceMode = on; }
+    bool solveStep();
+    bool sectionComplete() const;
+
+    bool hasThreePoints() const;
+    bool pointsCollinear() const;
+    // The three given points lie in one face.
+    bool inOneFace() const;
+    // The edges on which section point p lies: its edge, or the three edges of its vertex.
+    EdgeSet edgeSetOf(int p) const;
+    // The highest edge that holds every listed section point, or -1.
+    int commonEdge(std::initializer_list<int> points) const;
+    bool pointOnFace(int p, int f) const;
+    // The lowest face that holds every listed section point, or -1.
+    int commonFace(std::initializer_list<int> points) const;
+
+    // The solver's steps in the order solveStep tries them; each can be tried on its own.
+    bool stepWholeFace();
+    bool stepWholeEdge();
+    bool stepJoinInFace();
+    bool stepOppositeParallel();
+    bool stepExtendEdge();
+    bool stepSkew();
+
+private:
+    Vector3 position(int i) const { return m_construction->sectionPoint(i).position; }
+    Location location(int i) const { return m_construction->sectionPoint(i).location; }
+    int sectionCount() const { return m_construction->sectionPointCount(); }
+    bool joined(int i, int j) const { return m_construction->joined(i, j); }
+
+    void addGivenOnEdge(int e);
+    void generateJoinTask();
+    void generateParallelTask();
+    void generateSkewTask();
+    void generateExtendTask();
+
+    void snapToVertices(int first);
+    SectionPoint snappedGiven(SectionPoint point) const;
+    // Records a section point; returns its index.
+    int appendSectionPoint(Vector3 x, Location location);
+    // The red section segment between section points i and j, recorded as joined.
+    void drawSectionSegment(int i, int j);
+    void addSolverLine(Vector3 a, Vector3 b, const char* explanation);
+    void explain(const char* text);
+    void showText(int n);
+    void message(const char* text);
+    void completeIfDone();
+
+    Construction* m_construction;
+    std::array<Vector3, 8> m_vertices;
+    std::array<std::unique_ptr<Segment>, 12> m_edges;
+    bool m_adviceMode = false;
+    TextSink* m_text = nullptr;
+    RandomSource* m_random = nullptr;
+    const Settings* m_settings = nullptr;
+    std::function<void()> m_onComplete;
+};

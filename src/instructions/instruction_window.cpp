@@ -1,0 +1,165 @@
+// The instruction window: loads the eleven texts once and switches between text, description and message.
+#include "instructions/instruction_window.h"
+
+#include "platform/error_handler.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <algorithm>
+
+namespace {
+// The switch button keeps its distance from the bottom edge of the initial 437-pixel window.
+constexpr QRect kButtonAtStart{8, 368, 97, 33};
+constexpr int kButtonBottomGap = 437 - (368 + 33);
+constexpr int kTextToButtonGap = 368 - 361;
+} // namespace
+
+InstructionWindow::InstructionWindow(QWidget* owner, QString textFolder)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) {
+    setWindowTitle(QStringLiteral("Inštrukcie"));
+    // It lives as long as the main window; only the main window's closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+
+    m_textBox = new QPlainTextEdit(this);
+    m_textBox->setObjectName(QStringLiteral("textBox"));
+    m_textBox->setReadOnly(true);
+    m_textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont textFont = m_textBox->font();
+    textFont.setPixelSize(13);
+    m_textBox->setFont(textFont);
+
+    m_switchButton = new QPushButton(this);
+    m_switchButton->setObjectName(QStringLiteral("switchButton"));
+    connect(m_switchButton, &QPushButton::clicked, this, &InstructionWindow::onSwitchClicked);
+    // Wide enough for the longest of its captions in the font actually used.
+    for (const QString& caption :
+         {QStringLiteral("Všeob. informácie"), QStringLiteral("Zrušiť"), QStringLiteral("Podľa situácie")}) {
+        m_switchButton->setText(caption);
+        m_buttonWidth = std::max(m_buttonWidth, m_switchButton->sizeHint().width());
+    }
+
+    move(3, 130);
+    resize(198, 437);
+    setMinimumSize(100, 150);
+    placeControls();
+
+    TextSet set = loadTextSet(textFolder);
+    m_texts = std::move(set.texts);
+    m_generalText = std::move(set.generalText);
+    // Everything missing goes into one box; the window works on without those texts.
+    if (!set.complete())
+        reportError(missingTextsMessage(set));
+    showGeneral();
+}
+
+QString InstructionWindow::shownText() const { return m_textBox->toPlainText(); }
+
+void InstructionWindow::showText(int n) {
+    Q_ASSERT(n >= 0 && n < kTextCount);
+    m_currentText = n;
+    if (m_mode != Mode::Situation)
+        return;
+    setLines(m_texts[n]);
+    showWindow();
+}
+
+void InstructionWindow::showGeneral() {
+    m_mode = Mode::General;
+    setLines(m_generalText);
+    showWindow();
+    setButton(QStringLiteral("Podľa situácie"), QStringLiteral("Zobraziť pokyny pre momentálny stav"));
+}
+
+void InstructionWindow::showSituation() {
+    m_mode = Mode::Situation;
+    setLines(m_texts[m_currentText]);
+    showWindow();
+    setButton(QStringLiteral("Všeob. informácie"), QStringLiteral("Zobraziť všeobecný popis ovládania"));
+}
+
+void InstructionWindow::addMessage(const QString& line) {
+    if (m_mode == Mode::Situation || m_mode == Mode::General) {
+        setLines({});
+        m_mode = m_mode == Mode::Situation ? Mode::MessageOverSituation : Mode::MessageOverGeneral;
+        m_switchButton->setText(QStringLiteral("Zrušiť"));
+        m_switchButton->setToolTip(QStringLiteral("Stlačiť po prečítaní správy"));
+        m_messageEnded = false;
+        m_switchButton->setEnabled(false);
+    } else if (m_messageEnded) {
+        // The new message replaces the ended one; the text to return to stays.
+        setLines({});
+        m_switchButton->setEnabled(false);
+        m_messageEnded = false;
+    }
+    appendLine(line);
+}
+
+void InstructionWindow::endMessage() {
+    appendLine(QString());
+    appendLine(QStringLiteral("Po prečítaní stlačte Zrušiť."));
+    m_switchButton->setEnabled(true);
+    m_messageEnded = true;
+}
+
+void InstructionWindow::dismissFinishedMessage() {
+    if ((m_mode == Mode::MessageOverSituation || m_mode == Mode::MessageOverGeneral) && m_messageEnded)
+        onSwitchClicked();
+}
+
+void InstructionWindow::onSwitchClicked() {
+    if (m_mode == Mode::Situation || m_mode == Mode::MessageOverGeneral)
+        showGeneral();
+    else
+        showSituation();
+}
+
+void InstructionWindow::closeEvent(QCloseEvent* event) {
+    // The window stays for the program's whole run.
+    event->ignore();
+}
+
+void InstructionWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeControls();
+}
+
+void InstructionWindow::placeControls() {
+    const int buttonTop = height() - kButtonBottomGap - kButtonAtStart.height();
+    m_switchButton->setGeometry(kButtonAtStart.left(), buttonTop, m_buttonWidth, kButtonAtStart.height());
+    m_textBox->setGeometry(0, 0, width(), std::max(0, buttonTop - kTextToButtonGap));
+}
+
+void InstructionWindow::setLines(const QStringList& lines) {
+    m_textBox->setPlainText(lines.join(QLatin1Char('\n')));
+    m_lineCount = int(lines.size());
+}
+
+void InstructionWindow::appendLine(const QString& line) {
+    QTextCursor cursor(m_textBox->document());
+    cursor.movePosition(QTextCursor::End);
+    if (m_lineCount > 0)
+        cursor.insertBlock();
+    cursor.insertText(line);
+    ++m_lineCount;
+    // The newest line of a long message stays in sight.
+    m_textBox->setTextCursor(cursor);
+    m_textBox->ensureCursorVisible();
+}
+
+void InstructionWindow::setButton(const QString& caption, const QString& tip) {
+    m_switchButton->setText(caption);
+    m_switchButton->setToolTip(tip);
+    // Leaving a message always gives a usable button, whatever state the message left it in.
+    m_switchButton->setEnabled(true);
+}
+
+void InstructionWindow::showWindow() {
+    show();
+    raise();
+}

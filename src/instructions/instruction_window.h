@@ -1,0 +1,69 @@
+// The instruction window "Inštrukcie": situation texts, the general description and the program's messages.
+#pragma once
+
+#include "instructions/text_files.h"
+#include "instructions/text_sink.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class InstructionWindow : public QWidget, public TextSink {
+    Q_OBJECT
+public:
+    static constexpr int kTextCount = kSituationTextCount;
+
+    enum class Mode {
+        Situation,           // the text of the situation
+        MessageOverSituation, // a message, back to the situation when dismissed
+        General,             // the general description of the controls
+        MessageOverGeneral,  // a message, back to the description when dismissed
+    };
+
+    // Texts are looked up in textFolder (the current folder when empty), then in the program's own folders
+    // (see textFolders).
+    explicit InstructionWindow(QWidget* owner = nullptr, QString textFolder = {});
+
+    void showText(int n) override;
+    void showGeneral();
+    void showSituation();
+    void addMessage(const QString& line) override;
+    void endMessage() override;
+    // Returns to what the window showed before a finished message, as "Zrušiť" does; a message still being
+    // written stays.
+    void dismissFinishedMessage();
+
+    int currentText() const { return m_currentText; }
+    Mode mode() const { return m_mode; }
+    bool messageEnded() const { return m_messageEnded; }
+    const QStringList& situationText(int n) const { return m_texts[n]; }
+    const QStringList& generalText() const { return m_generalText; }
+    // What the text box shows now.
+    QString shownText() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void onSwitchClicked();
+    void placeControls();
+    void setLines(const QStringList& lines);
+    void appendLine(const QString& line);
+    void setButton(const QString& caption, const QString& tip);
+    void showWindow();
+
+    QPlainTextEdit* m_textBox;
+    QPushButton* m_switchButton;
+    std::array<QStringList, kTextCount> m_texts;
+    QStringList m_generalText;
+    int m_currentText = 0;
+    Mode m_mode = Mode::Situation;
+    bool m_messageEnded = false;
+    int m_buttonWidth = 97;
+    // An empty text box cannot tell "no line" from "one empty line", so the count is kept here.
+    int m_lineCount = 0;
+};

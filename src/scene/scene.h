@@ -1,0 +1,131 @@
+// The scene: draws a construction (and the cube's edges) into the picture, keeps the view, the clickable places
+// and the state of the construction tools.
+#pragma once
+
+#include "geometry/projection.h"
+#include "platform/bitmap.h"
+
+#include <QColor>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class Construction;
+class Crossing;
+class Line;
+class Picture;
+class QTimer;
+class SceneObject;
+class SectionMarker;
+class TextSink;
+class Toggle;
+
+class Scene {
+public:
+    enum class ToolMode {
+        None,
+        LineFirst,
+        LineSecond,
+        ParallelStart,
+        ParallelWantLine,
+        ParallelWantPlace,
+        MarkFirst,
+        MarkNext,
+    };
+
+    // picture: where the scene draws; toolButtons: line, parallel, mark; text: the instruction window, may be
+    // null; construction: what is drawn and what the tools add to. None of them is owned.
+    Scene(Picture* picture, std::vector<Toggle*> toolButtons, TextSink* text, Construction* construction);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The cube's edges, drawn after the construction lines and before the section segments.
+    void setEdges(std::vector<std::pair<Vector3, Vector3>> edges);
+    const Construction& construction() const { return *m_construction; }
+
+    // Drawing
+    void redraw();
+    const QImage& backBuffer() const { return m_backBuffer.image(); }
+
+    // The drawn objects in drawing order: construction lines, edges, section segments, given points, the other
+    // section points. Built from the construction whenever it has changed.
+    int objectCount();
+    SceneObject* object(int i);
+    // Lines and segments come first in the drawing order.
+    Line* lineObject(int i);
+    int lineCount();
+
+    // Places: the scene's points first, then the crossings of drawn lines. Built when a tool needs them.
+    void buildPlaces();
+    bool placesValid() const { return m_placesValid; }
+    int placeCount() const { return int(m_places.size()); }
+    const Crossing& place(int i) const { return *m_places[size_t(i)]; }
+
+    // View
+    const Projection& projection() const { return m_projection; }
+    Vector2 toScreen(Vector3 p) const { return m_projection.toScreen(p); }
+    void resetAxes();
+    void centerOrigin();
+    void resizeView();
+    // Turns the images of two axes by angle (radians) in their plane.
+    void rotateAxes(int first, int second, double angle);
+    void startRotation(int axis, int direction);
+    void rotationTick();
+    void stopRotation();
+    void startZoom(int direction);
+    void zoomTick();
+    void zoomStep(int direction);
+    void stopZoom();
+    void panTo(int x, int y);
+    int zoomLevel() const { return m_zoomLevel; }
+    // The repeating turn or zoom while a button is held.
+    bool isAnimating() const;
+
+    // Tools
+    void beginLineTool();
+    void beginParallelTool();
+    void beginMarkTool(SectionMarker* marker);
+    void cancelTool(bool showText);
+    void toolClick(int x, int y);
+    ToolMode toolMode() const { return m_toolMode; }
+
+private:
+    void syncObjects();
+    void viewChanged();
+    void startTimer(void (Scene::*tick)());
+    void showText(int n);
+    void message(const QString& line);
+    void drawMarker(Vector2 at);
+    int pickPlace(Vector2 click) const;
+    int pickLine(Vector2 click);
+    void drawParallel(int place, int line);
+    Vector2& axis(int i);
+
+    Construction* m_construction;
+    unsigned long long m_syncedRevision = 0;
+    bool m_objectsBuilt = false;
+    std::vector<std::pair<Vector3, Vector3>> m_edges;
+    std::vector<std::unique_ptr<SceneObject>> m_objects;
+    int m_lineCount = 0; // lines and segments at the front of m_objects
+    std::vector<std::unique_ptr<Crossing>> m_places;
+    bool m_placesValid = false;
+
+    Picture* m_picture;
+    Bitmap m_backBuffer;
+    QColor m_background{255, 255, 255};
+    Projection m_projection;
+
+    std::unique_ptr<QTimer> m_timer;
+    int m_rotationAxis = 0;
+    int m_rotationDirection = 0;
+    int m_zoomLevel = 0;
+    int m_zoomDirection = 0;
+
+    ToolMode m_toolMode = ToolMode::None;
+    int m_pickedPlace = 0;
+    int m_pickedLine = 0;
+    std::vector<Toggle*> m_toolButtons;
+    SectionMarker* m_marker = nullptr;
+    TextSink* m_text;
+};

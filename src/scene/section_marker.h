@@ -1,0 +1,17 @@
+// What the mark tool asks of the cube: to check a picked place as a section point and to join the marks.
+#pragma once
+
+#include "geometry/vector.h"
+
+class Crossing;
+
+class SectionMarker {
+public:
+    virtual ~SectionMarker() = default;
+    // The first mark of a run: true when the place is (or now is) a section point, which becomes the current mark.
+    virtual bool markPoint(const Crossing& place) = 0;
+    // A further mark: checked like the first and joined to the previous one where they share a face.
+    virtual void markSectionPoint(const Crossing& place) = 0;
+    // The space point of the current mark.
+    virtual Vector3 currentMarkPosition() const = 0;
+};

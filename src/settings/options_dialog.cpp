@@ -1,0 +1,92 @@
+// Builds the options dialog at fixed positions and copies the settings into and out of it.
+#include "settings/options_dialog.h"
+
+#include "settings/settings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace {
+constexpr int kKindCount = 4;
+constexpr int kRightMargin = 8; // pixels between the widest control and the dialog's edge
+
+template <typename T>
+T* place(QWidget* parent, const QString& caption, const QRect& geometry, const QString& tip = {}) {
+    auto* control = new T(caption, parent);
+    control->setGeometry(geometry);
+    control->setToolTip(tip);
+    return control;
+}
+} // namespace
+
+OptionsDialog::OptionsDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Možnosti"));
+    setFixedSize(222, 234);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+
+    m_kindsLabel = place<QLabel>(this, QStringLiteral("Zadávať z nasledujúcich možností:"), {27, 0, 165, 13});
+    m_joinBox = place<QCheckBox>(this, QStringLiteral("Stačí spojiť"), {8, 24, 199, 17}, //
+                                     QStringLiteral("Najľahšie"));
+    m_parallelBox = place<QCheckBox>(this, QStringLiteral("Stačí robiť rovnobežky"), {8, 48, 199, 17});
+    m_extendBox = place<QCheckBox>(this, QStringLiteral("Je nutné predlžovať hranu"), {8, 72, 199, 17});
+    m_skewBox =
+        place<QCheckBox>(this, QStringLiteral("Žiadne 2 body nie sú v jednej stene"), {8, 96, 199, 17},
+                         QStringLiteral("Pri tomto type úlohy je nutný zložitý postup"));
+    m_autoTaskBox = place<QCheckBox>(this, QStringLiteral("Automaticky zadať body"), {8, 152, 193, 17},
+                                    QStringLiteral("Zadať body vždy pri novej kocke"));
+    m_okButton = place<QPushButton>(this, QStringLiteral("OK"), {8, 192, 89, 33},
+                                 QStringLiteral("Zavrieť okno a použiť zmeny"));
+    m_cancelButton = place<QPushButton>(this, QStringLiteral("Zrušiť"), {120, 192, 89, 33},
+                                 QStringLiteral("Zavrieť okno a ignorovať zmeny"));
+    const std::pair<QWidget*, const char*> names[] = {
+        {m_kindsLabel, "kindsLabel"}, {m_joinBox, "joinBox"},       {m_parallelBox, "parallelBox"},
+        {m_extendBox, "extendBox"},   {m_skewBox, "skewBox"},       {m_autoTaskBox, "autoTaskBox"},
+        {m_okButton, "okButton"},     {m_cancelButton, "cancelButton"},
+    };
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1String(name));
+    growToFitTexts();
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The positions were laid out for a narrower font: a control grows to its whole text where it stands, and the
+// dialog grows with it.
+void OptionsDialog::growToFitTexts() {
+    int right = width();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_kindsLabel, m_joinBox, m_parallelBox,
+                                                            m_extendBox, m_skewBox, m_autoTaskBox}) {
+        const QSize needed = control->sizeHint();
+        control->resize(std::max(control->width(), needed.width()), std::max(control->height(), needed.height()));
+        right = std::max(right, control->geometry().right() + 1 + kRightMargin);
+    }
+    setFixedSize(right, height());
+}
+
+QCheckBox* OptionsDialog::kindBox(int k) const {
+    const std::array<QCheckBox*, kKindCount> boxes = {m_joinBox, m_parallelBox, m_extendBox,
+                                                      m_skewBox};
+    return boxes[k];
+}
+
+void OptionsDialog::loadSettings(const Settings& settings) {
+    for (int k = 0; k < kKindCount; ++k)
+        kindBox(k)->setChecked(settings.kindEnabled(k));
+    m_autoTaskBox->setChecked(settings.autoTaskOn());
+}
+
+void OptionsDialog::storeSettings(Settings& settings) const {
+    uint8_t kinds = 0;
+    for (int k = 0; k < kKindCount; ++k)
+        if (kindBox(k)->isChecked())
+            kinds |= uint8_t(1u << k);
+    settings.setTaskKinds(kinds);
+    settings.setAutoTask(m_autoTaskBox->isChecked());
+}

@@ -1,0 +1,33 @@
+// The options dialog "Možnosti": which task kinds the generator may set and the automatic task.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class Settings;
+
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit OptionsDialog(QWidget* owner = nullptr);
+
+    void loadSettings(const Settings& settings);
+    // Bits 4..7 of the kinds are dropped; the automatic task becomes 0 or 1.
+    void storeSettings(Settings& settings) const;
+
+private:
+    // Box k stands for task kind k.
+    QCheckBox* kindBox(int k) const;
+    void growToFitTexts();
+
+    QLabel* m_kindsLabel;
+    QCheckBox* m_joinBox;
+    QCheckBox* m_parallelBox;
+    QCheckBox* m_extendBox;
+    QCheckBox* m_skewBox;
+    QCheckBox* m_autoTaskBox;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+};
