@@ -12,38 +12,38 @@
 #include <vector>
 
 namespace {
-QtMessageHandler QtDefaultHandler = nullptr;
+QtMessageHandler qtDefaultHandler = nullptr;
 
 // The offscreen platform warns at every raise() of the instruction window; the rest passes through.
-void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message == QLatin1String("This plugin does not support raise()"))
         return;
-    QtDefaultHandler(type, context, message);
+    qtDefaultHandler(type, context, message);
 }
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtDefaultHandler = qInstallMessageHandler(QuietHandler);
+    qtDefaultHandler = qInstallMessageHandler(quietHandler);
     const auto start = std::chrono::steady_clock::now();
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     // As the program starts: its font is part of what start-up costs.
     QFont font = QApplication::font();
     font.setPixelSize(11);
     QApplication::setFont(font);
-    ApplicationStartSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    applicationStartSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     // An error box would wait for a click that never comes.
     int errors = 0;
-    SetErrorReporter([&errors](const QString& text) {
+    setErrorReporter([&errors](const QString& text) {
         ++errors;
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
     });
 
-    RegisterStartupBenchmarks(); // first, while the process is still cold
-    RegisterSceneBenchmarks();
-    RegisterSolveBenchmarks();
+    registerStartupBenchmarks(); // first, while the process is still cold
+    registerSceneBenchmarks();
+    registerSolveBenchmarks();
 
     // Medians of five runs by default; arguments given on the command line come later and win.
     std::vector<std::string> defaults = {

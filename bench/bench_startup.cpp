@@ -2,8 +2,8 @@
 #include "bench_support.h"
 
 #include "app/main_window.h"
-#include "cube/random.h"
-#include "platform/picture_control.h"
+#include "cube/random_source.h"
+#include "platform/picture_widget.h"
 
 #include <QApplication>
 #include <QString>
@@ -12,49 +12,49 @@
 namespace {
 // The first window of the process also loads fonts and styles: with the application object before it, that is
 // what a student waits for when the program starts. Measured once, reported by the case that met it.
-struct TColdStart {
-    bool Measured = false;
-    int Width = 0;
-    double Seconds = 0;
+struct ColdStart {
+    bool measured = false;
+    int width = 0;
+    double seconds = 0;
 };
-TColdStart ColdStart;
+ColdStart ColdStart;
 
-void Startup(benchmark::State& state, TPictureSize size) {
+void startup(benchmark::State& state, PictureSize size) {
     QTemporaryDir dir;
-    TForm1Options options;
-    options.SettingsFile = dir.filePath(QStringLiteral("Tovmar.ini"));
-    options.TextFolder = QStringLiteral(TOVMAR_DATA_DIR);
-    TRandom random(1);
-    TStopwatch watch(state);
+    MainWindowOptions options;
+    options.settingsFile = dir.filePath(QStringLiteral("Tovmar.ini"));
+    options.textFolder = QStringLiteral(TOVMAR_DATA_DIR);
+    RandomSource random(1);
+    Stopwatch watch(state);
     for (auto _ : state) {
-        std::unique_ptr<TForm1> form;
-        watch.Time([&] {
-            form = std::make_unique<TForm1>(&random, options);
+        std::unique_ptr<MainWindow> form;
+        watch.time([&] {
+            form = std::make_unique<MainWindow>(&random, options);
             // A larger picture is a window opened larger, as on a full HD screen; the resize redraws.
-            const QSize grow = QSize(size.Width, size.Height) - form->Image1->size();
+            const QSize grow = QSize(size.width, size.height) - form->picture->size();
             if (!grow.isNull())
                 form->resize(form->size() + grow);
             form->show();
             QApplication::processEvents(); // until the first paint
         });
-        if (!ColdStart.Measured)
-            ColdStart = {true, size.Width, ApplicationStartSeconds + watch.LastSeconds()};
-        if (form->Image1->size() != QSize(size.Width, size.Height)) {
+        if (!ColdStart.measured)
+            ColdStart = {true, size.width, applicationStartSeconds + watch.lastSeconds()};
+        if (form->picture->size() != QSize(size.width, size.height)) {
             state.SkipWithError("the picture did not get the asked size");
             break;
         }
         form.reset();
         QApplication::processEvents();
     }
-    if (ColdStart.Measured && ColdStart.Width == size.Width)
-        state.counters["cold_ms"] = 1e3 * ColdStart.Seconds;
+    if (ColdStart.measured && ColdStart.width == size.width)
+        state.counters["cold_ms"] = 1e3 * ColdStart.seconds;
 }
 } // namespace
 
-void RegisterStartupBenchmarks() {
-    for (TPictureSize size : kPictureSizes) {
-        const QString name = QStringLiteral("Startup/%1x%2").arg(size.Width).arg(size.Height);
-        benchmark::RegisterBenchmark(name.toStdString().c_str(), Startup, size)
+void registerStartupBenchmarks() {
+    for (PictureSize size : kPictureSizes) {
+        const QString name = QStringLiteral("Startup/%1x%2").arg(size.width).arg(size.height);
+        benchmark::RegisterBenchmark(name.toStdString().c_str(), startup, size)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }

@@ -1,9 +1,9 @@
 // The benchmark scene and the frame-budget stopwatch.
 #include "bench_support.h"
 
-#include "cube/random.h"
-#include "geometry/bod.h"
-#include "geometry/priamka.h"
+#include "cube/random_source.h"
+#include "geometry/point.h"
+#include "geometry/line.h"
 
 #include <ctime>
 #include <random>
@@ -14,52 +14,52 @@ constexpr double kNearCube = 14; // lines pass through points up to this far fro
 constexpr double kInCube = 10;
 } // namespace
 
-double ApplicationStartSeconds = 0;
+double applicationStartSeconds = 0;
 
-TBenchScene::TBenchScene(TPictureSize size, int lines, int section, TTextSink* text)
-    : Picture(size.Width, size.Height) {
-    Scene = std::make_unique<t3dmain>(&Picture, std::vector<TToggle*>{}, text);
-    Cube = std::make_unique<TKocka>(Scene.get(), Vektor3(-10, -10, -10), 20);
-    Cube->Text = text;
+BenchScene::BenchScene(PictureSize size, int lines, int section, TextSink* text)
+    : Picture(size.width, size.height) {
+    Scene = std::make_unique<Scene>(&Picture, std::vector<Toggle*>{}, text);
+    Cube = std::make_unique<Cube>(Scene.get(), Vector3(-10, -10, -10), 20);
+    Cube->text = text;
 
     std::mt19937 engine(kSceneSeed);
     auto pointWithin = [&engine](double r) {
         std::uniform_real_distribution<double> u(-r, r);
         const double x = u(engine), y = u(engine), z = u(engine);
-        return Vektor3(x, y, z);
+        return Vector3(x, y, z);
     };
     for (int i = 0; i < lines; ++i) {
-        const T3DVektor a = pointWithin(kNearCube);
-        T3DVektor b = pointWithin(kNearCube);
-        while (Dist3(a, b) < 1)
+        const Vector3 a = pointWithin(kNearCube);
+        Vector3 b = pointWithin(kNearCube);
+        while (distance(a, b) < 1)
             b = pointWithin(kNearCube);
-        Scene->AddObject(std::make_unique<TPriamka>(a, b, Scene.get()));
+        Scene->addObject(std::make_unique<Line>(a, b, Scene.get()));
     }
     for (int i = 0; i < section; ++i) {
-        Scene->AddObject(std::make_unique<TBod>(pointWithin(kInCube), Scene.get(), TBod::kSection));
-        const T3DVektor a = pointWithin(kInCube);
-        const T3DVektor b = pointWithin(kInCube);
-        Scene->AddObject(std::make_unique<TUsecka>(a, b, Scene.get(), TUsecka::kSection));
+        Scene->addObject(std::make_unique<Point>(pointWithin(kInCube), Scene.get(), Point::kSection));
+        const Vector3 a = pointWithin(kInCube);
+        const Vector3 b = pointWithin(kInCube);
+        Scene->addObject(std::make_unique<Segment>(a, b, Scene.get(), Segment::kSection));
     }
 }
 
-void TBenchScene::SetTask() {
-    TRandom random(kSceneSeed);
-    Cube->Random = &random;
-    Cube->GenerateTask();
-    Cube->Random = nullptr;
+void BenchScene::setTask() {
+    RandomSource random(kSceneSeed);
+    Cube->random = &random;
+    Cube->generateTask();
+    Cube->random = nullptr;
 }
 
-double ThreadCpuSeconds() {
+double threadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
 }
 
-TStopwatch::~TStopwatch() {
-    if (Count == 0)
+Stopwatch::~Stopwatch() {
+    if (count == 0)
         return;
-    State.counters["cpu_ms"] = 1e3 * Cpu / Count;
-    if (ReportFrame)
-        State.counters["frame"] = Wall / Count / kFrameBudget;
+    State.counters["cpu_ms"] = 1e3 * cpu / count;
+    if (reportFrame)
+        State.counters["frame"] = wall / count / kFrameBudget;
 }

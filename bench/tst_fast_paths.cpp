@@ -1,12 +1,12 @@
 // Checks that the fast paths behind the benchmarks give exactly what the straightforward code gives: the list
 // of places against a pair-by-pair rebuild, and thin lines against QPainter, pixel for pixel.
-#include "cube/kocka.h"
-#include "geometry/bod.h"
-#include "geometry/priamka.h"
-#include "geometry/priesecnik.h"
+#include "cube/cube.h"
+#include "geometry/point.h"
+#include "geometry/line.h"
+#include "geometry/crossing.h"
 #include "platform/canvas.h"
 #include "platform/picture.h"
-#include "scene/t3dmain.h"
+#include "scene/scene.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,119 +19,119 @@ namespace {
 
 // The places of a scene as the straightforward rebuild finds them: the points, then every pair of lines
 // projected anew and crossed with vektor.h, in the order of the pairs.
-struct TRefPlace {
-    const T3DObject* Point; // for a point's place
-    const TPriamka* Line1;
-    const TPriamka* Line2;
-    T2DVektor Screen;
+struct RefPlace {
+    const SceneObject* Point; // for a point's place
+    const Line* line1;
+    const Line* line2;
+    Vector2 screen;
 };
 
-double RefPieceDistance(TPriamka& line, T2DVektor p) {
-    line.Project();
-    const T2DVektor a = line.ScreenA, b = line.ScreenB;
-    const T2DVektor d = Sub2(b, a), w = Sub2(p, a);
-    const double dd = Dot2(d, d);
+double refPieceDistance(Line& line, Vector2 p) {
+    line.project();
+    const Vector2 a = line.screenA, b = line.screenB;
+    const Vector2 d = b - a, w = p - a;
+    const double dd = dot(d, d);
     if (dd == 0)
-        return Dist2(p, a); // never reached: such a piece is parallel to everything
-    if (Dot2(d, w) < 0)
-        return Dist2(p, a);
-    if (Dot2(d, Sub2(p, b)) > 0)
-        return Dist2(p, b);
-    return std::fabs(Cross2(d, w)) / std::sqrt(dd);
+        return distance(p, a); // never reached: such a piece is parallel to everything
+    if (dot(d, w) < 0)
+        return distance(p, a);
+    if (dot(d, p - b) > 0)
+        return distance(p, b);
+    return std::fabs(cross(d, w)) / std::sqrt(dd);
 }
 
-std::vector<TRefPlace> ReferencePlaces(t3dmain& scene) {
-    std::vector<TRefPlace> places;
-    for (int i = 0; i < scene.ObjectCount; ++i)
-        if (auto* point = dynamic_cast<TBod*>(scene.Objects[i].get())) {
-            point->Project();
-            places.push_back({point, nullptr, nullptr, point->Screen});
+std::vector<RefPlace> referencePlaces(Scene& scene) {
+    std::vector<RefPlace> places;
+    for (int i = 0; i < scene.objectCount; ++i)
+        if (auto* point = dynamic_cast<Point*>(scene.objects[i].get())) {
+            point->project();
+            places.push_back({point, nullptr, nullptr, point->screen});
         }
-    for (int i = 0; i < scene.ObjectCount; ++i) {
-        auto* l1 = dynamic_cast<TPriamka*>(scene.Objects[i].get());
+    for (int i = 0; i < scene.objectCount; ++i) {
+        auto* l1 = dynamic_cast<Line*>(scene.objects[i].get());
         if (!l1)
             break;
-        for (int j = i + 1; j < scene.ObjectCount; ++j) {
-            auto* l2 = dynamic_cast<TPriamka*>(scene.Objects[j].get());
+        for (int j = i + 1; j < scene.objectCount; ++j) {
+            auto* l2 = dynamic_cast<Line*>(scene.objects[j].get());
             if (!l2)
                 break;
-            l1->Project();
-            l2->Project();
-            const T2DVektor d1 = Sub2(l1->ScreenB, l1->ScreenA);
-            const T2DVektor d2 = Sub2(l2->ScreenB, l2->ScreenA);
-            const T2DVektor nrm = Vektor2(d1.y, -d1.x);
-            const double s0 = Dot2(nrm, l1->ScreenA), s1 = Dot2(nrm, l2->ScreenA),
-                         s2 = Dot2(nrm, l2->ScreenB);
+            l1->project();
+            l2->project();
+            const Vector2 d1 = l1->screenB - l1->screenA;
+            const Vector2 d2 = l2->screenB - l2->screenA;
+            const Vector2 nrm = Vector2(d1.y, -d1.x);
+            const double s0 = dot(nrm, l1->screenA), s1 = dot(nrm, l2->screenA),
+                         s2 = dot(nrm, l2->screenB);
             if (std::fabs(s2 - s1) < 1e-4)
                 continue;
             const double t = (s0 - s1) / (s2 - s1);
             if (!(-3e-4 < t && t < 1.0003))
                 continue;
-            const T2DVektor screen = Add2(l2->ScreenA, Scale2(d2, t));
-            if (RefPieceDistance(*l1, screen) < 0.1)
+            const Vector2 screen = l2->screenA + ((d2 * t));
+            if (refPieceDistance(*l1, screen) < 0.1)
                 places.push_back({nullptr, l1, l2, screen});
         }
     }
     return places;
 }
 
-enum class TView { Default, Turned, ZoomedIn, ShiftedAway };
+enum class ViewCase { Default, Turned, ZoomedIn, ShiftedAway };
 
 // The cube, random lines through points in and near it (some parallel to each other), red segments and
 // points.
-struct TRandomScene {
-    TRandomScene(int width, int height, uint32_t seed, int lines, TView view)
-        : Picture(width, height), Scene(&Picture, {}, nullptr), Cube(&Scene, Vektor3(-10, -10, -10), 20) {
+struct RandomScene {
+    RandomScene(int width, int height, uint32_t seed, int lines, ViewCase view)
+        : Picture(width, height), Scene(&Picture, {}, nullptr), Cube(&Scene, Vector3(-10, -10, -10), 20) {
         std::mt19937 engine(seed);
         std::uniform_real_distribution<double> u(-16, 16);
         auto point = [&] {
             const double x = u(engine), y = u(engine), z = u(engine);
-            return Vektor3(x, y, z);
+            return Vector3(x, y, z);
         };
-        T3DVektor lastDirection = Vektor3(1, 2, 3);
+        Vector3 lastDirection = Vector3(1, 2, 3);
         for (int i = 0; i < lines; ++i) {
-            const T3DVektor a = point();
+            const Vector3 a = point();
             // Every fifth line is parallel to the one before: images parallel too.
-            const T3DVektor b = i % 5 == 4 ? Add3(a, lastDirection) : point();
-            lastDirection = Sub3(b, a);
-            Scene.AddObject(std::make_unique<TPriamka>(a, b, &Scene));
+            const Vector3 b = i % 5 == 4 ? (a + lastDirection) : point();
+            lastDirection = b - a;
+            Scene.addObject(std::make_unique<Line>(a, b, &Scene));
         }
         for (int i = 0; i < 6; ++i) {
-            Scene.AddObject(std::make_unique<TUsecka>(point(), point(), &Scene, TUsecka::kSection));
-            Scene.AddObject(std::make_unique<TBod>(point(), &Scene, TBod::kSection));
+            Scene.addObject(std::make_unique<Segment>(point(), point(), &Scene, Segment::kSection));
+            Scene.addObject(std::make_unique<Point>(point(), &Scene, Point::kSection));
         }
         switch (view) {
-        case TView::Default:
+        case ViewCase::Default:
             break;
-        case TView::Turned:
-            Scene.RotateAxes(Scene.AxisY, Scene.AxisZ, 0.7);
-            Scene.RotateAxes(Scene.AxisX, Scene.AxisY, -1.9);
+        case ViewCase::Turned:
+            Scene.rotateAxes(Scene.axisY, Scene.axisZ, 0.7);
+            Scene.rotateAxes(Scene.axisX, Scene.axisY, -1.9);
             break;
-        case TView::ZoomedIn:
+        case ViewCase::ZoomedIn:
             for (int k = 0; k < 10; ++k)
                 Scene.ZoomStep(1);
             break;
-        case TView::ShiftedAway: // many lines miss the picture
-            Scene.PanTo(width - 1, height - 1);
-            Scene.PanTo(width - 1, height - 1);
+        case ViewCase::ShiftedAway: // many lines miss the picture
+            Scene.panTo(width - 1, height - 1);
+            Scene.panTo(width - 1, height - 1);
             break;
         }
     }
-    TMemoryPicture Picture;
-    t3dmain Scene;
-    TKocka Cube;
+    MemoryPicture Picture;
+    Scene Scene;
+    Cube Cube;
 };
 
-QByteArray Show(T2DVektor v) {
+QByteArray show(Vector2 v) {
     return QStringLiteral("(%1, %2)").arg(v.x, 0, 'g', 17).arg(v.y, 0, 'g', 17).toLatin1();
 }
 
-struct TLine {
+struct LineCase {
     int x1, y1, x2, y2;
 };
 
 // What QPainter draws with the canvas's pen: width 1, no antialiasing, flat cap.
-void PainterLine(QImage& image, QColor colour, TLine l) {
+void painterLine(QImage& image, QColor colour, LineCase l) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(colour);
@@ -143,7 +143,7 @@ void PainterLine(QImage& image, QColor colour, TLine l) {
 }
 
 // The first pixel where two images of one size differ, all 32 bits compared.
-QString FirstDifference(const QImage& a, const QImage& b) {
+QString firstDifference(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y) {
         const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
@@ -159,7 +159,7 @@ QString FirstDifference(const QImage& a, const QImage& b) {
 }
 
 // Random lines whose ends lie inside the picture: anywhere, short, on its border, along the eight directions.
-std::vector<TLine> RandomLines(int width, int height, uint32_t seed, int count) {
+std::vector<LineCase> randomLines(int width, int height, uint32_t seed, int count) {
     std::mt19937 engine(seed);
     auto below = [&engine](int n) { return int(engine() % uint32_t(n)); };
     auto clampX = [width](int x) { return std::clamp(x, 0, width - 1); };
@@ -180,9 +180,9 @@ std::vector<TLine> RandomLines(int width, int height, uint32_t seed, int count) 
             break;
         }
     };
-    std::vector<TLine> lines;
+    std::vector<LineCase> lines;
     for (int k = 0; k < count; ++k) {
-        TLine l{below(width), below(height), 0, 0};
+        LineCase l{below(width), below(height), 0, 0};
         switch (k % 4) {
         case 0:
             l.x2 = below(width), l.y2 = below(height);
@@ -209,8 +209,8 @@ std::vector<TLine> RandomLines(int width, int height, uint32_t seed, int count) 
 
 } // namespace
 
-Q_DECLARE_METATYPE(TView)
-Q_DECLARE_METATYPE(TLine)
+Q_DECLARE_METATYPE(ViewCase)
+Q_DECLARE_METATYPE(LineCase)
 
 class tst_FastPaths : public QObject {
     Q_OBJECT
@@ -226,16 +226,16 @@ void tst_FastPaths::places_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<uint>("seed");
     QTest::addColumn<int>("lines");
-    QTest::addColumn<TView>("view");
-    QTest::newRow("cube alone") << 621 << 469 << 1u << 0 << TView::Default;
-    QTest::newRow("one line") << 621 << 469 << 2u << 1 << TView::Default;
-    QTest::newRow("30 lines") << 621 << 469 << 3u << 30 << TView::Default;
-    QTest::newRow("150 lines") << 621 << 469 << 4u << 150 << TView::Default;
-    QTest::newRow("150 lines, full HD") << 1920 << 1080 << 5u << 150 << TView::Default;
-    QTest::newRow("80 lines, turned") << 621 << 469 << 6u << 80 << TView::Turned;
-    QTest::newRow("80 lines, zoomed in") << 621 << 469 << 7u << 80 << TView::ZoomedIn;
-    QTest::newRow("80 lines, shifted away") << 621 << 469 << 8u << 80 << TView::ShiftedAway;
-    QTest::newRow("80 lines, small picture") << 40 << 30 << 9u << 80 << TView::Default;
+    QTest::addColumn<ViewCase>("view");
+    QTest::newRow("cube alone") << 621 << 469 << 1u << 0 << ViewCase::Default;
+    QTest::newRow("one line") << 621 << 469 << 2u << 1 << ViewCase::Default;
+    QTest::newRow("30 lines") << 621 << 469 << 3u << 30 << ViewCase::Default;
+    QTest::newRow("150 lines") << 621 << 469 << 4u << 150 << ViewCase::Default;
+    QTest::newRow("150 lines, full HD") << 1920 << 1080 << 5u << 150 << ViewCase::Default;
+    QTest::newRow("80 lines, turned") << 621 << 469 << 6u << 80 << ViewCase::Turned;
+    QTest::newRow("80 lines, zoomed in") << 621 << 469 << 7u << 80 << ViewCase::ZoomedIn;
+    QTest::newRow("80 lines, shifted away") << 621 << 469 << 8u << 80 << ViewCase::ShiftedAway;
+    QTest::newRow("80 lines, small picture") << 40 << 30 << 9u << 80 << ViewCase::Default;
 }
 
 void tst_FastPaths::places() {
@@ -243,29 +243,29 @@ void tst_FastPaths::places() {
     QFETCH(int, height);
     QFETCH(uint, seed);
     QFETCH(int, lines);
-    QFETCH(TView, view);
-    TRandomScene s(width, height, seed, lines, view);
-    s.Scene.BuildIntersections();
-    const std::vector<TRefPlace> expected = ReferencePlaces(s.Scene);
+    QFETCH(ViewCase, view);
+    RandomScene s(width, height, seed, lines, view);
+    s.Scene.buildPlaces();
+    const std::vector<RefPlace> expected = referencePlaces(s.Scene);
 
-    QCOMPARE(s.Scene.IntersectionCount, int(expected.size()));
-    for (int k = 0; k < s.Scene.IntersectionCount; ++k) {
-        const TPriesecnik& place = *s.Scene.Intersections[k];
-        const TRefPlace& ref = expected[size_t(k)];
+    QCOMPARE(s.Scene.placeCount, int(expected.size()));
+    for (int k = 0; k < s.Scene.placeCount; ++k) {
+        const Crossing& place = *s.Scene.places[k];
+        const RefPlace& ref = expected[size_t(k)];
         const QByteArray where = "place " + QByteArray::number(k);
-        QVERIFY2(place.InImage, where);
-        QVERIFY2((dynamic_cast<const TAkozePriesecnik*>(&place) != nullptr) == (ref.Point != nullptr), where);
-        QVERIFY2(place.Line1 == ref.Line1 && place.Line2 == ref.Line2, where);
-        QVERIFY2(place.Screen.x == ref.Screen.x && place.Screen.y == ref.Screen.y,
-                 where + " at " + Show(place.Screen) + ", expected " + Show(ref.Screen));
+        QVERIFY2(place.inImage, where);
+        QVERIFY2((dynamic_cast<const PointCrossing*>(&place) != nullptr) == (ref.Point != nullptr), where);
+        QVERIFY2(place.line1 == ref.line1 && place.line2 == ref.line2, where);
+        QVERIFY2(place.screen.x == ref.screen.x && place.screen.y == ref.screen.y,
+                 where + " at " + show(place.screen) + ", expected " + show(ref.screen));
     }
 }
 
 void tst_FastPaths::thinLines_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<std::vector<TLine>>("lines");
-    auto one = [](TLine l) { return std::vector<TLine>{l}; };
+    QTest::addColumn<std::vector<LineCase>>("lines");
+    auto one = [](LineCase l) { return std::vector<LineCase>{l}; };
     QTest::newRow("horizontal, rightwards") << 621 << 469 << one({10, 20, 300, 20});
     QTest::newRow("horizontal, leftwards") << 621 << 469 << one({300, 20, 10, 20});
     QTest::newRow("vertical, downwards") << 621 << 469 << one({15, 3, 15, 400});
@@ -284,32 +284,32 @@ void tst_FastPaths::thinLines_data() {
     QTest::newRow("along the bottom border") << 621 << 469 << one({620, 468, 0, 468});
     QTest::newRow("along the right border") << 621 << 469 << one({620, 0, 620, 468});
     QTest::newRow("end just outside") << 621 << 469 << one({10, 10, 621, 200});
-    QTest::newRow("random, default picture") << 621 << 469 << RandomLines(621, 469, 11, 4000);
-    QTest::newRow("random, full HD") << 1920 << 1080 << RandomLines(1920, 1080, 12, 4000);
-    QTest::newRow("random, tiny picture") << 7 << 5 << RandomLines(7, 5, 13, 2000);
+    QTest::newRow("random, default picture") << 621 << 469 << randomLines(621, 469, 11, 4000);
+    QTest::newRow("random, full HD") << 1920 << 1080 << randomLines(1920, 1080, 12, 4000);
+    QTest::newRow("random, tiny picture") << 7 << 5 << randomLines(7, 5, 13, 2000);
 }
 
 // Each line in its own colour, in batches, so that a wrong pixel is not hidden under a later line.
 void tst_FastPaths::thinLines() {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(std::vector<TLine>, lines);
+    QFETCH(std::vector<LineCase>, lines);
     constexpr size_t kBatch = 32;
     for (size_t first = 0; first < lines.size(); first += kBatch) {
         QImage canvasImage(width, height, QImage::Format_RGB32);
         canvasImage.fill(Qt::white);
         QImage painterImage = canvasImage.copy();
-        TCanvas canvas(&canvasImage);
+        Canvas canvas(&canvasImage);
         for (size_t k = first; k < std::min(lines.size(), first + kBatch); ++k) {
-            const TLine l = lines[k];
+            const LineCase l = lines[k];
             const QColor colour(int(k * 37 % 256), int(k * 101 % 256), int(k * 59 % 256));
-            canvas.PenColor = colour;
-            canvas.PenWidth = 1;
-            canvas.MoveTo(l.x1, l.y1);
-            canvas.LineTo(l.x2, l.y2);
-            PainterLine(painterImage, colour, l);
+            canvas.penColor = colour;
+            canvas.penWidth = 1;
+            canvas.moveTo(l.x1, l.y1);
+            canvas.lineTo(l.x2, l.y2);
+            painterLine(painterImage, colour, l);
         }
-        const QString difference = FirstDifference(canvasImage, painterImage);
+        const QString difference = firstDifference(canvasImage, painterImage);
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("lines from %1: ").arg(first) + difference));
     }
 }

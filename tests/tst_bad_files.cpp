@@ -3,9 +3,9 @@
 #include "watchdog.h"
 #include "window_fixture.h"
 
-#include "cube/kocka.h"
-#include "instructions/text_okno.h"
-#include "platform/speed_button.h"
+#include "cube/cube.h"
+#include "instructions/instruction_window.h"
+#include "platform/tool_toggle_button.h"
 #include "settings/settings.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ const QStringList kTextFiles{"zadal.txt",    "zadavaj.txt",   "Priamka.txt",   "
                              "rovnobez.txt", "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",
                              "hotovo.txt",   "moznosti.txt",  "help.txt"};
 
-enum class TDamage { Missing, Empty, Undecodable, Huge, Folder };
+enum class Damage { Missing, Empty, Undecodable, Huge, Folder };
 
 // Bytes the code page leaves undefined, a NUL and a lone CR between plain words; three lines in all.
 const QByteArray kUndecodable("Ahoj\x81\x83 sv\x00"
@@ -36,7 +36,7 @@ const QByteArray kUndecodable("Ahoj\x81\x83 sv\x00"
                               27);
 
 // Every line 16 bytes long, so the line count is known.
-QByteArray HugeText() {
+QByteArray hugeText() {
     QByteArray text;
     text.reserve(kHugeSize);
     for (int i = 0; text.size() + 16 <= kHugeSize; ++i)
@@ -44,31 +44,31 @@ QByteArray HugeText() {
     return text;
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
+bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-QStringList TextOf(const TFormText& window, int n) {
-    return n < TFormText::kTextCount ? window.Texts[n] : window.GeneralText;
+QStringList textOf(const InstructionWindow& window, int n) {
+    return n < InstructionWindow::kTextCount ? window.texts[n] : window.generalText;
 }
 
-QString MemoText(const TForm1& f) {
-    return f.FormText->Memo1->toPlainText();
+QString memoText(const MainWindow& f) {
+    return f.instructionWindow->textBox->toPlainText();
 }
 
 // The window after start-up: its stage follows the automatic task and the enabled kinds.
-void CheckStartStage(const TForm1& f, bool autoTask, bool someKind) {
+void checkStartStage(const MainWindow& f, bool autoTask, bool someKind) {
     const bool taskSet = autoTask && someKind;
-    QCOMPARE(f.Kocka->HasThreePoints(), taskSet);
-    QCOMPARE(f.SpeedButtonpr->isEnabled(), taskSet);
-    QCOMPARE(f.BitBtnurobvsetko->isEnabled(), taskSet);
-    QCOMPARE(f.BitBtnGener->isEnabled(), !taskSet);
-    QCOMPARE(MemoText(f).startsWith(kAllKindsOff), autoTask && !someKind);
+    QCOMPARE(f.cube->hasThreePoints(), taskSet);
+    QCOMPARE(f.lineToolButton->isEnabled(), taskSet);
+    QCOMPARE(f.solveAllButton->isEnabled(), taskSet);
+    QCOMPARE(f.taskButton->isEnabled(), !taskSet);
+    QCOMPARE(memoText(f).startsWith(kAllKindsOff), autoTask && !someKind);
 }
 } // namespace
 
-Q_DECLARE_METATYPE(TDamage)
+Q_DECLARE_METATYPE(Damage)
 
 class tst_BadFiles : public QObject {
     Q_OBJECT
@@ -84,26 +84,26 @@ class tst_BadFiles : public QObject {
     void instructionFile();
 
   private:
-    QtMessageHandler PreviousHandler = nullptr;
-    int FilesTried = 0;
+    QtMessageHandler previousHandler = nullptr;
+    int filesTried = 0;
 };
 
 namespace {
 // The offscreen platform warns on every raise(), and the instruction window raises itself with each text.
-QtMessageHandler Forward = nullptr;
-void DropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+QtMessageHandler forward = nullptr;
+void dropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text != QLatin1String("This plugin does not support raise()"))
-        Forward(type, context, text);
+        forward(type, context, text);
 }
 } // namespace
 
 void tst_BadFiles::initTestCase() {
-    Forward = PreviousHandler = qInstallMessageHandler(DropRaiseWarning);
+    forward = previousHandler = qInstallMessageHandler(dropRaiseWarning);
 }
 
 void tst_BadFiles::cleanupTestCase() {
-    qInstallMessageHandler(PreviousHandler);
-    qInfo("%d bad files tried", FilesTried);
+    qInstallMessageHandler(previousHandler);
+    qInfo("%d bad files tried", filesTried);
 }
 
 void tst_BadFiles::settingsFile_data() {
@@ -127,42 +127,42 @@ void tst_BadFiles::settingsFile_data() {
 // read.
 void tst_BadFiles::settingsFile() {
     QFETCH(QByteArray, bytes);
-    ++FilesTried;
-    TWatchdog watchdog(kHangLimit);
-    watchdog.Progress(QTest::currentDataTag());
-    TWindowFixture w(bytes);
-    TForm1& f = *w.Form;
+    ++filesTried;
+    Watchdog watchdog(kHangLimit);
+    watchdog.progress(QTest::currentDataTag());
+    WindowFixture w(bytes);
+    MainWindow& f = *w.form;
     const uint8_t kinds = bytes.size() < 2 ? 15 : uint8_t(bytes[0]);
     const uint8_t autoTask = bytes.size() < 2 ? 0 : uint8_t(bytes[1]);
-    QCOMPARE(int(f.Settings->TaskKinds), int(kinds));
-    QCOMPARE(int(f.Settings->AutoTask), int(autoTask));
-    CheckStartStage(f, autoTask != 0, (kinds & 15) != 0);
+    QCOMPARE(int(f.Settings->taskKinds), int(kinds));
+    QCOMPARE(int(f.Settings->autoTask), int(autoTask));
+    checkStartStage(f, autoTask != 0, (kinds & 15) != 0);
     if (QTest::currentTestFailed())
         return;
 
     // "Zadanie" works with whatever kinds the file enabled.
-    QTest::mouseClick(f.ButtonZmaz, Qt::LeftButton);
-    QTest::mouseClick(f.BitBtnGener, Qt::LeftButton);
-    QCOMPARE(f.Kocka->HasThreePoints(), (kinds & 15) != 0);
+    QTest::mouseClick(f.newCubeButton, Qt::LeftButton);
+    QTest::mouseClick(f.taskButton, Qt::LeftButton);
+    QCOMPARE(f.cube->hasThreePoints(), (kinds & 15) != 0);
 
-    w.Form.reset();
+    w.form.reset();
     const char written[] = {char(kinds), char(autoTask)};
-    QCOMPARE(w.SettingsFileBytes(), QByteArray(written, 2));
-    QCOMPARE(w.Errors, QStringList());
+    QCOMPARE(w.settingsFileBytes(), QByteArray(written, 2));
+    QCOMPARE(w.errors, QStringList());
 }
 
 void tst_BadFiles::settingsFileIsFolder() {
-    ++FilesTried;
-    TWatchdog watchdog(kHangLimit);
-    TWindowFixture w(QByteArray(), false);
-    QVERIFY(QDir(w.Dir.path()).mkdir(QStringLiteral("Tovmar.ini")));
-    w.Form->FormCreate();
-    QCOMPARE(int(w.Form->Settings->TaskKinds), 15);
-    QCOMPARE(int(w.Form->Settings->AutoTask), 0);
-    QCOMPARE(w.Errors, QStringList());
-    w.Form.reset();
-    QCOMPARE(w.Errors, QStringList{"Cannot create file " + w.SettingsPath()});
-    QVERIFY(QFileInfo(w.SettingsPath()).isDir());
+    ++filesTried;
+    Watchdog watchdog(kHangLimit);
+    WindowFixture w(QByteArray(), false);
+    QVERIFY(QDir(w.dir.path()).mkdir(QStringLiteral("Tovmar.ini")));
+    w.form->start();
+    QCOMPARE(int(w.form->Settings->taskKinds), 15);
+    QCOMPARE(int(w.form->Settings->autoTask), 0);
+    QCOMPARE(w.errors, QStringList());
+    w.form.reset();
+    QCOMPARE(w.errors, QStringList{"Cannot create file " + w.settingsPath()});
+    QVERIFY(QFileInfo(w.settingsPath()).isDir());
 }
 
 void tst_BadFiles::cannotWriteAtExit_data() {
@@ -174,85 +174,85 @@ void tst_BadFiles::cannotWriteAtExit_data() {
 // The settings were read at start; the file cannot be created at exit: one error box names it.
 void tst_BadFiles::cannotWriteAtExit() {
     QFETCH(bool, removeFolder);
-    ++FilesTried;
-    TWatchdog watchdog(kHangLimit);
-    TWindowFixture w(QByteArray("\x03\x01", 2));
-    QVERIFY(w.Form->Kocka->HasThreePoints());
+    ++filesTried;
+    Watchdog watchdog(kHangLimit);
+    WindowFixture w(QByteArray("\x03\x01", 2));
+    QVERIFY(w.form->cube->hasThreePoints());
     if (removeFolder) {
-        QVERIFY(QDir(w.Dir.path()).removeRecursively());
+        QVERIFY(QDir(w.dir.path()).removeRecursively());
     } else {
-        QVERIFY(QFile::remove(w.SettingsPath()));
-        QVERIFY(QDir(w.Dir.path()).mkdir(QStringLiteral("Tovmar.ini")));
+        QVERIFY(QFile::remove(w.settingsPath()));
+        QVERIFY(QDir(w.dir.path()).mkdir(QStringLiteral("Tovmar.ini")));
     }
-    QTest::mouseClick(w.Form->BitBtnurobvsetko, Qt::LeftButton); // the program goes on meanwhile
-    w.Form.reset();
-    QCOMPARE(w.Errors, QStringList{"Cannot create file " + w.SettingsPath()});
+    QTest::mouseClick(w.form->solveAllButton, Qt::LeftButton); // the program goes on meanwhile
+    w.form.reset();
+    QCOMPARE(w.errors, QStringList{"Cannot create file " + w.settingsPath()});
 }
 
 void tst_BadFiles::instructionFile_data() {
     QTest::addColumn<int>("text"); // 0..9, or 10 for the general description
-    QTest::addColumn<TDamage>("damage");
+    QTest::addColumn<Damage>("damage");
     // Every file missing; every kind of damage on the texts shown first (the description and text 1) and
     // on the last shown (text 8, at the end of a task).
     for (int n = 0; n < kTextFiles.size(); ++n)
-        QTest::newRow(qPrintable(kTextFiles[n] + " missing")) << n << TDamage::Missing;
+        QTest::newRow(qPrintable(kTextFiles[n] + " missing")) << n << Damage::Missing;
     for (int n : {10, 1, 8}) {
-        QTest::newRow(qPrintable(kTextFiles[n] + " empty")) << n << TDamage::Empty;
-        QTest::newRow(qPrintable(kTextFiles[n] + " not Windows-1250")) << n << TDamage::Undecodable;
-        QTest::newRow(qPrintable(kTextFiles[n] + " of 5 MB")) << n << TDamage::Huge;
-        QTest::newRow(qPrintable(kTextFiles[n] + " a folder")) << n << TDamage::Folder;
+        QTest::newRow(qPrintable(kTextFiles[n] + " empty")) << n << Damage::Empty;
+        QTest::newRow(qPrintable(kTextFiles[n] + " not Windows-1250")) << n << Damage::Undecodable;
+        QTest::newRow(qPrintable(kTextFiles[n] + " of 5 MB")) << n << Damage::Huge;
+        QTest::newRow(qPrintable(kTextFiles[n] + " a folder")) << n << Damage::Folder;
     }
 }
 
 // The window starts with the damaged text, shows it where it belongs and goes through a whole task.
 void tst_BadFiles::instructionFile() {
     QFETCH(int, text);
-    QFETCH(TDamage, damage);
-    ++FilesTried;
-    TWatchdog watchdog(kHangLimit);
-    watchdog.Progress(QTest::currentDataTag());
-    TWindowFixture w(QByteArray("\x01\x00", 2), false); // tasks of the kind that only joins: always solved
-    const QString path = QDir(w.Dir.path()).filePath(kTextFiles[text]);
+    QFETCH(Damage, damage);
+    ++filesTried;
+    Watchdog watchdog(kHangLimit);
+    watchdog.progress(QTest::currentDataTag());
+    WindowFixture w(QByteArray("\x01\x00", 2), false); // tasks of the kind that only joins: always solved
+    const QString path = QDir(w.dir.path()).filePath(kTextFiles[text]);
     QVERIFY(QFile::remove(path));
     switch (damage) {
-    case TDamage::Missing:
+    case Damage::Missing:
         break;
-    case TDamage::Empty:
-        QVERIFY(WriteFile(path, QByteArray()));
+    case Damage::Empty:
+        QVERIFY(writeFile(path, QByteArray()));
         break;
-    case TDamage::Undecodable:
-        QVERIFY(WriteFile(path, kUndecodable));
+    case Damage::Undecodable:
+        QVERIFY(writeFile(path, kUndecodable));
         break;
-    case TDamage::Huge:
-        QVERIFY(WriteFile(path, HugeText()));
+    case Damage::Huge:
+        QVERIFY(writeFile(path, hugeText()));
         break;
-    case TDamage::Folder:
+    case Damage::Folder:
         QVERIFY(QDir().mkdir(path));
         break;
     }
-    TForm1& f = *w.Form;
-    f.FormCreate();
+    MainWindow& f = *w.form;
+    f.start();
 
-    const bool unreadable = damage == TDamage::Missing || damage == TDamage::Folder;
+    const bool unreadable = damage == Damage::Missing || damage == Damage::Folder;
     // One box names the text that was not found (a folder of that name is not a text).
-    QCOMPARE(w.Errors.size(), unreadable ? 1 : 0);
+    QCOMPARE(w.errors.size(), unreadable ? 1 : 0);
     if (unreadable)
-        QVERIFY2(w.Errors[0].split('\n').contains("    " + kTextFiles[text]), qPrintable(w.Errors[0]));
-    const QStringList lines = TextOf(*f.FormText, text);
+        QVERIFY2(w.errors[0].split('\n').contains("    " + kTextFiles[text]), qPrintable(w.errors[0]));
+    const QStringList lines = textOf(*f.instructionWindow, text);
     switch (damage) {
-    case TDamage::Missing:
-    case TDamage::Empty:
-    case TDamage::Folder:
+    case Damage::Missing:
+    case Damage::Empty:
+    case Damage::Folder:
         QCOMPARE(lines, QStringList());
         break;
-    case TDamage::Undecodable:
+    case Damage::Undecodable:
         // Undefined bytes neither break nor end a line; what can be decoded is kept.
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].startsWith("Ahoj") && lines[0].endsWith("et"));
         QCOMPARE(lines[1].size(), 3);
         QCOMPARE(lines[2], QStringLiteral("koániec"));
         break;
-    case TDamage::Huge:
+    case Damage::Huge:
         QCOMPARE(lines.size(), kHugeSize / 16);
         QCOMPARE(lines.last(), QString::number(kHugeSize / 16 - 1).rightJustified(14, '0'));
         break;
@@ -260,21 +260,21 @@ void tst_BadFiles::instructionFile() {
     // The other texts are the real ones, however the damaged one fared.
     for (int n = 0; n < kTextFiles.size(); ++n)
         if (n != text)
-            QVERIFY2(!TextOf(*f.FormText, n).isEmpty(), qPrintable(kTextFiles[n]));
+            QVERIFY2(!textOf(*f.instructionWindow, n).isEmpty(), qPrintable(kTextFiles[n]));
 
     // The description at start, text 1 on the button, text 0 with the task, text 8 at its end.
-    const auto shown = [&f](int n) { return TextOf(*f.FormText, n).join(QLatin1Char('\n')); };
-    QCOMPARE(MemoText(f), shown(10));
-    QTest::mouseClick(f.FormText->Button1, Qt::LeftButton);
-    QCOMPARE(MemoText(f), shown(1));
-    QTest::mouseClick(f.BitBtnGener, Qt::LeftButton);
-    QCOMPARE(MemoText(f), shown(0));
-    QTest::mouseClick(f.BitBtnurobvsetko, Qt::LeftButton);
-    QVERIFY(f.Kocka->SectionComplete());
-    QCOMPARE(MemoText(f), shown(8));
-    QTest::mouseClick(f.FormText->Button1, Qt::LeftButton);
-    QCOMPARE(MemoText(f), shown(10));
-    QCOMPARE(w.Errors.size(), unreadable ? 1 : 0); // told once, at start
+    const auto shown = [&f](int n) { return textOf(*f.instructionWindow, n).join(QLatin1Char('\n')); };
+    QCOMPARE(memoText(f), shown(10));
+    QTest::mouseClick(f.instructionWindow->switchButton, Qt::LeftButton);
+    QCOMPARE(memoText(f), shown(1));
+    QTest::mouseClick(f.taskButton, Qt::LeftButton);
+    QCOMPARE(memoText(f), shown(0));
+    QTest::mouseClick(f.solveAllButton, Qt::LeftButton);
+    QVERIFY(f.cube->sectionComplete());
+    QCOMPARE(memoText(f), shown(8));
+    QTest::mouseClick(f.instructionWindow->switchButton, Qt::LeftButton);
+    QCOMPARE(memoText(f), shown(10));
+    QCOMPARE(w.errors.size(), unreadable ? 1 : 0); // told once, at start
 }
 
 QTEST_MAIN(tst_BadFiles)

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(TPictureKind)
+Q_DECLARE_METATYPE(PictureKind)
 
 namespace {
 
@@ -16,16 +16,16 @@ constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kBlue = qRgb(0, 0, 255);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-QImage Look(TPictureKind kind, QIcon::Mode mode) {
-    return ButtonPicture(kind)
-        .pixmap(ButtonPictureSize(kind), mode)
+QImage look(PictureKind kind, QIcon::Mode mode) {
+    return buttonPicture(kind)
+        .pixmap(buttonPictureSize(kind), mode)
         .toImage()
         .convertToFormat(QImage::Format_ARGB32);
 }
 
 // A pixel counts as the ink when it is mostly opaque and close to it in every channel; antialiased edges are
 // not.
-bool HasInk(const QImage& image, QRgb ink) {
+bool hasInk(const QImage& image, QRgb ink) {
     constexpr int kTolerance = 40;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -58,45 +58,45 @@ class tst_ButtonPictures : public QObject {
 };
 
 void tst_ButtonPictures::everyKind() {
-    QTest::addColumn<TPictureKind>("kind");
-    QTest::newRow("rotate anticlockwise") << TPictureKind::RotateAnticlockwise;
-    QTest::newRow("rotate clockwise") << TPictureKind::RotateClockwise;
-    QTest::newRow("zoom in") << TPictureKind::ZoomIn;
-    QTest::newRow("zoom out") << TPictureKind::ZoomOut;
-    QTest::newRow("line") << TPictureKind::Line;
-    QTest::newRow("parallel") << TPictureKind::Parallel;
-    QTest::newRow("mark section") << TPictureKind::MarkSection;
-    QTest::newRow("advice") << TPictureKind::Advice;
-    QTest::newRow("solve all") << TPictureKind::SolveAll;
-    QTest::newRow("new cube") << TPictureKind::NewCube;
-    QTest::newRow("task") << TPictureKind::Task;
+    QTest::addColumn<PictureKind>("kind");
+    QTest::newRow("rotate anticlockwise") << PictureKind::rotateAnticlockwise;
+    QTest::newRow("rotate clockwise") << PictureKind::rotateClockwise;
+    QTest::newRow("zoom in") << PictureKind::zoomIn;
+    QTest::newRow("zoom out") << PictureKind::zoomOut;
+    QTest::newRow("line") << PictureKind::Line;
+    QTest::newRow("parallel") << PictureKind::parallel;
+    QTest::newRow("mark section") << PictureKind::markSection;
+    QTest::newRow("advice") << PictureKind::advice;
+    QTest::newRow("solve all") << PictureKind::solveAll;
+    QTest::newRow("new cube") << PictureKind::newCube;
+    QTest::newRow("task") << PictureKind::Task;
 }
 
 void tst_ButtonPictures::sizes_data() {
-    QTest::addColumn<TPictureKind>("kind");
+    QTest::addColumn<PictureKind>("kind");
     QTest::addColumn<int>("side");
     // Rotate pictures share a 41 px button with the axis letter; zoom pictures have it alone; the rest sit
     // above a caption on a 65 px button.
-    QTest::newRow("rotate anticlockwise") << TPictureKind::RotateAnticlockwise << 18;
-    QTest::newRow("rotate clockwise") << TPictureKind::RotateClockwise << 18;
-    QTest::newRow("zoom in") << TPictureKind::ZoomIn << 24;
-    QTest::newRow("zoom out") << TPictureKind::ZoomOut << 24;
-    QTest::newRow("line") << TPictureKind::Line << 32;
-    QTest::newRow("parallel") << TPictureKind::Parallel << 32;
-    QTest::newRow("mark section") << TPictureKind::MarkSection << 32;
-    QTest::newRow("advice") << TPictureKind::Advice << 32;
-    QTest::newRow("solve all") << TPictureKind::SolveAll << 32;
-    QTest::newRow("new cube") << TPictureKind::NewCube << 32;
-    QTest::newRow("task") << TPictureKind::Task << 32;
+    QTest::newRow("rotate anticlockwise") << PictureKind::rotateAnticlockwise << 18;
+    QTest::newRow("rotate clockwise") << PictureKind::rotateClockwise << 18;
+    QTest::newRow("zoom in") << PictureKind::zoomIn << 24;
+    QTest::newRow("zoom out") << PictureKind::zoomOut << 24;
+    QTest::newRow("line") << PictureKind::Line << 32;
+    QTest::newRow("parallel") << PictureKind::parallel << 32;
+    QTest::newRow("mark section") << PictureKind::markSection << 32;
+    QTest::newRow("advice") << PictureKind::advice << 32;
+    QTest::newRow("solve all") << PictureKind::solveAll << 32;
+    QTest::newRow("new cube") << PictureKind::newCube << 32;
+    QTest::newRow("task") << PictureKind::Task << 32;
 }
 
 void tst_ButtonPictures::sizes() {
-    QFETCH(TPictureKind, kind);
+    QFETCH(PictureKind, kind);
     QFETCH(int, side);
     const QSize size(side, side);
-    QCOMPARE(ButtonPictureSize(kind), size);
+    QCOMPARE(buttonPictureSize(kind), size);
     // Both looks must be real pixmaps of the icon, not ones Qt derives on its own.
-    const QIcon icon = ButtonPicture(kind);
+    const QIcon icon = buttonPicture(kind);
     for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
         const QList<QSize> available = icon.availableSizes(mode);
         QVERIFY2(available.contains(size), qPrintable(QString("mode %1").arg(mode)));
@@ -105,9 +105,9 @@ void tst_ButtonPictures::sizes() {
 }
 
 void tst_ButtonPictures::greyedCopy() {
-    QFETCH(TPictureKind, kind);
-    const QImage normal = Look(kind, QIcon::Normal);
-    const QImage disabled = Look(kind, QIcon::Disabled);
+    QFETCH(PictureKind, kind);
+    const QImage normal = look(kind, QIcon::Normal);
+    const QImage disabled = look(kind, QIcon::Disabled);
     QCOMPARE(disabled.size(), normal.size());
     for (int y = 0; y < normal.height(); ++y)
         for (int x = 0; x < normal.width(); ++x) {
@@ -124,8 +124,8 @@ void tst_ButtonPictures::greyedCopy() {
 }
 
 void tst_ButtonPictures::clearFrame() {
-    QFETCH(TPictureKind, kind);
-    const QImage image = Look(kind, QIcon::Normal);
+    QFETCH(PictureKind, kind);
+    const QImage image = look(kind, QIcon::Normal);
     const int last = image.width() - 1;
     const int bottom = image.height() - 1;
     for (int i = 0; i <= last; ++i) {
@@ -139,55 +139,55 @@ void tst_ButtonPictures::clearFrame() {
 }
 
 void tst_ButtonPictures::inks_data() {
-    QTest::addColumn<TPictureKind>("kind");
+    QTest::addColumn<PictureKind>("kind");
     QTest::addColumn<QList<QRgb>>("present");
     QTest::addColumn<QList<QRgb>>("absent");
     QTest::newRow("rotate anticlockwise")
-        << TPictureKind::RotateAnticlockwise << QList<QRgb>{kNavy} << QList<QRgb>{};
-    QTest::newRow("rotate clockwise") << TPictureKind::RotateClockwise << QList<QRgb>{kNavy} << QList<QRgb>{};
-    QTest::newRow("zoom in") << TPictureKind::ZoomIn << QList<QRgb>{kNavy} << QList<QRgb>{};
-    QTest::newRow("zoom out") << TPictureKind::ZoomOut << QList<QRgb>{kNavy} << QList<QRgb>{};
+        << PictureKind::rotateAnticlockwise << QList<QRgb>{kNavy} << QList<QRgb>{};
+    QTest::newRow("rotate clockwise") << PictureKind::rotateClockwise << QList<QRgb>{kNavy} << QList<QRgb>{};
+    QTest::newRow("zoom in") << PictureKind::zoomIn << QList<QRgb>{kNavy} << QList<QRgb>{};
+    QTest::newRow("zoom out") << PictureKind::zoomOut << QList<QRgb>{kNavy} << QList<QRgb>{};
     QTest::newRow("line: black between lime markers")
-        << TPictureKind::Line << QList<QRgb>{kBlack, kLime} << QList<QRgb>{kRed};
+        << PictureKind::Line << QList<QRgb>{kBlack, kLime} << QList<QRgb>{kRed};
     QTest::newRow("parallel: black and lime lines")
-        << TPictureKind::Parallel << QList<QRgb>{kBlack, kLime} << QList<QRgb>{kRed};
+        << PictureKind::parallel << QList<QRgb>{kBlack, kLime} << QList<QRgb>{kRed};
     QTest::newRow("mark section: red only")
-        << TPictureKind::MarkSection << QList<QRgb>{kRed} << QList<QRgb>{kBlack, kLime};
+        << PictureKind::markSection << QList<QRgb>{kRed} << QList<QRgb>{kBlack, kLime};
     QTest::newRow("advice: empty screen")
-        << TPictureKind::Advice << QList<QRgb>{kBlack} << QList<QRgb>{kWhite, kRed};
+        << PictureKind::advice << QList<QRgb>{kBlack} << QList<QRgb>{kWhite, kRed};
     QTest::newRow("solve all: figures on the screen")
-        << TPictureKind::SolveAll << QList<QRgb>{kBlack, kWhite, kRed} << QList<QRgb>{};
+        << PictureKind::solveAll << QList<QRgb>{kBlack, kWhite, kRed} << QList<QRgb>{};
     QTest::newRow("new cube: no points")
-        << TPictureKind::NewCube << QList<QRgb>{kBlack} << QList<QRgb>{kBlue};
+        << PictureKind::newCube << QList<QRgb>{kBlack} << QList<QRgb>{kBlue};
     QTest::newRow("task: blue points")
-        << TPictureKind::Task << QList<QRgb>{kBlack, kBlue} << QList<QRgb>{kRed};
+        << PictureKind::Task << QList<QRgb>{kBlack, kBlue} << QList<QRgb>{kRed};
 }
 
 void tst_ButtonPictures::inks() {
-    QFETCH(TPictureKind, kind);
+    QFETCH(PictureKind, kind);
     QFETCH(QList<QRgb>, present);
     QFETCH(QList<QRgb>, absent);
-    const QImage image = Look(kind, QIcon::Normal);
+    const QImage image = look(kind, QIcon::Normal);
     for (QRgb ink : present)
-        QVERIFY2(HasInk(image, ink),
+        QVERIFY2(hasInk(image, ink),
                  qPrintable(QString("missing #%1").arg(ink & 0xFFFFFF, 6, 16, QChar('0'))));
     for (QRgb ink : absent)
-        QVERIFY2(!HasInk(image, ink),
+        QVERIFY2(!hasInk(image, ink),
                  qPrintable(QString("unexpected #%1").arg(ink & 0xFFFFFF, 6, 16, QChar('0'))));
 }
 
 void tst_ButtonPictures::mirrorPairsDiffer_data() {
-    QTest::addColumn<TPictureKind>("first");
-    QTest::addColumn<TPictureKind>("second");
+    QTest::addColumn<PictureKind>("first");
+    QTest::addColumn<PictureKind>("second");
     // Pairs drawn in the same colours, which only the shape tells apart.
-    QTest::newRow("rotate") << TPictureKind::RotateAnticlockwise << TPictureKind::RotateClockwise;
-    QTest::newRow("zoom") << TPictureKind::ZoomIn << TPictureKind::ZoomOut;
+    QTest::newRow("rotate") << PictureKind::rotateAnticlockwise << PictureKind::rotateClockwise;
+    QTest::newRow("zoom") << PictureKind::zoomIn << PictureKind::zoomOut;
 }
 
 void tst_ButtonPictures::mirrorPairsDiffer() {
-    QFETCH(TPictureKind, first);
-    QFETCH(TPictureKind, second);
-    QVERIFY(Look(first, QIcon::Normal) != Look(second, QIcon::Normal));
+    QFETCH(PictureKind, first);
+    QFETCH(PictureKind, second);
+    QVERIFY(look(first, QIcon::Normal) != look(second, QIcon::Normal));
 }
 
 QTEST_MAIN(tst_ButtonPictures)

@@ -1,59 +1,59 @@
 // Checks the cube: its construction, its topology tables against the geometry, and its small shared queries.
 #include "cube_fixture.h"
-#include "geometry/priamka.h"
+#include "geometry/line.h"
 
 #include <QtTest>
 #include <set>
 
 namespace {
 
-bool Same(T3DVektor a, T3DVektor b) {
+bool same(Vector3 a, Vector3 b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
-double Coord(T3DVektor v, int k) {
+double coord(Vector3 v, int k) {
     return k == 0 ? v.x : k == 1 ? v.y : v.z;
 }
 
 // The face planes by coordinate and value, as named for faces 0..5: z min, y min, x min, x max, y max, z max.
-struct TPlane {
-    int Coordinate;
-    double Value;
+struct Plane {
+    int coordinate;
+    double value;
 };
-constexpr TPlane kFacePlanes[6] = {{2, -10}, {1, -10}, {0, -10}, {0, 10}, {1, 10}, {2, 10}};
+constexpr Plane kFacePlanes[6] = {{2, -10}, {1, -10}, {0, -10}, {0, 10}, {1, 10}, {2, 10}};
 
-bool InPlane(T3DVektor v, TPlane p) {
-    return Coord(v, p.Coordinate) == p.Value;
+bool inPlane(Vector3 v, Plane p) {
+    return coord(v, p.coordinate) == p.value;
 }
 
 // Geometry of the default cube's edges, read from the segments the cube put into the scene.
-struct TEdgeGeometry {
-    explicit TEdgeGeometry(const TKocka& cube) {
+struct EdgeGeometry {
+    explicit EdgeGeometry(const Cube& cube) {
         for (int e = 0; e < 12; ++e) {
             A[e] = cube.Edges[e]->A;
             B[e] = cube.Edges[e]->B;
         }
     }
-    T3DVektor Direction(int e) const { return Sub3(B[e], A[e]); }
-    bool InPlane(int e, TPlane p) const { return ::InPlane(A[e], p) && ::InPlane(B[e], p); }
+    Vector3 direction(int e) const { return B[e] - A[e]; }
+    bool inPlane(int e, Plane p) const { return ::inPlane(A[e], p) && ::inPlane(B[e], p); }
     // Two distinct edges share a face when both lie in one face plane.
-    bool ShareFace(int e, int f) const {
-        for (const TPlane& p : kFacePlanes)
-            if (InPlane(e, p) && InPlane(f, p))
+    bool shareFace(int e, int f) const {
+        for (const Plane& p : kFacePlanes)
+            if (inPlane(e, p) && inPlane(f, p))
                 return true;
         return false;
     }
-    bool Parallel(int e, int f) const {
-        const T3DVektor n = Cross3(Direction(e), Direction(f));
-        return Dot3(n, n) == 0;
+    bool parallel(int e, int f) const {
+        const Vector3 n = cross(direction(e), direction(f));
+        return dot(n, n) == 0;
     }
     // Neither parallel nor meeting: their lines do not lie in one plane.
-    bool Skew(int e, int f) const { return Dot3(Cross3(Direction(e), Direction(f)), Sub3(A[f], A[e])) != 0; }
-    T3DVektor A[12], B[12];
+    bool skew(int e, int f) const { return dot(cross(direction(e), direction(f)), A[f] - A[e]) != 0; }
+    Vector3 A[12], B[12];
 };
 
 } // namespace
 
-Q_DECLARE_METATYPE(T3DVektor)
+Q_DECLARE_METATYPE(Vector3)
 
 class tst_CubeModel : public QObject {
     Q_OBJECT
@@ -79,86 +79,86 @@ class tst_CubeModel : public QObject {
 };
 
 void tst_CubeModel::construction() {
-    TCubeFixture f;
-    const TKocka& cube = *f.Cube;
-    QVERIFY(Same(cube.Vertices[5], Vektor3(10, -10, 10)));
-    QVERIFY(Same(cube.Edges[7]->A, Vektor3(10, 10, -10)));
-    QVERIFY(Same(cube.Edges[7]->B, Vektor3(10, 10, 10)));
-    QCOMPARE(f.Scene->ObjectCount, 12);
+    CubeFixture f;
+    const Cube& cube = *f.Cube;
+    QVERIFY(same(cube.vertices[5], Vector3(10, -10, 10)));
+    QVERIFY(same(cube.Edges[7]->A, Vector3(10, 10, -10)));
+    QVERIFY(same(cube.Edges[7]->B, Vector3(10, 10, 10)));
+    QCOMPARE(f.Scene->objectCount, 12);
     for (int e = 0; e < 12; ++e) {
-        QVERIFY(f.Scene->Objects[e].get() == cube.Edges[e]);
-        QCOMPARE(cube.Edges[e]->Kind, TUsecka::kEdge);
+        QVERIFY(f.Scene->objects[e].get() == cube.Edges[e]);
+        QCOMPARE(cube.Edges[e]->Kind, Segment::kEdge);
     }
-    QCOMPARE(cube.GivenCount, 0);
-    QCOMPARE(cube.SectionCount, 0);
-    QVERIFY(!cube.HasThreePoints());
+    QCOMPARE(cube.givenCount, 0);
+    QCOMPARE(cube.sectionCount, 0);
+    QVERIFY(!cube.hasThreePoints());
 }
 
 void tst_CubeModel::vertices_data() {
     QTest::addColumn<int>("v");
-    QTest::addColumn<T3DVektor>("position");
+    QTest::addColumn<Vector3>("position");
 
-    QTest::newRow("0") << 0 << Vektor3(-10, -10, -10);
-    QTest::newRow("1") << 1 << Vektor3(10, -10, -10);
-    QTest::newRow("2") << 2 << Vektor3(-10, 10, -10);
-    QTest::newRow("3") << 3 << Vektor3(10, 10, -10);
-    QTest::newRow("4") << 4 << Vektor3(-10, -10, 10);
-    QTest::newRow("5") << 5 << Vektor3(10, -10, 10);
-    QTest::newRow("6") << 6 << Vektor3(-10, 10, 10);
-    QTest::newRow("7") << 7 << Vektor3(10, 10, 10);
+    QTest::newRow("0") << 0 << Vector3(-10, -10, -10);
+    QTest::newRow("1") << 1 << Vector3(10, -10, -10);
+    QTest::newRow("2") << 2 << Vector3(-10, 10, -10);
+    QTest::newRow("3") << 3 << Vector3(10, 10, -10);
+    QTest::newRow("4") << 4 << Vector3(-10, -10, 10);
+    QTest::newRow("5") << 5 << Vector3(10, -10, 10);
+    QTest::newRow("6") << 6 << Vector3(-10, 10, 10);
+    QTest::newRow("7") << 7 << Vector3(10, 10, 10);
 }
 
 void tst_CubeModel::vertices() {
     QFETCH(int, v);
-    QFETCH(T3DVektor, position);
+    QFETCH(Vector3, position);
 
-    TCubeFixture f;
-    QVERIFY(Same(f.Cube->Vertices[v], position));
+    CubeFixture f;
+    QVERIFY(same(f.Cube->vertices[v], position));
 }
 
 // Edges join vertices one edge length apart along one axis; each vertex holds exactly the edges that end
 // there; two edges are neighbours exactly when they lie in one face plane.
 void tst_CubeModel::edgeTables() {
-    TCubeFixture f;
-    const TKocka& cube = *f.Cube;
-    const TEdgeGeometry g(cube);
+    CubeFixture f;
+    const Cube& cube = *f.Cube;
+    const EdgeGeometry g(cube);
     int perAxis[3] = {};
     for (int e = 0; e < 12; ++e) {
-        QVERIFY(Same(g.A[e], cube.Vertices[EdgeVertices[e][0]]));
-        QVERIFY(Same(g.B[e], cube.Vertices[EdgeVertices[e][1]]));
-        const T3DVektor d = g.Direction(e);
-        QCOMPARE(Dot3(d, d), 400.0);
+        QVERIFY(same(g.A[e], cube.vertices[kEdgeVertices[e][0]]));
+        QVERIFY(same(g.B[e], cube.vertices[kEdgeVertices[e][1]]));
+        const Vector3 d = g.direction(e);
+        QCOMPARE(dot(d, d), 400.0);
         for (int k = 0; k < 3; ++k)
-            if (Coord(d, k) != 0)
+            if (coord(d, k) != 0)
                 ++perAxis[k];
         for (int other = 0; other < e; ++other)
-            QVERIFY(!(Same(g.A[e], g.A[other]) && Same(g.B[e], g.B[other])));
+            QVERIFY(!(same(g.A[e], g.A[other]) && same(g.B[e], g.B[other])));
 
-        TEdgeSet neighbours = 0;
+        EdgeSet neighbours = 0;
         for (int other = 0; other < 12; ++other)
-            if (other != e && g.ShareFace(e, other))
-                neighbours |= TEdgeSet(1u << other);
-        QCOMPARE(EdgeNeighbours[e], neighbours);
+            if (other != e && g.shareFace(e, other))
+                neighbours |= EdgeSet(1u << other);
+        QCOMPARE(kEdgeNeighbours[e], neighbours);
         // ... which is also the union of the edge sets of its two faces, without itself.
-        TEdgeSet faces = 0;
+        EdgeSet faces = 0;
         int faceCount = 0;
         for (int fc = 0; fc < 6; ++fc)
-            if (HasEdge(FaceEdges[fc], e)) {
-                faces |= FaceEdges[fc];
+            if (hasEdge(kFaceEdges[fc], e)) {
+                faces |= kFaceEdges[fc];
                 ++faceCount;
             }
         QCOMPARE(faceCount, 2);
-        QCOMPARE(TEdgeSet(faces & ~(1u << e)), EdgeNeighbours[e]);
+        QCOMPARE(EdgeSet(faces & ~(1u << e)), kEdgeNeighbours[e]);
     }
     for (int k = 0; k < 3; ++k)
         QCOMPARE(perAxis[k], 4);
 
     for (int v = 0; v < 8; ++v) {
-        TEdgeSet atVertex = 0;
+        EdgeSet atVertex = 0;
         for (int e = 0; e < 12; ++e)
-            if (Same(g.A[e], cube.Vertices[v]) || Same(g.B[e], cube.Vertices[v]))
-                atVertex |= TEdgeSet(1u << e);
-        QCOMPARE(VertexEdges[v], atVertex);
+            if (same(g.A[e], cube.vertices[v]) || same(g.B[e], cube.vertices[v]))
+                atVertex |= EdgeSet(1u << e);
+        QCOMPARE(kVertexEdges[v], atVertex);
     }
 }
 
@@ -176,32 +176,32 @@ void tst_CubeModel::faceTables_data() {
 void tst_CubeModel::faceTables() {
     QFETCH(int, face);
 
-    TCubeFixture f;
-    const TKocka& cube = *f.Cube;
-    const TEdgeGeometry g(cube);
-    const TPlane plane = kFacePlanes[face];
+    CubeFixture f;
+    const Cube& cube = *f.Cube;
+    const EdgeGeometry g(cube);
+    const Plane plane = kFacePlanes[face];
 
-    TEdgeSet inPlane = 0;
+    EdgeSet inPlane = 0;
     for (int e = 0; e < 12; ++e)
-        if (g.InPlane(e, plane))
-            inPlane |= TEdgeSet(1u << e);
-    QCOMPARE(FaceEdges[face], inPlane);
+        if (g.inPlane(e, plane))
+            inPlane |= EdgeSet(1u << e);
+    QCOMPARE(kFaceEdges[face], inPlane);
 
     // The opposite face is the parallel plane on the other side.
-    const TPlane opposite = kFacePlanes[5 - face];
-    QCOMPARE(opposite.Coordinate, plane.Coordinate);
-    QCOMPARE(opposite.Value, -plane.Value);
-    QCOMPARE(FaceEdges[face] & FaceEdges[5 - face], 0);
+    const Plane opposite = kFacePlanes[5 - face];
+    QCOMPARE(opposite.coordinate, plane.coordinate);
+    QCOMPARE(opposite.value, -plane.value);
+    QCOMPARE(kFaceEdges[face] & kFaceEdges[5 - face], 0);
 
     // The four vertices in the plane, each once, going round: neighbours in the list are joined by an edge.
     std::set<int> seen;
     for (int k = 0; k < 4; ++k) {
-        const int v = FaceVertices[face][k];
-        const int next = FaceVertices[face][(k + 1) % 4];
-        QVERIFY(InPlane(cube.Vertices[v], plane));
+        const int v = kFaceVertices[face][k];
+        const int next = kFaceVertices[face][(k + 1) % 4];
+        QVERIFY(inPlane(cube.vertices[v], plane));
         seen.insert(v);
-        const T3DVektor step = Sub3(cube.Vertices[next], cube.Vertices[v]);
-        QCOMPARE(Dot3(step, step), 400.0);
+        const Vector3 step = cube.vertices[next] - cube.vertices[v];
+        QCOMPARE(dot(step, step), 400.0);
     }
     QCOMPARE(seen.size(), size_t(4));
 }
@@ -209,17 +209,17 @@ void tst_CubeModel::faceTables() {
 // Rows 4k..4k+3 run along axis k, form a cycle of four, and each pair bounds one face; every face appears
 // twice.
 void tst_CubeModel::parallelPairs() {
-    TCubeFixture f;
-    const TEdgeGeometry g(*f.Cube);
+    CubeFixture f;
+    const EdgeGeometry g(*f.Cube);
     int perFace[6] = {};
     for (int row = 0; row < 12; ++row) {
-        const int e = ParallelPairs[row][0], other = ParallelPairs[row][1];
+        const int e = kParallelPairs[row][0], other = kParallelPairs[row][1];
         QVERIFY(e != other);
-        QVERIFY(g.Parallel(e, other));
-        QVERIFY(Coord(g.Direction(e), row / 4) != 0);
-        QCOMPARE(int(ParallelPairs[row / 4 * 4 + (row + 1) % 4][0]), other);
+        QVERIFY(g.parallel(e, other));
+        QVERIFY(coord(g.direction(e), row / 4) != 0);
+        QCOMPARE(int(kParallelPairs[row / 4 * 4 + (row + 1) % 4][0]), other);
         for (int fc = 0; fc < 6; ++fc)
-            if (g.InPlane(e, kFacePlanes[fc]) && g.InPlane(other, kFacePlanes[fc]))
+            if (g.inPlane(e, kFacePlanes[fc]) && g.inPlane(other, kFacePlanes[fc]))
                 ++perFace[fc];
     }
     for (int fc = 0; fc < 6; ++fc)
@@ -228,22 +228,22 @@ void tst_CubeModel::parallelPairs() {
 
 // The table lists every triple of pairwise skew edges, found here by brute force.
 void tst_CubeModel::skewTriples() {
-    TCubeFixture f;
-    const TEdgeGeometry g(*f.Cube);
+    CubeFixture f;
+    const EdgeGeometry g(*f.Cube);
     std::set<std::set<int>> found;
     for (int a = 0; a < 12; ++a)
         for (int b = a + 1; b < 12; ++b)
             for (int c = b + 1; c < 12; ++c)
-                if (g.Skew(a, b) && g.Skew(b, c) && g.Skew(a, c))
+                if (g.skew(a, b) && g.skew(b, c) && g.skew(a, c))
                     found.insert({a, b, c});
     std::set<std::set<int>> listed;
-    for (const auto& t : SkewTriples) {
+    for (const auto& t : kSkewTriples) {
         listed.insert({t[0], t[1], t[2]});
         // One edge along each axis.
         int axes = 0;
         for (int e : t)
             for (int k = 0; k < 3; ++k)
-                if (Coord(g.Direction(e), k) != 0)
+                if (coord(g.direction(e), k) != 0)
                     axes |= 1 << k;
         QCOMPARE(axes, 7);
     }
@@ -271,14 +271,14 @@ void tst_CubeModel::commonEdge() {
     QFETCH(QList<int>, codes);
     QFETCH(int, edge);
 
-    TCubeFixture f;
-    TKocka& cube = *f.Cube;
+    CubeFixture f;
+    Cube& cube = *f.Cube;
     for (int i = 0; i < codes.size(); ++i)
-        cube.SectionEdge[i] = codes[i];
-    cube.SectionCount = codes.size();
-    const int actual = codes.size() == 1   ? cube.CommonEdge({0})
-                       : codes.size() == 2 ? cube.CommonEdge({0, 1})
-                                           : cube.CommonEdge({0, 1, 2});
+        cube.sectionEdge[i] = codes[i];
+    cube.sectionCount = codes.size();
+    const int actual = codes.size() == 1   ? cube.commonEdge({0})
+                       : codes.size() == 2 ? cube.commonEdge({0, 1})
+                                           : cube.commonEdge({0, 1, 2});
     QCOMPARE(actual, edge);
 }
 
@@ -299,14 +299,14 @@ void tst_CubeModel::commonFace() {
     QFETCH(QList<int>, codes);
     QFETCH(int, face);
 
-    TCubeFixture f;
-    TKocka& cube = *f.Cube;
+    CubeFixture f;
+    Cube& cube = *f.Cube;
     for (int i = 0; i < codes.size(); ++i)
-        cube.SectionEdge[i] = codes[i];
-    cube.SectionCount = codes.size();
-    const int actual = codes.size() == 1   ? cube.CommonFace({0})
-                       : codes.size() == 2 ? cube.CommonFace({0, 1})
-                                           : cube.CommonFace({0, 1, 2});
+        cube.sectionEdge[i] = codes[i];
+    cube.sectionCount = codes.size();
+    const int actual = codes.size() == 1   ? cube.commonFace({0})
+                       : codes.size() == 2 ? cube.commonFace({0, 1})
+                                           : cube.commonFace({0, 1, 2});
     QCOMPARE(actual, face);
 }
 
@@ -324,65 +324,65 @@ void tst_CubeModel::pointOnFace() {
     QFETCH(int, code);
     QFETCH(QList<int>, faces);
 
-    TCubeFixture f;
-    f.Cube->SectionEdge[2] = code;
-    f.Cube->SectionCount = 3;
+    CubeFixture f;
+    f.Cube->sectionEdge[2] = code;
+    f.Cube->sectionCount = 3;
     for (int face = 0; face < 6; ++face)
-        QVERIFY2(f.Cube->PointOnFace(2, face) == faces.contains(face), qPrintable(QString::number(face)));
+        QVERIFY2(f.Cube->pointOnFace(2, face) == faces.contains(face), qPrintable(QString::number(face)));
 }
 
 void tst_CubeModel::snapToVertices_data() {
-    QTest::addColumn<T3DVektor>("offset"); // from vertex 3
+    QTest::addColumn<Vector3>("offset"); // from vertex 3
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("first");
     QTest::addColumn<bool>("snaps");
 
-    QTest::newRow("0.009 away, given slot") << Vektor3(0, 0, 0.009) << 1 << 0 << true;
-    QTest::newRow("0.009 away, diagonally") << Vektor3(-0.005, -0.005, 0.005) << 2 << 2 << true;
-    QTest::newRow("0.009 away, first section slot") << Vektor3(0, 0, 0.009) << 3 << 3 << true;
-    QTest::newRow("exactly 0.01 away") << Vektor3(0, 0, 0.01) << 1 << 0 << false;
-    QTest::newRow("0.009 away, before first") << Vektor3(0, 0, 0.009) << 1 << 2 << false;
+    QTest::newRow("0.009 away, given slot") << Vector3(0, 0, 0.009) << 1 << 0 << true;
+    QTest::newRow("0.009 away, diagonally") << Vector3(-0.005, -0.005, 0.005) << 2 << 2 << true;
+    QTest::newRow("0.009 away, first section slot") << Vector3(0, 0, 0.009) << 3 << 3 << true;
+    QTest::newRow("exactly 0.01 away") << Vector3(0, 0, 0.01) << 1 << 0 << false;
+    QTest::newRow("0.009 away, before first") << Vector3(0, 0, 0.009) << 1 << 2 << false;
 }
 
 void tst_CubeModel::snapToVertices() {
-    QFETCH(T3DVektor, offset);
+    QFETCH(Vector3, offset);
     QFETCH(int, slot);
     QFETCH(int, first);
     QFETCH(bool, snaps);
 
     // Vertex 3 at the space origin, so that a distance of exactly 0.01 survives the arithmetic.
-    TMemoryPicture picture(621, 469);
-    t3dmain scene(&picture, {}, nullptr);
-    TKocka cube(&scene, Vektor3(-20, -20, 0), 20);
-    QVERIFY(Same(cube.Vertices[3], Vektor3(0, 0, 0)));
+    MemoryPicture picture(621, 469);
+    Scene scene(&picture, {}, nullptr);
+    Cube cube(&scene, Vector3(-20, -20, 0), 20);
+    QVERIFY(same(cube.vertices[3], Vector3(0, 0, 0)));
 
-    const T3DVektor untouched = Vektor3(5, 5, 5);
+    const Vector3 untouched = Vector3(5, 5, 5);
     for (int i = 0; i < 5; ++i) {
-        cube.SectionPos[i] = untouched;
-        cube.SectionEdge[i] = 2;
+        cube.sectionPos[i] = untouched;
+        cube.sectionEdge[i] = 2;
     }
-    cube.GivenPos.fill(untouched);
-    cube.SectionPos[slot] = cube.GivenPos[qMin(slot, 3)] = offset;
-    cube.SectionEdge[slot] = 7; // vertex 3's edge along z
-    cube.SectionCount = 5;
+    cube.givenPos.fill(untouched);
+    cube.sectionPos[slot] = cube.givenPos[qMin(slot, 3)] = offset;
+    cube.sectionEdge[slot] = 7; // vertex 3's edge along z
+    cube.sectionCount = 5;
 
-    cube.SnapToVertices(first);
+    cube.snapToVertices(first);
     if (snaps) {
-        QVERIFY(Same(cube.SectionPos[slot], cube.Vertices[3]));
-        QCOMPARE(cube.SectionEdge[slot], -4);
+        QVERIFY(same(cube.sectionPos[slot], cube.vertices[3]));
+        QCOMPARE(cube.sectionEdge[slot], -4);
         // A given point's slot follows; the others are left alone.
-        QVERIFY(Same(cube.GivenPos[qMin(slot, 3)], slot < 3 ? cube.Vertices[3] : offset));
+        QVERIFY(same(cube.givenPos[qMin(slot, 3)], slot < 3 ? cube.vertices[3] : offset));
     } else {
-        QVERIFY(Same(cube.SectionPos[slot], offset));
-        QCOMPARE(cube.SectionEdge[slot], 7);
-        QVERIFY(Same(cube.GivenPos[qMin(slot, 3)], offset));
+        QVERIFY(same(cube.sectionPos[slot], offset));
+        QCOMPARE(cube.sectionEdge[slot], 7);
+        QVERIFY(same(cube.givenPos[qMin(slot, 3)], offset));
     }
     for (int i = 0; i < 5; ++i)
         if (i != slot) {
-            QVERIFY(Same(cube.SectionPos[i], untouched));
-            QCOMPARE(cube.SectionEdge[i], 2);
+            QVERIFY(same(cube.sectionPos[i], untouched));
+            QCOMPARE(cube.sectionEdge[i], 2);
             if (i < 3)
-                QVERIFY(Same(cube.GivenPos[i], untouched));
+                QVERIFY(same(cube.givenPos[i], untouched));
         }
 }
 
@@ -405,11 +405,11 @@ void tst_CubeModel::threePoints() {
     QFETCH(bool, hasThree);
     QFETCH(bool, pointsCollinear);
 
-    TCubeFixture f;
-    f.Cube->GivenCount = f.Cube->SectionCount = given;
-    f.Cube->Collinear = collinear;
-    QCOMPARE(f.Cube->HasThreePoints(), hasThree);
-    QCOMPARE(f.Cube->PointsCollinear(), pointsCollinear);
+    CubeFixture f;
+    f.Cube->givenCount = f.Cube->sectionCount = given;
+    f.Cube->collinear = collinear;
+    QCOMPARE(f.Cube->hasThreePoints(), hasThree);
+    QCOMPARE(f.Cube->pointsCollinear(), pointsCollinear);
 }
 
 QTEST_MAIN(tst_CubeModel)

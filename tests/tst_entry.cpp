@@ -1,7 +1,7 @@
 // Checks entering the given points by clicks: vertex and edge thresholds, removal, collinear points, the
 // task.
 #include "cube_fixture.h"
-#include "geometry/bod.h"
+#include "geometry/point.h"
 
 #include <QList>
 #include <QPoint>
@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <algorithm>
 
-Q_DECLARE_METATYPE(T3DVektor)
+Q_DECLARE_METATYPE(Vector3)
 
 namespace {
 
@@ -17,71 +17,71 @@ namespace {
 // Vertex images:  V0 (150, 214)  V1 (350, 214)  V2 (150, 414)  V3 (350, 414)
 //                 V4 (270, 54)   V5 (470, 54)   V6 (270, 254)  V7 (470, 254)
 // Edge 0 runs along y = 214 from V0 to V1, one pixel per tenth of a unit; edge 9 (x = 270) crosses it.
-class TEntryFixture : public TCubeFixture {
+class EntryFixture : public CubeFixture {
   public:
-    explicit TEntryFixture(QPointF originShift = {}, QPointF axisZ = {6, -8}) {
-        Scene->AxisX = Vektor2(10, 0);
-        Scene->AxisY = Vektor2(0, 10);
-        Scene->AxisZ = Vektor2(axisZ.x(), axisZ.y());
-        Scene->Origin = Vektor2(310 + originShift.x(), 234 + originShift.y());
+    explicit EntryFixture(QPointF originShift = {}, QPointF axisZ = {6, -8}) {
+        Scene->axisX = Vector2(10, 0);
+        Scene->axisY = Vector2(0, 10);
+        Scene->axisZ = Vector2(axisZ.x(), axisZ.y());
+        Scene->origin = Vector2(310 + originShift.x(), 234 + originShift.y());
     }
 
-    bool Click(QPoint p) { return Cube->PlacePoint(p.x(), p.y()); }
+    bool click(QPoint p) { return Cube->placePoint(p.x(), p.y()); }
 };
 
 // What entry exposes, to tell that a click changed nothing. Slot 3 is scratch and left out.
-struct TEntryState {
-    explicit TEntryState(const TCubeFixture& f) {
-        const TKocka& c = *f.Cube;
-        GivenCount = c.GivenCount;
-        SectionCount = c.SectionCount;
-        for (int i = 0; i < c.GivenCount; ++i) {
-            Pos.append({c.GivenPos[i].x, c.GivenPos[i].y, c.GivenPos[i].z});
-            Codes.append(c.SectionEdge[i]);
-            Objects.append(c.GivenObjects[i]);
+struct EntryState {
+    explicit EntryState(const CubeFixture& f) {
+        const Cube& c = *f.Cube;
+        givenCount = c.givenCount;
+        sectionCount = c.sectionCount;
+        for (int i = 0; i < c.givenCount; ++i) {
+            pos.append({c.givenPos[i].x, c.givenPos[i].y, c.givenPos[i].z});
+            codes.append(c.sectionEdge[i]);
+            objects.append(c.givenObjects[i]);
         }
-        Collinear = c.Collinear;
-        InOneFace = c.InOneFace;
-        for (int i = 0; i < f.Scene->ObjectCount; ++i)
-            SceneObjects.append(f.Scene->Objects[i].get());
+        collinear = c.collinear;
+        inOneFace = c.inOneFace;
+        for (int i = 0; i < f.Scene->objectCount; ++i)
+            sceneObjects.append(f.Scene->objects[i].get());
     }
-    bool operator==(const TEntryState&) const = default;
+    bool operator==(const EntryState&) const = default;
 
-    int GivenCount, SectionCount;
-    QList<QList<double>> Pos;
-    QList<int> Codes;
-    QList<const TBod*> Objects;
-    bool Collinear, InOneFace;
-    QList<const T3DObject*> SceneObjects;
+    int givenCount, sectionCount;
+    QList<QList<double>> pos;
+    QList<int> codes;
+    QList<const Point*> objects;
+    bool collinear, inOneFace;
+    QList<const SceneObject*> sceneObjects;
 };
 
-bool Same(T3DVektor a, T3DVektor b) {
+bool same(Vector3 a, Vector3 b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-QString Show(T3DVektor p) {
+QString show(Vector3 p) {
     return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z);
 }
 
 // Empty when the section points are the given points and the scene holds the edges and exactly the given
 // points, blue; otherwise what is wrong.
-QString EntryStateError(const TCubeFixture& f) {
-    const TKocka& c = *f.Cube;
-    if (c.SectionCount != c.GivenCount)
-        return QStringLiteral("SectionCount %1, GivenCount %2").arg(c.SectionCount).arg(c.GivenCount);
-    for (int i = 0; i < c.GivenCount; ++i) {
-        if (!Same(c.SectionPos[i], c.GivenPos[i]))
+QString entryStateError(const CubeFixture& f) {
+    const Cube& c = *f.Cube;
+    if (c.sectionCount != c.givenCount)
+        return QStringLiteral("SectionCount %1, GivenCount %2").arg(c.sectionCount).arg(c.givenCount);
+    for (int i = 0; i < c.givenCount; ++i) {
+        if (!same(c.sectionPos[i], c.givenPos[i]))
             return QStringLiteral("section point %1 differs from the given point").arg(i);
-        const TBod* o = c.GivenObjects[i];
-        if (!o || o->Kind != TBod::kGiven || Dist3(o->Pos, c.GivenPos[i]) >= 0.01)
+        const Point* o = c.givenObjects[i];
+        if (!o || o->Kind != Point::kGiven || distance(o->pos, c.givenPos[i]) >= 0.01)
             return QStringLiteral("given object %1 missing, not blue or elsewhere").arg(i);
     }
-    if (f.Scene->ObjectCount != 12 + c.GivenCount)
-        return QStringLiteral("%1 objects in the scene").arg(f.Scene->ObjectCount);
-    for (int i = 0; i < f.Scene->ObjectCount; ++i) {
-        const auto* o = dynamic_cast<const TBod*>(f.Scene->Objects[i].get());
-        if (o && std::find(c.GivenObjects.begin(), c.GivenObjects.begin() + c.GivenCount, o) ==
-                     c.GivenObjects.begin() + c.GivenCount)
+    if (f.Scene->objectCount != 12 + c.givenCount)
+        return QStringLiteral("%1 objects in the scene").arg(f.Scene->objectCount);
+    for (int i = 0; i < f.Scene->objectCount; ++i) {
+        const auto* o = dynamic_cast<const Point*>(f.Scene->objects[i].get());
+        if (o && std::find(c.givenObjects.begin(), c.givenObjects.begin() + c.givenCount, o) ==
+                     c.givenObjects.begin() + c.givenCount)
             return QStringLiteral("a point in the scene that is no given point");
     }
     return {};
@@ -117,27 +117,27 @@ void tst_Entry::thresholds_data() {
     QTest::addColumn<QPoint>("click");
     QTest::addColumn<bool>("placed");
     QTest::addColumn<int>("code");
-    QTest::addColumn<T3DVektor>("pos");
+    QTest::addColumn<Vector3>("pos");
 
     // Right of V1: edge 4 passes 7.2 px from the click, yet a vertex within 9 px wins.
     QTest::newRow("vertex 8.9 px, beside an edge")
-        << QPointF(0.1, 0) << QPoint(359, 214) << true << -2 << Vektor3(10, -10, -10);
+        << QPointF(0.1, 0) << QPoint(359, 214) << true << -2 << Vector3(10, -10, -10);
     QTest::newRow("vertex 9 px, beside an edge")
-        << QPointF() << QPoint(359, 214) << true << 4 << Vektor3(10, -10, -9.46);
+        << QPointF() << QPoint(359, 214) << true << 4 << Vector3(10, -10, -9.46);
     // Below V1, on edge 3.
     QTest::newRow("vertex 8.9 px, on an edge")
-        << QPointF(0, 0.1) << QPoint(350, 223) << true << -2 << Vektor3(10, -10, -10);
+        << QPointF(0, 0.1) << QPoint(350, 223) << true << -2 << Vector3(10, -10, -10);
     QTest::newRow("vertex 9 px, on an edge")
-        << QPointF() << QPoint(350, 223) << true << 3 << Vektor3(10, -9.1, -10);
+        << QPointF() << QPoint(350, 223) << true << 3 << Vector3(10, -9.1, -10);
     // Above and below edge 0, 70 px from V0, nothing else within reach.
-    QTest::newRow("edge 14 px above") << QPointF() << QPoint(220, 200) << true << 0 << Vektor3(-3, -10, -10);
+    QTest::newRow("edge 14 px above") << QPointF() << QPoint(220, 200) << true << 0 << Vector3(-3, -10, -10);
     QTest::newRow("edge 14.9 px above")
-        << QPointF(0, -0.1) << QPoint(220, 199) << true << 0 << Vektor3(-3, -10, -10);
-    QTest::newRow("edge 15 px above") << QPointF() << QPoint(220, 199) << false << 0 << T3DVektor();
-    QTest::newRow("edge 14 px below") << QPointF() << QPoint(220, 228) << true << 0 << Vektor3(-3, -10, -10);
+        << QPointF(0, -0.1) << QPoint(220, 199) << true << 0 << Vector3(-3, -10, -10);
+    QTest::newRow("edge 15 px above") << QPointF() << QPoint(220, 199) << false << 0 << Vector3();
+    QTest::newRow("edge 14 px below") << QPointF() << QPoint(220, 228) << true << 0 << Vector3(-3, -10, -10);
     QTest::newRow("edge 14.9 px below")
-        << QPointF(0, 0.1) << QPoint(220, 229) << true << 0 << Vektor3(-3, -10, -10);
-    QTest::newRow("edge 15 px below") << QPointF() << QPoint(220, 229) << false << 0 << T3DVektor();
+        << QPointF(0, 0.1) << QPoint(220, 229) << true << 0 << Vector3(-3, -10, -10);
+    QTest::newRow("edge 15 px below") << QPointF() << QPoint(220, 229) << false << 0 << Vector3();
 }
 
 void tst_Entry::thresholds() {
@@ -145,16 +145,16 @@ void tst_Entry::thresholds() {
     QFETCH(QPoint, click);
     QFETCH(bool, placed);
     QFETCH(int, code);
-    QFETCH(T3DVektor, pos);
-    TEntryFixture f(originShift);
+    QFETCH(Vector3, pos);
+    EntryFixture f(originShift);
 
-    QCOMPARE(f.Click(click), placed);
-    QCOMPARE(f.Cube->GivenCount, placed ? 1 : 0);
+    QCOMPARE(f.click(click), placed);
+    QCOMPARE(f.Cube->givenCount, placed ? 1 : 0);
     if (placed) {
-        QCOMPARE(f.Cube->SectionEdge[0], code);
-        QVERIFY2(Dist3(f.Cube->GivenPos[0], pos) < 1e-9, qPrintable(Show(f.Cube->GivenPos[0])));
+        QCOMPARE(f.Cube->sectionEdge[0], code);
+        QVERIFY2(distance(f.Cube->givenPos[0], pos) < 1e-9, qPrintable(show(f.Cube->givenPos[0])));
     }
-    const QString error = EntryStateError(f);
+    const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -176,12 +176,12 @@ void tst_Entry::coincidingVertices() {
     QFETCH(QPointF, axisZ);
     QFETCH(QPoint, click);
     QFETCH(int, vertex);
-    TEntryFixture f({}, axisZ);
+    EntryFixture f({}, axisZ);
 
-    QVERIFY(f.Click(click));
-    QCOMPARE(f.Cube->SectionEdge[0], -1 - vertex);
-    QVERIFY(Same(f.Cube->GivenPos[0], f.Cube->Vertices[vertex]));
-    const QString error = EntryStateError(f);
+    QVERIFY(f.click(click));
+    QCOMPARE(f.Cube->sectionEdge[0], -1 - vertex);
+    QVERIFY(same(f.Cube->givenPos[0], f.Cube->vertices[vertex]));
+    const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -198,13 +198,13 @@ void tst_Entry::beyondEdgeEnd_data() {
 void tst_Entry::beyondEdgeEnd() {
     QFETCH(QPoint, click);
     QFETCH(int, vertex);
-    TEntryFixture f;
+    EntryFixture f;
 
-    QVERIFY(f.Click(click));
-    QCOMPARE(f.Cube->SectionEdge[0], -1 - vertex);
-    QVERIFY2(Same(f.Cube->GivenPos[0], f.Cube->Vertices[vertex]), qPrintable(Show(f.Cube->GivenPos[0])));
-    QVERIFY(Same(f.Cube->GivenObjects[0]->Pos, f.Cube->Vertices[vertex]));
-    const QString error = EntryStateError(f);
+    QVERIFY(f.click(click));
+    QCOMPARE(f.Cube->sectionEdge[0], -1 - vertex);
+    QVERIFY2(same(f.Cube->givenPos[0], f.Cube->vertices[vertex]), qPrintable(show(f.Cube->givenPos[0])));
+    QVERIFY(same(f.Cube->givenObjects[0]->pos, f.Cube->vertices[vertex]));
+    const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -238,35 +238,35 @@ void tst_Entry::removal_data() {
 void tst_Entry::removal() {
     QFETCH(QList<QPoint>, clicks);
     QFETCH(QList<int>, remaining);
-    TEntryFixture f;
-    TKocka& c = *f.Cube;
+    EntryFixture f;
+    Cube& c = *f.Cube;
 
-    struct TAdded {
-        T3DVektor Pos;
-        int Code;
-        const TBod* Object;
+    struct Added {
+        Vector3 pos;
+        int code;
+        const Point* object;
     };
-    QList<TAdded> added;
+    QList<Added> added;
     for (int i = 0; i < clicks.size(); ++i) {
-        const int before = c.GivenCount;
-        QVERIFY(f.Click(clicks[i]));
+        const int before = c.givenCount;
+        QVERIFY(f.click(clicks[i]));
         if (i < clicks.size() - 1)
-            QCOMPARE(c.GivenCount, i + 1); // only the last click may remove
-        if (c.GivenCount > before)
-            added.append({c.GivenPos[before], c.SectionEdge[before], c.GivenObjects[before]});
+            QCOMPARE(c.givenCount, i + 1); // only the last click may remove
+        if (c.givenCount > before)
+            added.append({c.givenPos[before], c.sectionEdge[before], c.givenObjects[before]});
     }
 
-    QCOMPARE(c.GivenCount, int(remaining.size()));
-    QVERIFY(!c.Collinear);
-    QVERIFY(!c.PointsCollinear());
-    QVERIFY(!c.HasThreePoints());
+    QCOMPARE(c.givenCount, int(remaining.size()));
+    QVERIFY(!c.collinear);
+    QVERIFY(!c.pointsCollinear());
+    QVERIFY(!c.hasThreePoints());
     for (int i = 0; i < remaining.size(); ++i) {
-        const TAdded& a = added[remaining[i]];
-        QVERIFY2(Same(c.GivenPos[i], a.Pos), qPrintable(Show(c.GivenPos[i])));
-        QCOMPARE(c.SectionEdge[i], a.Code);
-        QCOMPARE(c.GivenObjects[i], a.Object);
+        const Added& a = added[remaining[i]];
+        QVERIFY2(same(c.givenPos[i], a.pos), qPrintable(show(c.givenPos[i])));
+        QCOMPARE(c.sectionEdge[i], a.code);
+        QCOMPARE(c.givenObjects[i], a.object);
     }
-    const QString error = EntryStateError(f);
+    const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -281,20 +281,20 @@ void tst_Entry::collinearRefusesMore_data() {
 
 void tst_Entry::collinearRefusesMore() {
     QFETCH(QPoint, click);
-    TEntryFixture f;
-    TKocka& c = *f.Cube;
+    EntryFixture f;
+    Cube& c = *f.Cube;
     for (QPoint p : {V0, kEdge0Middle, V1})
-        QVERIFY(f.Click(p));
-    QVERIFY(c.Collinear);
-    QVERIFY(c.PointsCollinear());
-    QVERIFY(!c.HasThreePoints());
-    QVERIFY(!c.InOneFace);
-    const TEntryState before(f);
+        QVERIFY(f.click(p));
+    QVERIFY(c.collinear);
+    QVERIFY(c.pointsCollinear());
+    QVERIFY(!c.hasThreePoints());
+    QVERIFY(!c.inOneFace);
+    const EntryState before(f);
 
-    QVERIFY(!f.Click(click));
-    QVERIFY(TEntryState(f) == before);
-    QVERIFY(c.PointsCollinear());
-    const QString error = EntryStateError(f);
+    QVERIFY(!f.click(click));
+    QVERIFY(EntryState(f) == before);
+    QVERIFY(c.pointsCollinear());
+    const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -312,19 +312,19 @@ void tst_Entry::taskSet_data() {
 void tst_Entry::taskSet() {
     QFETCH(QList<QPoint>, clicks);
     QFETCH(bool, inOneFace);
-    TEntryFixture f;
-    TKocka& c = *f.Cube;
+    EntryFixture f;
+    Cube& c = *f.Cube;
 
     for (int i = 0; i < clicks.size(); ++i) {
-        QVERIFY(!c.HasThreePoints());
-        QVERIFY(!c.InOneFace);
-        QVERIFY(f.Click(clicks[i]));
+        QVERIFY(!c.hasThreePoints());
+        QVERIFY(!c.inOneFace);
+        QVERIFY(f.click(clicks[i]));
     }
-    QCOMPARE(c.GivenCount, 3);
-    QVERIFY(c.HasThreePoints());
-    QVERIFY(!c.PointsCollinear());
-    QCOMPARE(c.InOneFace, inOneFace);
-    const QString error = EntryStateError(f);
+    QCOMPARE(c.givenCount, 3);
+    QVERIFY(c.hasThreePoints());
+    QVERIFY(!c.pointsCollinear());
+    QCOMPARE(c.inOneFace, inOneFace);
+    const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -338,14 +338,14 @@ void tst_Entry::clickAfterTask_data() {
 
 void tst_Entry::clickAfterTask() {
     QFETCH(QPoint, click);
-    TEntryFixture f;
+    EntryFixture f;
     for (QPoint p : {V0, V1, V3})
-        QVERIFY(f.Click(p));
-    QVERIFY(f.Cube->HasThreePoints());
-    const TEntryState before(f);
+        QVERIFY(f.click(p));
+    QVERIFY(f.Cube->hasThreePoints());
+    const EntryState before(f);
 
-    QVERIFY(!f.Click(click));
-    QVERIFY(TEntryState(f) == before);
+    QVERIFY(!f.click(click));
+    QVERIFY(EntryState(f) == before);
 }
 
 QTEST_MAIN(tst_Entry)

@@ -1,7 +1,7 @@
 // Checks the random task generator: the edges of each kind, the order of draws, the points' places and the
 // kinds' weights.
 #include "cube_fixture.h"
-#include "geometry/bod.h"
+#include "geometry/point.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -11,135 +11,135 @@
 #include <memory>
 #include <set>
 
-Q_DECLARE_METATYPE(T3DVektor)
+Q_DECLARE_METATYPE(Vector3)
 
 namespace {
 
 // Returns queued draws (then 0 and a fixed fraction) and logs every draw: "I<n>" or "F".
-class TScriptedRandom : public TRandom {
+class ScriptedRandom : public RandomSource {
   public:
-    explicit TScriptedRandom(QList<int> indices = {}, QList<double> fractions = {}, double fraction = 0.5)
-        : TRandom(0), Indices(std::move(indices)), Fractions(std::move(fractions)), Fraction(fraction) {}
+    explicit ScriptedRandom(QList<int> indices = {}, QList<double> fractions = {}, double fraction = 0.5)
+        : RandomSource(0), indices(std::move(indices)), fractions(std::move(fractions)), fraction(fraction) {}
 
-    int RandomIndex(int n) override {
-        Log.append(QStringLiteral("I%1").arg(n));
-        const int r = Indices.isEmpty() ? 0 : Indices.takeFirst();
+    int randomIndex(int n) override {
+        log.append(QStringLiteral("I%1").arg(n));
+        const int r = indices.isEmpty() ? 0 : indices.takeFirst();
         if (r < 0 || r >= n)
-            OutOfRange = true;
+            outOfRange = true;
         return r;
     }
-    double RandomFraction() override {
-        Log.append(QStringLiteral("F"));
-        return Fractions.isEmpty() ? Fraction : Fractions.takeFirst();
+    double randomFraction() override {
+        log.append(QStringLiteral("F"));
+        return fractions.isEmpty() ? fraction : fractions.takeFirst();
     }
 
-    QList<int> Indices;
-    QList<double> Fractions;
-    double Fraction;
-    QStringList Log;
-    bool OutOfRange = false; // a scripted index outside 0..n-1: a fault of the test table
+    QList<int> indices;
+    QList<double> fractions;
+    double fraction;
+    QStringList log;
+    bool outOfRange = false; // a scripted index outside 0..n-1: a fault of the test table
 };
 
 // The cube with options whose kinds the test chooses; the options file lives in a temporary folder.
-class TGeneratorFixture : public TCubeFixture {
+class GeneratorFixture : public CubeFixture {
   public:
-    void EnableKinds(int mask) {
-        if (!Options)
-            Options = std::make_unique<TSettings>(Dir.filePath(QStringLiteral("Tovmar.ini")));
-        Options->TaskKinds = uint8_t(mask);
-        Cube->Settings = Options.get();
+    void enableKinds(int mask) {
+        if (!options)
+            options = std::make_unique<Settings>(dir.filePath(QStringLiteral("Tovmar.ini")));
+        options->taskKinds = uint8_t(mask);
+        Cube->Settings = options.get();
     }
     // Forgets the task, as a new cube would, so that the generator can run again.
-    void ClearTask() {
-        for (int i = 0; i < Cube->GivenCount; ++i)
-            Scene->RemoveObject(Cube->GivenObjects[i]);
-        Cube->GivenCount = 0;
-        Cube->SectionCount = 0;
+    void clearTask() {
+        for (int i = 0; i < Cube->givenCount; ++i)
+            Scene->removeObject(Cube->givenObjects[i]);
+        Cube->givenCount = 0;
+        Cube->sectionCount = 0;
     }
-    QList<int> Edges() const { return {Cube->SectionEdge[0], Cube->SectionEdge[1], Cube->SectionEdge[2]}; }
+    QList<int> Edges() const { return {Cube->sectionEdge[0], Cube->sectionEdge[1], Cube->sectionEdge[2]}; }
 
-    QTemporaryDir Dir; // declared before the options, so it outlives their writing at destruction
-    std::unique_ptr<TSettings> Options;
+    QTemporaryDir dir; // declared before the options, so it outlives their writing at destruction
+    std::unique_ptr<Settings> options;
 };
 
 // How far along edge e point p lies, from the edge's first vertex; NaN when p is off the edge's line.
-double FractionOnEdge(const TKocka& c, int e, T3DVektor p) {
-    const T3DVektor a = c.Vertices[EdgeVertices[e][0]];
-    const T3DVektor d = Sub3(c.Vertices[EdgeVertices[e][1]], a);
-    const T3DVektor off = Cross3(Sub3(p, a), d);
-    if (Dot3(off, off) != 0)
+double fractionOnEdge(const Cube& c, int e, Vector3 p) {
+    const Vector3 a = c.vertices[kEdgeVertices[e][0]];
+    const Vector3 d = c.vertices[kEdgeVertices[e][1]] - a;
+    const Vector3 off = cross(p - a, d);
+    if (dot(off, off) != 0)
         return std::nan("");
-    return Dot3(Sub3(p, a), d) / Dot3(d, d);
+    return dot(p - a, d) / dot(d, d);
 }
 
 // Empty when the cube holds a task of three generated points, each on its edge within [0.1, 0.9] of the way
 // and drawn blue, and the scene holds nothing else but the edges; otherwise what is wrong. (A fraction just
 // under 0.9 may round to the 0.9 point, so positions can only be held to the closed range.)
-QString TaskError(const TCubeFixture& f) {
-    const TKocka& c = *f.Cube;
-    if (c.GivenCount != 3 || c.SectionCount != 3)
-        return QStringLiteral("GivenCount %1, SectionCount %2").arg(c.GivenCount).arg(c.SectionCount);
-    if (!c.HasThreePoints() || c.PointsCollinear() || c.Collinear || c.InOneFace)
+QString taskError(const CubeFixture& f) {
+    const Cube& c = *f.Cube;
+    if (c.givenCount != 3 || c.sectionCount != 3)
+        return QStringLiteral("GivenCount %1, SectionCount %2").arg(c.givenCount).arg(c.sectionCount);
+    if (!c.hasThreePoints() || c.pointsCollinear() || c.collinear || c.inOneFace)
         return QStringLiteral("task flags wrong");
-    if (f.Scene->ObjectCount != 15)
-        return QStringLiteral("%1 objects in the scene").arg(f.Scene->ObjectCount);
+    if (f.Scene->objectCount != 15)
+        return QStringLiteral("%1 objects in the scene").arg(f.Scene->objectCount);
     for (int i = 0; i < 3; ++i) {
-        const int e = c.SectionEdge[i];
+        const int e = c.sectionEdge[i];
         if (e < 0 || e > 11)
             return QStringLiteral("point %1 has code %2").arg(i).arg(e);
-        const T3DVektor p = c.SectionPos[i];
-        const double fraction = FractionOnEdge(c, e, p);
+        const Vector3 p = c.sectionPos[i];
+        const double fraction = fractionOnEdge(c, e, p);
         if (!(fraction >= 0.1 && fraction <= 0.9))
             return QStringLiteral("point %1 at fraction %2 of edge %3").arg(i).arg(fraction).arg(e);
-        const T3DVektor g = c.GivenPos[i];
+        const Vector3 g = c.givenPos[i];
         if (g.x != p.x || g.y != p.y || g.z != p.z)
             return QStringLiteral("given point %1 differs from the section point").arg(i);
-        const TBod* o = c.GivenObjects[i];
-        if (!o || o->Kind != TBod::kGiven || o->Pos.x != p.x || o->Pos.y != p.y || o->Pos.z != p.z)
+        const Point* o = c.givenObjects[i];
+        if (!o || o->Kind != Point::kGiven || o->pos.x != p.x || o->pos.y != p.y || o->pos.z != p.z)
             return QStringLiteral("given object %1 missing, not blue or elsewhere").arg(i);
     }
-    std::set<const T3DObject*> points;
-    for (int i = 0; i < f.Scene->ObjectCount; ++i)
-        if (const auto* o = dynamic_cast<const TBod*>(f.Scene->Objects[i].get()))
+    std::set<const SceneObject*> points;
+    for (int i = 0; i < f.Scene->objectCount; ++i)
+        if (const auto* o = dynamic_cast<const Point*>(f.Scene->objects[i].get()))
             points.insert(o);
-    if (points != std::set<const T3DObject*>(c.GivenObjects.begin(), c.GivenObjects.end()))
+    if (points != std::set<const SceneObject*>(c.givenObjects.begin(), c.givenObjects.end()))
         return QStringLiteral("the points in the scene are not the given points");
     return {};
 }
 
-bool ShareFace(int a, int b) {
-    for (TEdgeSet face : FaceEdges)
-        if (HasEdge(face, a) && HasEdge(face, b))
+bool shareFace(int a, int b) {
+    for (EdgeSet face : kFaceEdges)
+        if (hasEdge(face, a) && hasEdge(face, b))
             return true;
     return false;
 }
 
-int CommonVertex(int a, int b) {
+int commonVertex(int a, int b) {
     for (int v = 0; v < 8; ++v)
-        if (HasEdge(VertexEdges[v], a) && HasEdge(VertexEdges[v], b))
+        if (hasEdge(kVertexEdges[v], a) && hasEdge(kVertexEdges[v], b))
             return v;
     return -1;
 }
 
 // The kind a task of three edges belongs to, told by which of its edges share a face.
-int KindOf(const QList<int>& e) {
-    const int shared = ShareFace(e[0], e[1]) + ShareFace(e[0], e[2]) + ShareFace(e[1], e[2]);
+int kindOf(const QList<int>& e) {
+    const int shared = shareFace(e[0], e[1]) + shareFace(e[0], e[2]) + shareFace(e[1], e[2]);
     if (shared == 3)
         return 0;
     if (shared == 0)
         return 3;
-    return CommonVertex(e[0], e[1]) == -1 ? 1 : 2;
+    return commonVertex(e[0], e[1]) == -1 ? 1 : 2;
 }
 
 // Empty when three edges follow the rule of their kind; otherwise what is wrong.
-QString KindRuleError(int kind, const QList<int>& e) {
+QString kindRuleError(int kind, const QList<int>& e) {
     if (e[0] == e[1] || e[0] == e[2] || e[1] == e[2])
         return QStringLiteral("an edge twice");
-    const bool s01 = ShareFace(e[0], e[1]), s02 = ShareFace(e[0], e[2]), s12 = ShareFace(e[1], e[2]);
-    const int v = CommonVertex(e[0], e[1]);
+    const bool s01 = shareFace(e[0], e[1]), s02 = shareFace(e[0], e[2]), s12 = shareFace(e[1], e[2]);
+    const int v = commonVertex(e[0], e[1]);
     switch (kind) {
     case 0:
-        if (v == -1 || !HasEdge(VertexEdges[v], e[2]))
+        if (v == -1 || !hasEdge(kVertexEdges[v], e[2]))
             return QStringLiteral("not the three edges of a vertex");
         return {};
     case 1:
@@ -152,9 +152,9 @@ QString KindRuleError(int kind, const QList<int>& e) {
         if (v == -1)
             return QStringLiteral("first two edges do not meet");
         int face = 0;
-        while (!HasEdge(FaceEdges[face], e[0]) || !HasEdge(FaceEdges[face], e[1]))
+        while (!hasEdge(kFaceEdges[face], e[0]) || !hasEdge(kFaceEdges[face], e[1]))
             ++face;
-        if (HasEdge(VertexEdges[v], e[2]) || HasEdge(FaceEdges[face] | FaceEdges[5 - face], e[2]))
+        if (hasEdge(kVertexEdges[v], e[2]) || hasEdge(kFaceEdges[face] | kFaceEdges[5 - face], e[2]))
             return QStringLiteral("third edge meets the vertex or is not perpendicular to the face");
         return {};
     }
@@ -166,28 +166,28 @@ QString KindRuleError(int kind, const QList<int>& e) {
 }
 
 // Takes a snapshot of what the generator may change.
-struct TTaskState {
-    explicit TTaskState(const TCubeFixture& f) {
-        const TKocka& c = *f.Cube;
-        Counts = {c.GivenCount, c.SectionCount};
-        for (int i = 0; i < c.GivenCount; ++i) {
-            Pos.append({c.GivenPos[i].x, c.GivenPos[i].y, c.GivenPos[i].z, c.SectionPos[i].x,
-                        c.SectionPos[i].y, c.SectionPos[i].z});
-            Codes.append(c.SectionEdge[i]);
-            Objects.append(c.GivenObjects[i]);
+struct TaskState {
+    explicit TaskState(const CubeFixture& f) {
+        const Cube& c = *f.Cube;
+        counts = {c.givenCount, c.sectionCount};
+        for (int i = 0; i < c.givenCount; ++i) {
+            pos.append({c.givenPos[i].x, c.givenPos[i].y, c.givenPos[i].z, c.sectionPos[i].x,
+                        c.sectionPos[i].y, c.sectionPos[i].z});
+            codes.append(c.sectionEdge[i]);
+            objects.append(c.givenObjects[i]);
         }
-        Flags = {c.Collinear, c.InOneFace};
-        for (int i = 0; i < f.Scene->ObjectCount; ++i)
-            SceneObjects.append(f.Scene->Objects[i].get());
+        flags = {c.collinear, c.inOneFace};
+        for (int i = 0; i < f.Scene->objectCount; ++i)
+            sceneObjects.append(f.Scene->objects[i].get());
     }
-    bool operator==(const TTaskState&) const = default;
+    bool operator==(const TaskState&) const = default;
 
-    QList<int> Counts;
-    QList<QList<double>> Pos;
-    QList<int> Codes;
-    QList<const TBod*> Objects;
-    QList<bool> Flags;
-    QList<const T3DObject*> SceneObjects;
+    QList<int> counts;
+    QList<QList<double>> pos;
+    QList<int> codes;
+    QList<const Point*> objects;
+    QList<bool> flags;
+    QList<const SceneObject*> sceneObjects;
 };
 
 } // namespace
@@ -258,20 +258,20 @@ void tst_Generator::kinds() {
     QFETCH(QList<int>, indices);
     QFETCH(QList<int>, edges);
     QFETCH(QString, draws);
-    TGeneratorFixture f;
+    GeneratorFixture f;
     // Distinct fractions show which draw each point took.
-    TScriptedRandom random(indices, {0.0, 0.25, 0.5});
-    f.Cube->Random = &random;
+    ScriptedRandom random(indices, {0.0, 0.25, 0.5});
+    f.Cube->random = &random;
 
-    QVERIFY(f.Cube->GenerateTask());
-    QVERIFY(!random.OutOfRange);
-    QCOMPARE(random.Log.join(QLatin1Char(' ')), draws);
+    QVERIFY(f.Cube->generateTask());
+    QVERIFY(!random.outOfRange);
+    QCOMPARE(random.log.join(QLatin1Char(' ')), draws);
     QCOMPARE(f.Edges(), edges);
     const double fractions[3] = {0.1, 0.3, 0.5};
     for (int i = 0; i < 3; ++i)
-        QVERIFY2(std::fabs(FractionOnEdge(*f.Cube, edges[i], f.Cube->SectionPos[i]) - fractions[i]) < 1e-12,
+        QVERIFY2(std::fabs(fractionOnEdge(*f.Cube, edges[i], f.Cube->sectionPos[i]) - fractions[i]) < 1e-12,
                  qPrintable(QStringLiteral("point %1").arg(i)));
-    const QString error = TaskError(f);
+    const QString error = taskError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -297,15 +297,15 @@ void tst_Generator::kindChoice() {
     QFETCH(int, draw);
     QFETCH(QString, range);
     QFETCH(int, kind);
-    TGeneratorFixture f;
-    f.EnableKinds(mask);
-    TScriptedRandom random({draw});
-    f.Cube->Random = &random;
+    GeneratorFixture f;
+    f.enableKinds(mask);
+    ScriptedRandom random({draw});
+    f.Cube->random = &random;
 
-    QVERIFY(f.Cube->GenerateTask());
-    QVERIFY(!random.OutOfRange);
-    QCOMPARE(random.Log.first(), range);
-    QCOMPARE(KindOf(f.Edges()), kind);
+    QVERIFY(f.Cube->generateTask());
+    QVERIFY(!random.outOfRange);
+    QCOMPARE(random.log.first(), range);
+    QCOMPARE(kindOf(f.Edges()), kind);
 }
 
 void tst_Generator::everyDrawGivesItsKind_data() {
@@ -336,17 +336,17 @@ void tst_Generator::everyDrawGivesItsKind() {
             indices.append(rest % n);
             rest /= n;
         }
-        TGeneratorFixture f;
-        TScriptedRandom random(indices);
-        f.Cube->Random = &random;
-        QVERIFY(f.Cube->GenerateTask());
-        QVERIFY(!random.OutOfRange);
+        GeneratorFixture f;
+        ScriptedRandom random(indices);
+        f.Cube->random = &random;
+        QVERIFY(f.Cube->generateTask());
+        QVERIFY(!random.outOfRange);
         const QList<int> edges = f.Edges();
-        const QString ruleError = KindRuleError(kind, edges);
+        const QString ruleError = kindRuleError(kind, edges);
         QVERIFY2(ruleError.isEmpty(), qPrintable(ruleError));
-        QCOMPARE(KindOf(edges), kind);
-        QCOMPARE(f.Cube->CommonFace({0, 1, 2}), -1);
-        const QString error = TaskError(f);
+        QCOMPARE(kindOf(edges), kind);
+        QCOMPARE(f.Cube->commonFace({0, 1, 2}), -1);
+        const QString error = taskError(f);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         tasks.insert({edges[0], edges[1], edges[2]});
     }
@@ -365,34 +365,34 @@ void tst_Generator::pointFraction_data() {
 void tst_Generator::pointFraction() {
     QFETCH(double, draw);
     QFETCH(double, fraction);
-    TGeneratorFixture f;
+    GeneratorFixture f;
     // Skew triple 0: edges 0, 7, 9, one along each axis, two of them starting at other vertices than 0.
-    TScriptedRandom random({6, 0}, {}, draw);
-    f.Cube->Random = &random;
+    ScriptedRandom random({6, 0}, {}, draw);
+    f.Cube->random = &random;
 
-    QVERIFY(f.Cube->GenerateTask());
+    QVERIFY(f.Cube->generateTask());
     for (int i = 0; i < 3; ++i) {
-        const double at = FractionOnEdge(*f.Cube, f.Cube->SectionEdge[i], f.Cube->SectionPos[i]);
+        const double at = fractionOnEdge(*f.Cube, f.Cube->sectionEdge[i], f.Cube->sectionPos[i]);
         QVERIFY2(std::fabs(at - fraction) < 1e-12,
                  qPrintable(QStringLiteral("point %1 at %2").arg(i).arg(at)));
     }
-    const QString error = TaskError(f);
+    const QString error = taskError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void tst_Generator::randomPointsOnEdges() {
-    TGeneratorFixture f;
+    GeneratorFixture f;
     double lowest = 1, highest = 0;
     for (int task = 0; task < 2000; ++task) {
-        QVERIFY(f.Cube->GenerateTask());
-        const QString error = TaskError(f);
+        QVERIFY(f.Cube->generateTask());
+        const QString error = taskError(f);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (int i = 0; i < 3; ++i) {
-            const double at = FractionOnEdge(*f.Cube, f.Cube->SectionEdge[i], f.Cube->SectionPos[i]);
+            const double at = fractionOnEdge(*f.Cube, f.Cube->sectionEdge[i], f.Cube->sectionPos[i]);
             lowest = std::min(lowest, at);
             highest = std::max(highest, at);
         }
-        f.ClearTask();
+        f.clearTask();
     }
     // 6000 uniform fractions miss a hundredth at either end with probability (79/80)^6000 < 1e-32.
     QVERIFY2(lowest < 0.11 && highest > 0.89,
@@ -412,8 +412,8 @@ void tst_Generator::kindWeights_data() {
 void tst_Generator::kindWeights() {
     QFETCH(int, mask);
     QFETCH(QList<double>, chances);
-    TGeneratorFixture f;
-    f.EnableKinds(mask);
+    GeneratorFixture f;
+    f.enableKinds(mask);
 
     // Hoeffding: the share of n independent tasks of one kind strays from its chance by tol or more with
     // probability at most 2 exp(-2 n tol^2). There are at most 8 uncertain shares over all rows; with
@@ -424,9 +424,9 @@ void tst_Generator::kindWeights() {
     const double tolerance = std::sqrt(std::log(2 * kUncertainShares / 1e-6) / (2.0 * kTasks)); // about 0.02
     int counts[4] = {};
     for (int task = 0; task < kTasks; ++task) {
-        QVERIFY(f.Cube->GenerateTask());
-        ++counts[KindOf(f.Edges())];
-        f.ClearTask();
+        QVERIFY(f.Cube->generateTask());
+        ++counts[kindOf(f.Edges())];
+        f.clearTask();
     }
     for (int k = 0; k < 4; ++k) {
         const double share = double(counts[k]) / kTasks;
@@ -440,43 +440,43 @@ void tst_Generator::kindWeights() {
 }
 
 void tst_Generator::replacesEnteredPoints_data() {
-    QTest::addColumn<QList<T3DVektor>>("clicks");
+    QTest::addColumn<QList<Vector3>>("clicks");
     QTest::addColumn<int>("mask");
     QTest::addColumn<bool>("generated");
 
-    const T3DVektor v0 = Vektor3(-10, -10, -10), v1 = Vektor3(10, -10, -10), v7 = Vektor3(10, 10, 10);
-    const T3DVektor edge0Middle = Vektor3(0, -10, -10);
-    QTest::newRow("none entered, kinds off") << QList<T3DVektor>{} << 0 << false;
-    QTest::newRow("one entered, kinds off") << QList<T3DVektor>{v7} << 0 << false;
-    QTest::newRow("three collinear, kinds off") << QList<T3DVektor>{v0, edge0Middle, v1} << 0 << false;
-    QTest::newRow("two entered, kinds on") << QList<T3DVektor>{v0, v7} << 0b1111 << true;
-    QTest::newRow("three collinear, kinds on") << QList<T3DVektor>{v0, edge0Middle, v1} << 0b1111 << true;
+    const Vector3 v0 = Vector3(-10, -10, -10), v1 = Vector3(10, -10, -10), v7 = Vector3(10, 10, 10);
+    const Vector3 edge0Middle = Vector3(0, -10, -10);
+    QTest::newRow("none entered, kinds off") << QList<Vector3>{} << 0 << false;
+    QTest::newRow("one entered, kinds off") << QList<Vector3>{v7} << 0 << false;
+    QTest::newRow("three collinear, kinds off") << QList<Vector3>{v0, edge0Middle, v1} << 0 << false;
+    QTest::newRow("two entered, kinds on") << QList<Vector3>{v0, v7} << 0b1111 << true;
+    QTest::newRow("three collinear, kinds on") << QList<Vector3>{v0, edge0Middle, v1} << 0b1111 << true;
 }
 
 void tst_Generator::replacesEnteredPoints() {
-    QFETCH(QList<T3DVektor>, clicks);
+    QFETCH(QList<Vector3>, clicks);
     QFETCH(int, mask);
     QFETCH(bool, generated);
-    TGeneratorFixture f;
-    f.EnableKinds(mask);
-    TScriptedRandom random;
-    f.Cube->Random = &random;
-    for (T3DVektor p : clicks)
-        QVERIFY(f.ClickAt(p));
-    QCOMPARE(f.Cube->GivenCount, int(clicks.size()));
-    QCOMPARE(f.Cube->PointsCollinear(), clicks.size() == 3);
+    GeneratorFixture f;
+    f.enableKinds(mask);
+    ScriptedRandom random;
+    f.Cube->random = &random;
+    for (Vector3 p : clicks)
+        QVERIFY(f.clickAt(p));
+    QCOMPARE(f.Cube->givenCount, int(clicks.size()));
+    QCOMPARE(f.Cube->pointsCollinear(), clicks.size() == 3);
 
-    QCOMPARE(f.Cube->GenerateTask(), generated);
-    QVERIFY(!f.Cube->PointsCollinear());
+    QCOMPARE(f.Cube->generateTask(), generated);
+    QVERIFY(!f.Cube->pointsCollinear());
     if (generated) {
-        const QString error = TaskError(f);
+        const QString error = taskError(f);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     } else {
-        QVERIFY(random.Log.isEmpty());
-        QCOMPARE(f.Cube->GivenCount, 0);
-        QCOMPARE(f.Cube->SectionCount, 0);
-        QVERIFY(!f.Cube->Collinear);
-        QCOMPARE(f.Scene->ObjectCount, 12);
+        QVERIFY(random.log.isEmpty());
+        QCOMPARE(f.Cube->givenCount, 0);
+        QCOMPARE(f.Cube->sectionCount, 0);
+        QVERIFY(!f.Cube->collinear);
+        QCOMPARE(f.Scene->objectCount, 12);
     }
 }
 
@@ -489,23 +489,23 @@ void tst_Generator::refusedAfterTask_data() {
 
 void tst_Generator::refusedAfterTask() {
     QFETCH(bool, byClicks);
-    TGeneratorFixture f;
-    TScriptedRandom random;
-    f.Cube->Random = &random;
+    GeneratorFixture f;
+    ScriptedRandom random;
+    f.Cube->random = &random;
     if (byClicks) {
         for (int v : {0, 1, 3})
-            QVERIFY(f.ClickAt(f.Cube->Vertices[v]));
-        QVERIFY(f.Cube->InOneFace);
+            QVERIFY(f.clickAt(f.Cube->vertices[v]));
+        QVERIFY(f.Cube->inOneFace);
     } else {
-        QVERIFY(f.Cube->GenerateTask());
+        QVERIFY(f.Cube->generateTask());
     }
-    QVERIFY(f.Cube->HasThreePoints());
-    const TTaskState before(f);
-    const qsizetype drawsBefore = random.Log.size();
+    QVERIFY(f.Cube->hasThreePoints());
+    const TaskState before(f);
+    const qsizetype drawsBefore = random.log.size();
 
-    QVERIFY(!f.Cube->GenerateTask());
-    QVERIFY(TTaskState(f) == before);
-    QCOMPARE(random.Log.size(), drawsBefore);
+    QVERIFY(!f.Cube->generateTask());
+    QVERIFY(TaskState(f) == before);
+    QCOMPARE(random.log.size(), drawsBefore);
 }
 
 QTEST_MAIN(tst_Generator)

@@ -4,11 +4,11 @@
 #include "watchdog.h"
 #include "window_fixture.h"
 
-#include "cube/kocka.h"
-#include "geometry/priamka.h"
-#include "platform/picture_control.h"
-#include "platform/speed_button.h"
-#include "scene/t3dmain.h"
+#include "cube/cube.h"
+#include "geometry/line.h"
+#include "platform/picture_widget.h"
+#include "platform/tool_toggle_button.h"
+#include "scene/scene.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -29,30 +29,30 @@ constexpr double kSnap = 0.5; // cube units: closer given points become the vert
 constexpr int kNearTriples = 2000; // random triples with two points near vertices
 
 // Where a click is meant to land.
-struct TSpot {
-    enum TKind { Vertex, OnEdge, NearVertex } kind;
+struct Spot {
+    enum KindCase { Vertex, OnEdge, NearVertex } kind;
     int index;               // vertex, or edge
     double where = 0;        // OnEdge: fraction along the edge
     int end = 0;             // NearVertex: 0 or 1, the end of the edge
     double from = 0, to = 0; // NearVertex: the lifted point's distance from that end, cube units
 };
 
-TSpot V(int v) {
-    return {TSpot::Vertex, v};
+Spot V(int v) {
+    return {Spot::Vertex, v};
 }
-TSpot E(int e, double f) {
-    return {TSpot::OnEdge, e, f};
+Spot E(int e, double f) {
+    return {Spot::OnEdge, e, f};
 }
 // Off the vertex's circle but lifted so near its end that snapping makes it the vertex.
-TSpot Snapped(int e, int end) {
-    return {TSpot::NearVertex, e, 0, end, 0, kSnap};
+Spot snapped(int e, int end) {
+    return {Spot::NearVertex, e, 0, end, 0, kSnap};
 }
 // Near its end, yet far enough to stay a point of the edge.
-TSpot Near(int e, int end) {
-    return {TSpot::NearVertex, e, 0, end, kSnap, 2 * kSnap};
+Spot near(int e, int end) {
+    return {Spot::NearVertex, e, 0, end, kSnap, 2 * kSnap};
 }
 
-QPoint Pixel(T2DVektor s) {
+QPoint pixel(Vector2 s) {
     return QPoint(int(std::lround(s.x)), int(std::lround(s.y)));
 }
 
@@ -60,21 +60,21 @@ QPoint Pixel(T2DVektor s) {
 // decides them) and whose lift onto e lies within [from, to) of the end vertex, as near the snapping distance
 // as there is. Beside a vertex its three edges are almost equally near, so such pixels are rare and found by
 // trying all around it; in the close-up view they exist beside some vertices only.
-std::optional<QPoint> NearVertexPixel(const t3dmain& scene, const TKocka& cube, const TSpot& s) {
-    const T3DVektor vertex = cube.Vertices[EdgeVertices[s.index][s.end]];
-    const QPoint c = Pixel(scene.ToScreen(vertex));
+std::optional<QPoint> nearVertexPixel(const Scene& scene, const Cube& cube, const Spot& s) {
+    const Vector3 vertex = cube.vertices[kEdgeVertices[s.index][s.end]];
+    const QPoint c = pixel(scene.toScreen(vertex));
     std::optional<QPoint> found;
     double foundGap = 0;
     for (int dy = -45; dy <= 45; ++dy)
         for (int dx = -45; dx <= 45; ++dx) {
-            const T2DVektor click = Vektor2(c.x() + dx, c.y() + dy);
+            const Vector2 click = Vector2(c.x() + dx, c.y() + dy);
             bool clear = true;
-            for (const T3DVektor& w : cube.Vertices)
-                clear = clear && Dist2(click, scene.ToScreen(w)) >= 9.5;
+            for (const Vector3& w : cube.vertices)
+                clear = clear && distance(click, scene.toScreen(w)) >= 9.5;
             double best = 14.5;
             int nearest = -1;
             for (int i = 0; i < 12 && clear; ++i) {
-                const double d = ScreenDistance(*cube.Edges[i], click);
+                const double d = screenDistance(*cube.Edges[i], click);
                 if (d < best) {
                     best = d;
                     nearest = i;
@@ -82,7 +82,7 @@ std::optional<QPoint> NearVertexPixel(const t3dmain& scene, const TKocka& cube, 
             }
             if (!clear || nearest != s.index)
                 continue;
-            const double d = Dist3(LiftToSegment(*cube.Edges[s.index], click), vertex);
+            const double d = distance(liftToSegment(*cube.Edges[s.index], click), vertex);
             if (d >= s.from && d < s.to && (!found || std::fabs(d - kSnap) < foundGap)) {
                 found = QPoint(int(click.x), int(click.y));
                 foundGap = std::fabs(d - kSnap);
@@ -91,34 +91,34 @@ std::optional<QPoint> NearVertexPixel(const t3dmain& scene, const TKocka& cube, 
     return found;
 }
 
-std::optional<QPoint> SpotPixel(const t3dmain& scene, const TKocka& cube, const TSpot& s) {
+std::optional<QPoint> spotPixel(const Scene& scene, const Cube& cube, const Spot& s) {
     switch (s.kind) {
-    case TSpot::Vertex:
-        return Pixel(scene.ToScreen(cube.Vertices[s.index]));
-    case TSpot::OnEdge: {
-        const TUsecka& e = *cube.Edges[s.index];
-        return Pixel(scene.ToScreen(Add3(e.A, Scale3(Sub3(e.B, e.A), s.where))));
+    case Spot::Vertex:
+        return pixel(scene.toScreen(cube.vertices[s.index]));
+    case Spot::OnEdge: {
+        const Segment& e = *cube.Edges[s.index];
+        return pixel(scene.toScreen(e.A + ((((e.B - e.A)) * s.where))));
     }
-    case TSpot::NearVertex:
-        return NearVertexPixel(scene, cube, s);
+    case Spot::NearVertex:
+        return nearVertexPixel(scene, cube, s);
     }
     return std::nullopt;
 }
 
 // The location code the spot must get: a snapped point is its vertex, a near one stays on its edge.
-int ExpectedCode(const TSpot& s) {
+int expectedCode(const Spot& s) {
     switch (s.kind) {
-    case TSpot::Vertex:
+    case Spot::Vertex:
         return -1 - s.index;
-    case TSpot::OnEdge:
+    case Spot::OnEdge:
         return s.index;
-    case TSpot::NearVertex:
-        return s.to <= kSnap ? -1 - EdgeVertices[s.index][s.end] : s.index;
+    case Spot::NearVertex:
+        return s.to <= kSnap ? -1 - kEdgeVertices[s.index][s.end] : s.index;
     }
     return 0;
 }
 
-QString Describe(const std::vector<QPoint>& clicks) {
+QString describe(const std::vector<QPoint>& clicks) {
     QStringList parts;
     for (const QPoint& p : clicks)
         parts << QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
@@ -126,11 +126,11 @@ QString Describe(const std::vector<QPoint>& clicks) {
 }
 
 // The given points by location code and position, and how far the solver got.
-QString Task(const TKocka& k) {
+QString Task(const Cube& k) {
     QStringList given;
     for (int i = 0; i < 3; ++i) {
-        const T3DVektor p = k.SectionPos[i];
-        const int code = k.SectionEdge[i];
+        const Vector3 p = k.sectionPos[i];
+        const int code = k.sectionEdge[i];
         given << (code < 0 ? QStringLiteral("vertex %1").arg(-1 - code)
                            : QStringLiteral("edge %1 at (%2, %3, %4)")
                                  .arg(code)
@@ -138,22 +138,22 @@ QString Task(const TKocka& k) {
                                  .arg(p.y, 0, 'g', 9)
                                  .arg(p.z, 0, 'g', 9));
     }
-    return given.join(QStringLiteral(", ")) + QStringLiteral(": %1 section points").arg(k.SectionCount);
+    return given.join(QStringLiteral(", ")) + QStringLiteral(": %1 section points").arg(k.sectionCount);
 }
 
 // What one run of "Urob celý" left behind, or why it is wrong.
-QString CheckRecord(const TKocka& k) {
-    if (k.SectionCount > TKocka::kMaxSection)
-        return QStringLiteral("%1 section points").arg(k.SectionCount);
-    for (int i = 0; i < TKocka::kMaxSection; ++i)
+QString checkRecord(const Cube& k) {
+    if (k.sectionCount > Cube::kMaxSection)
+        return QStringLiteral("%1 section points").arg(k.sectionCount);
+    for (int i = 0; i < Cube::kMaxSection; ++i)
         for (int j = 0; j < i; ++j)
-            if (k.Joined[i][j] != k.Joined[j][i])
+            if (k.joined[i][j] != k.joined[j][i])
                 return QStringLiteral("Joined[%1][%2] is not symmetric").arg(i).arg(j);
     return {};
 }
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<TSpot>)
+Q_DECLARE_METATYPE(std::vector<Spot>)
 
 class tst_HandTasks : public QObject {
     Q_OBJECT
@@ -166,28 +166,28 @@ class tst_HandTasks : public QObject {
     void clickedTriples();
 
   private:
-    QtMessageHandler PreviousHandler = nullptr;
+    QtMessageHandler previousHandler = nullptr;
 };
 
 namespace {
-QtMessageHandler Forward = nullptr;
+QtMessageHandler forward = nullptr;
 // The offscreen platform warns on every raise(), and the instruction window raises itself with each text.
-void DropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void dropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text != QLatin1String("This plugin does not support raise()"))
-        Forward(type, context, text);
+        forward(type, context, text);
 }
 } // namespace
 
 void tst_HandTasks::initTestCase() {
-    Forward = PreviousHandler = qInstallMessageHandler(DropRaiseWarning);
+    forward = previousHandler = qInstallMessageHandler(dropRaiseWarning);
 }
 
 void tst_HandTasks::cleanupTestCase() {
-    qInstallMessageHandler(PreviousHandler);
+    qInstallMessageHandler(previousHandler);
 }
 
 void tst_HandTasks::solveAll_data() {
-    QTest::addColumn<std::vector<TSpot>>("spots");
+    QTest::addColumn<std::vector<Spot>>("spots");
     QTest::addColumn<bool>("closeUp");
     QTest::newRow("three vertices of one face") << std::vector{V(0), V(1), V(3)} << false;
     QTest::newRow("three vertices, a corner cut off") << std::vector{V(1), V(2), V(4)} << false;
@@ -204,52 +204,52 @@ void tst_HandTasks::solveAll_data() {
     QTest::newRow("no two in one face") << std::vector{E(0, 0.5), E(7, 0.5), E(9, 0.5)} << false;
     // Snapping makes a point of edge 9 vertex 4, which puts it on edge 8 with the second point.
     QTest::newRow("snapped near a vertex: a whole edge")
-        << std::vector{Snapped(9, 0), E(8, 0.5), E(3, 0.5)} << true;
+        << std::vector{snapped(9, 0), E(8, 0.5), E(3, 0.5)} << true;
     QTest::newRow("snapped near two vertices")
-        << std::vector{Snapped(3, 1), Snapped(6, 1), E(0, 0.5)} << true;
+        << std::vector{snapped(3, 1), snapped(6, 1), E(0, 0.5)} << true;
     QTest::newRow("snapped near three vertices")
-        << std::vector{Snapped(4, 0), Snapped(5, 0), Snapped(9, 0)} << true;
-    QTest::newRow("near a vertex, not snapped") << std::vector{Near(3, 0), E(0, 0.5), E(11, 0.5)} << true;
+        << std::vector{snapped(4, 0), snapped(5, 0), snapped(9, 0)} << true;
+    QTest::newRow("near a vertex, not snapped") << std::vector{near(3, 0), E(0, 0.5), E(11, 0.5)} << true;
     QTest::newRow("near vertices, not snapped, no two in one face")
-        << std::vector{Near(3, 0), Near(6, 1), Near(8, 0)} << true;
+        << std::vector{near(3, 0), near(6, 1), near(8, 0)} << true;
 }
 
 // The real window: three clicks, one press of "Urob celý".
 void tst_HandTasks::solveAll() {
-    QFETCH(std::vector<TSpot>, spots);
+    QFETCH(std::vector<Spot>, spots);
     QFETCH(bool, closeUp);
-    TWatchdog watchdog(kHangLimit);
-    watchdog.Progress(QTest::currentDataTag());
-    TWindowFixture w;
-    TForm1& f = *w.Form;
+    Watchdog watchdog(kHangLimit);
+    watchdog.progress(QTest::currentDataTag());
+    WindowFixture w;
+    MainWindow& f = *w.form;
     if (closeUp) {
-        f.resize(kCloseUpPicture + (f.size() - f.Image1->size()));
+        f.resize(kCloseUpPicture + (f.size() - f.picture->size()));
         QApplication::processEvents();
-        QTest::mouseClick(f.Buttonnorm, Qt::LeftButton); // centred as in a new scene of that size
-        QTest::mousePress(f.BitBtnplus, Qt::LeftButton); // one tick
+        QTest::mouseClick(f.normButton, Qt::LeftButton); // centred as in a new scene of that size
+        QTest::mousePress(f.zoomInButton, Qt::LeftButton); // one tick
         for (int i = 1; i < kCloseUpZoom; ++i)
-            f.Main3D->ZoomTick();
-        QTest::mouseRelease(f.BitBtnplus, Qt::LeftButton);
-        QCOMPARE(f.Main3D->ZoomLevel, kCloseUpZoom);
-        QCOMPARE(f.Image1->size(), kCloseUpPicture);
+            f.scene->ZoomTick();
+        QTest::mouseRelease(f.zoomInButton, Qt::LeftButton);
+        QCOMPARE(f.scene->zoomLevel, kCloseUpZoom);
+        QCOMPARE(f.picture->size(), kCloseUpPicture);
     }
     for (int i = 0; i < 3; ++i) {
-        const std::optional<QPoint> p = SpotPixel(*f.Main3D, *f.Kocka, spots[i]);
+        const std::optional<QPoint> p = spotPixel(*f.scene, *f.cube, spots[i]);
         QVERIFY2(p, qPrintable(QStringLiteral("no pixel lands on spot %1").arg(i)));
-        QVERIFY(f.Image1->rect().contains(*p));
-        w.ClickPicture(*p);
-        QCOMPARE(f.Kocka->GivenCount, i + 1);
-        QCOMPARE(f.Kocka->SectionEdge[i], ExpectedCode(spots[i]));
+        QVERIFY(f.picture->rect().contains(*p));
+        w.clickPicture(*p);
+        QCOMPARE(f.cube->givenCount, i + 1);
+        QCOMPARE(f.cube->sectionEdge[i], expectedCode(spots[i]));
     }
-    QVERIFY(f.Kocka->HasThreePoints());
+    QVERIFY(f.cube->hasThreePoints());
 
-    QTest::mouseClick(f.BitBtnurobvsetko, Qt::LeftButton);
-    const QString fault = CheckRecord(*f.Kocka);
+    QTest::mouseClick(f.solveAllButton, Qt::LeftButton);
+    const QString fault = checkRecord(*f.cube);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // The whole solution, never half of it.
-    QVERIFY2(f.Kocka->SectionComplete(), qPrintable("stops short: " + Task(*f.Kocka)));
-    QVERIFY(!f.BitBtnurobvsetko->isEnabled());
-    QVERIFY(w.Errors.isEmpty());
+    QVERIFY2(f.cube->sectionComplete(), qPrintable("stops short: " + Task(*f.cube)));
+    QVERIFY(!f.solveAllButton->isEnabled());
+    QVERIFY(w.errors.isEmpty());
 }
 
 void tst_HandTasks::clickedTriples_data() {
@@ -262,19 +262,19 @@ void tst_HandTasks::clickedTriples_data() {
 // steps so that a solver that never stops fails here instead of hanging.
 void tst_HandTasks::clickedTriples() {
     QFETCH(bool, sampled);
-    TWatchdog watchdog(kHangLimit);
+    Watchdog watchdog(kHangLimit);
     // A picture of one pixel: entry and the solver depend on the view only, and a new scene per task stays
     // cheap (a picture-sized back buffer per task costs more than the task). The view is centred on pixel
     // (0, 0), so click coordinates count from the image of the cube's centre.
     auto fresh = [] {
-        auto c = std::make_unique<TCubeFixture>(1, 1);
+        auto c = std::make_unique<CubeFixture>(1, 1);
         for (int i = 0; i < kCloseUpZoom; ++i)
             c->Scene->ZoomStep(1);
         return c;
     };
 
     // The spots, each clicked once alone to see where it lands.
-    std::vector<TSpot> spots;
+    std::vector<Spot> spots;
     for (int v = 0; v < 8; ++v)
         spots.push_back(V(v));
     for (int e = 0; e < 12; ++e)
@@ -283,12 +283,12 @@ void tst_HandTasks::clickedTriples() {
     const int firstNear = int(spots.size());
     for (int e = 0; e < 12; ++e)
         for (int end : {0, 1})
-            spots.push_back(Near(e, end));
+            spots.push_back(near(e, end));
     std::vector<QPoint> pixels;
     {
         const auto c = fresh();
         for (int i = 0; i < int(spots.size()); ++i)
-            if (const std::optional<QPoint> p = SpotPixel(*c->Scene, *c->Cube, spots[i]))
+            if (const std::optional<QPoint> p = spotPixel(*c->Scene, *c->Cube, spots[i]))
                 pixels.push_back(*p);
             else
                 QVERIFY(i >= firstNear); // only some vertices have pixels near them
@@ -313,31 +313,31 @@ void tst_HandTasks::clickedTriples() {
     QStringList stopped;
     for (const auto& t : triples) {
         const std::vector<QPoint> clicks{pixels[t[0]], pixels[t[1]], pixels[t[2]]};
-        watchdog.Progress(Describe(clicks).toStdString());
+        watchdog.progress(describe(clicks).toStdString());
         const auto c = fresh();
         for (const QPoint& p : clicks)
-            c->Cube->PlacePoint(p.x(), p.y());
-        if (!c->Cube->HasThreePoints())
+            c->Cube->placePoint(p.x(), p.y());
+        if (!c->Cube->hasThreePoints())
             continue; // on one edge, or a click that removed an earlier point
         ++tasks;
         int steps = 0;
-        c->Cube->AdviceMode = false;
-        while (steps < kStepLimit && c->Cube->SolveStep()) {
+        c->Cube->adviceMode = false;
+        while (steps < kStepLimit && c->Cube->solveStep()) {
             ++steps;
-            const QString fault = CheckRecord(*c->Cube);
-            QVERIFY2(fault.isEmpty(), qPrintable(fault + " after clicks " + Describe(clicks)));
+            const QString fault = checkRecord(*c->Cube);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault + " after clicks " + describe(clicks)));
         }
-        QVERIFY2(steps < kStepLimit, qPrintable("the solver never stops after clicks " + Describe(clicks)));
+        QVERIFY2(steps < kStepLimit, qPrintable("the solver never stops after clicks " + describe(clicks)));
         // Disabled tools and an incomplete section would leave the user stuck.
-        const bool done = c->Cube->SectionComplete();
-        QVERIFY2(done == (c->DisableCount > 0),
+        const bool done = c->Cube->sectionComplete();
+        QVERIFY2(done == (c->disableCount > 0),
                  qPrintable(QStringLiteral("complete %1, tools disabled %2 times, after clicks %3")
                                 .arg(done)
-                                .arg(c->DisableCount)
-                                .arg(Describe(clicks))));
+                                .arg(c->disableCount)
+                                .arg(describe(clicks))));
         complete += done;
         if (!done)
-            stopped << Task(*c->Cube) + " (clicks " + Describe(clicks) + ")";
+            stopped << Task(*c->Cube) + " (clicks " + describe(clicks) + ")";
     }
     qInfo("%d tasks, %d solved completely, %d stopped short", tasks, complete, int(stopped.size()));
     for (int i = 0; i < std::min<int>(5, int(stopped.size())); ++i)

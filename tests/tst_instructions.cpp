@@ -1,5 +1,5 @@
 // The instruction window's modes, messages and text loading, and the program's own text files.
-#include "instructions/text_okno.h"
+#include "instructions/instruction_window.h"
 #include "platform/error_handler.h"
 #include "platform/string_list.h"
 
@@ -15,7 +15,7 @@
 #include <array>
 
 namespace {
-const std::array<QString, TFormText::kTextCount> kTextFiles = {
+const std::array<QString, InstructionWindow::kTextCount> kTextFiles = {
     "zadal.txt",     "zadavaj.txt",   "Priamka.txt", "priamka2.txt", "rovnobez.txt",
     "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",   "hotovo.txt",   "moznosti.txt",
 };
@@ -29,51 +29,51 @@ const QString kMessageCaption = "Zrušiť";
 const QString kMessageTip = "Stlačiť po prečítaní správy";
 const QString kMessageEnd = "\n\nPo prečítaní stlačte Zrušiť.";
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Situation text n reads "Text n", the general description "Pomoc".
-void WriteTextSet(const QString& folder) {
-    for (int n = 0; n < TFormText::kTextCount; ++n)
-        WriteFile(QDir(folder).filePath(kTextFiles[n]), QByteArray("Text ") + QByteArray::number(n) + "\r\n");
-    WriteFile(QDir(folder).filePath(kGeneralFile), "Pomoc\r\n");
+void writeTextSet(const QString& folder) {
+    for (int n = 0; n < InstructionWindow::kTextCount; ++n)
+        writeFile(QDir(folder).filePath(kTextFiles[n]), QByteArray("Text ") + QByteArray::number(n) + "\r\n");
+    writeFile(QDir(folder).filePath(kGeneralFile), "Pomoc\r\n");
 }
 
 // Actions: "text:N", "general", "situation", "add:LINE", "end", "button".
-void Apply(TFormText& window, const QStringList& actions) {
+void Apply(InstructionWindow& window, const QStringList& actions) {
     for (const QString& action : actions) {
         if (action.startsWith("text:"))
-            window.ShowText(action.mid(5).toInt());
+            window.showText(action.mid(5).toInt());
         else if (action == "general")
-            window.ShowGeneral();
+            window.showGeneral();
         else if (action == "situation")
-            window.ShowSituation();
+            window.showSituation();
         else if (action.startsWith("add:"))
-            window.AddMessage(action.mid(4));
+            window.addMessage(action.mid(4));
         else if (action == "end")
-            window.EndMessage();
+            window.endMessage();
         else if (action == "button")
-            window.Button1Click();
+            window.onSwitchClicked();
         else
             QFAIL(qPrintable("unknown action " + action));
     }
 }
 
-QtMessageHandler PreviousHandler = nullptr;
+QtMessageHandler previousHandler = nullptr;
 
 // The offscreen platform warns on every raise(), and the window raises itself whenever it shows a text.
-void DropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void dropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text != QLatin1String("This plugin does not support raise()"))
-        PreviousHandler(type, context, text);
+        previousHandler(type, context, text);
 }
 
 // Removes a file placed beside the test program, also when a check fails.
-struct TRemoveAtExit {
-    QString Path;
-    ~TRemoveAtExit() { QFile::remove(Path); }
+struct RemoveAtExit {
+    QString path;
+    ~RemoveAtExit() { QFile::remove(path); }
 };
 } // namespace
 
@@ -107,25 +107,25 @@ class tst_Instructions : public QObject {
     void realDataFiles();
 
   private:
-    QStringList Errors;
-    TErrorReporter OldReporter;
-    std::unique_ptr<QTemporaryDir> Dir;
+    QStringList errors;
+    ErrorReporter oldReporter;
+    std::unique_ptr<QTemporaryDir> dir;
 };
 
 void tst_Instructions::initTestCase() {
-    PreviousHandler = qInstallMessageHandler(DropRaiseWarning);
-    OldReporter = SetErrorReporter([this](const QString& text) { Errors << text; });
+    previousHandler = qInstallMessageHandler(dropRaiseWarning);
+    oldReporter = setErrorReporter([this](const QString& text) { errors << text; });
 }
 
 void tst_Instructions::init() {
-    Errors.clear();
-    Dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(Dir->isValid());
+    errors.clear();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
 }
 
 void tst_Instructions::cleanupTestCase() {
-    qInstallMessageHandler(PreviousHandler);
-    SetErrorReporter(OldReporter);
+    qInstallMessageHandler(previousHandler);
+    setErrorReporter(oldReporter);
 }
 
 void tst_Instructions::modes_data() {
@@ -176,17 +176,17 @@ void tst_Instructions::modes_data() {
 
 void tst_Instructions::modes() {
     QFETCH(QStringList, actions);
-    WriteTextSet(Dir->path());
-    TFormText window(nullptr, Dir->path());
+    writeTextSet(dir->path());
+    InstructionWindow window(nullptr, dir->path());
 
     Apply(window, actions);
 
-    QTEST(window.Mode, "mode");
-    QTEST(window.Button1->text(), "caption");
-    QTEST(window.Button1->toolTip(), "tip");
-    QTEST(window.Button1->isEnabled(), "enabled");
-    QTEST(window.Memo1->toPlainText(), "text");
-    QVERIFY(Errors.isEmpty());
+    QTEST(window.mode, "mode");
+    QTEST(window.switchButton->text(), "caption");
+    QTEST(window.switchButton->toolTip(), "tip");
+    QTEST(window.switchButton->isEnabled(), "enabled");
+    QTEST(window.textBox->toPlainText(), "text");
+    QVERIFY(errors.isEmpty());
 }
 
 void tst_Instructions::messages_data() {
@@ -204,16 +204,16 @@ void tst_Instructions::messages_data() {
 
 void tst_Instructions::messages() {
     QFETCH(QStringList, actions);
-    WriteTextSet(Dir->path());
-    TFormText window(nullptr, Dir->path());
-    window.Button1Click();
+    writeTextSet(dir->path());
+    InstructionWindow window(nullptr, dir->path());
+    window.onSwitchClicked();
 
     Apply(window, actions);
 
-    QTEST(window.Memo1->toPlainText(), "text");
-    QVERIFY(window.MessageEnded);
-    QVERIFY(window.Button1->isEnabled());
-    QCOMPARE(window.Mode, 1);
+    QTEST(window.textBox->toPlainText(), "text");
+    QVERIFY(window.messageEnded);
+    QVERIFY(window.switchButton->isEnabled());
+    QCOMPARE(window.mode, 1);
 }
 
 void tst_Instructions::showTextWhileCoveredOnlyRemembers_data() {
@@ -229,20 +229,20 @@ void tst_Instructions::showTextWhileCoveredOnlyRemembers_data() {
 void tst_Instructions::showTextWhileCoveredOnlyRemembers() {
     QFETCH(QStringList, cover);
     QFETCH(QStringList, uncover);
-    WriteTextSet(Dir->path());
-    TFormText window(nullptr, Dir->path());
+    writeTextSet(dir->path());
+    InstructionWindow window(nullptr, dir->path());
     Apply(window, cover);
-    const int mode = window.Mode;
-    const QString shown = window.Memo1->toPlainText();
+    const int mode = window.mode;
+    const QString shown = window.textBox->toPlainText();
 
-    window.ShowText(5);
+    window.showText(5);
 
-    QCOMPARE(window.CurrentText, 5);
-    QCOMPARE(window.Mode, mode);
-    QCOMPARE(window.Memo1->toPlainText(), shown);
+    QCOMPARE(window.currentText, 5);
+    QCOMPARE(window.mode, mode);
+    QCOMPARE(window.textBox->toPlainText(), shown);
     Apply(window, uncover);
-    QCOMPARE(window.Mode, 0);
-    QCOMPARE(window.Memo1->toPlainText(), "Text 5");
+    QCOMPARE(window.mode, 0);
+    QCOMPARE(window.textBox->toPlainText(), "Text 5");
 }
 
 void tst_Instructions::visibility_data() {
@@ -260,8 +260,8 @@ void tst_Instructions::visibility_data() {
 void tst_Instructions::visibility() {
     QFETCH(QStringList, before);
     QFETCH(QStringList, whileHidden);
-    WriteTextSet(Dir->path());
-    TFormText window(nullptr, Dir->path());
+    writeTextSet(dir->path());
+    InstructionWindow window(nullptr, dir->path());
     QVERIFY(window.isVisible());
     Apply(window, before);
     window.hide();
@@ -272,8 +272,8 @@ void tst_Instructions::visibility() {
 }
 
 void tst_Instructions::cannotBeClosed() {
-    WriteTextSet(Dir->path());
-    TFormText window(nullptr, Dir->path());
+    writeTextSet(dir->path());
+    InstructionWindow window(nullptr, dir->path());
 
     QVERIFY(!window.close());
 
@@ -297,18 +297,18 @@ void tst_Instructions::controlsFollowSize_data() {
 void tst_Instructions::controlsFollowSize() {
     QFETCH(QSize, requested);
     QFETCH(QSize, size);
-    WriteTextSet(Dir->path());
-    TFormText window(nullptr, Dir->path());
+    writeTextSet(dir->path());
+    InstructionWindow window(nullptr, dir->path());
     if (requested.isValid())
         window.resize(requested);
 
     QTRY_COMPARE(window.size(), size);
     // 36 pixels below the button, 7 between the text box and the button, as in the initial layout.
     // The position and height as laid out; the width grows to the longest caption (at least the laid-out 97).
-    QTRY_COMPARE(window.Button1->geometry().topLeft(), QPoint(8, size.height() - 69));
-    QCOMPARE(window.Button1->height(), 33);
-    QVERIFY(window.Button1->width() >= 97);
-    QCOMPARE(window.Memo1->geometry(), QRect(0, 0, size.width(), size.height() - 76));
+    QTRY_COMPARE(window.switchButton->geometry().topLeft(), QPoint(8, size.height() - 69));
+    QCOMPARE(window.switchButton->height(), 33);
+    QVERIFY(window.switchButton->width() >= 97);
+    QCOMPARE(window.textBox->geometry(), QRect(0, 0, size.width(), size.height() - 76));
     if (!requested.isValid())
         QCOMPARE(window.pos(), QPoint(3, 130));
 }
@@ -332,42 +332,42 @@ void tst_Instructions::missingTextFile() {
     names << kGeneralFile;
     for (const QString& name : names)
         if (!missing.contains(name))
-            QVERIFY(QFile::copy(data.filePath(name), QDir(Dir->path()).filePath(name)));
+            QVERIFY(QFile::copy(data.filePath(name), QDir(dir->path()).filePath(name)));
 
-    TFormText window(nullptr, Dir->path());
+    InstructionWindow window(nullptr, dir->path());
 
-    QCOMPARE(Errors.size(), 1);
-    const QStringList lines = Errors[0].split('\n');
-    QVERIFY2(lines[0].startsWith("Nenašli sa"), qPrintable(Errors[0]));
+    QCOMPARE(errors.size(), 1);
+    const QStringList lines = errors[0].split('\n');
+    QVERIFY2(lines[0].startsWith("Nenašli sa"), qPrintable(errors[0]));
     const QDir program(QCoreApplication::applicationDirPath());
-    const QStringList folders = {QDir(Dir->path()).absolutePath(), program.absolutePath(),
+    const QStringList folders = {QDir(dir->path()).absolutePath(), program.absolutePath(),
                                  QDir::cleanPath(program.absoluteFilePath("../share/tovmar"))};
     for (const QString& name : names)
-        QVERIFY2(lines.contains("    " + name) == missing.contains(name), qPrintable(name + '\n' + Errors[0]));
+        QVERIFY2(lines.contains("    " + name) == missing.contains(name), qPrintable(name + '\n' + errors[0]));
     for (const QString& folder : folders)
-        QVERIFY2(lines.contains("    " + QDir::toNativeSeparators(folder)), qPrintable(folder + '\n' + Errors[0]));
-    for (int n = 0; n < TFormText::kTextCount; ++n)
-        QCOMPARE(window.Texts[n], missing.contains(kTextFiles[n]) ? QStringList{}
-                                                                  : LoadStringList(data.filePath(kTextFiles[n])));
-    QCOMPARE(window.GeneralText,
-             missing.contains(kGeneralFile) ? QStringList{} : LoadStringList(data.filePath(kGeneralFile)));
-    QCOMPARE(window.Mode, 2);
-    QCOMPARE(window.Button1->text(), kGeneralCaption);
+        QVERIFY2(lines.contains("    " + QDir::toNativeSeparators(folder)), qPrintable(folder + '\n' + errors[0]));
+    for (int n = 0; n < InstructionWindow::kTextCount; ++n)
+        QCOMPARE(window.texts[n], missing.contains(kTextFiles[n]) ? QStringList{}
+                                                                  : loadStringList(data.filePath(kTextFiles[n])));
+    QCOMPARE(window.generalText,
+             missing.contains(kGeneralFile) ? QStringList{} : loadStringList(data.filePath(kGeneralFile)));
+    QCOMPARE(window.mode, 2);
+    QCOMPARE(window.switchButton->text(), kGeneralCaption);
     QVERIFY(window.isVisible());
-    QCOMPARE(window.Memo1->toPlainText(), window.GeneralText.join('\n'));
+    QCOMPARE(window.textBox->toPlainText(), window.generalText.join('\n'));
 }
 
 void tst_Instructions::emptyTextFile() {
-    WriteTextSet(Dir->path());
-    WriteFile(QDir(Dir->path()).filePath("hotovo.txt"), {});
-    TFormText window(nullptr, Dir->path());
-    window.Button1Click();
+    writeTextSet(dir->path());
+    writeFile(QDir(dir->path()).filePath("hotovo.txt"), {});
+    InstructionWindow window(nullptr, dir->path());
+    window.onSwitchClicked();
 
-    window.ShowText(8);
+    window.showText(8);
 
-    QVERIFY(Errors.isEmpty());
-    QCOMPARE(window.Texts[8], QStringList{});
-    QCOMPARE(window.Memo1->toPlainText(), QString());
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(window.texts[8], QStringList{});
+    QCOMPARE(window.textBox->toPlainText(), QString());
 }
 
 void tst_Instructions::lookup_data() {
@@ -395,50 +395,50 @@ void tst_Instructions::lookup() {
     QFETCH(bool, installed);
     QFETCH(bool, folderIsCurrent);
     const QString name = "oznac.txt";
-    WriteTextSet(Dir->path());
-    QFile::remove(QDir(Dir->path()).filePath(name));
+    writeTextSet(dir->path());
+    QFile::remove(QDir(dir->path()).filePath(name));
     if (inFolder)
-        WriteFile(QDir(Dir->path()).filePath(name), "Z prie\xE8inka\r\n");
+        writeFile(QDir(dir->path()).filePath(name), "Z prie\xE8inka\r\n");
     const QString programSide = QDir(QCoreApplication::applicationDirPath()).filePath(name);
     QVERIFY2(!QFile::exists(programSide), "a text file was left beside the test program");
-    TRemoveAtExit removeProgramSide{programSide};
+    RemoveAtExit removeProgramSide{programSide};
     if (besideProgram)
-        WriteFile(programSide, "Pri programe\r\n");
+        writeFile(programSide, "Pri programe\r\n");
     // Where an installed tree keeps the texts, relative to the program.
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installedFolder = QDir::cleanPath(program.absoluteFilePath("../share/tovmar"));
     QVERIFY2(!QFileInfo::exists(installedFolder), "a text folder was left at ../share/tovmar");
-    struct TRemoveFolders {
-        QString Path;
-        ~TRemoveFolders() { QDir().rmpath(Path); }
+    struct RemoveFolders {
+        QString path;
+        ~RemoveFolders() { QDir().rmpath(path); }
     } removeInstalledFolder{installedFolder};
     const QString installedSide = QDir(installedFolder).filePath(name);
-    TRemoveAtExit removeInstalledSide{installedSide}; // before its folder
+    RemoveAtExit removeInstalledSide{installedSide}; // before its folder
     if (installed) {
         QVERIFY(QDir().mkpath(installedFolder));
-        WriteFile(installedSide, "In\x9Atalovan\xE9\r\n");
+        writeFile(installedSide, "In\x9Atalovan\xE9\r\n");
     }
     const QString oldCurrent = QDir::currentPath();
     if (folderIsCurrent)
-        QVERIFY(QDir::setCurrent(Dir->path()));
+        QVERIFY(QDir::setCurrent(dir->path()));
 
-    TFormText window(nullptr, folderIsCurrent ? QString() : Dir->path());
+    InstructionWindow window(nullptr, folderIsCurrent ? QString() : dir->path());
     QDir::setCurrent(oldCurrent);
 
-    QTEST(window.Texts[7], "text");
-    QCOMPARE(window.Texts[6], QStringList{"Text 6"});
-    QCOMPARE(Errors.size(), inFolder || besideProgram || installed ? 0 : 1);
-    if (!Errors.isEmpty())
-        QVERIFY2(Errors[0].split('\n').contains("    " + name), qPrintable(Errors[0]));
+    QTEST(window.texts[7], "text");
+    QCOMPARE(window.texts[6], QStringList{"Text 6"});
+    QCOMPARE(errors.size(), inFolder || besideProgram || installed ? 0 : 1);
+    if (!errors.isEmpty())
+        QVERIFY2(errors[0].split('\n').contains("    " + name), qPrintable(errors[0]));
 }
 
 void tst_Instructions::realDataWindow() {
-    TFormText window(nullptr, TOVMAR_DATA_DIR);
+    InstructionWindow window(nullptr, TOVMAR_DATA_DIR);
 
-    QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join('\n')));
-    for (int n = 0; n < TFormText::kTextCount; ++n)
-        QVERIFY2(!window.Texts[n].isEmpty(), qPrintable(kTextFiles[n]));
-    QVERIFY(!window.GeneralText.isEmpty());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    for (int n = 0; n < InstructionWindow::kTextCount; ++n)
+        QVERIFY2(!window.texts[n].isEmpty(), qPrintable(kTextFiles[n]));
+    QVERIFY(!window.generalText.isEmpty());
 }
 
 void tst_Instructions::realDataFiles_data() {
@@ -455,13 +455,13 @@ void tst_Instructions::realDataFiles() {
     QVERIFY(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
 
-    QVERIFY(!LoadStringList(path).isEmpty());
+    QVERIFY(!loadStringList(path).isEmpty());
     QVERIFY2(bytes.count('\n') == bytes.count("\r\n"), "every line must end with CRLF");
     // Slovak text saved as UTF-8 by mistake would decode without errors.
     QStringDecoder utf8(QStringDecoder::Utf8);
     [[maybe_unused]] const QString asUtf8 = utf8(bytes);
     QVERIFY2(utf8.hasError(), "the file must be in Windows-1250, not UTF-8");
-    for (QChar c : DecodeWindows1250(bytes))
+    for (QChar c : decodeWindows1250(bytes))
         QVERIFY2(c.unicode() >= 0xA0 || c.unicode() < 0x80, "undefined or control byte in the text");
 }
 

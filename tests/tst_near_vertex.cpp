@@ -26,65 +26,65 @@ constexpr std::array kDistances{0.001, 0.005, 0.0099, 0.0101, 0.02, 0.035, 0.05,
 constexpr int kRandomTasks = 3000;
 
 // Where a given point is aimed: its edge and its position.
-struct TAim {
-    int Edge;
-    T3DVektor Pos;
+struct Aim {
+    int edge;
+    Vector3 pos;
 };
 
-T3DVektor Vertex(int v) {
-    return Vektor3(v & 1 ? 10 : -10, v & 2 ? 10 : -10, v & 4 ? 10 : -10);
+Vector3 Vertex(int v) {
+    return Vector3(v & 1 ? 10 : -10, v & 2 ? 10 : -10, v & 4 ? 10 : -10);
 }
 
 // The point of edge e at distance d from its end (0: first vertex, 1: second).
-TAim NearEnd(int e, int end, double d) {
-    const T3DVektor from = Vertex(EdgeVertices[e][end]);
-    const T3DVektor to = Vertex(EdgeVertices[e][1 - end]);
-    return {e, Add3(from, Scale3(Sub3(to, from), d / 20))};
+Aim nearEnd(int e, int end, double d) {
+    const Vector3 from = Vertex(kEdgeVertices[e][end]);
+    const Vector3 to = Vertex(kEdgeVertices[e][1 - end]);
+    return {e, from + ((((to - from)) * (d / 20)))};
 }
 
-TAim Along(int e, double f) {
-    return NearEnd(e, 0, 20 * f);
+Aim along(int e, double f) {
+    return nearEnd(e, 0, 20 * f);
 }
 
-using TTask = std::array<TAim, 3>;
+using Task = std::array<Aim, 3>;
 
-QString AimText(const TTask& t) {
+QString aimText(const Task& t) {
     QStringList parts;
-    for (const TAim& a : t)
+    for (const Aim& a : t)
         parts << QStringLiteral("(%1, %2, %3) on edge %4")
-                     .arg(a.Pos.x, 0, 'g', 9)
-                     .arg(a.Pos.y, 0, 'g', 9)
-                     .arg(a.Pos.z, 0, 'g', 9)
-                     .arg(a.Edge);
+                     .arg(a.pos.x, 0, 'g', 9)
+                     .arg(a.pos.y, 0, 'g', 9)
+                     .arg(a.pos.z, 0, 'g', 9)
+                     .arg(a.edge);
     return parts.join(QStringLiteral(", "));
 }
 
 // A fresh cube seen at kScale from a direction in which no edge is foreshortened much.
-std::unique_ptr<TCubeFixture> CloseView() {
-    auto f = std::make_unique<TCubeFixture>(1, 1);
-    f->Scene->AxisX = Vektor2(1.0 * kScale, 0.2 * kScale);
-    f->Scene->AxisY = Vektor2(-0.3 * kScale, -0.95 * kScale);
-    f->Scene->AxisZ = Vektor2(-0.7 * kScale, 0.55 * kScale);
-    f->Scene->Origin = Vektor2(0, 0);
+std::unique_ptr<CubeFixture> closeView() {
+    auto f = std::make_unique<CubeFixture>(1, 1);
+    f->Scene->axisX = Vector2(1.0 * kScale, 0.2 * kScale);
+    f->Scene->axisY = Vector2(-0.3 * kScale, -0.95 * kScale);
+    f->Scene->axisZ = Vector2(-0.7 * kScale, 0.55 * kScale);
+    f->Scene->origin = Vector2(0, 0);
     return f;
 }
 
 // Clicks the three aims; the cube then holds a task, or the clicks did not make one (three on one edge, or
 // two at one place).
-std::optional<QString> Enter(TCubeFixture& f, const TTask& task) {
-    for (const TAim& a : task)
-        f.ClickAt(a.Pos);
-    const TKocka& c = *f.Cube;
-    if (!c.HasThreePoints())
+std::optional<QString> enter(CubeFixture& f, const Task& task) {
+    for (const Aim& a : task)
+        f.clickAt(a.pos);
+    const Cube& c = *f.Cube;
+    if (!c.hasThreePoints())
         return std::nullopt;
     // The click landed where it was aimed, or at the vertex beside it.
     for (int i = 0; i < 3; ++i) {
         bool found = false;
-        for (const TAim& a : task) {
-            const int code = c.SectionEdge[i];
-            found = found || (code == a.Edge && Dist3(c.SectionPos[i], a.Pos) < 1e-3) ||
-                    (code < 0 && HasEdge(VertexEdges[-1 - code], a.Edge) &&
-                     Dist3(c.SectionPos[i], a.Pos) < 0.5 + 1e-3);
+        for (const Aim& a : task) {
+            const int code = c.sectionEdge[i];
+            found = found || (code == a.edge && distance(c.sectionPos[i], a.pos) < 1e-3) ||
+                    (code < 0 && hasEdge(kVertexEdges[-1 - code], a.edge) &&
+                     distance(c.sectionPos[i], a.pos) < 0.5 + 1e-3);
         }
         if (!found)
             return QStringLiteral("given point %1 was not entered where it was aimed").arg(i);
@@ -92,47 +92,47 @@ std::optional<QString> Enter(TCubeFixture& f, const TTask& task) {
     return QString();
 }
 
-struct TTally {
-    int Tasks = 0;
-    QStringList Faults;
+struct Tally {
+    int tasks = 0;
+    QStringList faults;
 };
 
-void Solve(const TTask& task, TTally& tally) {
-    const auto f = CloseView();
-    const std::optional<QString> entered = Enter(*f, task);
+void solve(const Task& task, Tally& tally) {
+    const auto f = closeView();
+    const std::optional<QString> entered = enter(*f, task);
     if (!entered)
         return;
-    ++tally.Tasks;
+    ++tally.tasks;
     QString fault = *entered;
     if (fault.isEmpty())
-        fault = SolveAndCheck(*f, kStepBound, TNearMatch::Outline);
+        fault = solveAndCheck(*f, kStepBound, NearMatch::Outline);
     if (!fault.isEmpty())
-        tally.Faults << AimText(task) + QStringLiteral(" entered as ") + TaskText(*f->Cube) +
+        tally.faults << aimText(task) + QStringLiteral(" entered as ") + taskText(*f->Cube) +
                             QStringLiteral(": ") + fault;
 }
 
 // Aims of the sweep: every edge, both ends, every distance.
-std::vector<TAim> NearAims() {
-    std::vector<TAim> aims;
+std::vector<Aim> nearAims() {
+    std::vector<Aim> aims;
     for (int e = 0; e < 12; ++e)
         for (int end = 0; end < 2; ++end)
             for (double d : kDistances)
-                aims.push_back(NearEnd(e, end, d));
+                aims.push_back(nearEnd(e, end, d));
     return aims;
 }
 
 // Partners away from the vertices: the edges' midpoints, and the vertices themselves.
-std::vector<TAim> FarAims() {
-    std::vector<TAim> aims;
+std::vector<Aim> farAims() {
+    std::vector<Aim> aims;
     for (int e = 0; e < 12; ++e)
-        aims.push_back(Along(e, 0.5));
+        aims.push_back(along(e, 0.5));
     for (int v = 0; v < 8; ++v)
         for (int e = 0; e < 12; ++e)
-            if (EdgeVertices[e][0] == v) {
-                aims.push_back(Along(e, 0));
+            if (kEdgeVertices[e][0] == v) {
+                aims.push_back(along(e, 0));
                 break;
-            } else if (EdgeVertices[e][1] == v) {
-                aims.push_back(Along(e, 1));
+            } else if (kEdgeVertices[e][1] == v) {
+                aims.push_back(along(e, 1));
                 break;
             }
     return aims;
@@ -156,15 +156,15 @@ void tst_NearVertex::sweep_data() {
 
 void tst_NearVertex::sweep() {
     QFETCH(int, nearPoints);
-    TWatchdog watchdog(kHangLimit);
-    watchdog.Progress(QTest::currentDataTag());
-    const std::vector<TAim> near = NearAims();
-    const std::vector<TAim> far = FarAims();
+    Watchdog watchdog(kHangLimit);
+    watchdog.progress(QTest::currentDataTag());
+    const std::vector<Aim> near = nearAims();
+    const std::vector<Aim> far = farAims();
     const int distances = int(kDistances.size());
-    std::vector<TTask> tasks;
+    std::vector<Task> tasks;
     switch (nearPoints) {
     case 1:
-        for (const TAim& a : near)
+        for (const Aim& a : near)
             for (size_t i = 0; i < far.size(); ++i)
                 for (size_t j = i + 1; j < far.size(); ++j)
                     if ((i + j + tasks.size()) % 9 ==
@@ -177,7 +177,7 @@ void tst_NearVertex::sweep() {
             for (size_t b = a + 1; b < near.size(); ++b)
                 for (int e = 0; e < 12; ++e)
                     if ((a + b + e) % 43 == 0)
-                        tasks.push_back({near[a], near[b], Along(e, 0.5)});
+                        tasks.push_back({near[a], near[b], along(e, 0.5)});
         break;
     case 3:
         for (size_t a = 0; a < near.size(); a += distances)
@@ -192,24 +192,24 @@ void tst_NearVertex::sweep() {
         std::uniform_int_distribution<int> edge(0, 11), end(0, 1), nearOrNot(0, 2);
         std::uniform_real_distribution<double> logDistance(std::log(0.001), std::log(0.5)), along(0.0, 1.0);
         for (int i = 0; i < kRandomTasks; ++i) {
-            TTask t;
-            for (TAim& a : t)
-                a = nearOrNot(rng) ? NearEnd(edge(rng), end(rng), std::exp(logDistance(rng)))
-                                   : Along(edge(rng), along(rng));
+            Task t;
+            for (Aim& a : t)
+                a = nearOrNot(rng) ? nearEnd(edge(rng), end(rng), std::exp(logDistance(rng)))
+                                   : along(edge(rng), along(rng));
             tasks.push_back(t);
         }
     }
     }
 
-    TTally tally;
-    for (const TTask& t : tasks)
-        Solve(t, tally);
-    qInfo("%d tasks, %d faults", tally.Tasks, int(tally.Faults.size()));
-    for (int i = 0; i < int(tally.Faults.size()); ++i)
-        qInfo("  %s", qPrintable(tally.Faults[i]));
-    QVERIFY2(tally.Faults.isEmpty(), qPrintable(tally.Faults.value(0)));
+    Tally tally;
+    for (const Task& t : tasks)
+        solve(t, tally);
+    qInfo("%d tasks, %d faults", tally.tasks, int(tally.faults.size()));
+    for (int i = 0; i < int(tally.faults.size()); ++i)
+        qInfo("  %s", qPrintable(tally.faults[i]));
+    QVERIFY2(tally.faults.isEmpty(), qPrintable(tally.faults.value(0)));
     // Most of the aimed triples make tasks: only three on one edge, or two at one vertex, do not.
-    QVERIFY(tally.Tasks > int(tasks.size()) / 2);
+    QVERIFY(tally.tasks > int(tasks.size()) / 2);
 }
 
 QTEST_MAIN(tst_NearVertex)

@@ -1,45 +1,45 @@
 // Checks the clickable places: crossings of drawn lines in the picture, and whether they are points in space.
 #include "cube_fixture.h"
-#include "geometry/bod.h"
-#include "geometry/priamka.h"
-#include "geometry/priesecnik.h"
+#include "geometry/point.h"
+#include "geometry/line.h"
+#include "geometry/crossing.h"
 
 #include <QtTest>
 
 namespace {
 
 // A 621 x 469 picture whose view maps space (x, y, z) to pixel (x, y): z is invisible.
-struct TFlatScene {
-    TFlatScene() : Picture(621, 469), Scene(&Picture, {}, nullptr) {
-        Scene.AxisX = Vektor2(1, 0);
-        Scene.AxisY = Vektor2(0, 1);
-        Scene.AxisZ = Vektor2(0, 0);
-        Scene.Origin = Vektor2(0, 0);
+struct FlatScene {
+    FlatScene() : Picture(621, 469), Scene(&Picture, {}, nullptr) {
+        Scene.axisX = Vector2(1, 0);
+        Scene.axisY = Vector2(0, 1);
+        Scene.axisZ = Vector2(0, 0);
+        Scene.origin = Vector2(0, 0);
     }
-    TMemoryPicture Picture;
-    t3dmain Scene;
+    MemoryPicture Picture;
+    Scene Scene;
 };
 
-std::unique_ptr<TPriamka> Make(bool segment, T3DVektor a, T3DVektor b, t3dmain* scene) {
+std::unique_ptr<Line> make(bool segment, Vector3 a, Vector3 b, Scene* scene) {
     if (segment)
-        return std::make_unique<TUsecka>(a, b, scene, TUsecka::kEdge);
-    return std::make_unique<TPriamka>(a, b, scene);
+        return std::make_unique<Segment>(a, b, scene, Segment::kEdge);
+    return std::make_unique<Line>(a, b, scene);
 }
 
-bool Near(T2DVektor a, T2DVektor b, double eps) {
+bool near(Vector2 a, Vector2 b, double eps) {
     return qAbs(a.x - b.x) < eps && qAbs(a.y - b.y) < eps;
 }
-bool Near(T3DVektor a, T3DVektor b, double eps) {
+bool near(Vector3 a, Vector3 b, double eps) {
     return qAbs(a.x - b.x) < eps && qAbs(a.y - b.y) < eps && qAbs(a.z - b.z) < eps;
 }
-QByteArray Show(T2DVektor v) {
+QByteArray show(Vector2 v) {
     return QStringLiteral("(%1, %2)").arg(v.x, 0, 'g', 17).arg(v.y, 0, 'g', 17).toLatin1();
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(T2DVektor)
-Q_DECLARE_METATYPE(T3DVektor)
+Q_DECLARE_METATYPE(Vector2)
+Q_DECLARE_METATYPE(Vector3)
 
 class tst_Places : public QObject {
     Q_OBJECT
@@ -52,138 +52,138 @@ class tst_Places : public QObject {
 
 void tst_Places::crossing_data() {
     QTest::addColumn<bool>("segment1");
-    QTest::addColumn<T3DVektor>("a1");
-    QTest::addColumn<T3DVektor>("b1");
+    QTest::addColumn<Vector3>("a1");
+    QTest::addColumn<Vector3>("b1");
     QTest::addColumn<bool>("segment2");
-    QTest::addColumn<T3DVektor>("a2");
-    QTest::addColumn<T3DVektor>("b2");
+    QTest::addColumn<Vector3>("a2");
+    QTest::addColumn<Vector3>("b2");
     QTest::addColumn<bool>("inImage");
-    QTest::addColumn<T2DVektor>("screen");
+    QTest::addColumn<Vector2>("screen");
     QTest::addColumn<bool>("inSpace");
-    QTest::addColumn<T3DVektor>("point");
+    QTest::addColumn<Vector3>("point");
 
-    const T3DVektor none;
-    const T2DVektor nowhere;
-    QTest::newRow("parallel images") << false << Vektor3(0, 100, 0) << Vektor3(10, 100, 0) << false
-                                     << Vektor3(0, 200, 5) << Vektor3(10, 200, 5) << false << nowhere << false
+    const Vector3 none;
+    const Vector2 nowhere;
+    QTest::newRow("parallel images") << false << Vector3(0, 100, 0) << Vector3(10, 100, 0) << false
+                                     << Vector3(0, 200, 5) << Vector3(10, 200, 5) << false << nowhere << false
                                      << none;
     QTest::newRow("first line missing the picture")
-        << false << Vektor3(-100, -50, 0) << Vektor3(-50, -100, 0) << false << Vektor3(0, 0, 0)
-        << Vektor3(100, 100, 0) << false << nowhere << false << none;
+        << false << Vector3(-100, -50, 0) << Vector3(-50, -100, 0) << false << Vector3(0, 0, 0)
+        << Vector3(100, 100, 0) << false << nowhere << false << none;
     QTest::newRow("second line missing the picture")
-        << false << Vektor3(0, 0, 0) << Vektor3(100, 100, 0) << false << Vektor3(-100, -50, 0)
-        << Vektor3(-50, -100, 0) << false << nowhere << false << none;
+        << false << Vector3(0, 0, 0) << Vector3(100, 100, 0) << false << Vector3(-100, -50, 0)
+        << Vector3(-50, -100, 0) << false << nowhere << false << none;
     QTest::newRow("lines crossing outside the picture")
-        << false << Vektor3(0, 10, 0) << Vektor3(10, 0, 0) << false << Vektor3(0, 20, 0) << Vektor3(10, 30, 0)
+        << false << Vector3(0, 10, 0) << Vector3(10, 0, 0) << false << Vector3(0, 20, 0) << Vector3(10, 30, 0)
         << false << nowhere << false << none;
     QTest::newRow("segments with a common end")
-        << true << Vektor3(100, 100, 0) << Vektor3(200, 100, 3) << true << Vektor3(200, 100, 3)
-        << Vektor3(200, 300, -2) << true << Vektor2(200, 100) << true << Vektor3(200, 100, 3);
+        << true << Vector3(100, 100, 0) << Vector3(200, 100, 3) << true << Vector3(200, 100, 3)
+        << Vector3(200, 300, -2) << true << Vector2(200, 100) << true << Vector3(200, 100, 3);
     QTest::newRow("skew lines crossing in the picture")
-        << false << Vektor3(0, 100, 0) << Vektor3(10, 100, 0) << false << Vektor3(200, 0, 5)
-        << Vektor3(200, 10, 5) << true << Vektor2(200, 100) << false << Vektor3(200, 100, 5);
-    QTest::newRow("meeting lines") << false << Vektor3(0, 0, 0) << Vektor3(10, 10, 10) << false
-                                   << Vektor3(300, 0, 0) << Vektor3(290, 10, 10) << true << Vektor2(150, 150)
-                                   << true << Vektor3(150, 150, 150);
+        << false << Vector3(0, 100, 0) << Vector3(10, 100, 0) << false << Vector3(200, 0, 5)
+        << Vector3(200, 10, 5) << true << Vector2(200, 100) << false << Vector3(200, 100, 5);
+    QTest::newRow("meeting lines") << false << Vector3(0, 0, 0) << Vector3(10, 10, 10) << false
+                                   << Vector3(300, 0, 0) << Vector3(290, 10, 10) << true << Vector2(150, 150)
+                                   << true << Vector3(150, 150, 150);
     // The second piece runs from x = 100 to x = 600; the first is the vertical line through the crossing.
     QTest::newRow("second piece, t = 1.0002")
-        << false << Vektor3(600.1, 0, 0) << Vektor3(600.1, 10, 0) << true << Vektor3(100, 200, 0)
-        << Vektor3(600, 200, 0) << true << Vektor2(600.1, 200) << false << Vektor3(600.1, 200, 0);
+        << false << Vector3(600.1, 0, 0) << Vector3(600.1, 10, 0) << true << Vector3(100, 200, 0)
+        << Vector3(600, 200, 0) << true << Vector2(600.1, 200) << false << Vector3(600.1, 200, 0);
     QTest::newRow("second piece, t = 1.0004")
-        << false << Vektor3(600.2, 0, 0) << Vektor3(600.2, 10, 0) << true << Vektor3(100, 200, 0)
-        << Vektor3(600, 200, 0) << false << nowhere << false << none;
+        << false << Vector3(600.2, 0, 0) << Vector3(600.2, 10, 0) << true << Vector3(100, 200, 0)
+        << Vector3(600, 200, 0) << false << nowhere << false << none;
     QTest::newRow("second piece, t = -0.0002")
-        << false << Vektor3(99.9, 0, 0) << Vektor3(99.9, 10, 0) << true << Vektor3(100, 200, 0)
-        << Vektor3(600, 200, 0) << true << Vektor2(99.9, 200) << false << Vektor3(99.9, 200, 0);
+        << false << Vector3(99.9, 0, 0) << Vector3(99.9, 10, 0) << true << Vector3(100, 200, 0)
+        << Vector3(600, 200, 0) << true << Vector2(99.9, 200) << false << Vector3(99.9, 200, 0);
     QTest::newRow("second piece, t = -0.0004")
-        << false << Vektor3(99.8, 0, 0) << Vektor3(99.8, 10, 0) << true << Vektor3(100, 200, 0)
-        << Vektor3(600, 200, 0) << false << nowhere << false << none;
+        << false << Vector3(99.8, 0, 0) << Vector3(99.8, 10, 0) << true << Vector3(100, 200, 0)
+        << Vector3(600, 200, 0) << false << nowhere << false << none;
     // The first piece runs from x = 100 to x = 300; the second is a vertical line.
     QTest::newRow("0.05 px beyond the first piece")
-        << true << Vektor3(100, 200, 0) << Vektor3(300, 200, 0) << false << Vektor3(300.05, 0, 0)
-        << Vektor3(300.05, 10, 0) << true << Vektor2(300.05, 200) << false << Vektor3(300.05, 200, 0);
+        << true << Vector3(100, 200, 0) << Vector3(300, 200, 0) << false << Vector3(300.05, 0, 0)
+        << Vector3(300.05, 10, 0) << true << Vector2(300.05, 200) << false << Vector3(300.05, 200, 0);
     QTest::newRow("0.2 px beyond the first piece")
-        << true << Vektor3(100, 200, 0) << Vektor3(300, 200, 0) << false << Vektor3(300.2, 0, 0)
-        << Vektor3(300.2, 10, 0) << false << nowhere << false << none;
+        << true << Vector3(100, 200, 0) << Vector3(300, 200, 0) << false << Vector3(300.2, 0, 0)
+        << Vector3(300.2, 10, 0) << false << nowhere << false << none;
     QTest::newRow("0.05 px before the first piece")
-        << true << Vektor3(100, 200, 0) << Vektor3(300, 200, 0) << false << Vektor3(99.95, 0, 0)
-        << Vektor3(99.95, 10, 0) << true << Vektor2(99.95, 200) << false << Vektor3(99.95, 200, 0);
+        << true << Vector3(100, 200, 0) << Vector3(300, 200, 0) << false << Vector3(99.95, 0, 0)
+        << Vector3(99.95, 10, 0) << true << Vector2(99.95, 200) << false << Vector3(99.95, 200, 0);
 }
 
 void tst_Places::crossing() {
     QFETCH(bool, segment1);
-    QFETCH(T3DVektor, a1);
-    QFETCH(T3DVektor, b1);
+    QFETCH(Vector3, a1);
+    QFETCH(Vector3, b1);
     QFETCH(bool, segment2);
-    QFETCH(T3DVektor, a2);
-    QFETCH(T3DVektor, b2);
+    QFETCH(Vector3, a2);
+    QFETCH(Vector3, b2);
     QFETCH(bool, inImage);
-    QFETCH(T2DVektor, screen);
+    QFETCH(Vector2, screen);
     QFETCH(bool, inSpace);
-    QFETCH(T3DVektor, point);
+    QFETCH(Vector3, point);
 
-    TFlatScene f;
-    auto line1 = Make(segment1, a1, b1, &f.Scene);
-    auto line2 = Make(segment2, a2, b2, &f.Scene);
-    TPriesecnik place(line1.get(), line2.get());
-    QCOMPARE(place.InImage, inImage);
-    QVERIFY(!place.InSpace);
-    QVERIFY(place.Line1 == line1.get() && place.Line2 == line2.get());
+    FlatScene f;
+    auto line1 = make(segment1, a1, b1, &f.Scene);
+    auto line2 = make(segment2, a2, b2, &f.Scene);
+    Crossing place(line1.get(), line2.get());
+    QCOMPARE(place.inImage, inImage);
+    QVERIFY(!place.inSpace);
+    QVERIFY(place.line1 == line1.get() && place.line2 == line2.get());
     if (!inImage)
         return;
-    QVERIFY2(Near(place.Screen, screen, 1e-9), Show(place.Screen));
+    QVERIFY2(near(place.screen, screen, 1e-9), show(place.screen));
 
-    const T3DVektor actual = place.GetPoint3D();
-    QCOMPARE(place.InSpace, inSpace);
-    QVERIFY(Near(actual, point, 1e-9));
+    const Vector3 actual = place.spacePoint();
+    QCOMPARE(place.inSpace, inSpace);
+    QVERIFY(near(actual, point, 1e-9));
 }
 
 // Every two edges of the default cube that meet at a vertex, in either order, give a place at the vertex's
 // image that is the vertex in space.
 void tst_Places::cubeVertices() {
-    TCubeFixture f;
-    const TKocka& cube = *f.Cube;
+    CubeFixture f;
+    const Cube& cube = *f.Cube;
     for (int v = 0; v < 8; ++v)
         for (int e1 = 0; e1 < 12; ++e1)
             for (int e2 = 0; e2 < 12; ++e2) {
-                if (e1 == e2 || !HasEdge(VertexEdges[v], e1) || !HasEdge(VertexEdges[v], e2))
+                if (e1 == e2 || !hasEdge(kVertexEdges[v], e1) || !hasEdge(kVertexEdges[v], e2))
                     continue;
-                TPriesecnik place(cube.Edges[e1], cube.Edges[e2]);
+                Crossing place(cube.Edges[e1], cube.Edges[e2]);
                 const QByteArray where =
                     QStringLiteral("vertex %1, edges %2 and %3").arg(v).arg(e1).arg(e2).toLatin1();
-                QVERIFY2(place.InImage, where);
-                QVERIFY2(Near(place.Screen, f.Scene->ToScreen(cube.Vertices[v]), 1e-9), where);
-                QVERIFY2(Near(place.GetPoint3D(), cube.Vertices[v], 1e-9), where);
-                QVERIFY2(place.InSpace, where);
+                QVERIFY2(place.inImage, where);
+                QVERIFY2(near(place.screen, f.Scene->toScreen(cube.vertices[v]), 1e-9), where);
+                QVERIFY2(near(place.spacePoint(), cube.vertices[v], 1e-9), where);
+                QVERIFY2(place.inSpace, where);
             }
 }
 
 void tst_Places::fromPoint() {
-    TCubeFixture f;
-    t3dmain& s = *f.Scene;
-    TBod point(Vektor3(0.1, -3.7, 9.9), &s, TBod::kGiven);
-    point.Project();
-    const T2DVektor oldImage = point.Screen;
-    s.PanTo(100, 100);
+    CubeFixture f;
+    Scene& s = *f.Scene;
+    Point point(Vector3(0.1, -3.7, 9.9), &s, Point::kGiven);
+    point.project();
+    const Vector2 oldImage = point.screen;
+    s.panTo(100, 100);
     s.ZoomStep(1);
     // The point's own image is stale now; the place projects it first.
-    const T2DVektor image = s.ToScreen(point.Pos);
-    QVERIFY(!Near(image, oldImage, 1));
+    const Vector2 image = s.toScreen(point.pos);
+    QVERIFY(!near(image, oldImage, 1));
 
-    TAkozePriesecnik place(point);
-    QVERIFY(place.Screen.x == image.x && place.Screen.y == image.y);
-    QVERIFY(place.InImage);
-    QVERIFY(place.InSpace);
-    QVERIFY(!place.Line1 && !place.Line2);
+    PointCrossing place(point);
+    QVERIFY(place.screen.x == image.x && place.screen.y == image.y);
+    QVERIFY(place.inImage);
+    QVERIFY(place.inSpace);
+    QVERIFY(!place.line1 && !place.line2);
 
     // The view moves on; the place keeps its image and gives the point exactly.
-    s.RotateAxes(s.AxisX, s.AxisY, 0.5);
-    QVERIFY(place.Screen.x == image.x && place.Screen.y == image.y);
-    place.InSpace = false;
-    TPriesecnik& asPlace = place;
-    const T3DVektor p = asPlace.GetPoint3D();
+    s.rotateAxes(s.axisX, s.axisY, 0.5);
+    QVERIFY(place.screen.x == image.x && place.screen.y == image.y);
+    place.inSpace = false;
+    Crossing& asPlace = place;
+    const Vector3 p = asPlace.spacePoint();
     QVERIFY(p.x == 0.1 && p.y == -3.7 && p.z == 9.9);
-    QVERIFY(place.InSpace);
+    QVERIFY(place.inSpace);
 }
 
 QTEST_MAIN(tst_Places)

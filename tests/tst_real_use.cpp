@@ -4,11 +4,11 @@
 
 #include "app/application_setup.h"
 #include "app/window_placement.h"
-#include "cube/kocka.h"
-#include "instructions/text_okno.h"
-#include "platform/picture_control.h"
-#include "scene/t3dmain.h"
-#include "settings/moznosti.h"
+#include "cube/cube.h"
+#include "instructions/instruction_window.h"
+#include "platform/picture_widget.h"
+#include "scene/scene.h"
+#include "settings/options_dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,11 +22,11 @@
 #include <QtTest>
 
 namespace {
-QString MemoText(const TForm1& f) { return f.FormText->Memo1->toPlainText(); }
+QString memoText(const MainWindow& f) { return f.instructionWindow->textBox->toPlainText(); }
 
 // Why a control's text does not fit, or empty. Buttons are measured by their text alone (plus the picture beside
 // it), since a style's preferred button width is more than the text needs.
-QString ClippedText(const QWidget* w) {
+QString clippedText(const QWidget* w) {
     const QFontMetrics fm = w->fontMetrics();
     QString text;
     int needed = 0;
@@ -53,17 +53,17 @@ QString ClippedText(const QWidget* w) {
     return QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(available);
 }
 
-QStringList ClippedTexts(const QWidget* window) {
+QStringList clippedTexts(const QWidget* window) {
     QStringList clipped;
     for (const QWidget* w : window->findChildren<QWidget*>())
         if (w->isVisible())
-            if (const QString why = ClippedText(w); !why.isEmpty())
+            if (const QString why = clippedText(w); !why.isEmpty())
                 clipped << why;
     return clipped;
 }
 
 // A mouse event as the window system delivers it while the left button is held.
-void SendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
@@ -89,62 +89,62 @@ private slots:
 // Closed as a window manager closes it, while the application's event loop runs: the loop ends and the
 // settings are written.
 void tst_RealUse::closingMainWindowEndsProgram() {
-    TWindowFixture w(QByteArray("\x05\x01", 2));
-    QVERIFY(w.Form->FormText->isVisible());
-    QTimer::singleShot(50, w.Form.get(), [&w] { w.Form->close(); });
+    WindowFixture w(QByteArray("\x05\x01", 2));
+    QVERIFY(w.form->instructionWindow->isVisible());
+    QTimer::singleShot(50, w.form.get(), [&w] { w.form->close(); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     watchdog.start(10000);
     QCOMPARE(QCoreApplication::exec(), 0);
-    w.Form.reset(); // what main() does once the loop has ended
-    QCOMPARE(w.SettingsFileBytes(), QByteArray("\x05\x01", 2));
+    w.form.reset(); // what main() does once the loop has ended
+    QCOMPARE(w.settingsFileBytes(), QByteArray("\x05\x01", 2));
 }
 
 // Points entered by hand and then a refused "Zadanie": the picture must show no given point.
 void tst_RealUse::refusedTaskRedrawsPicture() {
-    TWindowFixture w(QByteArray("\x00\x00", 2));
-    TForm1& f = *w.Form;
-    const QImage empty = f.Image1->Image().copy();
-    const QPoint vertex = w.PixelOf(Vektor3(-10, -10, -10));
-    w.ClickPicture(vertex);
-    w.ClickPicture(w.PixelOf(Vektor3(0, 10, -10)));
-    QCOMPARE(f.Kocka->GivenCount, 2);
-    QVERIFY(f.Image1->Image() != empty);
-    QTest::mouseClick(f.BitBtnGener, Qt::LeftButton);
-    QCOMPARE(f.Kocka->GivenCount, 0);
-    QCOMPARE(f.Image1->Image(), empty);
+    WindowFixture w(QByteArray("\x00\x00", 2));
+    MainWindow& f = *w.form;
+    const QImage empty = f.picture->image().copy();
+    const QPoint vertex = w.pixelOf(Vector3(-10, -10, -10));
+    w.clickPicture(vertex);
+    w.clickPicture(w.pixelOf(Vector3(0, 10, -10)));
+    QCOMPARE(f.cube->givenCount, 2);
+    QVERIFY(f.picture->image() != empty);
+    QTest::mouseClick(f.taskButton, Qt::LeftButton);
+    QCOMPARE(f.cube->givenCount, 0);
+    QCOMPARE(f.picture->image(), empty);
     // A click at the old place enters a point again rather than removing a ghost.
-    w.ClickPicture(vertex);
-    QCOMPARE(f.Kocka->GivenCount, 1);
+    w.clickPicture(vertex);
+    QCOMPARE(f.cube->givenCount, 1);
 }
 
 void tst_RealUse::windowTitles() {
-    ConfigureApplication();
+    configureApplication();
     // The platform appends a display name that was set to every title; the name alone is not appended.
     QCOMPARE(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
-    TWindowFixture w;
-    QCOMPARE(w.Form->windowTitle(), QStringLiteral("Tovmar kocky"));
-    QCOMPARE(w.Form->FormText->windowTitle(), QStringLiteral("Inštrukcie"));
-    TformSettings dialog(w.Form.get());
+    WindowFixture w;
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Tovmar kocky"));
+    QCOMPARE(w.form->instructionWindow->windowTitle(), QStringLiteral("Inštrukcie"));
+    OptionsDialog dialog(w.form.get());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Možnosti"));
 }
 
 // Every caption, label and check box of the three windows, in every state of the instruction window's button.
 void tst_RealUse::textsFit() {
-    ConfigureApplication();
-    TWindowFixture w;
-    TForm1& f = *w.Form;
-    QCOMPARE(ClippedTexts(&f), QStringList());
-    QCOMPARE(ClippedTexts(f.FormText.get()), QStringList()); // "Podľa situácie"
-    f.FormText->ShowSituation();                              // "Všeob. informácie"
-    QCOMPARE(ClippedTexts(f.FormText.get()), QStringList());
-    f.FormText->AddMessage(QStringLiteral("správa"));         // "Zrušiť"
-    QCOMPARE(ClippedTexts(f.FormText.get()), QStringList());
-    TformSettings dialog(&f);
+    configureApplication();
+    WindowFixture w;
+    MainWindow& f = *w.form;
+    QCOMPARE(clippedTexts(&f), QStringList());
+    QCOMPARE(clippedTexts(f.instructionWindow.get()), QStringList()); // "Podľa situácie"
+    f.instructionWindow->showSituation();                              // "Všeob. informácie"
+    QCOMPARE(clippedTexts(f.instructionWindow.get()), QStringList());
+    f.instructionWindow->addMessage(QStringLiteral("správa"));         // "Zrušiť"
+    QCOMPARE(clippedTexts(f.instructionWindow.get()), QStringList());
+    OptionsDialog dialog(&f);
     dialog.show();
     QApplication::processEvents();
-    QCOMPARE(ClippedTexts(&dialog), QStringList());
+    QCOMPARE(clippedTexts(&dialog), QStringList());
     for (const QWidget* child : dialog.findChildren<QWidget*>())
         QVERIFY2(dialog.rect().contains(child->geometry()), qPrintable(child->objectName()));
 }
@@ -170,16 +170,16 @@ void tst_RealUse::placement() {
     QFETCH(QMargins, frame);
     QFETCH(bool, defaultSize);
     QFETCH(bool, usualPlaces);
-    const TWindowSizes sizes{QSize(782, 487), QSize(492, 483), QSize(198, 437), QSize(100, 150)};
-    const TWindowPlacement p = PlaceWindows(available, frame, sizes);
-    const QRect mainFrame = p.Main.marginsAdded(frame);
-    const QRect textFrame = p.Text.marginsAdded(frame);
+    const WindowSizes sizes{QSize(782, 487), QSize(492, 483), QSize(198, 437), QSize(100, 150)};
+    const WindowPlacement p = placeWindows(available, frame, sizes);
+    const QRect mainFrame = p.main.marginsAdded(frame);
+    const QRect textFrame = p.text.marginsAdded(frame);
     QVERIFY(available.contains(mainFrame));
     QVERIFY(available.contains(textFrame));
     QVERIFY(!mainFrame.intersects(textFrame));
-    QVERIFY(p.Main.width() >= sizes.MainMinimum.width() && p.Main.height() >= sizes.MainMinimum.height());
-    QVERIFY(p.Text.width() >= sizes.TextMinimum.width() && p.Text.height() >= sizes.TextMinimum.height());
-    QCOMPARE(p.Main.size() == sizes.Main, defaultSize);
+    QVERIFY(p.main.width() >= sizes.mainMinimum.width() && p.main.height() >= sizes.mainMinimum.height());
+    QVERIFY(p.text.width() >= sizes.textMinimum.width() && p.text.height() >= sizes.textMinimum.height());
+    QCOMPARE(p.main.size() == sizes.main, defaultSize);
     if (!defaultSize) // the largest that fits: it reaches the screen's right edge
         QCOMPARE(mainFrame.right(), available.right());
     if (usualPlaces) {
@@ -192,10 +192,10 @@ void tst_RealUse::placement() {
 // On the screen the test runs on (1600 x 1200 in the normal run, also 800 x 600 where the default sizes do not
 // both fit) neither window may leave the available area or cover the other.
 void tst_RealUse::placementOnThisScreen() {
-    TWindowFixture w;
-    const QRect available = w.Form->screen()->availableGeometry();
-    const QRect main = w.Form->frameGeometry();
-    const QRect text = w.Form->FormText->frameGeometry();
+    WindowFixture w;
+    const QRect available = w.form->screen()->availableGeometry();
+    const QRect main = w.form->frameGeometry();
+    const QRect text = w.form->instructionWindow->frameGeometry();
     QVERIFY(available.contains(main));
     QVERIFY(available.contains(text));
     QVERIFY(!main.intersects(text));
@@ -219,22 +219,22 @@ void tst_RealUse::newCubeDismissesOldMessage() {
     QFETCH(QString, button);
     QFETCH(QString, memoStart);
     QFETCH(int, mode);
-    TWindowFixture w(settings);
-    TForm1& f = *w.Form;
-    f.FormText->ShowSituation();
+    WindowFixture w(settings);
+    MainWindow& f = *w.form;
+    f.instructionWindow->showSituation();
     // A finished message about this cube: three points on one edge, or the explanation of an advice.
-    if (f.Kocka->HasThreePoints()) {
-        QTest::mouseClick(f.TestKrokButton, Qt::LeftButton);
+    if (f.cube->hasThreePoints()) {
+        QTest::mouseClick(f.adviceButton, Qt::LeftButton);
     } else {
         for (double x : {-10.0, 0.0, 10.0})
-            w.ClickPicture(w.PixelOf(Vektor3(x, -10, -10)));
-        QVERIFY(MemoText(f).startsWith(QStringLiteral("Tri body na priamke")));
+            w.clickPicture(w.pixelOf(Vector3(x, -10, -10)));
+        QVERIFY(memoText(f).startsWith(QStringLiteral("Tri body na priamke")));
     }
-    QCOMPARE(f.FormText->Mode, 1);
-    QVERIFY(f.FormText->MessageEnded);
-    QTest::mouseClick(button == "task" ? f.BitBtnGener : f.ButtonZmaz, Qt::LeftButton);
-    QVERIFY2(MemoText(f).startsWith(memoStart), qPrintable(MemoText(f)));
-    QCOMPARE(f.FormText->Mode, mode);
+    QCOMPARE(f.instructionWindow->mode, 1);
+    QVERIFY(f.instructionWindow->messageEnded);
+    QTest::mouseClick(button == "task" ? f.taskButton : f.newCubeButton, Qt::LeftButton);
+    QVERIFY2(memoText(f).startsWith(memoStart), qPrintable(memoText(f)));
+    QCOMPARE(f.instructionWindow->mode, mode);
 }
 
 void tst_RealUse::holdingViewButtons_data() {
@@ -246,23 +246,23 @@ void tst_RealUse::holdingViewButtons_data() {
 // The pointer slides off the held button and back: the turning goes on throughout, with no extra step.
 void tst_RealUse::holdingViewButtons() {
     QFETCH(QString, button);
-    TWindowFixture w;
-    TForm1& f = *w.Form;
-    QPushButton* b = button == "plus" ? static_cast<QPushButton*>(f.BitBtnplus) : f.BitBtnrotx1;
+    WindowFixture w;
+    MainWindow& f = *w.form;
+    QPushButton* b = button == "plus" ? static_cast<QPushButton*>(f.zoomInButton) : f.rotateXAnticlockwiseButton;
     const QPoint inside = b->rect().center();
     const QPoint outside(-40, -40);
-    auto view = [&f] { return std::array{f.Main3D->AxisX.x, f.Main3D->AxisY.y, f.Main3D->AxisZ.x}; };
+    auto view = [&f] { return std::array{f.scene->axisX.x, f.scene->axisY.y, f.scene->axisZ.x}; };
     const auto before = view();
-    SendMouse(b, QEvent::MouseButtonPress, inside, Qt::LeftButton);
+    sendMouse(b, QEvent::MouseButtonPress, inside, Qt::LeftButton);
     const auto afterFirstStep = view();
     QVERIFY(afterFirstStep != before);
-    QVERIFY(f.Main3D->Timer && f.Main3D->Timer->isActive());
-    SendMouse(b, QEvent::MouseMove, outside, Qt::LeftButton);
-    QVERIFY(f.Main3D->Timer && f.Main3D->Timer->isActive());
-    SendMouse(b, QEvent::MouseMove, inside, Qt::LeftButton);
+    QVERIFY(f.scene->timer && f.scene->timer->isActive());
+    sendMouse(b, QEvent::MouseMove, outside, Qt::LeftButton);
+    QVERIFY(f.scene->timer && f.scene->timer->isActive());
+    sendMouse(b, QEvent::MouseMove, inside, Qt::LeftButton);
     QCOMPARE(view(), afterFirstStep);
-    SendMouse(b, QEvent::MouseButtonRelease, outside, Qt::NoButton);
-    QVERIFY(!f.Main3D->Timer);
+    sendMouse(b, QEvent::MouseButtonRelease, outside, Qt::NoButton);
+    QVERIFY(!f.scene->timer);
     QCOMPARE(view(), afterFirstStep);
 }
 

@@ -1,8 +1,8 @@
 // Checks the scene's object list (drawing order, ownership, capacity), its places and its drawing.
 #include "cube_fixture.h"
-#include "geometry/bod.h"
-#include "geometry/priamka.h"
-#include "geometry/priesecnik.h"
+#include "geometry/point.h"
+#include "geometry/line.h"
+#include "geometry/crossing.h"
 #include "platform/toggle.h"
 
 #include <QDir>
@@ -16,53 +16,53 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kLime = qRgb(0, 255, 0);
 
 // A scene object that reports its release.
-template <class Base> class TTracked : public Base {
+template <class Base> class Tracked : public Base {
   public:
     template <class... Args>
-    explicit TTracked(bool* released, Args&&... args)
-        : Base(std::forward<Args>(args)...), Released(released) {}
-    ~TTracked() override { *Released = true; }
-    bool* Released;
+    explicit Tracked(bool* released, Args&&... args)
+        : Base(std::forward<Args>(args)...), released(released) {}
+    ~Tracked() override { *released = true; }
+    bool* released;
 };
 
-class TFakeToggle : public TToggle {
+class FakeToggle : public Toggle {
   public:
-    bool Down() const override { return IsDown; }
-    void SetDown(bool down) override {
-        IsDown = down;
-        ++SetDownCalls;
+    bool down() const override { return isDown; }
+    void setDown(bool down) override {
+        isDown = down;
+        ++setDownCalls;
     }
-    bool IsDown = false;
-    int SetDownCalls = 0;
+    bool isDown = false;
+    int setDownCalls = 0;
 };
 
 // An empty scene with three fake tool buttons; the view maps space (x, y, z) to pixel (x, y).
-struct TEmptyScene {
-    TEmptyScene() {
-        Scene = std::make_unique<t3dmain>(
-            &Picture, std::vector<TToggle*>{&Buttons[0], &Buttons[1], &Buttons[2]}, &Text);
-        Scene->AxisX = Vektor2(1, 0);
-        Scene->AxisY = Vektor2(0, 1);
-        Scene->AxisZ = Vektor2(0, 0);
-        Scene->Origin = Vektor2(0, 0);
+struct EmptyScene {
+    EmptyScene() {
+        Scene = std::make_unique<Scene>(
+            &Picture, std::vector<Toggle*>{&buttons[0], &buttons[1], &buttons[2]}, &text);
+        Scene->axisX = Vector2(1, 0);
+        Scene->axisY = Vector2(0, 1);
+        Scene->axisZ = Vector2(0, 0);
+        Scene->origin = Vector2(0, 0);
     }
-    void PressAll() {
-        for (TFakeToggle& b : Buttons) {
-            b.IsDown = true;
-            b.SetDownCalls = 0;
+    void pressAll() {
+        for (FakeToggle& b : buttons) {
+            b.isDown = true;
+            b.setDownCalls = 0;
         }
     }
-    TMemoryPicture Picture{621, 469};
-    TFakeToggle Buttons[3];
-    TRecordingText Text;
-    std::unique_ptr<t3dmain> Scene;
+    MemoryPicture Picture{621, 469};
+    FakeToggle buttons[3];
+    RecordingText text;
+    std::unique_ptr<Scene> Scene;
 };
 
-int Capacity(const t3dmain& s) {
-    return static_cast<int>(s.Objects.size());
+int capacity(const Scene& s) {
+    return static_cast<int>(s.objects.size());
 }
 
-bool SameImage(const QImage& actual, const QImage& expected, const char* name) {
+bool sameImage(const QImage& actual, const QImage& expected, const char* name) {
     if (actual == expected)
         return true;
     const QString base = QDir::temp().filePath(QString::fromLatin1(name));
@@ -74,7 +74,7 @@ bool SameImage(const QImage& actual, const QImage& expected, const char* name) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(T2DVektor)
+Q_DECLARE_METATYPE(Vector2)
 
 class tst_Scene : public QObject {
     Q_OBJECT
@@ -117,57 +117,57 @@ void tst_Scene::drawingOrder() {
     QFETCH(QString, expected);
 
     std::vector<std::unique_ptr<bool>> flags; // outlive the scene, which sets them when it goes
-    TCubeFixture f;
-    t3dmain& s = *f.Scene;
-    QMap<QString, T3DObject*> byName;
+    CubeFixture f;
+    Scene& s = *f.Scene;
+    QMap<QString, SceneObject*> byName;
     for (int e = 0; e < 12; ++e)
         byName[QStringLiteral("E%1").arg(e)] = f.Cube->Edges[e];
     for (const QString& op : ops.split(QLatin1Char(' '))) {
         if (op.startsWith(QLatin1Char('-'))) {
-            s.RemoveObject(byName.take(op.mid(1)));
+            s.removeObject(byName.take(op.mid(1)));
             continue;
         }
         flags.push_back(std::make_unique<bool>(false));
         bool* released = flags.back().get();
-        const T3DVektor a = Vektor3(byName.size(), 0, 0);
-        const T3DVektor b = Vektor3(byName.size(), 1, 0);
+        const Vector3 a = Vector3(byName.size(), 0, 0);
+        const Vector3 b = Vector3(byName.size(), 1, 0);
         // Derived classes stand in for their bases, as the list's class tests must accept them.
         if (op.startsWith(QLatin1Char('P')))
-            byName[op] = s.Add(std::make_unique<TTracked<TBod>>(released, a, &s, TBod::kSection));
+            byName[op] = s.add(std::make_unique<Tracked<Point>>(released, a, &s, Point::kSection));
         else if (op.startsWith(QLatin1Char('S')))
-            byName[op] = s.Add(std::make_unique<TTracked<TUsecka>>(released, a, b, &s, TUsecka::kSection));
+            byName[op] = s.add(std::make_unique<Tracked<Segment>>(released, a, b, &s, Segment::kSection));
         else
-            byName[op] = s.Add(std::make_unique<TTracked<TPriamka>>(released, a, b, &s));
+            byName[op] = s.add(std::make_unique<Tracked<Line>>(released, a, b, &s));
     }
 
     QStringList actual;
-    for (int i = 0; i < s.ObjectCount; ++i)
-        actual << byName.key(s.Objects[i].get(), QStringLiteral("?"));
+    for (int i = 0; i < s.objectCount; ++i)
+        actual << byName.key(s.objects[i].get(), QStringLiteral("?"));
     QString want = expected;
     want.replace(QStringLiteral("E "), QStringLiteral("E0 E1 E2 E3 E4 E5 E6 E7 E8 E9 E10 E11 "));
     QCOMPARE(actual.join(QLatin1Char(' ')), want);
-    for (int i = s.ObjectCount; i < Capacity(s); ++i)
-        QVERIFY(!s.Objects[i]);
+    for (int i = s.objectCount; i < capacity(s); ++i)
+        QVERIFY(!s.objects[i]);
 }
 
 void tst_Scene::removeReleases() {
     bool pointGone = false, segmentGone = false, lineGone = false;
-    TCubeFixture f;
-    t3dmain& s = *f.Scene;
-    auto* point = s.Add(std::make_unique<TTracked<TBod>>(&pointGone, Vektor3(1, 2, 3), &s, TBod::kGiven));
-    auto* segment = s.Add(std::make_unique<TTracked<TUsecka>>(&segmentGone, Vektor3(0, 0, 0),
-                                                              Vektor3(1, 0, 0), &s, TUsecka::kEdge));
-    s.Add(std::make_unique<TTracked<TPriamka>>(&lineGone, Vektor3(0, 0, 0), Vektor3(0, 1, 0), &s));
-    QCOMPARE(s.ObjectCount, 15);
+    CubeFixture f;
+    Scene& s = *f.Scene;
+    auto* point = s.add(std::make_unique<Tracked<Point>>(&pointGone, Vector3(1, 2, 3), &s, Point::kGiven));
+    auto* segment = s.add(std::make_unique<Tracked<Segment>>(&segmentGone, Vector3(0, 0, 0),
+                                                              Vector3(1, 0, 0), &s, Segment::kEdge));
+    s.add(std::make_unique<Tracked<Line>>(&lineGone, Vector3(0, 0, 0), Vector3(0, 1, 0), &s));
+    QCOMPARE(s.objectCount, 15);
 
-    s.RemoveObject(segment);
+    s.removeObject(segment);
     QVERIFY(segmentGone);
     QVERIFY(!pointGone);
     QVERIFY(!lineGone);
-    QCOMPARE(s.ObjectCount, 14);
-    QVERIFY(s.Objects[13].get() == point);
+    QCOMPARE(s.objectCount, 14);
+    QVERIFY(s.objects[13].get() == point);
 
-    s.RemoveObject(point);
+    s.removeObject(point);
     QVERIFY(pointGone);
     QVERIFY(!lineGone);
 
@@ -178,46 +178,46 @@ void tst_Scene::removeReleases() {
 }
 
 void tst_Scene::removeUnlisted() {
-    TEmptyScene e;
-    t3dmain& s = *e.Scene;
+    EmptyScene e;
+    Scene& s = *e.Scene;
     bool listedGone = false, strangerGone = false;
-    auto* listed = s.Add(std::make_unique<TTracked<TBod>>(&listedGone, Vektor3(10, 20, 0), &s, TBod::kGiven));
-    TTracked<TBod> stranger(&strangerGone, Vektor3(10, 20, 0), &s, TBod::kGiven);
-    e.PressAll();
-    s.BeginLineTool();
-    QVERIFY(s.IntersectionsValid);
-    e.Text.Clear();
+    auto* listed = s.add(std::make_unique<Tracked<Point>>(&listedGone, Vector3(10, 20, 0), &s, Point::kGiven));
+    Tracked<Point> stranger(&strangerGone, Vector3(10, 20, 0), &s, Point::kGiven);
+    e.pressAll();
+    s.beginLineTool();
+    QVERIFY(s.placesValid);
+    e.text.clear();
 
-    s.RemoveObject(&stranger);
+    s.removeObject(&stranger);
     QVERIFY(!strangerGone);
     QVERIFY(!listedGone);
-    QCOMPARE(s.ObjectCount, 1);
-    QVERIFY(s.Objects[0].get() == listed);
-    QCOMPARE(Capacity(s), 10);
+    QCOMPARE(s.objectCount, 1);
+    QVERIFY(s.objects[0].get() == listed);
+    QCOMPARE(capacity(s), 10);
     // Nothing changed, so the tool goes on with its places.
-    QCOMPARE(s.ToolMode, 1);
-    QVERIFY(s.IntersectionsValid);
-    QVERIFY(e.Buttons[0].IsDown);
-    QVERIFY(e.Text.Texts.isEmpty());
+    QCOMPARE(s.toolMode, 1);
+    QVERIFY(s.placesValid);
+    QVERIFY(e.buttons[0].isDown);
+    QVERIFY(e.text.texts.isEmpty());
 }
 
 void tst_Scene::capacity() {
-    TEmptyScene e;
-    t3dmain& s = *e.Scene;
-    std::vector<T3DObject*> added;
+    EmptyScene e;
+    Scene& s = *e.Scene;
+    std::vector<SceneObject*> added;
     for (int n = 1; n <= 25; ++n) {
-        added.push_back(s.Add(std::make_unique<TBod>(Vektor3(n, n, 0), &s, TBod::kSection)));
-        QCOMPARE(Capacity(s), (n + 9) / 10 * 10);
+        added.push_back(s.add(std::make_unique<Point>(Vector3(n, n, 0), &s, Point::kSection)));
+        QCOMPARE(capacity(s), (n + 9) / 10 * 10);
     }
-    QCOMPARE(Capacity(s), 30);
+    QCOMPARE(capacity(s), 30);
 
     for (int n = 24; n >= 0; --n) {
-        s.RemoveObject(added[n % 2 ? 0 : added.size() - 1]); // from both ends
+        s.removeObject(added[n % 2 ? 0 : added.size() - 1]); // from both ends
         added.erase(n % 2 ? added.begin() : added.end() - 1);
-        QCOMPARE(s.ObjectCount, n);
+        QCOMPARE(s.objectCount, n);
         const int expected = n > 15 ? 30 : n > 5 ? 20 : 10;
-        QVERIFY2(Capacity(s) == expected,
-                 qPrintable(QStringLiteral("%1 objects left, capacity %2").arg(n).arg(Capacity(s))));
+        QVERIFY2(capacity(s) == expected,
+                 qPrintable(QStringLiteral("%1 objects left, capacity %2").arg(n).arg(capacity(s))));
     }
 }
 
@@ -233,44 +233,44 @@ void tst_Scene::removeEndsTool_data() {
 void tst_Scene::removeEndsTool() {
     QFETCH(int, tool);
 
-    TEmptyScene e;
-    t3dmain& s = *e.Scene;
-    auto* point = s.Add(std::make_unique<TBod>(Vektor3(100, 100, 0), &s, TBod::kGiven));
-    s.Add(std::make_unique<TBod>(Vektor3(200, 100, 0), &s, TBod::kGiven));
-    TKocka cube(&s, Vektor3(300, 100, 0), 50);
+    EmptyScene e;
+    Scene& s = *e.Scene;
+    auto* point = s.add(std::make_unique<Point>(Vector3(100, 100, 0), &s, Point::kGiven));
+    s.add(std::make_unique<Point>(Vector3(200, 100, 0), &s, Point::kGiven));
+    Cube cube(&s, Vector3(300, 100, 0), 50);
     if (tool == 1)
-        s.BeginLineTool();
+        s.beginLineTool();
     else if (tool == 3)
-        s.BeginParallelTool();
+        s.beginParallelTool();
     else if (tool == 6)
-        s.BeginMarkTool(&cube);
-    QCOMPARE(s.ToolMode, tool);
-    e.PressAll();
-    e.Text.Clear();
+        s.beginMarkTool(&cube);
+    QCOMPARE(s.toolMode, tool);
+    e.pressAll();
+    e.text.clear();
 
-    s.RemoveObject(point);
-    QCOMPARE(s.ToolMode, 0);
-    QVERIFY(!s.IntersectionsValid);
-    for (const TFakeToggle& b : e.Buttons) {
-        QCOMPARE(b.IsDown, tool == 0);
-        QCOMPARE(b.SetDownCalls, tool == 0 ? 0 : 1);
+    s.removeObject(point);
+    QCOMPARE(s.toolMode, 0);
+    QVERIFY(!s.placesValid);
+    for (const FakeToggle& b : e.buttons) {
+        QCOMPARE(b.isDown, tool == 0);
+        QCOMPARE(b.setDownCalls, tool == 0 ? 0 : 1);
     }
-    QCOMPARE(e.Text.Texts, tool == 0 ? QList<int>{} : QList<int>{0});
+    QCOMPARE(e.text.texts, tool == 0 ? QList<int>{} : QList<int>{0});
 }
 
 void tst_Scene::redrawFillsWhite() {
-    TEmptyScene e;
-    t3dmain& s = *e.Scene;
+    EmptyScene e;
+    Scene& s = *e.Scene;
     // Paint both surfaces red, and leave a red pen on the back canvas.
-    for (TCanvas* c : {s.BackCanvas, &e.Picture.Canvas()}) {
-        c->SetBrushSolid(Qt::red);
-        c->PenColor = Qt::red;
-        c->Rectangle(0, 0, 621, 469);
+    for (Canvas* c : {s.backCanvas, &e.Picture.Canvas()}) {
+        c->setBrushSolid(Qt::red);
+        c->penColor = Qt::red;
+        c->rectangle(0, 0, 621, 469);
     }
-    QCOMPARE(e.Picture.Image().pixel(620, 468), qRgb(255, 0, 0));
+    QCOMPARE(e.Picture.image().pixel(620, 468), qRgb(255, 0, 0));
 
-    s.Redraw();
-    const QImage& image = e.Picture.Image();
+    s.redraw();
+    const QImage& image = e.Picture.image();
     QCOMPARE(image.size(), QSize(621, 469));
     int coloured = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -280,75 +280,75 @@ void tst_Scene::redrawFillsWhite() {
 }
 
 void tst_Scene::markerRounding_data() {
-    QTest::addColumn<T2DVektor>("p");
+    QTest::addColumn<Vector2>("p");
     QTest::addColumn<QPoint>("centre");
     QTest::addColumn<QPoint>("otherNeighbour");
 
-    QTest::newRow("halves down to even") << Vektor2(100.5, 50.5) << QPoint(100, 50) << QPoint(101, 51);
-    QTest::newRow("halves up to even") << Vektor2(101.5, 51.5) << QPoint(102, 52) << QPoint(101, 51);
-    QTest::newRow("nearest") << Vektor2(100.4, 50.6) << QPoint(100, 51) << QPoint(101, 50);
+    QTest::newRow("halves down to even") << Vector2(100.5, 50.5) << QPoint(100, 50) << QPoint(101, 51);
+    QTest::newRow("halves up to even") << Vector2(101.5, 51.5) << QPoint(102, 52) << QPoint(101, 51);
+    QTest::newRow("nearest") << Vector2(100.4, 50.6) << QPoint(100, 51) << QPoint(101, 50);
 }
 
 // The marker at a fractional point must be, pixel for pixel, the marker at its rounded centre.
 void tst_Scene::markerRounding() {
-    QFETCH(T2DVektor, p);
+    QFETCH(Vector2, p);
     QFETCH(QPoint, centre);
     QFETCH(QPoint, otherNeighbour);
 
-    auto markerAt = [](T2DVektor q) {
-        TEmptyScene e;
-        e.Scene->DrawMarker(q);
-        return e.Picture.Image().copy();
+    auto markerAt = [](Vector2 q) {
+        EmptyScene e;
+        e.Scene->drawMarker(q);
+        return e.Picture.image().copy();
     };
 
-    TEmptyScene e;
-    e.Scene->DrawMarker(p);
-    const QImage actual = e.Picture.Image().copy();
-    QCOMPARE(e.Picture.Canvas().PenWidth, 1);
+    EmptyScene e;
+    e.Scene->drawMarker(p);
+    const QImage actual = e.Picture.image().copy();
+    QCOMPARE(e.Picture.Canvas().penWidth, 1);
     // Drawn over the visible picture only.
-    QCOMPARE(e.Scene->BackBuffer->Image.pixel(centre.x() + 10, centre.y() + 10), kWhite);
+    QCOMPARE(e.Scene->backBuffer->image.pixel(centre.x() + 10, centre.y() + 10), kWhite);
 
-    const QImage expected = markerAt(Vektor2(centre.x(), centre.y()));
+    const QImage expected = markerAt(Vector2(centre.x(), centre.y()));
     QVERIFY(expected.pixel(centre.x() + 9, centre.y() + 9) == kLime); // on a stroke
     QVERIFY(expected.pixel(centre.x(), centre.y()) == kWhite);        // the circle is hollow
-    QVERIFY(SameImage(actual, expected, "tovmar-marker"));
-    QVERIFY(actual != markerAt(Vektor2(otherNeighbour.x(), otherNeighbour.y())));
+    QVERIFY(sameImage(actual, expected, "tovmar-marker"));
+    QVERIFY(actual != markerAt(Vector2(otherNeighbour.x(), otherNeighbour.y())));
 }
 
 void tst_Scene::buildIntersections() {
-    TEmptyScene e;
-    t3dmain& s = *e.Scene;
+    EmptyScene e;
+    Scene& s = *e.Scene;
     // Space (x, y, 0) is pixel (x, y). L1 and L2 are parallel; L3 crosses L1 at (10, 100) inside the picture
     // and L2 at (-10, 300) outside it.
-    auto* p1 = s.Add(std::make_unique<TBod>(Vektor3(50, 60, 0), &s, TBod::kGiven));
-    auto* l1 = s.Add(std::make_unique<TPriamka>(Vektor3(100, 100, 0), Vektor3(200, 100, 0), &s));
-    auto* p2 = s.Add(std::make_unique<TBod>(Vektor3(70, 80, 0), &s, TBod::kSection));
-    s.Add(std::make_unique<TPriamka>(Vektor3(100, 300, 0), Vektor3(200, 300, 0), &s));
-    auto* l3 = s.Add(std::make_unique<TPriamka>(Vektor3(10, 100, 0), Vektor3(-10, 300, 0), &s));
-    QVERIFY(!s.IntersectionsValid);
+    auto* p1 = s.add(std::make_unique<Point>(Vector3(50, 60, 0), &s, Point::kGiven));
+    auto* l1 = s.add(std::make_unique<Line>(Vector3(100, 100, 0), Vector3(200, 100, 0), &s));
+    auto* p2 = s.add(std::make_unique<Point>(Vector3(70, 80, 0), &s, Point::kSection));
+    s.add(std::make_unique<Line>(Vector3(100, 300, 0), Vector3(200, 300, 0), &s));
+    auto* l3 = s.add(std::make_unique<Line>(Vector3(10, 100, 0), Vector3(-10, 300, 0), &s));
+    QVERIFY(!s.placesValid);
 
-    s.BuildIntersections();
-    QVERIFY(s.IntersectionsValid);
-    QCOMPARE(s.IntersectionCount, 3);
-    auto* first = dynamic_cast<TAkozePriesecnik*>(s.Intersections[0].get());
-    auto* second = dynamic_cast<TAkozePriesecnik*>(s.Intersections[1].get());
+    s.buildPlaces();
+    QVERIFY(s.placesValid);
+    QCOMPARE(s.placeCount, 3);
+    auto* first = dynamic_cast<PointCrossing*>(s.places[0].get());
+    auto* second = dynamic_cast<PointCrossing*>(s.places[1].get());
     QVERIFY(first && second);
-    QVERIFY(first->Pos.x == p1->Pos.x && first->Pos.y == p1->Pos.y);
-    QVERIFY(second->Pos.x == p2->Pos.x && second->Pos.y == p2->Pos.y);
-    const TPriesecnik* crossing = s.Intersections[2].get();
-    QVERIFY(crossing->Line1 == l1);
-    QVERIFY(crossing->Line2 == l3);
-    QVERIFY(qAbs(crossing->Screen.x - 10) < 1e-9 && qAbs(crossing->Screen.y - 100) < 1e-9);
+    QVERIFY(first->pos.x == p1->pos.x && first->pos.y == p1->pos.y);
+    QVERIFY(second->pos.x == p2->pos.x && second->pos.y == p2->pos.y);
+    const Crossing* crossing = s.places[2].get();
+    QVERIFY(crossing->line1 == l1);
+    QVERIFY(crossing->line2 == l3);
+    QVERIFY(qAbs(crossing->screen.x - 10) < 1e-9 && qAbs(crossing->screen.y - 100) < 1e-9);
 
-    const std::vector<const TPriesecnik*> before{s.Intersections[0].get(), s.Intersections[1].get(),
+    const std::vector<const Crossing*> before{s.places[0].get(), s.places[1].get(),
                                                  crossing};
     // A mark that a rebuilt list would not carry, even at reused addresses.
-    s.Intersections[2]->InSpace = true;
-    s.BuildIntersections();
-    QCOMPARE(s.IntersectionCount, 3);
-    QVERIFY(s.Intersections[2]->InSpace);
+    s.places[2]->inSpace = true;
+    s.buildPlaces();
+    QCOMPARE(s.placeCount, 3);
+    QVERIFY(s.places[2]->inSpace);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(s.Intersections[i].get() == before[i]);
+        QVERIFY(s.places[i].get() == before[i]);
 }
 
 QTEST_MAIN(tst_Scene)

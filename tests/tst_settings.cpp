@@ -1,7 +1,7 @@
 // The settings file read at start and written at release, and the options dialog that edits the settings.
 #include "platform/error_handler.h"
 #include "platform/file_error.h"
-#include "settings/moznosti.h"
+#include "settings/options_dialog.h"
 #include "settings/settings.h"
 
 #include <QCheckBox>
@@ -13,26 +13,26 @@
 #include <QTest>
 
 namespace {
-enum class TDialogUse { None, Confirm, Cancel };
+enum class DialogUse { None, Confirm, Cancel };
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray ReadFile(const QString& path) {
+QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-std::array<QCheckBox*, 5> Boxes(const TformSettings& dialog) {
-    return {dialog.CheckBoxlahke, dialog.CheckBoxrovnobezky, dialog.CheckBoxpredlz, dialog.CheckBoxbrutal,
-            dialog.CheckBoxauto};
+std::array<QCheckBox*, 5> boxes(const OptionsDialog& dialog) {
+    return {dialog.joinBox, dialog.parallelBox, dialog.extendBox, dialog.skewBox,
+            dialog.autoTaskBox};
 }
 } // namespace
 
-Q_DECLARE_METATYPE(TDialogUse)
+Q_DECLARE_METATYPE(DialogUse)
 
 class tst_Settings : public QObject {
     Q_OBJECT
@@ -57,95 +57,95 @@ class tst_Settings : public QObject {
     void dialogResult();
 
   private:
-    QStringList Errors;
-    TErrorReporter OldReporter;
-    std::unique_ptr<QTemporaryDir> Dir;
-    QString OldCurrent;
+    QStringList errors;
+    ErrorReporter oldReporter;
+    std::unique_ptr<QTemporaryDir> dir;
+    QString oldCurrent;
 };
 
 void tst_Settings::initTestCase() {
-    OldReporter = SetErrorReporter([this](const QString& text) { Errors << text; });
-    OldCurrent = QDir::currentPath();
+    oldReporter = setErrorReporter([this](const QString& text) { errors << text; });
+    oldCurrent = QDir::currentPath();
 }
 
 void tst_Settings::init() {
-    Errors.clear();
-    Dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(Dir->isValid());
-    QVERIFY(QDir::setCurrent(Dir->path()));
+    errors.clear();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir::setCurrent(dir->path()));
 }
 
 void tst_Settings::cleanup() {
-    QDir::setCurrent(OldCurrent);
+    QDir::setCurrent(oldCurrent);
 }
 
 void tst_Settings::cleanupTestCase() {
-    SetErrorReporter(OldReporter);
+    setErrorReporter(oldReporter);
 }
 
 void tst_Settings::file_data() {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<TDialogUse>("use");
+    QTest::addColumn<DialogUse>("use");
     QTest::addColumn<int>("kinds");
     QTest::addColumn<int>("autoTask");
     QTest::addColumn<QByteArray>("after");
 
-    QTest::newRow("no file") << false << QByteArray() << TDialogUse::None << 15 << 0
+    QTest::newRow("no file") << false << QByteArray() << DialogUse::None << 15 << 0
                              << QByteArray("\x0F\x00", 2);
-    QTest::newRow("one byte") << true << QByteArray("\x05") << TDialogUse::None << 15 << 0
+    QTest::newRow("one byte") << true << QByteArray("\x05") << DialogUse::None << 15 << 0
                               << QByteArray("\x0F\x00", 2);
-    QTest::newRow("empty file") << true << QByteArray() << TDialogUse::None << 15 << 0
+    QTest::newRow("empty file") << true << QByteArray() << DialogUse::None << 15 << 0
                                 << QByteArray("\x0F\x00", 2);
     QTest::newRow("FF 02 confirmed unchanged")
-        << true << QByteArray("\xFF\x02") << TDialogUse::Confirm << 0xFF << 2 << QByteArray("\x0F\x01");
-    QTest::newRow("00 00") << true << QByteArray("\x00\x00", 2) << TDialogUse::None << 0 << 0
+        << true << QByteArray("\xFF\x02") << DialogUse::Confirm << 0xFF << 2 << QByteArray("\x0F\x01");
+    QTest::newRow("00 00") << true << QByteArray("\x00\x00", 2) << DialogUse::None << 0 << 0
                            << QByteArray("\x00\x00", 2);
-    QTest::newRow("cancelled") << true << QByteArray("\x05\x01") << TDialogUse::Cancel << 5 << 1
+    QTest::newRow("cancelled") << true << QByteArray("\x05\x01") << DialogUse::Cancel << 5 << 1
                                << QByteArray("\x05\x01");
-    QTest::newRow("three bytes") << true << QByteArray("\x0A\x01\x07") << TDialogUse::None << 10 << 1
+    QTest::newRow("three bytes") << true << QByteArray("\x0A\x01\x07") << DialogUse::None << 10 << 1
                                  << QByteArray("\x0A\x01");
 }
 
 void tst_Settings::file() {
     QFETCH(bool, exists);
     QFETCH(QByteArray, before);
-    QFETCH(TDialogUse, use);
-    const QString path = QDir(Dir->path()).filePath("Tovmar.ini");
+    QFETCH(DialogUse, use);
+    const QString path = QDir(dir->path()).filePath("Tovmar.ini");
     if (exists)
-        WriteFile(path, before);
+        writeFile(path, before);
 
     {
-        TSettings settings(path);
-        QTEST(int(settings.TaskKinds), "kinds");
-        QTEST(int(settings.AutoTask), "autoTask");
-        if (use != TDialogUse::None) {
-            TformSettings dialog;
-            dialog.LoadSettings(settings);
+        Settings settings(path);
+        QTEST(int(settings.taskKinds), "kinds");
+        QTEST(int(settings.autoTask), "autoTask");
+        if (use != DialogUse::None) {
+            OptionsDialog dialog;
+            dialog.loadSettings(settings);
             // Clicking every box in a cancelled dialog must not reach the settings.
-            if (use == TDialogUse::Cancel) {
+            if (use == DialogUse::Cancel) {
                 dialog.show();
-                for (QCheckBox* box : Boxes(dialog))
+                for (QCheckBox* box : boxes(dialog))
                     QTest::mouseClick(box, Qt::LeftButton);
             } else {
-                dialog.StoreSettings(settings);
+                dialog.storeSettings(settings);
             }
         }
     }
 
-    QTEST(ReadFile(path), "after");
-    QVERIFY2(Errors.isEmpty(), qPrintable(Errors.join('\n')));
+    QTEST(readFile(path), "after");
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 }
 
 void tst_Settings::defaultNameInCurrentFolder() {
-    WriteFile("Tovmar.ini", "\x03\x01");
+    writeFile("Tovmar.ini", "\x03\x01");
     {
-        TSettings settings;
-        QCOMPARE(int(settings.TaskKinds), 3);
-        QVERIFY(settings.AutoTaskOn());
-        settings.TaskKinds = 6;
+        Settings settings;
+        QCOMPARE(int(settings.taskKinds), 3);
+        QVERIFY(settings.autoTaskOn());
+        settings.taskKinds = 6;
     }
-    QCOMPARE(ReadFile(QDir(Dir->path()).filePath("Tovmar.ini")), QByteArray("\x06\x01"));
+    QCOMPARE(readFile(QDir(dir->path()).filePath("Tovmar.ini")), QByteArray("\x06\x01"));
 }
 
 void tst_Settings::cannotCreate_data() {
@@ -164,23 +164,23 @@ void tst_Settings::cannotCreate() {
         QVERIFY(QDir().mkdir(folder));
 
     {
-        TSettings settings(name);
-        QCOMPARE(int(settings.TaskKinds), 15);
-        QCOMPARE(int(settings.AutoTask), 0);
+        Settings settings(name);
+        QCOMPARE(int(settings.taskKinds), 15);
+        QCOMPARE(int(settings.autoTask), 0);
     }
 
-    QCOMPARE(Errors, QStringList{"Cannot create file " + name});
-    QCOMPARE(QDir(Dir->path()).entryList(QDir::Files), QStringList{});
+    QCOMPARE(errors, QStringList{"Cannot create file " + name});
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{});
 }
 
 void tst_Settings::saveThrows() {
     QVERIFY(QDir().mkdir("Tovmar.ini"));
-    TSettings settings;
+    Settings settings;
 
     try {
-        settings.Save();
+        settings.save();
         QFAIL("no error for a file that cannot be created");
-    } catch (const EFCreateError& e) {
+    } catch (const FileCreateError& e) {
         QCOMPARE(QString::fromUtf8(e.what()), "Cannot create file Tovmar.ini");
     }
 }
@@ -201,24 +201,24 @@ void tst_Settings::boxesMatchBits() {
     QFETCH(int, kinds);
     QFETCH(int, autoTask);
     QFETCH(int, box);
-    TSettings settings(QDir(Dir->path()).filePath("Tovmar.ini"));
-    settings.TaskKinds = uint8_t(kinds | 0xF0);
-    settings.AutoTask = uint8_t(autoTask * 7);
-    TformSettings dialog;
+    Settings settings(QDir(dir->path()).filePath("Tovmar.ini"));
+    settings.taskKinds = uint8_t(kinds | 0xF0);
+    settings.autoTask = uint8_t(autoTask * 7);
+    OptionsDialog dialog;
 
-    dialog.LoadSettings(settings);
+    dialog.loadSettings(settings);
     for (int b = 0; b < 5; ++b)
-        QCOMPARE(Boxes(dialog)[b]->isChecked(), b == box);
+        QCOMPARE(boxes(dialog)[b]->isChecked(), b == box);
 
-    settings.TaskKinds = 0xFF;
-    settings.AutoTask = 3;
-    dialog.StoreSettings(settings);
-    QCOMPARE(int(settings.TaskKinds), kinds);
-    QCOMPARE(int(settings.AutoTask), autoTask);
+    settings.taskKinds = 0xFF;
+    settings.autoTask = 3;
+    dialog.storeSettings(settings);
+    QCOMPARE(int(settings.taskKinds), kinds);
+    QCOMPARE(int(settings.autoTask), autoTask);
 }
 
 void tst_Settings::dialogTexts() {
-    TformSettings dialog;
+    OptionsDialog dialog;
 
     QCOMPARE(dialog.windowTitle(), "Možnosti");
     QCOMPARE(dialog.height(), 234);
@@ -226,32 +226,32 @@ void tst_Settings::dialogTexts() {
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(dialog.windowFlags() & (Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint)));
-    QCOMPARE(dialog.Label1->text(), "Zadávať z nasledujúcich možností:");
+    QCOMPARE(dialog.kindsLabel->text(), "Zadávať z nasledujúcich možností:");
 
-    struct TExpected {
-        QAbstractButton* Control;
-        QString Caption;
-        QString Tip;
-        QRect Geometry;
+    struct Expected {
+        QAbstractButton* control;
+        QString caption;
+        QString tip;
+        QRect geometry;
     };
-    const TExpected expected[] = {
-        {dialog.CheckBoxlahke, "Stačí spojiť", "Najľahšie", {8, 24, 199, 17}},
-        {dialog.CheckBoxrovnobezky, "Stačí robiť rovnobežky", "", {8, 48, 199, 17}},
-        {dialog.CheckBoxpredlz, "Je nutné predlžovať hranu", "", {8, 72, 199, 17}},
-        {dialog.CheckBoxbrutal,
+    const Expected expected[] = {
+        {dialog.joinBox, "Stačí spojiť", "Najľahšie", {8, 24, 199, 17}},
+        {dialog.parallelBox, "Stačí robiť rovnobežky", "", {8, 48, 199, 17}},
+        {dialog.extendBox, "Je nutné predlžovať hranu", "", {8, 72, 199, 17}},
+        {dialog.skewBox,
          "Žiadne 2 body nie sú v jednej stene",
          "Pri tomto type úlohy je nutný zložitý postup",
          {8, 96, 199, 17}},
-        {dialog.CheckBoxauto, "Automaticky zadať body", "Zadať body vždy pri novej kocke", {8, 152, 193, 17}},
-        {dialog.Button1, "OK", "Zavrieť okno a použiť zmeny", {8, 192, 89, 33}},
-        {dialog.Button2, "Zrušiť", "Zavrieť okno a ignorovať zmeny", {120, 192, 89, 33}},
+        {dialog.autoTaskBox, "Automaticky zadať body", "Zadať body vždy pri novej kocke", {8, 152, 193, 17}},
+        {dialog.switchButton, "OK", "Zavrieť okno a použiť zmeny", {8, 192, 89, 33}},
+        {dialog.cancelButton, "Zrušiť", "Zavrieť okno a ignorovať zmeny", {120, 192, 89, 33}},
     };
-    for (const TExpected& e : expected) {
-        QCOMPARE(e.Control->text(), e.Caption);
-        QCOMPARE(e.Control->toolTip(), e.Tip);
+    for (const Expected& e : expected) {
+        QCOMPARE(e.control->text(), e.caption);
+        QCOMPARE(e.control->toolTip(), e.tip);
         // Where it was laid out, at least as large; larger only where the font needs it for the whole text.
-        QCOMPARE(e.Control->pos(), e.Geometry.topLeft());
-        QVERIFY(e.Control->width() >= e.Geometry.width() && e.Control->height() >= e.Geometry.height());
+        QCOMPARE(e.control->pos(), e.geometry.topLeft());
+        QVERIFY(e.control->width() >= e.geometry.width() && e.control->height() >= e.geometry.height());
     }
 }
 
@@ -266,7 +266,7 @@ void tst_Settings::dialogResult_data() {
 
 void tst_Settings::dialogResult() {
     QFETCH(int, button);
-    TformSettings dialog;
+    OptionsDialog dialog;
     dialog.setResult(-1);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -274,7 +274,7 @@ void tst_Settings::dialogResult() {
     if (button == 0)
         dialog.close();
     else
-        QTest::mouseClick(button == 1 ? dialog.Button1 : dialog.Button2, Qt::LeftButton);
+        QTest::mouseClick(button == 1 ? dialog.switchButton : dialog.cancelButton, Qt::LeftButton);
 
     QTEST(dialog.result(), "result");
     QVERIFY(!dialog.isVisible());

@@ -2,15 +2,15 @@
 #include "watchdog.h"
 #include "window_fixture.h"
 
-#include "cube/kocka.h"
-#include "geometry/bod.h"
-#include "geometry/priamka.h"
-#include "geometry/priesecnik.h"
-#include "instructions/text_okno.h"
-#include "platform/picture_control.h"
-#include "platform/speed_button.h"
-#include "scene/t3dmain.h"
-#include "settings/moznosti.h"
+#include "cube/cube.h"
+#include "geometry/point.h"
+#include "geometry/line.h"
+#include "geometry/crossing.h"
+#include "instructions/instruction_window.h"
+#include "platform/picture_widget.h"
+#include "platform/tool_toggle_button.h"
+#include "scene/scene.h"
+#include "settings/options_dialog.h"
 #include "settings/settings.h"
 
 #include <QCheckBox>
@@ -29,15 +29,15 @@ constexpr int kActionsPerSeed = 3000;
 constexpr size_t kTrailLength = 12; // actions printed before a failing one
 constexpr std::chrono::seconds kHangLimit{120};
 
-enum class TStage { Entering, TaskSet, Complete };
+enum class Stage { Entering, TaskSet, Complete };
 
-const char* StageName(TStage s) {
+const char* stageName(Stage s) {
     switch (s) {
-    case TStage::Entering:
+    case Stage::Entering:
         return "points being entered";
-    case TStage::TaskSet:
+    case Stage::TaskSet:
         return "task set";
-    case TStage::Complete:
+    case Stage::Complete:
         return "section complete";
     }
     return "?";
@@ -45,436 +45,436 @@ const char* StageName(TStage s) {
 
 // Qt's warnings during the stream (a painter without a device, an image out of memory) are faults too, except
 // the offscreen platform's note on every raise() of the instruction window.
-QStringList Warnings;
-QtMessageHandler PreviousHandler = nullptr;
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
 
-void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text == QLatin1String("This plugin does not support raise()"))
         return;
     if (type != QtDebugMsg && type != QtInfoMsg)
-        Warnings.append(text);
-    PreviousHandler(type, context, text);
+        warnings.append(text);
+    previousHandler(type, context, text);
 }
 
-bool Finite(T2DVektor v) {
+bool finite(Vector2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
-bool Finite(T3DVektor v) {
+bool finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 // How far each stream got; a stream that never sets a task or completes a section tests little.
-struct TReach {
+struct Reach {
     int tasks = 0;     // actions after which a task was newly set
     int completed = 0; // actions after which a section was newly complete
     int byMarking = 0; // ...of them by a click on the picture
     int newCubes = 0;
 };
 
-class TSoak {
+class Soak {
   public:
-    TSoak(TWindowFixture& window, uint64_t seed) : W(window), F(*window.Form), Rng(seed) {}
+    Soak(WindowFixture& window, uint64_t seed) : W(window), F(*window.form), rng(seed) {}
 
     // Performs one random action and returns what it was.
-    QString Act();
+    QString act();
     // The first broken invariant after the latest action, or an empty string.
-    QString Check();
+    QString check();
 
-    TReach Reach;
+    Reach Reach;
 
   private:
-    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Rng); }
-    bool Chance(int percent) { return Uniform(0, 99) < percent; }
+    int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    bool chance(int percent) { return uniform(0, 99) < percent; }
     // Draws in a fixed order, so that a seed replays alike in every build (argument order is unspecified).
-    QPoint Offset(int r) {
-        const int x = Uniform(-r, r);
-        const int y = Uniform(-r, r);
+    QPoint offset(int r) {
+        const int x = uniform(-r, r);
+        const int y = uniform(-r, r);
         return {x, y};
     }
-    QPoint AnyPixel() {
-        const int x = Uniform(0, F.Image1->width() - 1);
-        const int y = Uniform(0, F.Image1->height() - 1);
+    QPoint anyPixel() {
+        const int x = uniform(0, F.picture->width() - 1);
+        const int y = uniform(0, F.picture->height() - 1);
         return {x, y};
     }
 
-    QPoint Jitter(QPoint p);
-    QPoint InPicture(QPoint p) const;
-    QString Click(QPoint p, Qt::MouseButton button, const QString& what);
-    QString ClickButton(QAbstractButton* b, const QString& name);
-    QString ClickNearVertex();
-    QString ClickNearEdge();
-    QString ClickNearPoint();
-    QString ClickNearCrossing();
-    QString Hold();
+    QPoint jitter(QPoint p);
+    QPoint inPicture(QPoint p) const;
+    QString click(QPoint p, Qt::MouseButton button, const QString& what);
+    QString clickButton(QAbstractButton* b, const QString& name);
+    QString clickNearVertex();
+    QString clickNearEdge();
+    QString clickNearPoint();
+    QString clickNearCrossing();
+    QString hold();
     QString Resize();
-    QString Options();
+    QString options();
 
-    QString CheckRecord() const;
-    QString CheckScene() const;
-    QString CheckControls(TStage stage) const;
+    QString checkRecord() const;
+    QString checkScene() const;
+    QString checkControls(Stage stage) const;
 
-    TWindowFixture& W;
-    TForm1& F;
-    std::mt19937_64 Rng;
-    bool Completed = false; // DisableTools is due: the section was complete after a solver call or a mark
-    bool WasTaskSet = false;
-    bool PictureClick = false; // the latest action was a click on the picture
-    int MarkingLeft = 0;       // clicks left in a run of marks on known section points
-    QString DialogFault;
+    WindowFixture& W;
+    MainWindow& F;
+    std::mt19937_64 rng;
+    bool completed = false; // DisableTools is due: the section was complete after a solver call or a mark
+    bool wasTaskSet = false;
+    bool pictureClick = false; // the latest action was a click on the picture
+    int markingLeft = 0;       // clicks left in a run of marks on known section points
+    QString dialogFault;
 };
 
-QPoint TSoak::Jitter(QPoint p) {
-    const int r = Chance(60) ? 3 : Chance(75) ? 12 : 18;
-    return p + Offset(r);
+QPoint Soak::jitter(QPoint p) {
+    const int r = chance(60) ? 3 : chance(75) ? 12 : 18;
+    return p + offset(r);
 }
 
 // A real click cannot land outside the picture.
-QPoint TSoak::InPicture(QPoint p) const {
-    return QPoint(std::clamp(p.x(), 0, F.Image1->width() - 1), std::clamp(p.y(), 0, F.Image1->height() - 1));
+QPoint Soak::inPicture(QPoint p) const {
+    return QPoint(std::clamp(p.x(), 0, F.picture->width() - 1), std::clamp(p.y(), 0, F.picture->height() - 1));
 }
 
-QString TSoak::Click(QPoint p, Qt::MouseButton button, const QString& what) {
-    p = InPicture(p);
-    W.ClickPicture(p, button);
-    PictureClick = true;
+QString Soak::click(QPoint p, Qt::MouseButton button, const QString& what) {
+    p = inPicture(p);
+    W.clickPicture(p, button);
+    pictureClick = true;
     const char* name = button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
     return QStringLiteral("%1 click at (%2, %3) %4").arg(QLatin1String(name)).arg(p.x()).arg(p.y()).arg(what);
 }
 
-QString TSoak::ClickButton(QAbstractButton* b, const QString& name) {
+QString Soak::clickButton(QAbstractButton* b, const QString& name) {
     const bool enabled = b->isEnabled();
     QTest::mouseClick(b, Qt::LeftButton);
-    if (b == F.ButtonZmaz) { // always enabled: a fresh cube, maybe with an automatic task
+    if (b == F.newCubeButton) { // always enabled: a fresh cube, maybe with an automatic task
         ++Reach.newCubes;
-        Completed = false;
-        WasTaskSet = false;
+        completed = false;
+        wasTaskSet = false;
     }
     return QStringLiteral("click %1%2").arg(name, enabled ? QString() : QStringLiteral(" (disabled)"));
 }
 
-QString TSoak::ClickNearVertex() {
-    const int v = Uniform(0, 7);
-    return Click(Jitter(W.PixelOf(F.Kocka->Vertices[v])), Qt::LeftButton,
+QString Soak::clickNearVertex() {
+    const int v = uniform(0, 7);
+    return click(jitter(W.pixelOf(F.cube->vertices[v])), Qt::LeftButton,
                  QStringLiteral("near vertex %1").arg(v));
 }
 
-QString TSoak::ClickNearEdge() {
-    const int e = Uniform(0, 11);
-    const double f = std::uniform_real_distribution<double>(0, 1)(Rng);
-    const TUsecka& edge = *F.Kocka->Edges[e];
-    return Click(Jitter(W.PixelOf(Add3(edge.A, Scale3(Sub3(edge.B, edge.A), f)))), Qt::LeftButton,
+QString Soak::clickNearEdge() {
+    const int e = uniform(0, 11);
+    const double f = std::uniform_real_distribution<double>(0, 1)(rng);
+    const Segment& edge = *F.cube->Edges[e];
+    return click(jitter(W.pixelOf(edge.A + ((((edge.B - edge.A)) * f)))), Qt::LeftButton,
                  QStringLiteral("near edge %1 at %2").arg(e).arg(f, 0, 'f', 3));
 }
 
-QString TSoak::ClickNearPoint() {
-    std::vector<const TBod*> points;
-    for (int i = 0; i < F.Main3D->ObjectCount; ++i)
-        if (auto* p = dynamic_cast<const TBod*>(F.Main3D->Objects[i].get()))
+QString Soak::clickNearPoint() {
+    std::vector<const Point*> points;
+    for (int i = 0; i < F.scene->objectCount; ++i)
+        if (auto* p = dynamic_cast<const Point*>(F.scene->objects[i].get()))
             points.push_back(p);
     if (points.empty())
-        return ClickNearVertex();
-    const int k = Uniform(0, int(points.size()) - 1);
-    return Click(Jitter(W.PixelOf(points[k]->Pos)), Qt::LeftButton, QStringLiteral("near point %1").arg(k));
+        return clickNearVertex();
+    const int k = uniform(0, int(points.size()) - 1);
+    return click(jitter(W.pixelOf(points[k]->pos)), Qt::LeftButton, QStringLiteral("near point %1").arg(k));
 }
 
 // A crossing of two drawn lines, found the way the scene finds its places.
-QString TSoak::ClickNearCrossing() {
-    std::vector<TPriamka*> lines;
-    for (int i = 0; i < F.Main3D->ObjectCount; ++i)
-        if (auto* l = dynamic_cast<TPriamka*>(F.Main3D->Objects[i].get()))
+QString Soak::clickNearCrossing() {
+    std::vector<Line*> lines;
+    for (int i = 0; i < F.scene->objectCount; ++i)
+        if (auto* l = dynamic_cast<Line*>(F.scene->objects[i].get()))
             lines.push_back(l);
     for (int attempt = 0; attempt < 10 && lines.size() >= 2; ++attempt) {
-        const int i = Uniform(0, int(lines.size()) - 1);
-        const int j = Uniform(0, int(lines.size()) - 1);
+        const int i = uniform(0, int(lines.size()) - 1);
+        const int j = uniform(0, int(lines.size()) - 1);
         if (i == j)
             continue;
-        const TPriesecnik crossing(lines[i], lines[j]);
-        if (!crossing.InImage)
+        const Crossing crossing(lines[i], lines[j]);
+        if (!crossing.inImage)
             continue;
-        const QPoint p(int(std::lround(crossing.Screen.x)), int(std::lround(crossing.Screen.y)));
-        return Click(Chance(70) ? p : Jitter(p), Qt::LeftButton,
+        const QPoint p(int(std::lround(crossing.screen.x)), int(std::lround(crossing.screen.y)));
+        return click(chance(70) ? p : jitter(p), Qt::LeftButton,
                      QStringLiteral("near crossing %1 x %2").arg(i).arg(j));
     }
-    return ClickNearEdge();
+    return clickNearEdge();
 }
 
 // A rotate or zoom button held down for some timer ticks, then released.
-QString TSoak::Hold() {
-    const std::array<QPushButton*, 8> buttons{F.BitBtnrotx1, F.BitBtnrotx2, F.BitBtnroty1, F.BitBtnroty2,
-                                              F.BitBtnrotz1, F.BitBtnrotz2, F.BitBtnplus,  F.BitBtnminus};
+QString Soak::hold() {
+    const std::array<QPushButton*, 8> buttons{F.rotateXAnticlockwiseButton, F.rotateXClockwiseButton, F.rotateYAnticlockwiseButton, F.rotateYClockwiseButton,
+                                              F.rotateZAnticlockwiseButton, F.rotateZClockwiseButton, F.zoomInButton,  F.zoomOutButton};
     const char* names[] = {"x1", "x2", "y1", "y2", "z1", "z2", "+", "-"};
-    const int k = Uniform(0, 7);
+    const int k = uniform(0, 7);
     const bool zoom = k >= 6;
-    const int ticks = Uniform(0, zoom ? 12 : 8);
+    const int ticks = uniform(0, zoom ? 12 : 8);
     QTest::mousePress(buttons[k], Qt::LeftButton);
     for (int t = 0; t < ticks; ++t) {
         // Either the timer's own signal, as the event loop would deliver it, or the tick called directly.
-        QTimer* timer = F.Main3D->Timer.get();
-        if (timer && Chance(50))
+        QTimer* timer = F.scene->timer.get();
+        if (timer && chance(50))
             QMetaObject::invokeMethod(timer, "timeout");
         else if (zoom)
-            F.Main3D->ZoomTick();
+            F.scene->ZoomTick();
         else
-            F.Main3D->RotationTick();
+            F.scene->RotationTick();
     }
     QTest::mouseRelease(buttons[k], Qt::LeftButton);
     return QStringLiteral("hold %1 for %2 ticks").arg(QLatin1String(names[k])).arg(ticks);
 }
 
-QString TSoak::Resize() {
+QString Soak::Resize() {
     const QSize min = F.minimumSize();
-    const int w = Chance(10) ? min.width() : Chance(10) ? 1920 : Uniform(min.width(), 1920);
-    const int h = Chance(10) ? min.height() : Chance(10) ? 1080 : Uniform(min.height(), 1080);
+    const int w = chance(10) ? min.width() : chance(10) ? 1920 : uniform(min.width(), 1920);
+    const int h = chance(10) ? min.height() : chance(10) ? 1080 : uniform(min.height(), 1080);
     F.resize(w, h);
     QApplication::processEvents();
     return QStringLiteral("resize to %1 x %2").arg(w).arg(h);
 }
 
 // The options dialog: some boxes changed, then OK, "Zrušiť" or the frame's close button.
-QString TSoak::Options() {
-    const uint8_t kinds = F.Settings->TaskKinds;
-    const uint8_t autoTask = F.Settings->AutoTask;
-    const int text = F.FormText->CurrentText;
+QString Soak::options() {
+    const uint8_t kinds = F.Settings->taskKinds;
+    const uint8_t autoTask = F.Settings->autoTask;
+    const int text = F.instructionWindow->currentText;
     int answer = -1;
     uint8_t shownKinds = 0;
     bool shownAuto = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TformSettings*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        const std::array<QCheckBox*, 5> boxes{dialog->CheckBoxlahke, dialog->CheckBoxrovnobezky,
-                                              dialog->CheckBoxpredlz, dialog->CheckBoxbrutal,
-                                              dialog->CheckBoxauto};
+        const std::array<QCheckBox*, 5> boxes{dialog->joinBox, dialog->parallelBox,
+                                              dialog->extendBox, dialog->skewBox,
+                                              dialog->autoTaskBox};
         for (QCheckBox* box : boxes)
-            if (Chance(30))
+            if (chance(30))
                 box->click();
         for (int k = 0; k < 4; ++k)
             if (boxes[k]->isChecked())
                 shownKinds |= uint8_t(1u << k);
         shownAuto = boxes[4]->isChecked();
-        answer = Uniform(0, 9) < 5 ? 0 : Chance(80) ? 1 : 2;
+        answer = uniform(0, 9) < 5 ? 0 : chance(80) ? 1 : 2;
         if (answer == 0)
-            QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+            QTest::mouseClick(dialog->switchButton, Qt::LeftButton);
         else if (answer == 1)
-            QTest::mouseClick(dialog->Button2, Qt::LeftButton);
+            QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
         else
             dialog->close();
     });
-    F.Monosti1->trigger();
+    F.optionsAction->trigger();
     const char* how[] = {"OK", "cancel", "close"};
     const QString what = QStringLiteral("options dialog, %1").arg(answer < 0 ? "never shown" : how[answer]);
     if (answer < 0)
-        DialogFault = QStringLiteral("the options dialog was not shown");
-    else if (answer == 0 && (F.Settings->TaskKinds != shownKinds || F.Settings->AutoTaskOn() != shownAuto))
-        DialogFault = QStringLiteral("OK did not store the dialog's boxes");
-    else if (answer != 0 && (F.Settings->TaskKinds != kinds || F.Settings->AutoTask != autoTask))
-        DialogFault = QStringLiteral("closing without OK changed the settings");
-    else if (F.FormText->CurrentText != text)
-        DialogFault = QStringLiteral("the instruction text %1 did not come back (now %2)")
+        dialogFault = QStringLiteral("the options dialog was not shown");
+    else if (answer == 0 && (F.Settings->taskKinds != shownKinds || F.Settings->autoTaskOn() != shownAuto))
+        dialogFault = QStringLiteral("OK did not store the dialog's boxes");
+    else if (answer != 0 && (F.Settings->taskKinds != kinds || F.Settings->autoTask != autoTask))
+        dialogFault = QStringLiteral("closing without OK changed the settings");
+    else if (F.instructionWindow->currentText != text)
+        dialogFault = QStringLiteral("the instruction text %1 did not come back (now %2)")
                           .arg(text)
-                          .arg(F.FormText->CurrentText);
+                          .arg(F.instructionWindow->currentText);
     return what;
 }
 
-QString TSoak::Act() {
-    DialogFault.clear();
-    PictureClick = false;
+QString Soak::act() {
+    dialogFault.clear();
+    pictureClick = false;
     // Now and then a user who knows the answer marks known section points one after another, so that
     // marking, not only the solver, completes sections.
-    if (MarkingLeft > 0) {
-        --MarkingLeft;
-        const TKocka& k = *F.Kocka;
-        const int i = Uniform(0, std::max(k.SectionCount - 1, 0));
-        const QPoint p = W.PixelOf(k.SectionCount > 0 ? k.SectionPos[i] : k.Vertices[0]);
-        return Click(p + Offset(2), Qt::LeftButton, QStringLiteral("marking section point %1").arg(i));
+    if (markingLeft > 0) {
+        --markingLeft;
+        const Cube& k = *F.cube;
+        const int i = uniform(0, std::max(k.sectionCount - 1, 0));
+        const QPoint p = W.pixelOf(k.sectionCount > 0 ? k.sectionPos[i] : k.vertices[0]);
+        return click(p + offset(2), Qt::LeftButton, QStringLiteral("marking section point %1").arg(i));
     }
-    if (Chance(3)) {
-        MarkingLeft = Uniform(3, 10);
-        if (!F.SpeedButtonOznac->Down())
-            return ClickButton(F.SpeedButtonOznac, QStringLiteral("Označ rez, to mark"));
+    if (chance(3)) {
+        markingLeft = uniform(3, 10);
+        if (!F.markToolButton->down())
+            return clickButton(F.markToolButton, QStringLiteral("Označ rez, to mark"));
     }
-    const int r = Uniform(0, 99);
+    const int r = uniform(0, 99);
     // Picture clicks drive entry, tools and marking, so they make up most of the stream.
     if (r < 12)
-        return ClickNearVertex();
+        return clickNearVertex();
     if (r < 24)
-        return ClickNearEdge();
+        return clickNearEdge();
     if (r < 36)
-        return ClickNearPoint();
+        return clickNearPoint();
     if (r < 46)
-        return ClickNearCrossing();
+        return clickNearCrossing();
     if (r < 51)
-        return Click(AnyPixel(), Qt::LeftButton, QStringLiteral("anywhere"));
+        return click(anyPixel(), Qt::LeftButton, QStringLiteral("anywhere"));
     if (r < 54) {
         // Mostly near the centre, so that the cube stays in sight.
-        const QPoint centre(F.Image1->width() / 2, F.Image1->height() / 2);
-        const int reach = Chance(80) ? 60 : 600;
-        return Click(centre + Offset(reach), Qt::RightButton, {});
+        const QPoint centre(F.picture->width() / 2, F.picture->height() / 2);
+        const int reach = chance(80) ? 60 : 600;
+        return click(centre + offset(reach), Qt::RightButton, {});
     }
     if (r < 55)
-        return Click(AnyPixel(), Qt::MiddleButton, {});
+        return click(anyPixel(), Qt::MiddleButton, {});
     if (r < 65) {
-        const int k = Uniform(0, 2);
-        const std::array<TSpeedButton*, 3> tools{F.SpeedButtonpr, F.SpeedButtonrovn, F.SpeedButtonOznac};
-        return ClickButton(tools[k], tools[k]->text());
+        const int k = uniform(0, 2);
+        const std::array<ToolToggleButton*, 3> tools{F.lineToolButton, F.parallelToolButton, F.markToolButton};
+        return clickButton(tools[k], tools[k]->text());
     }
     if (r < 70)
-        return Hold();
+        return hold();
     if (r < 73) {
         const std::array<QAbstractButton*, 16> all{
-            F.BitBtnrotx1,    F.BitBtnrotx2,      F.BitBtnroty1,     F.BitBtnroty2,
-            F.BitBtnrotz1,    F.BitBtnrotz2,      F.BitBtnplus,      F.BitBtnminus,
-            F.Buttonnorm,     F.SpeedButtonpr,    F.SpeedButtonrovn, F.SpeedButtonOznac,
-            F.TestKrokButton, F.BitBtnurobvsetko, F.ButtonZmaz,      F.BitBtnGener};
-        const int k = Uniform(0, int(all.size()) - 1);
-        return ClickButton(all[k], QStringLiteral("button %1 \"%2\"").arg(k).arg(all[k]->text()));
+            F.rotateXAnticlockwiseButton,    F.rotateXClockwiseButton,      F.rotateYAnticlockwiseButton,     F.rotateYClockwiseButton,
+            F.rotateZAnticlockwiseButton,    F.rotateZClockwiseButton,      F.zoomInButton,      F.zoomOutButton,
+            F.normButton,     F.lineToolButton,    F.parallelToolButton, F.markToolButton,
+            F.adviceButton, F.solveAllButton, F.newCubeButton,      F.taskButton};
+        const int k = uniform(0, int(all.size()) - 1);
+        return clickButton(all[k], QStringLiteral("button %1 \"%2\"").arg(k).arg(all[k]->text()));
     }
     if (r < 75)
-        return ClickButton(F.Buttonnorm, QStringLiteral("NORM"));
+        return clickButton(F.normButton, QStringLiteral("NORM"));
     if (r < 77)
         return Resize();
     if (r < 79)
-        return ClickButton(F.ButtonZmaz, QStringLiteral("Nová kocka"));
+        return clickButton(F.newCubeButton, QStringLiteral("Nová kocka"));
     if (r < 83)
-        return ClickButton(F.BitBtnGener, QStringLiteral("Zadanie"));
+        return clickButton(F.taskButton, QStringLiteral("Zadanie"));
     if (r < 90)
-        return ClickButton(F.TestKrokButton, QStringLiteral("Poraď"));
+        return clickButton(F.adviceButton, QStringLiteral("Poraď"));
     if (r < 93)
-        return ClickButton(F.BitBtnurobvsetko, QStringLiteral("Urob celý"));
+        return clickButton(F.solveAllButton, QStringLiteral("Urob celý"));
     if (r < 95)
-        return Options();
-    QTest::mouseClick(F.FormText->Button1, Qt::LeftButton);
+        return options();
+    QTest::mouseClick(F.instructionWindow->switchButton, Qt::LeftButton);
     return QStringLiteral("instruction window button");
 }
 
-QString TSoak::CheckRecord() const {
-    const TKocka& k = *F.Kocka;
-    if (k.GivenCount < 0 || k.GivenCount > 3)
-        return QStringLiteral("%1 given points").arg(k.GivenCount);
-    if (k.SectionCount < k.GivenCount || k.SectionCount > TKocka::kMaxSection)
-        return QStringLiteral("%1 section points").arg(k.SectionCount);
-    for (int i = 0; i < TKocka::kMaxSection; ++i)
-        for (int j = 0; j < TKocka::kMaxSection; ++j)
-            if (k.Joined[i][j] != k.Joined[j][i])
+QString Soak::checkRecord() const {
+    const Cube& k = *F.cube;
+    if (k.givenCount < 0 || k.givenCount > 3)
+        return QStringLiteral("%1 given points").arg(k.givenCount);
+    if (k.sectionCount < k.givenCount || k.sectionCount > Cube::kMaxSection)
+        return QStringLiteral("%1 section points").arg(k.sectionCount);
+    for (int i = 0; i < Cube::kMaxSection; ++i)
+        for (int j = 0; j < Cube::kMaxSection; ++j)
+            if (k.joined[i][j] != k.joined[j][i])
                 return QStringLiteral("Joined[%1][%2] differs from Joined[%2][%1]").arg(i).arg(j);
-    for (int i = 0; i < k.SectionCount; ++i)
-        if (!Finite(k.SectionPos[i]))
+    for (int i = 0; i < k.sectionCount; ++i)
+        if (!finite(k.sectionPos[i]))
             return QStringLiteral("section point %1 is not finite").arg(i);
     return {};
 }
 
-QString TSoak::CheckScene() const {
-    const t3dmain& s = *F.Main3D;
-    if (s.ObjectCount < 0 || s.ObjectCount > int(s.Objects.size()))
-        return QStringLiteral("ObjectCount %1 with capacity %2").arg(s.ObjectCount).arg(s.Objects.size());
+QString Soak::checkScene() const {
+    const Scene& s = *F.scene;
+    if (s.objectCount < 0 || s.objectCount > int(s.objects.size()))
+        return QStringLiteral("ObjectCount %1 with capacity %2").arg(s.objectCount).arg(s.objects.size());
     int previousRank = 0;
-    for (int i = 0; i < s.ObjectCount; ++i) {
-        const T3DObject* o = s.Objects[i].get();
+    for (int i = 0; i < s.objectCount; ++i) {
+        const SceneObject* o = s.objects[i].get();
         if (!o)
             return QStringLiteral("object %1 is empty").arg(i);
         int rank = 0;
-        if (auto* p = dynamic_cast<const TBod*>(o)) {
+        if (auto* p = dynamic_cast<const Point*>(o)) {
             rank = 2;
-            if (!Finite(p->Pos) || !Finite(p->Screen))
+            if (!finite(p->pos) || !finite(p->screen))
                 return QStringLiteral("point %1 is not finite").arg(i);
-        } else if (auto* l = dynamic_cast<const TPriamka*>(o)) {
-            rank = dynamic_cast<const TUsecka*>(o) ? 1 : 0;
-            if (!Finite(l->A) || !Finite(l->B) || !Finite(l->ScreenA) || !Finite(l->ScreenB))
+        } else if (auto* l = dynamic_cast<const Line*>(o)) {
+            rank = dynamic_cast<const Segment*>(o) ? 1 : 0;
+            if (!finite(l->A) || !finite(l->B) || !finite(l->screenA) || !finite(l->screenB))
                 return QStringLiteral("line %1 is not finite").arg(i);
         }
         if (rank < previousRank)
             return QStringLiteral("drawing order broken at object %1").arg(i);
         previousRank = rank;
     }
-    if (!Finite(s.AxisX) || !Finite(s.AxisY) || !Finite(s.AxisZ) || !Finite(s.Origin))
+    if (!finite(s.axisX) || !finite(s.axisY) || !finite(s.axisZ) || !finite(s.origin))
         return QStringLiteral("the view is not finite");
-    if (s.Timer || s.RotationDir != 0 || s.ZoomDir != 0)
+    if (s.timer || s.rotationDir != 0 || s.zoomDir != 0)
         return QStringLiteral("rotation or zoom still runs after its button was released");
-    if (std::abs(s.ZoomLevel) > s.ZoomLimit)
-        return QStringLiteral("zoom level %1").arg(s.ZoomLevel);
-    if (s.MaxX != F.Image1->width() - 1 || s.MaxY != F.Image1->height() - 1)
+    if (std::abs(s.zoomLevel) > s.zoomLimit)
+        return QStringLiteral("zoom level %1").arg(s.zoomLevel);
+    if (s.maxX != F.picture->width() - 1 || s.maxY != F.picture->height() - 1)
         return QStringLiteral("the scene is %1 x %2, the picture %3 x %4")
-            .arg(s.MaxX + 1)
-            .arg(s.MaxY + 1)
-            .arg(F.Image1->width())
-            .arg(F.Image1->height());
+            .arg(s.maxX + 1)
+            .arg(s.maxY + 1)
+            .arg(F.picture->width())
+            .arg(F.picture->height());
     return {};
 }
 
-QString TSoak::CheckControls(TStage stage) const {
-    const bool taskSet = stage == TStage::TaskSet;
+QString Soak::checkControls(Stage stage) const {
+    const bool taskSet = stage == Stage::TaskSet;
     const std::array<std::pair<const QWidget*, bool>, 16> expected{{
-        {F.SpeedButtonpr, taskSet},
-        {F.SpeedButtonrovn, taskSet},
-        {F.SpeedButtonOznac, taskSet},
-        {F.TestKrokButton, taskSet},
-        {F.BitBtnurobvsetko, taskSet},
-        {F.BitBtnGener, stage == TStage::Entering},
-        {F.ButtonZmaz, true},
-        {F.BitBtnrotx1, true},
-        {F.BitBtnrotx2, true},
-        {F.BitBtnroty1, true},
-        {F.BitBtnroty2, true},
-        {F.BitBtnrotz1, true},
-        {F.BitBtnrotz2, true},
-        {F.BitBtnplus, true},
-        {F.BitBtnminus, true},
-        {F.Buttonnorm, true},
+        {F.lineToolButton, taskSet},
+        {F.parallelToolButton, taskSet},
+        {F.markToolButton, taskSet},
+        {F.adviceButton, taskSet},
+        {F.solveAllButton, taskSet},
+        {F.taskButton, stage == Stage::Entering},
+        {F.newCubeButton, true},
+        {F.rotateXAnticlockwiseButton, true},
+        {F.rotateXClockwiseButton, true},
+        {F.rotateYAnticlockwiseButton, true},
+        {F.rotateYClockwiseButton, true},
+        {F.rotateZAnticlockwiseButton, true},
+        {F.rotateZClockwiseButton, true},
+        {F.zoomInButton, true},
+        {F.zoomOutButton, true},
+        {F.normButton, true},
     }};
     for (const auto& [widget, enabled] : expected)
         if (widget->isEnabled() != enabled)
             return QStringLiteral("in stage \"%1\" \"%2\" is %3")
-                .arg(QLatin1String(StageName(stage)), static_cast<const QAbstractButton*>(widget)->text(),
+                .arg(QLatin1String(stageName(stage)), static_cast<const QAbstractButton*>(widget)->text(),
                      QLatin1String(enabled ? "disabled" : "enabled"));
-    if (!F.Monosti1->isEnabled())
+    if (!F.optionsAction->isEnabled())
         return QStringLiteral("the menu \"Možnosti\" is disabled");
 
     // The button that is down names the active tool; outside "task set" no tool is active.
-    const int mode = F.Main3D->ToolMode;
+    const int mode = F.scene->toolMode;
     if (mode < 0 || mode > 7 || (mode != 0 && !taskSet))
-        return QStringLiteral("tool mode %1 in stage \"%2\"").arg(mode).arg(QLatin1String(StageName(stage)));
+        return QStringLiteral("tool mode %1 in stage \"%2\"").arg(mode).arg(QLatin1String(stageName(stage)));
     const std::array<bool, 3> down{mode == 1 || mode == 2, mode >= 3 && mode <= 5, mode >= 6};
-    const std::array<const TSpeedButton*, 3> tools{F.SpeedButtonpr, F.SpeedButtonrovn, F.SpeedButtonOznac};
+    const std::array<const ToolToggleButton*, 3> tools{F.lineToolButton, F.parallelToolButton, F.markToolButton};
     for (int k = 0; k < 3; ++k)
-        if (tools[k]->Down() != down[k])
+        if (tools[k]->down() != down[k])
             return QStringLiteral("\"%1\" is %2 in tool mode %3")
-                .arg(tools[k]->text(), QLatin1String(tools[k]->Down() ? "down" : "up"))
+                .arg(tools[k]->text(), QLatin1String(tools[k]->down() ? "down" : "up"))
                 .arg(mode);
-    if (F.FormText->CurrentText < 0 || F.FormText->CurrentText > 9 || F.FormText->Mode < 0 ||
-        F.FormText->Mode > 3)
+    if (F.instructionWindow->currentText < 0 || F.instructionWindow->currentText > 9 || F.instructionWindow->mode < 0 ||
+        F.instructionWindow->mode > 3)
         return QStringLiteral("instruction window in text %1, mode %2")
-            .arg(F.FormText->CurrentText)
-            .arg(F.FormText->Mode);
+            .arg(F.instructionWindow->currentText)
+            .arg(F.instructionWindow->mode);
     return {};
 }
 
-QString TSoak::Check() {
-    if (!Warnings.isEmpty())
-        return QStringLiteral("Qt warning: ") + Warnings.join(QStringLiteral("; "));
-    if (!W.Errors.isEmpty())
-        return QStringLiteral("error box: ") + W.Errors.join(QStringLiteral("; "));
-    if (!DialogFault.isEmpty())
-        return DialogFault;
-    if (!F.Kocka || !F.Main3D)
+QString Soak::check() {
+    if (!warnings.isEmpty())
+        return QStringLiteral("Qt warning: ") + warnings.join(QStringLiteral("; "));
+    if (!W.errors.isEmpty())
+        return QStringLiteral("error box: ") + W.errors.join(QStringLiteral("; "));
+    if (!dialogFault.isEmpty())
+        return dialogFault;
+    if (!F.cube || !F.scene)
         return QStringLiteral("no cube or no scene");
-    const TKocka& k = *F.Kocka;
+    const Cube& k = *F.cube;
 
     // The stage as the window derives it: a new cube starts entry; the solver and the marking disable the
     // tools whenever the section is complete at their end, and nothing but a new cube enables them again.
-    if (!k.HasThreePoints())
-        Completed = false;
-    const bool taskSet = k.HasThreePoints();
-    if (taskSet && !WasTaskSet)
+    if (!k.hasThreePoints())
+        completed = false;
+    const bool taskSet = k.hasThreePoints();
+    if (taskSet && !wasTaskSet)
         ++Reach.tasks;
-    WasTaskSet = taskSet;
-    if (taskSet && !Completed && k.SectionComplete()) {
-        Completed = true;
+    wasTaskSet = taskSet;
+    if (taskSet && !completed && k.sectionComplete()) {
+        completed = true;
         ++Reach.completed;
-        Reach.byMarking += PictureClick;
+        Reach.byMarking += pictureClick;
     }
-    const TStage stage = !taskSet ? TStage::Entering : Completed ? TStage::Complete : TStage::TaskSet;
+    const Stage stage = !taskSet ? Stage::Entering : completed ? Stage::Complete : Stage::TaskSet;
 
-    for (const QString& fault : {CheckRecord(), CheckScene(), CheckControls(stage)})
+    for (const QString& fault : {checkRecord(), checkScene(), checkControls(stage)})
         if (!fault.isEmpty())
             return fault;
     return {};
@@ -484,8 +484,8 @@ QString TSoak::Check() {
 class tst_Soak : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { PreviousHandler = qInstallMessageHandler(CollectWarnings); }
-    void cleanupTestCase() { qInstallMessageHandler(PreviousHandler); }
+    void initTestCase() { previousHandler = qInstallMessageHandler(collectWarnings); }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
     void soak_data();
     void soak();
 };
@@ -499,23 +499,23 @@ void tst_Soak::soak_data() {
 // Replay a failing seed alone with: tst_soak soak:"seed N"
 void tst_Soak::soak() {
     QFETCH(int, seed);
-    Warnings.clear();
+    warnings.clear();
     // Half the seeds start with the automatic task on, so that new cubes come with tasks from the start.
-    TWindowFixture w(seed % 2 ? QByteArray() : QByteArray("\x0f\x01", 2), true, uint64_t(seed));
-    TSoak soak(w, uint64_t(seed));
-    TWatchdog watchdog(kHangLimit);
+    WindowFixture w(seed % 2 ? QByteArray() : QByteArray("\x0f\x01", 2), true, uint64_t(seed));
+    Soak soak(w, uint64_t(seed));
+    Watchdog watchdog(kHangLimit);
     std::deque<QString> trail;
-    QString fault = soak.Check();
+    QString fault = soak.check();
     for (int i = 1; i <= kActionsPerSeed && fault.isEmpty(); ++i) {
-        watchdog.Progress(QStringLiteral("seed %1, action %2 (replay: tst_soak soak:\"seed %1\")")
+        watchdog.progress(QStringLiteral("seed %1, action %2 (replay: tst_soak soak:\"seed %1\")")
                               .arg(seed)
                               .arg(i)
                               .toStdString());
-        trail.push_back(QStringLiteral("%1: %2").arg(i).arg(soak.Act()));
+        trail.push_back(QStringLiteral("%1: %2").arg(i).arg(soak.act()));
         if (trail.size() > kTrailLength)
             trail.pop_front();
         QApplication::processEvents();
-        fault = soak.Check();
+        fault = soak.check();
         if (!fault.isEmpty())
             fault = QStringLiteral(
                         "seed %1, action %2: %3\nlast actions:\n  %4\nreplay: tst_soak soak:\"seed %1\"")

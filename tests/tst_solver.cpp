@@ -1,8 +1,8 @@
 // The solver on worked tasks: which step runs, which points it appends, which sides it draws and joins.
 #include "cube_fixture.h"
 
-#include "geometry/bod.h"
-#include "geometry/priamka.h"
+#include "geometry/point.h"
+#include "geometry/line.h"
 
 #include <QtTest>
 
@@ -24,193 +24,193 @@ const QString kSkew =
 
 constexpr double kSame = 1e-9; // cube units; computed crossings of exact lines agree far closer
 
-T3DVektor V(int v) {
-    return Vektor3(v & 1 ? 10 : -10, v & 2 ? 10 : -10, v & 4 ? 10 : -10);
+Vector3 V(int v) {
+    return Vector3(v & 1 ? 10 : -10, v & 2 ? 10 : -10, v & 4 ? 10 : -10);
 }
-int AtVertex(int v) {
+int atVertex(int v) {
     return -1 - v;
 }
 
-struct TNewPoint {
-    T3DVektor Pos;
-    int Code;
+struct NewPoint {
+    Vector3 pos;
+    int code;
 };
 
-using TPairs = QList<QPair<int, int>>;
+using Pairs = QList<QPair<int, int>>;
 
-struct TStep {
-    QString Text; // the explanation, which tells the step
-    QList<TNewPoint> Points;
-    TPairs Joins; // pairs i < j joined by this step
+struct Step {
+    QString text; // the explanation, which tells the step
+    QList<NewPoint> points;
+    Pairs joins; // pairs i < j joined by this step
     bool Complete;
 };
 
-struct TTask {
-    std::array<T3DVektor, 3> Points;
-    std::array<int, 3> Codes;
+struct Task {
+    std::array<Vector3, 3> points;
+    std::array<int, 3> codes;
 };
 
 // What the scene holds: construction lines, red segments, red points.
-struct TSceneCounts {
-    int Lines = 0, RedSegments = 0, RedPoints = 0;
+struct SceneCounts {
+    int lines = 0, redSegments = 0, redPoints = 0;
 };
 
-TSceneCounts Count(const t3dmain& scene) {
-    TSceneCounts c;
-    for (int i = 0; i < scene.ObjectCount; ++i) {
-        const T3DObject* o = scene.Objects[i].get();
-        if (auto* s = dynamic_cast<const TUsecka*>(o))
-            c.RedSegments += s->Kind == TUsecka::kSection;
-        else if (dynamic_cast<const TPriamka*>(o))
-            ++c.Lines;
-        else if (auto* b = dynamic_cast<const TBod*>(o))
-            c.RedPoints += b->Kind == TBod::kSection;
+SceneCounts count(const Scene& scene) {
+    SceneCounts c;
+    for (int i = 0; i < scene.objectCount; ++i) {
+        const SceneObject* o = scene.objects[i].get();
+        if (auto* s = dynamic_cast<const Segment*>(o))
+            c.redSegments += s->Kind == Segment::kSection;
+        else if (dynamic_cast<const Line*>(o))
+            ++c.lines;
+        else if (auto* b = dynamic_cast<const Point*>(o))
+            c.redPoints += b->Kind == Point::kSection;
     }
     return c;
 }
 
 // The objects each step adds, by its rules: lines, red segments, red points.
-TSceneCounts Added(const TStep& step) {
-    const int points = int(step.Points.size());
-    if (step.Text == kJoin)
+SceneCounts Added(const Step& step) {
+    const int points = int(step.points.size());
+    if (step.text == kJoin)
         return {0, 1, 0};
-    if (step.Text == kWholeEdge)
+    if (step.text == kWholeEdge)
         return {0, 1, points};
-    if (step.Text == kParallel)
+    if (step.text == kParallel)
         return {1, 1, 1};
-    if (step.Text == kExtend)
+    if (step.text == kExtend)
         return {3, 1, 1};
     return {4, 0, 1}; // the skew construction leaves P, Q, R and S
 }
 
-TPairs JoinedPairs(const TKocka& c) {
-    TPairs pairs;
-    for (int i = 0; i < TKocka::kMaxSection; ++i)
-        for (int j = i + 1; j < TKocka::kMaxSection; ++j)
-            if (c.Joined[i][j])
+Pairs joinedPairs(const Cube& c) {
+    Pairs pairs;
+    for (int i = 0; i < Cube::kMaxSection; ++i)
+        for (int j = i + 1; j < Cube::kMaxSection; ++j)
+            if (c.joined[i][j])
                 pairs.append({i, j});
     return pairs;
 }
 
-bool Symmetric(const TKocka& c) {
-    for (int i = 0; i < TKocka::kMaxSection; ++i)
-        for (int j = 0; j < TKocka::kMaxSection; ++j)
-            if (c.Joined[i][j] != c.Joined[j][i])
+bool symmetric(const Cube& c) {
+    for (int i = 0; i < Cube::kMaxSection; ++i)
+        for (int j = 0; j < Cube::kMaxSection; ++j)
+            if (c.joined[i][j] != c.joined[j][i])
                 return false;
     return true;
 }
 
-bool Near(T3DVektor a, T3DVektor b) {
-    return Dist3(a, b) < kSame;
+bool near(Vector3 a, Vector3 b) {
+    return distance(a, b) < kSame;
 }
 
 // Everything a step may write: the section record and the scene's objects.
-struct TRecord {
-    int Count;
-    std::array<T3DVektor, TKocka::kMaxSection> Pos;
-    std::array<int, TKocka::kMaxSection> Codes;
-    TPairs Joined;
-    std::vector<const T3DObject*> Objects;
+struct Record {
+    int count;
+    std::array<Vector3, Cube::kMaxSection> pos;
+    std::array<int, Cube::kMaxSection> codes;
+    Pairs joined;
+    std::vector<const SceneObject*> objects;
 
-    bool operator==(const TRecord& o) const {
-        if (Count != o.Count || Codes != o.Codes || Joined != o.Joined || Objects != o.Objects)
+    bool operator==(const Record& o) const {
+        if (count != o.count || codes != o.codes || joined != o.joined || objects != o.objects)
             return false;
-        for (int i = 0; i < TKocka::kMaxSection; ++i)
-            if (Dist3(Pos[i], o.Pos[i]) != 0)
+        for (int i = 0; i < Cube::kMaxSection; ++i)
+            if (distance(pos[i], o.pos[i]) != 0)
                 return false;
         return true;
     }
 };
 
-TRecord Snapshot(const TCubeFixture& f) {
-    const TKocka& c = *f.Cube;
-    TRecord r{c.SectionCount, c.SectionPos, c.SectionEdge, JoinedPairs(c), {}};
-    for (int i = 0; i < f.Scene->ObjectCount; ++i)
-        r.Objects.push_back(f.Scene->Objects[i].get());
+Record snapshot(const CubeFixture& f) {
+    const Cube& c = *f.Cube;
+    Record r{c.sectionCount, c.sectionPos, c.sectionEdge, joinedPairs(c), {}};
+    for (int i = 0; i < f.Scene->objectCount; ++i)
+        r.objects.push_back(f.Scene->objects[i].get());
     return r;
 }
 
-QByteArray Text(T3DVektor p) {
+QByteArray text(Vector3 p) {
     return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z).toUtf8();
 }
 
 // Runs the expected steps one SolveStep each, then, if stops, one more call that must do nothing.
-void RunSteps(const TTask& task, const QList<TStep>& steps, bool stops, bool advice) {
-    TCubeFixture f;
-    TKocka& c = *f.Cube;
-    f.SetTask(task.Points, task.Codes);
-    c.AdviceMode = advice;
-    QVERIFY(c.HasThreePoints());
+void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advice) {
+    CubeFixture f;
+    Cube& c = *f.Cube;
+    f.setTask(task.points, task.codes);
+    c.adviceMode = advice;
+    QVERIFY(c.hasThreePoints());
 
     for (int s = 0; s < steps.size(); ++s) {
-        const TStep& step = steps[s];
+        const Step& step = steps[s];
         const QByteArray where = "step " + QByteArray::number(s + 1);
-        const int n = c.SectionCount;
-        const TPairs joinedBefore = JoinedPairs(c);
-        const TSceneCounts before = Count(*f.Scene);
-        const qsizetype messages = f.Text.Messages.size();
-        const int disabled = f.DisableCount;
-        const qsizetype texts = f.Text.Texts.size();
+        const int n = c.sectionCount;
+        const Pairs joinedBefore = joinedPairs(c);
+        const SceneCounts before = count(*f.Scene);
+        const qsizetype messages = f.text.messages.size();
+        const int disabled = f.disableCount;
+        const qsizetype texts = f.text.texts.size();
 
-        QVERIFY2(c.SolveStep(), where);
+        QVERIFY2(c.solveStep(), where);
 
         if (advice) {
-            QCOMPARE(f.Text.Messages.size(), messages + 1);
-            QCOMPARE(f.Text.Messages.last(), step.Text);
+            QCOMPARE(f.text.messages.size(), messages + 1);
+            QCOMPARE(f.text.messages.last(), step.text);
         } else {
-            QCOMPARE(f.Text.Messages.size(), messages);
+            QCOMPARE(f.text.messages.size(), messages);
         }
-        QCOMPARE(c.SectionCount, n + int(step.Points.size()));
-        for (int k = 0; k < step.Points.size(); ++k) {
-            QVERIFY2(Near(c.SectionPos[n + k], step.Points[k].Pos),
-                     where + ": point at " + Text(c.SectionPos[n + k]));
-            QCOMPARE(c.SectionEdge[n + k], step.Points[k].Code);
+        QCOMPARE(c.sectionCount, n + int(step.points.size()));
+        for (int k = 0; k < step.points.size(); ++k) {
+            QVERIFY2(near(c.sectionPos[n + k], step.points[k].pos),
+                     where + ": point at " + text(c.sectionPos[n + k]));
+            QCOMPARE(c.sectionEdge[n + k], step.points[k].code);
         }
-        TPairs joined = JoinedPairs(c);
+        Pairs joined = joinedPairs(c);
         for (const auto& p : joinedBefore)
             joined.removeOne(p);
-        TPairs expected = step.Joins;
+        Pairs expected = step.joins;
         std::sort(expected.begin(), expected.end());
         QCOMPARE(joined, expected);
-        QVERIFY(Symmetric(c));
+        QVERIFY(symmetric(c));
 
-        const TSceneCounts add = Added(step);
-        const TSceneCounts after = Count(*f.Scene);
-        QCOMPARE(after.Lines - before.Lines, add.Lines);
-        QCOMPARE(after.RedSegments - before.RedSegments, add.RedSegments);
-        QCOMPARE(after.RedPoints - before.RedPoints, add.RedPoints);
+        const SceneCounts add = Added(step);
+        const SceneCounts after = count(*f.Scene);
+        QCOMPARE(after.lines - before.lines, add.lines);
+        QCOMPARE(after.redSegments - before.redSegments, add.redSegments);
+        QCOMPARE(after.redPoints - before.redPoints, add.redPoints);
 
-        QCOMPARE(c.SectionComplete(), step.Complete);
-        QCOMPARE(f.DisableCount, disabled + (step.Complete ? 1 : 0));
-        QCOMPARE(f.Text.Texts.size(), texts + (step.Complete ? 1 : 0));
+        QCOMPARE(c.sectionComplete(), step.Complete);
+        QCOMPARE(f.disableCount, disabled + (step.Complete ? 1 : 0));
+        QCOMPARE(f.text.texts.size(), texts + (step.Complete ? 1 : 0));
         if (step.Complete)
-            QCOMPARE(f.Text.Texts.last(), 8);
+            QCOMPARE(f.text.texts.last(), 8);
     }
     if (!stops)
         return;
 
-    const int n = c.SectionCount;
-    const int objects = f.Scene->ObjectCount;
-    const TPairs joined = JoinedPairs(c);
-    const qsizetype messages = f.Text.Messages.size();
-    const int disabled = f.DisableCount;
-    QVERIFY(!c.SolveStep());
-    QCOMPARE(c.SectionCount, n);
-    QCOMPARE(f.Scene->ObjectCount, objects);
-    QCOMPARE(JoinedPairs(c), joined);
-    QCOMPARE(f.Text.Messages.size(), messages);
+    const int n = c.sectionCount;
+    const int objects = f.Scene->objectCount;
+    const Pairs joined = joinedPairs(c);
+    const qsizetype messages = f.text.messages.size();
+    const int disabled = f.disableCount;
+    QVERIFY(!c.solveStep());
+    QCOMPARE(c.sectionCount, n);
+    QCOMPARE(f.Scene->objectCount, objects);
+    QCOMPARE(joinedPairs(c), joined);
+    QCOMPARE(f.text.messages.size(), messages);
     // The driver checks completeness after every call, a fruitless one included.
     const bool complete = !steps.isEmpty() && steps.last().Complete;
-    QCOMPARE(f.DisableCount, disabled + (complete ? 1 : 0));
+    QCOMPARE(f.disableCount, disabled + (complete ? 1 : 0));
 }
 } // namespace
 
-using TStepFn = bool (TKocka::*)();
+using StepFn = bool (Cube::*)();
 
-Q_DECLARE_METATYPE(TTask)
-Q_DECLARE_METATYPE(TStepFn)
-Q_DECLARE_METATYPE(QList<TNewPoint>)
-Q_DECLARE_METATYPE(QList<TStep>)
+Q_DECLARE_METATYPE(Task)
+Q_DECLARE_METATYPE(StepFn)
+Q_DECLARE_METATYPE(QList<NewPoint>)
+Q_DECLARE_METATYPE(QList<Step>)
 
 class tst_Solver : public QObject {
     Q_OBJECT
@@ -228,71 +228,71 @@ class tst_Solver : public QObject {
 };
 
 void tst_Solver::workedTasks_data() {
-    QTest::addColumn<TTask>("task");
-    QTest::addColumn<QList<TStep>>("steps");
+    QTest::addColumn<Task>("task");
+    QTest::addColumn<QList<Step>>("steps");
     QTest::addColumn<bool>("stops"); // after the listed steps no step applies
 
     QTest::newRow("triangle at vertex 0")
-        << TTask{{Vektor3(0, -10, -10), Vektor3(-10, 0, -10), Vektor3(-10, -10, 0)}, {0, 1, 2}}
-        << QList<TStep>{{kJoin, {}, {{0, 1}}, false},
+        << Task{{Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(-10, -10, 0)}, {0, 1, 2}}
+        << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                         {kJoin, {}, {{0, 2}}, false},
                         {kJoin, {}, {{1, 2}}, true}}
         << true;
 
     // Two points on edge 0 and one on edge 11: the rectangle through both edges.
     QTest::newRow("rectangle through edges 0 and 11")
-        << TTask{{Vektor3(-4, -10, -10), Vektor3(2, -10, -10), Vektor3(0, 10, 10)}, {0, 0, 11}}
-        << QList<TStep>{{kWholeEdge,
-                         {{V(0), AtVertex(0)}, {V(1), AtVertex(1)}},
+        << Task{{Vector3(-4, -10, -10), Vector3(2, -10, -10), Vector3(0, 10, 10)}, {0, 0, 11}}
+        << QList<Step>{{kWholeEdge,
+                         {{V(0), atVertex(0)}, {V(1), atVertex(1)}},
                          {{0, 1}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {3, 4}},
                          false},
                         // The parallel along edge 11's line meets edge 9 at vertex 6.
-                        {kParallel, {{V(6), AtVertex(6)}}, {{2, 5}}, false},
-                        {kWholeEdge, {{V(7), AtVertex(7)}}, {{2, 6}, {5, 6}}, false},
+                        {kParallel, {{V(6), atVertex(6)}}, {{2, 5}}, false},
+                        {kWholeEdge, {{V(7), atVertex(7)}}, {{2, 6}, {5, 6}}, false},
                         {kJoin, {}, {{3, 5}}, false},
                         {kJoin, {}, {{4, 6}}, true}}
         << true;
 
     QTest::newRow("whole edge from a given vertex")
-        << TTask{{V(0), Vektor3(0, -10, -10), Vektor3(10, 10, 0)}, {AtVertex(0), 0, 7}}
-        << QList<TStep>{{kWholeEdge, {{V(1), AtVertex(1)}}, {{0, 1}, {0, 3}, {1, 3}}, false},
+        << Task{{V(0), Vector3(0, -10, -10), Vector3(10, 10, 0)}, {atVertex(0), 0, 7}}
+        << QList<Step>{{kWholeEdge, {{V(1), atVertex(1)}}, {{0, 1}, {0, 3}, {1, 3}}, false},
                         {kJoin, {}, {{2, 3}}, false},
-                        {kParallel, {{Vektor3(-10, 10, 0), 6}}, {{0, 4}}, false},
+                        {kParallel, {{Vector3(-10, 10, 0), 6}}, {{0, 4}}, false},
                         {kJoin, {}, {{2, 4}}, true}}
         << true;
 
     QTest::newRow("parallel in face 5")
-        << TTask{{Vektor3(0, -10, -10), Vektor3(-4, 10, -10), Vektor3(2, 10, 10)}, {0, 5, 11}}
-        << QList<TStep>{{kJoin, {}, {{0, 1}}, false},
+        << Task{{Vector3(0, -10, -10), Vector3(-4, 10, -10), Vector3(2, 10, 10)}, {0, 5, 11}}
+        << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                         {kJoin, {}, {{1, 2}}, false},
-                        {kParallel, {{Vektor3(6, -10, 10), 8}}, {{2, 3}}, false},
+                        {kParallel, {{Vector3(6, -10, 10), 8}}, {{2, 3}}, false},
                         {kJoin, {}, {{0, 3}}, true}}
         << true;
 
     // The section line of face 5 is edge 9 itself: the parallel meets edge 8 at its end, vertex 4.
     QTest::newRow("parallel along edge 9")
-        << TTask{{Vektor3(0, -10, -10), Vektor3(0, 10, -10), Vektor3(-10, 0, 10)}, {0, 5, 9}}
-        << QList<TStep>{{kJoin, {}, {{0, 1}}, false},
-                        {kParallel, {{V(4), AtVertex(4)}}, {{2, 3}}, false},
-                        {kWholeEdge, {{V(6), AtVertex(6)}}, {{2, 4}, {3, 4}}, false},
+        << Task{{Vector3(0, -10, -10), Vector3(0, 10, -10), Vector3(-10, 0, 10)}, {0, 5, 9}}
+        << QList<Step>{{kJoin, {}, {{0, 1}}, false},
+                        {kParallel, {{V(4), atVertex(4)}}, {{2, 3}}, false},
+                        {kWholeEdge, {{V(6), atVertex(6)}}, {{2, 4}, {3, 4}}, false},
                         {kJoin, {}, {{0, 3}}, false},
                         {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     // The new point lands 0.005 from vertex 5 and becomes it; from then on vertex 5 is a corner.
     QTest::newRow("parallel 0.005 from vertex 5")
-        << TTask{{Vektor3(0, -10, -10), Vektor3(-4, 10, -10), Vektor3(5.995, 10, 10)}, {0, 5, 11}}
-        << QList<TStep>{{kJoin, {}, {{0, 1}}, false},
+        << Task{{Vector3(0, -10, -10), Vector3(-4, 10, -10), Vector3(5.995, 10, 10)}, {0, 5, 11}}
+        << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                         {kJoin, {}, {{1, 2}}, false},
-                        {kParallel, {{V(5), AtVertex(5)}}, {{2, 3}}, false},
+                        {kParallel, {{V(5), atVertex(5)}}, {{2, 3}}, false},
                         {kJoin, {}, {{0, 3}}, true}}
         << true;
 
     QTest::newRow("parallel 0.02 from vertex 5")
-        << TTask{{Vektor3(0, -10, -10), Vektor3(-4, 10, -10), Vektor3(5.98, 10, 10)}, {0, 5, 11}}
-        << QList<TStep>{{kJoin, {}, {{0, 1}}, false},
+        << Task{{Vector3(0, -10, -10), Vector3(-4, 10, -10), Vector3(5.98, 10, 10)}, {0, 5, 11}}
+        << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                         {kJoin, {}, {{1, 2}}, false},
-                        {kParallel, {{Vektor3(9.98, -10, 10), 8}}, {{2, 3}}, false},
+                        {kParallel, {{Vector3(9.98, -10, 10), 8}}, {{2, 3}}, false},
                         {kJoin, {}, {{0, 3}}, true}}
         << true;
 
@@ -300,43 +300,43 @@ void tst_Solver::workedTasks_data() {
     // which becomes the corner and shares edge 1 with point 1; but vertex 0, the other end of edge 1,
     // lies 0.005 off the plane: no whole edge is drawn. The last join runs along the side (0, 4).
     QTest::newRow("snapped vertex beside a point of its edge")
-        << TTask{{Vektor3(-9.988, -10, -10), Vektor3(-10, 0, -10), Vektor3(10, -10, 0)}, {0, 1, 4}}
-        << QList<TStep>{{kJoin, {}, {{0, 1}}, false},
+        << Task{{Vector3(-9.988, -10, -10), Vector3(-10, 0, -10), Vector3(10, -10, 0)}, {0, 1, 4}}
+        << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                         {kJoin, {}, {{0, 2}}, false},
-                        {kExtend, {{Vektor3(10, 10, 2001.2 / 199.88 - 10), 7}}, {{2, 3}}, false},
-                        {kParallel, {{V(2), AtVertex(2)}}, {{3, 4}}, false},
+                        {kExtend, {{Vector3(10, 10, 2001.2 / 199.88 - 10), 7}}, {{2, 3}}, false},
+                        {kParallel, {{V(2), atVertex(2)}}, {{3, 4}}, false},
                         {kJoin, {}, {{0, 4}}, true},
                         {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     // The extended edge 3 meets the section line at (10, -20, -10), outside the cube.
     QTest::newRow("pentagon by extending edge 3")
-        << TTask{{Vektor3(0, -10, -10), Vektor3(-10, 0, -10), Vektor3(10, 10, 0)}, {0, 1, 7}}
-        << QList<TStep>{{kJoin, {}, {{0, 1}}, false},
-                        {kExtend, {{Vektor3(10, -10, -20.0 / 3), 4}}, {{2, 3}}, false},
+        << Task{{Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(10, 10, 0)}, {0, 1, 7}}
+        << QList<Step>{{kJoin, {}, {{0, 1}}, false},
+                        {kExtend, {{Vector3(10, -10, -20.0 / 3), 4}}, {{2, 3}}, false},
                         {kJoin, {}, {{0, 3}}, false},
-                        {kParallel, {{Vektor3(-10, 10, -20.0 / 3), 6}}, {{2, 4}}, false},
+                        {kParallel, {{Vector3(-10, 10, -20.0 / 3), 6}}, {{2, 4}}, false},
                         {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     QTest::newRow("hexagon through a skew triple")
-        << TTask{{Vektor3(0, -10, -10), Vektor3(10, 10, 0), Vektor3(-10, 0, 10)}, {0, 7, 9}}
-        << QList<TStep>{{kSkew, {{Vektor3(-10, -10, 0), 2}}, {}, false},
+        << Task{{Vector3(0, -10, -10), Vector3(10, 10, 0), Vector3(-10, 0, 10)}, {0, 7, 9}}
+        << QList<Step>{{kSkew, {{Vector3(-10, -10, 0), 2}}, {}, false},
                         {kJoin, {}, {{0, 3}}, false},
                         {kJoin, {}, {{2, 3}}, false},
-                        {kParallel, {{Vektor3(0, 10, 10), 11}}, {{1, 4}}, false},
+                        {kParallel, {{Vector3(0, 10, 10), 11}}, {{1, 4}}, false},
                         {kJoin, {}, {{2, 4}}, false},
-                        {kParallel, {{Vektor3(10, 0, -10), 3}}, {{1, 5}}, false},
+                        {kParallel, {{Vector3(10, 0, -10), 3}}, {{1, 5}}, false},
                         {kJoin, {}, {{0, 5}}, true}}
         << true;
 }
 
 void tst_Solver::workedTasks() {
-    QFETCH(TTask, task);
-    QFETCH(QList<TStep>, steps);
+    QFETCH(Task, task);
+    QFETCH(QList<Step>, steps);
     QFETCH(bool, stops);
     for (bool advice : {true, false}) {
-        RunSteps(task, steps, stops, advice);
+        runSteps(task, steps, stops, advice);
         if (QTest::currentTestFailed()) {
             qWarning("with AdviceMode %s", advice ? "on" : "off");
             return;
@@ -345,193 +345,193 @@ void tst_Solver::workedTasks() {
 }
 
 void tst_Solver::wholeFace_data() {
-    QTest::addColumn<TTask>("task");
+    QTest::addColumn<Task>("task");
     QTest::addColumn<QList<int>>("appended"); // vertices, in the face's cyclic order
 
     QTest::newRow("inside three edges of face 0")
-        << TTask{{Vektor3(0, -10, -10), Vektor3(-10, 0, -10), Vektor3(10, 0, -10)}, {0, 1, 3}}
+        << Task{{Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(10, 0, -10)}, {0, 1, 3}}
         << QList<int>{0, 1, 3, 2};
-    QTest::newRow("vertex 0 given") << TTask{{V(0), Vektor3(10, 0, -10), Vektor3(0, 10, -10)},
-                                             {AtVertex(0), 3, 5}}
+    QTest::newRow("vertex 0 given") << Task{{V(0), Vector3(10, 0, -10), Vector3(0, 10, -10)},
+                                             {atVertex(0), 3, 5}}
                                     << QList<int>{1, 3, 2};
     QTest::newRow("face 3 with two vertices given")
-        << TTask{{V(7), Vektor3(10, -10, 4), V(1)}, {AtVertex(7), 4, AtVertex(1)}} << QList<int>{3, 5};
+        << Task{{V(7), Vector3(10, -10, 4), V(1)}, {atVertex(7), 4, atVertex(1)}} << QList<int>{3, 5};
 }
 
 void tst_Solver::wholeFace() {
-    QFETCH(TTask, task);
+    QFETCH(Task, task);
     QFETCH(QList<int>, appended);
-    TCubeFixture f;
-    TKocka& c = *f.Cube;
-    f.SetTask(task.Points, task.Codes);
-    QVERIFY(c.InOneFace);
-    c.AdviceMode = true;
-    const TSceneCounts before = Count(*f.Scene);
+    CubeFixture f;
+    Cube& c = *f.Cube;
+    f.setTask(task.points, task.codes);
+    QVERIFY(c.inOneFace);
+    c.adviceMode = true;
+    const SceneCounts before = count(*f.Scene);
 
-    QVERIFY(c.SolveStep());
-    QCOMPARE(c.SectionCount, 3 + int(appended.size()));
+    QVERIFY(c.solveStep());
+    QCOMPARE(c.sectionCount, 3 + int(appended.size()));
     for (int k = 0; k < appended.size(); ++k) {
-        QCOMPARE(Dist3(c.SectionPos[3 + k], V(appended[k])), 0.0);
-        QCOMPARE(c.SectionEdge[3 + k], AtVertex(appended[k]));
+        QCOMPARE(distance(c.sectionPos[3 + k], V(appended[k])), 0.0);
+        QCOMPARE(c.sectionEdge[3 + k], atVertex(appended[k]));
     }
-    const TSceneCounts after = Count(*f.Scene);
-    QCOMPARE(after.Lines, before.Lines);
-    QCOMPARE(after.RedSegments, before.RedSegments + 4);
-    QCOMPARE(after.RedPoints, before.RedPoints + int(appended.size()));
-    QCOMPARE(JoinedPairs(c).size(), TKocka::kMaxSection * (TKocka::kMaxSection - 1) / 2);
-    QVERIFY(c.SectionComplete());
-    QCOMPARE(f.DisableCount, 1);
-    QCOMPARE(f.Text.Texts, QList<int>{8});
-    QCOMPARE(f.Text.Messages, QStringList{kWholeFace});
+    const SceneCounts after = count(*f.Scene);
+    QCOMPARE(after.lines, before.lines);
+    QCOMPARE(after.redSegments, before.redSegments + 4);
+    QCOMPARE(after.redPoints, before.redPoints + int(appended.size()));
+    QCOMPARE(joinedPairs(c).size(), Cube::kMaxSection * (Cube::kMaxSection - 1) / 2);
+    QVERIFY(c.sectionComplete());
+    QCOMPARE(f.disableCount, 1);
+    QCOMPARE(f.text.texts, QList<int>{8});
+    QCOMPARE(f.text.messages, QStringList{kWholeFace});
 
     // Nothing is left to draw; the step still explains the face, and nothing else is tried.
-    const int objects = f.Scene->ObjectCount;
-    QVERIFY(!c.SolveStep());
-    QCOMPARE(c.SectionCount, 3 + int(appended.size()));
-    QCOMPARE(f.Scene->ObjectCount, objects);
-    QCOMPARE(f.Text.Messages, (QStringList{kWholeFace, kWholeFace}));
+    const int objects = f.Scene->objectCount;
+    QVERIFY(!c.solveStep());
+    QCOMPARE(c.sectionCount, 3 + int(appended.size()));
+    QCOMPARE(f.Scene->objectCount, objects);
+    QCOMPARE(f.text.messages, (QStringList{kWholeFace, kWholeFace}));
 }
 
 void tst_Solver::nearlyParallelSkew() {
     // A lies 0.02 from vertex 1, the end of edge 0 away from face G: Q and R are nearly parallel.
-    TCubeFixture f;
-    TKocka& c = *f.Cube;
-    f.SetTask({Vektor3(9.98, -10, -10), Vektor3(10, 10, 0), Vektor3(-10, 0, 10)}, {0, 7, 9});
-    c.AdviceMode = true;
-    const TRecord before = Snapshot(f);
+    CubeFixture f;
+    Cube& c = *f.Cube;
+    f.setTask({Vector3(9.98, -10, -10), Vector3(10, 10, 0), Vector3(-10, 0, 10)}, {0, 7, 9});
+    c.adviceMode = true;
+    const Record before = snapshot(f);
 
-    QVERIFY(!c.StepSkew());
-    QVERIFY(Snapshot(f) == before);
-    QVERIFY(!c.SolveStep());
-    QVERIFY(Snapshot(f) == before);
-    QVERIFY(f.Text.Messages.isEmpty());
-    QVERIFY(!c.SectionComplete());
-    QCOMPARE(f.DisableCount, 0);
+    QVERIFY(!c.stepSkew());
+    QVERIFY(snapshot(f) == before);
+    QVERIFY(!c.solveStep());
+    QVERIFY(snapshot(f) == before);
+    QVERIFY(f.text.messages.isEmpty());
+    QVERIFY(!c.sectionComplete());
+    QCOMPARE(f.disableCount, 0);
 }
 
 void tst_Solver::sectionComplete_data() {
     QTest::addColumn<QList<int>>("codes");
     QTest::addColumn<bool>("inOneFace");
-    QTest::addColumn<TPairs>("joins");
+    QTest::addColumn<Pairs>("joins");
     QTest::addColumn<bool>("complete");
 
     const QList<int> triangle{0, 1, 2};
-    QTest::newRow("triangle with three sides") << triangle << false << TPairs{{0, 1}, {0, 2}, {1, 2}} << true;
-    QTest::newRow("triangle with two sides") << triangle << false << TPairs{{0, 1}, {0, 2}} << false;
-    const QList<int> corners{AtVertex(0), AtVertex(1), AtVertex(3)};
-    QTest::newRow("three vertices joined") << corners << false << TPairs{{0, 1}, {0, 2}, {1, 2}} << true;
+    QTest::newRow("triangle with three sides") << triangle << false << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
+    QTest::newRow("triangle with two sides") << triangle << false << Pairs{{0, 1}, {0, 2}} << false;
+    const QList<int> corners{atVertex(0), atVertex(1), atVertex(3)};
+    QTest::newRow("three vertices joined") << corners << false << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
     QTest::newRow("three vertices of a face task")
-        << corners << true << TPairs{{0, 1}, {0, 2}, {1, 2}} << false;
+        << corners << true << Pairs{{0, 1}, {0, 2}, {1, 2}} << false;
     // Points 0 and 1 lie inside edge 0, whose ends are points 2 and 3: they need no sides.
-    const QList<int> rectangle{0, 0, AtVertex(0), AtVertex(1), AtVertex(6), AtVertex(7)};
+    const QList<int> rectangle{0, 0, atVertex(0), atVertex(1), atVertex(6), atVertex(7)};
     QTest::newRow("rectangle, points inside a whole edge unjoined")
-        << rectangle << false << TPairs{{2, 3}, {2, 4}, {3, 5}, {4, 5}} << true;
+        << rectangle << false << Pairs{{2, 3}, {2, 4}, {3, 5}, {4, 5}} << true;
     QTest::newRow("rectangle missing a side")
-        << rectangle << false << TPairs{{0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}} << false;
+        << rectangle << false << Pairs{{0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}} << false;
     // A join to a point that does not count is no side.
-    QTest::newRow("side to an uncounted point") << QList<int>{0, AtVertex(0), AtVertex(1), 11} << false
-                                                << TPairs{{1, 2}, {0, 2}, {1, 3}, {0, 3}} << false;
+    QTest::newRow("side to an uncounted point") << QList<int>{0, atVertex(0), atVertex(1), 11} << false
+                                                << Pairs{{1, 2}, {0, 2}, {1, 3}, {0, 3}} << false;
 }
 
 void tst_Solver::sectionComplete() {
     QFETCH(QList<int>, codes);
     QFETCH(bool, inOneFace);
-    QFETCH(TPairs, joins);
+    QFETCH(Pairs, joins);
     QFETCH(bool, complete);
-    TCubeFixture f;
-    TKocka& c = *f.Cube;
-    c.SectionCount = int(codes.size());
+    CubeFixture f;
+    Cube& c = *f.Cube;
+    c.sectionCount = int(codes.size());
     for (int i = 0; i < codes.size(); ++i)
-        c.SectionEdge[i] = codes[i];
-    c.InOneFace = inOneFace;
+        c.sectionEdge[i] = codes[i];
+    c.inOneFace = inOneFace;
     for (const auto& [i, j] : joins)
-        c.Joined[i][j] = c.Joined[j][i] = true;
-    QCOMPARE(c.SectionComplete(), complete);
+        c.joined[i][j] = c.joined[j][i] = true;
+    QCOMPARE(c.sectionComplete(), complete);
 }
 
 void tst_Solver::noTaskNoStep() {
     // Three collinear points fix no plane: no step is tried, although two of them share an edge.
-    TCubeFixture f;
-    TKocka& c = *f.Cube;
-    f.SetTask({V(0), Vektor3(0, -10, -10), V(1)}, {AtVertex(0), 0, AtVertex(1)});
-    QVERIFY(c.PointsCollinear());
-    const int objects = f.Scene->ObjectCount;
-    QVERIFY(!c.SolveStep());
-    QCOMPARE(c.SectionCount, 3);
-    QCOMPARE(f.Scene->ObjectCount, objects);
+    CubeFixture f;
+    Cube& c = *f.Cube;
+    f.setTask({V(0), Vector3(0, -10, -10), V(1)}, {atVertex(0), 0, atVertex(1)});
+    QVERIFY(c.pointsCollinear());
+    const int objects = f.Scene->objectCount;
+    QVERIFY(!c.solveStep());
+    QCOMPARE(c.sectionCount, 3);
+    QCOMPARE(f.Scene->objectCount, objects);
 }
 
 void tst_Solver::eighthPointNeverWritten_data() {
-    QTest::addColumn<TTask>("task");
-    QTest::addColumn<QList<TNewPoint>>("marked"); // written into the record by hand, up to seven points
-    QTest::addColumn<TPairs>("joins");
-    QTest::addColumn<TStepFn>("step"); // the step that would append past the seventh point
+    QTest::addColumn<Task>("task");
+    QTest::addColumn<QList<NewPoint>>("marked"); // written into the record by hand, up to seven points
+    QTest::addColumn<Pairs>("joins");
+    QTest::addColumn<StepFn>("step"); // the step that would append past the seventh point
 
     // The plane y = z holds edges 0 and 11 wholly; every pair lies on one of them, and each would bring in
     // ends of its edge.
-    const TTask rectangle{{Vektor3(-4, -10, -10), Vektor3(2, -10, -10), Vektor3(0, 10, 10)}, {0, 0, 11}};
+    const Task rectangle{{Vector3(-4, -10, -10), Vector3(2, -10, -10), Vector3(0, 10, 10)}, {0, 0, 11}};
     QTest::newRow("whole edges need both ends") << rectangle
-                                                << QList<TNewPoint>{{Vektor3(-6, 10, 10), 11},
-                                                                    {Vektor3(-2, 10, 10), 11},
-                                                                    {Vektor3(4, 10, 10), 11},
-                                                                    {Vektor3(8, 10, 10), 11}}
-                                                << TPairs{} << TStepFn(&TKocka::StepWholeEdge);
+                                                << QList<NewPoint>{{Vector3(-6, 10, 10), 11},
+                                                                    {Vector3(-2, 10, 10), 11},
+                                                                    {Vector3(4, 10, 10), 11},
+                                                                    {Vector3(8, 10, 10), 11}}
+                                                << Pairs{} << StepFn(&Cube::stepWholeEdge);
     QTest::newRow("whole edge needs one end") << rectangle
-                                              << QList<TNewPoint>{{V(0), AtVertex(0)},
-                                                                  {Vektor3(-6, 10, 10), 11},
-                                                                  {Vektor3(4, 10, 10), 11},
-                                                                  {Vektor3(8, 10, 10), 11}}
-                                              << TPairs{} << TStepFn(&TKocka::StepWholeEdge);
+                                              << QList<NewPoint>{{V(0), atVertex(0)},
+                                                                  {Vector3(-6, 10, 10), 11},
+                                                                  {Vector3(4, 10, 10), 11},
+                                                                  {Vector3(8, 10, 10), 11}}
+                                              << Pairs{} << StepFn(&Cube::stepWholeEdge);
     // Face 5, opposite face 0 of points 0 and 1, holds only point 2: the parallel would cross edge 8.
-    QTest::newRow("parallel") << TTask{{Vektor3(0, -10, -10), Vektor3(-4, 10, -10), Vektor3(2, 10, 10)},
+    QTest::newRow("parallel") << Task{{Vector3(0, -10, -10), Vector3(-4, 10, -10), Vector3(2, 10, 10)},
                                        {0, 5, 11}}
-                              << QList<TNewPoint>{{V(0), AtVertex(0)},
-                                                  {V(1), AtVertex(1)},
-                                                  {V(2), AtVertex(2)},
-                                                  {V(3), AtVertex(3)}}
-                              << TPairs{} << TStepFn(&TKocka::StepOppositeParallel);
+                              << QList<NewPoint>{{V(0), atVertex(0)},
+                                                  {V(1), atVertex(1)},
+                                                  {V(2), atVertex(2)},
+                                                  {V(3), atVertex(3)}}
+                              << Pairs{} << StepFn(&Cube::stepOppositeParallel);
     // Edge 3 extended meets the drawn side (0, 1); face 3 holds only point 2: edge 4 would be crossed.
-    QTest::newRow("extension") << TTask{{Vektor3(0, -10, -10), Vektor3(-10, 0, -10), Vektor3(10, 10, 0)},
+    QTest::newRow("extension") << Task{{Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(10, 10, 0)},
                                         {0, 1, 7}}
-                               << QList<TNewPoint>{{V(0), AtVertex(0)},
-                                                   {V(2), AtVertex(2)},
-                                                   {V(4), AtVertex(4)},
-                                                   {V(6), AtVertex(6)}}
-                               << TPairs{{0, 1}} << TStepFn(&TKocka::StepExtendEdge);
+                               << QList<NewPoint>{{V(0), atVertex(0)},
+                                                   {V(2), atVertex(2)},
+                                                   {V(4), atVertex(4)},
+                                                   {V(6), atVertex(6)}}
+                               << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
     // Two more points on face 0's edges leave room for three of its four corners.
-    QTest::newRow("whole face") << TTask{{Vektor3(0, -10, -10), Vektor3(-10, 0, -10), Vektor3(10, 0, -10)},
+    QTest::newRow("whole face") << Task{{Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(10, 0, -10)},
                                          {0, 1, 3}}
-                                << QList<TNewPoint>{{Vektor3(0, 10, -10), 5}, {Vektor3(5, -10, -10), 0}}
-                                << TPairs{} << TStepFn(&TKocka::StepWholeFace);
+                                << QList<NewPoint>{{Vector3(0, 10, -10), 5}, {Vector3(5, -10, -10), 0}}
+                                << Pairs{} << StepFn(&Cube::stepWholeFace);
 }
 
 void tst_Solver::eighthPointNeverWritten() {
-    QFETCH(TTask, task);
-    QFETCH(QList<TNewPoint>, marked);
-    QFETCH(TPairs, joins);
-    QFETCH(TStepFn, step);
-    TCubeFixture f;
-    TKocka& c = *f.Cube;
-    f.SetTask(task.Points, task.Codes);
-    for (const TNewPoint& p : marked) {
-        c.SectionPos[c.SectionCount] = p.Pos;
-        c.SectionEdge[c.SectionCount] = p.Code;
-        ++c.SectionCount;
+    QFETCH(Task, task);
+    QFETCH(QList<NewPoint>, marked);
+    QFETCH(Pairs, joins);
+    QFETCH(StepFn, step);
+    CubeFixture f;
+    Cube& c = *f.Cube;
+    f.setTask(task.points, task.codes);
+    for (const NewPoint& p : marked) {
+        c.sectionPos[c.sectionCount] = p.pos;
+        c.sectionEdge[c.sectionCount] = p.code;
+        ++c.sectionCount;
     }
     for (const auto& [i, j] : joins)
-        c.Joined[i][j] = c.Joined[j][i] = true;
-    c.AdviceMode = true;
+        c.joined[i][j] = c.joined[j][i] = true;
+    c.adviceMode = true;
 
-    const TRecord before = Snapshot(f);
+    const Record before = snapshot(f);
     QVERIFY(!(c.*step)());
-    QVERIFY(Snapshot(f) == before);
-    QVERIFY(f.Text.Messages.isEmpty());
+    QVERIFY(snapshot(f) == before);
+    QVERIFY(f.text.messages.isEmpty());
 
     // Whatever else the driver still does, it never writes past the record.
-    for (int s = 0; s < 30 && c.SolveStep(); ++s)
-        QVERIFY(c.SectionCount <= TKocka::kMaxSection);
-    QVERIFY(!c.SolveStep());
-    QVERIFY(c.SectionCount <= TKocka::kMaxSection);
+    for (int s = 0; s < 30 && c.solveStep(); ++s)
+        QVERIFY(c.sectionCount <= Cube::kMaxSection);
+    QVERIFY(!c.solveStep());
+    QVERIFY(c.sectionCount <= Cube::kMaxSection);
 }
 
 QTEST_MAIN(tst_Solver)

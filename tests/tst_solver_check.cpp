@@ -1,7 +1,7 @@
 // The solver against the section computed straight from the plane: many generated tasks, all skew triples.
 #include "section_oracle.h"
 
-#include "geometry/priamka.h"
+#include "geometry/line.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-using TEdges = std::array<int, 3>; // edges of the given points, in order
+using Edges = std::array<int, 3>; // edges of the given points, in order
 
 namespace {
 // The sanitizer build runs ten times slower: it checks every tenth task of the same sequence.
@@ -22,20 +22,20 @@ constexpr int kTasksPerKind = 5000;
 constexpr int kStepBound = 30; // far more than any section needs: 7 points and 7 sides
 
 // A generated task of one kind from a fixed seed, solved and checked.
-void CheckGenerated(TSettings& settings, int kind, uint64_t seed, int* nearVertex = nullptr) {
-    settings.TaskKinds = uint8_t(1u << kind);
-    TCubeFixture f(621, 469, seed);
+void checkGenerated(Settings& settings, int kind, uint64_t seed, int* nearVertex = nullptr) {
+    settings.taskKinds = uint8_t(1u << kind);
+    CubeFixture f(621, 469, seed);
     f.Cube->Settings = &settings;
-    QVERIFY(f.Cube->GenerateTask());
-    const QString task = TaskText(*f.Cube);
-    if (nearVertex && SectionOf(*f.Cube).NearVertex)
+    QVERIFY(f.Cube->generateTask());
+    const QString task = taskText(*f.Cube);
+    if (nearVertex && sectionOf(*f.Cube).NearVertex)
         ++*nearVertex;
-    const QString fault = SolveAndCheck(f, kStepBound);
+    const QString fault = solveAndCheck(f, kStepBound);
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1, task %2: %3").arg(seed).arg(task, fault)));
 }
 } // namespace
 
-Q_DECLARE_METATYPE(TEdges)
+Q_DECLARE_METATYPE(Edges)
 
 class tst_SolverCheck : public QObject {
     Q_OBJECT
@@ -49,13 +49,13 @@ class tst_SolverCheck : public QObject {
     void skewTriples();
 
   private:
-    QTemporaryDir Dir;
-    std::unique_ptr<TSettings> Settings; // writes its file into Dir
+    QTemporaryDir dir;
+    std::unique_ptr<Settings> Settings; // writes its file into Dir
 };
 
 void tst_SolverCheck::initTestCase() {
-    QVERIFY(Dir.isValid());
-    Settings = std::make_unique<TSettings>(Dir.filePath(QStringLiteral("Tovmar.ini")));
+    QVERIFY(dir.isValid());
+    Settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("Tovmar.ini")));
 }
 
 void tst_SolverCheck::generatedTasks_data() {
@@ -70,7 +70,7 @@ void tst_SolverCheck::generatedTasks() {
     QFETCH(int, kind);
     int nearVertex = 0;
     for (int i = 0; i < kTasksPerKind; i += kTaskStride) {
-        CheckGenerated(*Settings, kind, uint64_t(kind) * 100000 + i, &nearVertex);
+        checkGenerated(*Settings, kind, uint64_t(kind) * 100000 + i, &nearVertex);
         if (QTest::currentTestFailed())
             return;
     }
@@ -91,13 +91,13 @@ void tst_SolverCheck::generatedNearVertex_data() {
 void tst_SolverCheck::generatedNearVertex() {
     QFETCH(int, kind);
     QFETCH(uint64_t, seed);
-    CheckGenerated(*Settings, kind, seed);
+    checkGenerated(*Settings, kind, seed);
 }
 
 void tst_SolverCheck::skewTriples_data() {
-    QTest::addColumn<TEdges>("edges");
-    for (const auto& t : SkewTriples) {
-        TEdges e{t[0], t[1], t[2]};
+    QTest::addColumn<Edges>("edges");
+    for (const auto& t : kSkewTriples) {
+        Edges e{t[0], t[1], t[2]};
         std::sort(e.begin(), e.end());
         do
             QTest::addRow("edges %d %d %d", e[0], e[1], e[2]) << e;
@@ -106,13 +106,13 @@ void tst_SolverCheck::skewTriples_data() {
 }
 
 void tst_SolverCheck::skewTriples() {
-    QFETCH(TEdges, edges);
-    TCubeFixture f;
-    std::array<T3DVektor, 3> midpoints;
+    QFETCH(Edges, edges);
+    CubeFixture f;
+    std::array<Vector3, 3> midpoints;
     for (int i = 0; i < 3; ++i)
-        midpoints[i] = Scale3(Add3(f.Cube->Edges[edges[i]]->A, f.Cube->Edges[edges[i]]->B), 0.5);
-    f.SetTask(midpoints, edges);
-    const QString fault = SolveAndCheck(f, kStepBound);
+        midpoints[i] = ((f.Cube->Edges[edges[i]]->A + f.Cube->Edges[edges[i]]->B)) * 0.5;
+    f.setTask(midpoints, edges);
+    const QString fault = solveAndCheck(f, kStepBound);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

@@ -14,7 +14,7 @@ namespace {
 const QByteArray kSlovakBytes = "\xBE \x9A \xE8 \x9D \x9E \xFD \xE1 \xED \xE9 \xF4 \xE4 \xF2";
 const QString kSlovakLetters = QStringLiteral("ľ š č ť ž ý á í é ô ä ň");
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
@@ -34,7 +34,7 @@ private slots:
     void fallbackTable();
 
 private:
-    QTemporaryDir Dir;
+    QTemporaryDir dir;
 };
 
 void tst_StringList::loadStringList_data() {
@@ -54,10 +54,10 @@ void tst_StringList::loadStringList_data() {
 
 void tst_StringList::loadStringList() {
     QFETCH(QByteArray, bytes);
-    const QString path = QDir(Dir.path()).filePath("text.txt");
-    WriteFile(path, bytes);
+    const QString path = QDir(dir.path()).filePath("text.txt");
+    writeFile(path, bytes);
 
-    QTEST(LoadStringList(path), "lines");
+    QTEST(loadStringList(path), "lines");
 }
 
 void tst_StringList::encodings_data() {
@@ -83,17 +83,17 @@ void tst_StringList::encodings_data() {
 
 void tst_StringList::encodings() {
     QFETCH(QByteArray, bytes);
-    const QString path = QDir(Dir.path()).filePath("text.txt");
-    WriteFile(path, bytes);
+    const QString path = QDir(dir.path()).filePath("text.txt");
+    writeFile(path, bytes);
 
-    QTEST(LoadStringList(path), "lines");
+    QTEST(loadStringList(path), "lines");
 }
 
 void tst_StringList::undefinedBytesKeepTheLine() {
-    const QString path = QDir(Dir.path()).filePath("text.txt");
-    WriteFile(path, "a\x81\x83\x88\x90\x98z\r\n\xE8");
+    const QString path = QDir(dir.path()).filePath("text.txt");
+    writeFile(path, "a\x81\x83\x88\x90\x98z\r\n\xE8");
 
-    const QStringList lines = LoadStringList(path);
+    const QStringList lines = loadStringList(path);
 
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0].size(), 7);
@@ -112,28 +112,28 @@ void tst_StringList::loadStringListFailures_data() {
 void tst_StringList::loadStringListFailures() {
     QFETCH(QString, name);
     QFETCH(bool, folder);
-    const QString path = QDir(Dir.path()).filePath(name);
+    const QString path = QDir(dir.path()).filePath(name);
     if (folder)
-        QVERIFY(QDir(Dir.path()).mkdir(name));
+        QVERIFY(QDir(dir.path()).mkdir(name));
 
     try {
-        LoadStringList(path);
+        loadStringList(path);
         QFAIL("no error for an unreadable file");
-    } catch (const EFOpenError& e) {
+    } catch (const FileOpenError& e) {
         QCOMPARE(QString::fromUtf8(e.what()), "Cannot open file " + path);
     }
 }
 
 void tst_StringList::fallbackTable() {
-    QCOMPARE(DecodeWindows1250ByTable(kSlovakBytes), kSlovakLetters);
-    QCOMPARE(DecodeWindows1250ByTable("\x81\x98"), QString(2, QChar(0xFFFD)));
+    QCOMPARE(decodeWindows1250ByTable(kSlovakBytes), kSlovakLetters);
+    QCOMPARE(decodeWindows1250ByTable("\x81\x98"), QString(2, QChar(0xFFFD)));
 
     QStringDecoder platform("windows-1250");
     if (!platform.isValid())
         QSKIP("this Qt has no Windows-1250 codec to compare the table with");
     for (int b = 0; b < 256; ++b) {
         const QByteArray byte(1, char(b));
-        const QString ours = DecodeWindows1250ByTable(byte);
+        const QString ours = decodeWindows1250ByTable(byte);
         if (ours != QChar(0xFFFD))
             QVERIFY2(ours == QString(platform.decode(byte)), qPrintable(QString::number(b, 16)));
     }

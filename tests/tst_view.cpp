@@ -11,47 +11,47 @@ namespace {
 
 constexpr double kEps = 1e-9;
 
-class TFakeToggle : public TToggle {
+class FakeToggle : public Toggle {
   public:
-    bool Down() const override { return IsDown; }
-    void SetDown(bool down) override { IsDown = down; }
-    bool IsDown = false;
+    bool down() const override { return isDown; }
+    void setDown(bool down) override { isDown = down; }
+    bool isDown = false;
 };
 
 // The default cube in a scene with three fake tool buttons.
-struct TViewScene {
-    explicit TViewScene(int width = 621, int height = 469) : Picture(width, height) {
-        Scene = std::make_unique<t3dmain>(
-            &Picture, std::vector<TToggle*>{&Buttons[0], &Buttons[1], &Buttons[2]}, &Text);
-        Cube = std::make_unique<TKocka>(Scene.get(), Vektor3(-10, -10, -10), 20);
-        Picture.Canvas().OnChange = [this] { ++Changes; };
+struct ViewScene {
+    explicit ViewScene(int width = 621, int height = 469) : Picture(width, height) {
+        Scene = std::make_unique<Scene>(
+            &Picture, std::vector<Toggle*>{&buttons[0], &buttons[1], &buttons[2]}, &text);
+        Cube = std::make_unique<Cube>(Scene.get(), Vector3(-10, -10, -10), 20);
+        Picture.Canvas().onChange = [this] { ++changes; };
     }
-    std::array<T2DVektor, 3> Axes() const { return {Scene->AxisX, Scene->AxisY, Scene->AxisZ}; }
-    TMemoryPicture Picture;
-    TFakeToggle Buttons[3];
-    TRecordingText Text;
-    std::unique_ptr<t3dmain> Scene;
-    std::unique_ptr<TKocka> Cube;
-    int Changes = 0; // drawing operations on the visible picture
+    std::array<Vector2, 3> axes() const { return {Scene->axisX, Scene->axisY, Scene->axisZ}; }
+    MemoryPicture Picture;
+    FakeToggle buttons[3];
+    RecordingText text;
+    std::unique_ptr<Scene> Scene;
+    std::unique_ptr<Cube> Cube;
+    int changes = 0; // drawing operations on the visible picture
 };
 
-bool Near(T2DVektor a, T2DVektor b, double eps = kEps) {
+bool near(Vector2 a, Vector2 b, double eps = kEps) {
     return qAbs(a.x - b.x) < eps && qAbs(a.y - b.y) < eps;
 }
 
-QByteArray Show(T2DVektor v) {
+QByteArray show(Vector2 v) {
     return QStringLiteral("(%1, %2)").arg(v.x, 0, 'g', 17).arg(v.y, 0, 'g', 17).toLatin1();
 }
 
-const std::array<T2DVektor, 3> kDefaultAxes{T2DVektor{0, 7.28286}, T2DVektor{-8, -3}, T2DVektor{4.8, -5}};
+const std::array<Vector2, 3> kDefaultAxes{Vector2{0, 7.28286}, Vector2{-8, -3}, Vector2{4.8, -5}};
 
-enum class TViewChange { RotationTick, ZoomStep, ZoomTick, Pan, Reset, Centre, Resize };
+enum class ViewChange { RotationTick, ZoomStep, ZoomTick, Pan, Reset, Centre, Resize };
 
 } // namespace
 
-Q_DECLARE_METATYPE(T3DVektor)
-Q_DECLARE_METATYPE(T2DVektor)
-Q_DECLARE_METATYPE(TViewChange)
+Q_DECLARE_METATYPE(Vector3)
+Q_DECLARE_METATYPE(Vector2)
+Q_DECLARE_METATYPE(ViewChange)
 
 class tst_View : public QObject {
     Q_OBJECT
@@ -74,22 +74,22 @@ class tst_View : public QObject {
 };
 
 void tst_View::defaultProjection_data() {
-    QTest::addColumn<T3DVektor>("p");
-    QTest::addColumn<T2DVektor>("pixel");
+    QTest::addColumn<Vector3>("p");
+    QTest::addColumn<Vector2>("pixel");
 
-    QTest::newRow("origin") << Vektor3(0, 0, 0) << Vektor2(310, 234);
-    QTest::newRow("unit x") << Vektor3(1, 0, 0) << Vektor2(310, 241.28286);
-    QTest::newRow("corner (-10,-10,-10)") << Vektor3(-10, -10, -10) << Vektor2(342, 241.1714);
-    QTest::newRow("corner (10,10,10)") << Vektor3(10, 10, 10) << Vektor2(278, 226.8286);
+    QTest::newRow("origin") << Vector3(0, 0, 0) << Vector2(310, 234);
+    QTest::newRow("unit x") << Vector3(1, 0, 0) << Vector2(310, 241.28286);
+    QTest::newRow("corner (-10,-10,-10)") << Vector3(-10, -10, -10) << Vector2(342, 241.1714);
+    QTest::newRow("corner (10,10,10)") << Vector3(10, 10, 10) << Vector2(278, 226.8286);
 }
 
 void tst_View::defaultProjection() {
-    QFETCH(T3DVektor, p);
-    QFETCH(T2DVektor, pixel);
+    QFETCH(Vector3, p);
+    QFETCH(Vector2, pixel);
 
-    TViewScene v;
-    const T2DVektor actual = v.Scene->ToScreen(p);
-    QVERIFY2(Near(actual, pixel), Show(actual));
+    ViewScene v;
+    const Vector2 actual = v.Scene->toScreen(p);
+    QVERIFY2(near(actual, pixel), show(actual));
 }
 
 // Turning the scene by the angle about a space axis, right-handed: the unit vector of axis "from" moves
@@ -109,85 +109,85 @@ void tst_View::rotation() {
     QFETCH(int, from);
     QFETCH(int, to);
 
-    TViewScene v;
-    const auto before = v.Axes();
-    v.Changes = 0;
-    v.Scene->StartRotation(axis, +1);
-    QVERIFY(v.Changes > 0); // the first step comes with the press
-    v.Scene->StopRotation();
-    QCOMPARE(v.Scene->RotationDir, 0);
-    QVERIFY(!v.Scene->Timer);
+    ViewScene v;
+    const auto before = v.axes();
+    v.changes = 0;
+    v.Scene->startRotation(axis, +1);
+    QVERIFY(v.changes > 0); // the first step comes with the press
+    v.Scene->stopRotation();
+    QCOMPARE(v.Scene->rotationDir, 0);
+    QVERIFY(!v.Scene->timer);
 
-    const double c = std::cos(v.Scene->RotationStep), s = std::sin(v.Scene->RotationStep);
-    const auto turned = v.Axes();
-    QVERIFY(Near(turned[axis], before[axis]));
-    QVERIFY2(Near(turned[from], Add2(Scale2(before[from], c), Scale2(before[to], s))), Show(turned[from]));
-    QVERIFY2(Near(turned[to], Sub2(Scale2(before[to], c), Scale2(before[from], s))), Show(turned[to]));
+    const double c = std::cos(v.Scene->rotationStep), s = std::sin(v.Scene->rotationStep);
+    const auto turned = v.axes();
+    QVERIFY(near(turned[axis], before[axis]));
+    QVERIFY2(near(turned[from], ((before[from] * c)) + ((before[to] * s))), show(turned[from]));
+    QVERIFY2(near(turned[to], ((before[to] * c)) - ((before[from] * s))), show(turned[to]));
 
-    v.Scene->StartRotation(axis, -1);
-    v.Scene->StopRotation();
-    const auto back = v.Axes();
+    v.Scene->startRotation(axis, -1);
+    v.Scene->stopRotation();
+    const auto back = v.axes();
     for (int k = 0; k < 3; ++k)
-        QVERIFY2(Near(back[k], before[k]), Show(back[k]));
-    QCOMPARE(v.Scene->ZoomLevel, 0);
+        QVERIFY2(near(back[k], before[k]), show(back[k]));
+    QCOMPARE(v.Scene->zoomLevel, 0);
 }
 
 void tst_View::fullTurn() {
     QFETCH(int, axis);
 
-    TViewScene v;
-    v.Scene->StartRotation(axis, -1);
+    ViewScene v;
+    v.Scene->startRotation(axis, -1);
     for (int tick = 1; tick < 45; ++tick)
         v.Scene->RotationTick();
-    const auto half = v.Axes();
+    const auto half = v.axes();
     for (int tick = 45; tick < 90; ++tick)
         v.Scene->RotationTick();
-    v.Scene->StopRotation();
+    v.Scene->stopRotation();
 
     // Half a turn reverses the two turning axes; the whole turn gives all three back.
-    const auto full = v.Axes();
+    const auto full = v.axes();
     for (int k = 0; k < 3; ++k) {
-        QVERIFY2(Near(half[k], k == axis ? kDefaultAxes[k] : Scale2(kDefaultAxes[k], -1)), Show(half[k]));
-        QVERIFY2(Near(full[k], kDefaultAxes[k]), Show(full[k]));
+        QVERIFY2(near(half[k], k == axis ? kDefaultAxes[k] : (kDefaultAxes[k] * -1)), show(half[k]));
+        QVERIFY2(near(full[k], kDefaultAxes[k]), show(full[k]));
     }
 }
 
 void tst_View::zoomLimits() {
-    TViewScene v;
-    t3dmain& s = *v.Scene;
-    s.StartZoom(+1);
+    ViewScene v;
+    Scene& s = *v.Scene;
+    s.startZoom(+1);
     int steps = 1;
     for (int tick = 0; tick < 15; ++tick) {
-        const int level = s.ZoomLevel;
+        const int level = s.zoomLevel;
         s.ZoomTick();
-        steps += s.ZoomLevel != level;
+        steps += s.zoomLevel != level;
         // Only a tick that stepped enables the timer again.
-        QCOMPARE(s.Timer->isActive(), s.ZoomLevel != level);
+        QCOMPARE(s.timer->isActive(), s.zoomLevel != level);
     }
     QCOMPARE(steps, 10);
-    QCOMPARE(s.ZoomLevel, 10);
+    QCOMPARE(s.zoomLevel, 10);
     for (int k = 0; k < 3; ++k)
-        QVERIFY(Near(v.Axes()[k], Scale2(kDefaultAxes[k], std::pow(1.1, 10))));
+        QVERIFY(near(v.axes()[k], kDefaultAxes[k] * (std::pow(1.1, 10))));
     QVERIFY(qAbs(std::pow(1.1, 10) - 2.5937) < 1e-4);
-    s.StopZoom();
-    QVERIFY(!s.Timer);
-    QCOMPARE(s.ZoomDir, 0);
+    s.stopZoom();
+    QVERIFY(!s.timer);
+    QCOMPARE(s.zoomDir, 0);
 
-    s.StartZoom(-1);
+    s.startZoom(-1);
     steps = 1;
     for (int tick = 0; tick < 25; ++tick) {
-        const int level = s.ZoomLevel;
+        const int level = s.zoomLevel;
         s.ZoomTick();
-        steps += s.ZoomLevel != level;
+        steps += s.zoomLevel != level;
     }
-    s.StopZoom();
+    s.stopZoom();
     QCOMPARE(steps, 20);
-    QCOMPARE(s.ZoomLevel, -10);
+    QCOMPARE(s.zoomLevel, -10);
     for (int k = 0; k < 3; ++k)
-        QVERIFY(Near(v.Axes()[k], Scale2(kDefaultAxes[k], std::pow(1.1, -10))));
+        QVERIFY(near(v.axes()[k], kDefaultAxes[k] * (std::pow(1.1, -10))));
 
-    s.ResetAxes();
-    QCOMPARE(s.ZoomLevel, 0);
+    s.resetAxes();
+    QCOMPARE(s.zoomLevel, 0);
 }
 
 void tst_View::zoomAtLimit_data() {
@@ -200,153 +200,153 @@ void tst_View::zoomAtLimit_data() {
 void tst_View::zoomAtLimit() {
     QFETCH(int, direction);
 
-    TViewScene v;
-    t3dmain& s = *v.Scene;
+    ViewScene v;
+    Scene& s = *v.Scene;
     for (int k = 0; k < 10; ++k)
         s.ZoomStep(direction);
-    QCOMPARE(s.ZoomLevel, 10 * direction);
-    const auto axes = v.Axes();
-    s.BeginLineTool();
-    QCOMPARE(s.ToolMode, 1);
-    v.Buttons[0].IsDown = true;
-    v.Text.Clear();
-    v.Changes = 0;
+    QCOMPARE(s.zoomLevel, 10 * direction);
+    const auto axes = v.axes();
+    s.beginLineTool();
+    QCOMPARE(s.toolMode, 1);
+    v.buttons[0].isDown = true;
+    v.text.clear();
+    v.changes = 0;
 
-    s.StartZoom(direction);
+    s.startZoom(direction);
     s.ZoomTick();
-    QVERIFY(!s.Timer->isActive());
-    s.StopZoom();
-    QCOMPARE(v.Changes, 0);
-    QCOMPARE(s.ToolMode, 1);
-    QVERIFY(s.IntersectionsValid);
-    QVERIFY(v.Buttons[0].IsDown);
-    QVERIFY(v.Text.Texts.isEmpty());
-    QCOMPARE(s.ZoomLevel, 10 * direction);
+    QVERIFY(!s.timer->isActive());
+    s.stopZoom();
+    QCOMPARE(v.changes, 0);
+    QCOMPARE(s.toolMode, 1);
+    QVERIFY(s.placesValid);
+    QVERIFY(v.buttons[0].isDown);
+    QVERIFY(v.text.texts.isEmpty());
+    QCOMPARE(s.zoomLevel, 10 * direction);
     for (int k = 0; k < 3; ++k)
-        QVERIFY(v.Axes()[k].x == axes[k].x && v.Axes()[k].y == axes[k].y);
+        QVERIFY(v.axes()[k].x == axes[k].x && v.axes()[k].y == axes[k].y);
 }
 
 void tst_View::panToCentre_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<QPoint>("click");
-    QTest::addColumn<T2DVektor>("origin");
+    QTest::addColumn<Vector2>("origin");
 
-    QTest::newRow("even MaxX and MaxY") << 621 << 469 << QPoint(310, 234) << Vektor2(310, 234);
-    QTest::newRow("odd MaxX") << 622 << 469 << QPoint(310, 234) << Vektor2(310.5, 234);
-    QTest::newRow("odd MaxY") << 621 << 470 << QPoint(310, 234) << Vektor2(310, 234.5);
-    QTest::newRow("off centre") << 621 << 469 << QPoint(300, 250) << Vektor2(320, 218);
+    QTest::newRow("even MaxX and MaxY") << 621 << 469 << QPoint(310, 234) << Vector2(310, 234);
+    QTest::newRow("odd MaxX") << 622 << 469 << QPoint(310, 234) << Vector2(310.5, 234);
+    QTest::newRow("odd MaxY") << 621 << 470 << QPoint(310, 234) << Vector2(310, 234.5);
+    QTest::newRow("off centre") << 621 << 469 << QPoint(300, 250) << Vector2(320, 218);
 }
 
 void tst_View::panToCentre() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(QPoint, click);
-    QFETCH(T2DVektor, origin);
+    QFETCH(Vector2, origin);
 
-    TViewScene v(width, height);
-    QVERIFY(v.Scene->Origin.x == 310 && v.Scene->Origin.y == 234); // integer halves, truncated
-    const T3DVektor clicked{1.5, -2, 3};
-    const T2DVektor before = v.Scene->ToScreen(clicked);
-    v.Changes = 0;
+    ViewScene v(width, height);
+    QVERIFY(v.Scene->origin.x == 310 && v.Scene->origin.y == 234); // integer halves, truncated
+    const Vector3 clicked{1.5, -2, 3};
+    const Vector2 before = v.Scene->toScreen(clicked);
+    v.changes = 0;
 
-    v.Scene->PanTo(click.x(), click.y());
-    QVERIFY2(v.Scene->Origin.x == origin.x && v.Scene->Origin.y == origin.y, Show(v.Scene->Origin));
-    QVERIFY(v.Changes > 0);
+    v.Scene->panTo(click.x(), click.y());
+    QVERIFY2(v.Scene->origin.x == origin.x && v.Scene->origin.y == origin.y, show(v.Scene->origin));
+    QVERIFY(v.changes > 0);
     // Shifting moves every point alike.
-    const T2DVektor after = v.Scene->ToScreen(clicked);
-    QVERIFY(Near(Sub2(after, before), Sub2(origin, Vektor2(310, 234))));
+    const Vector2 after = v.Scene->toScreen(clicked);
+    QVERIFY(near(after - before, origin - (Vector2(310, 234))));
 }
 
 void tst_View::resize_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<T2DVektor>("shift");
+    QTest::addColumn<Vector2>("shift");
 
-    QTest::newRow("wider by 100") << 721 << 469 << Vektor2(50, 0);
-    QTest::newRow("wider by 1") << 622 << 469 << Vektor2(0.5, 0);
-    QTest::newRow("narrower by 1") << 620 << 469 << Vektor2(-0.5, 0);
-    QTest::newRow("taller by 3, narrower by 20") << 601 << 472 << Vektor2(-10, 1.5);
+    QTest::newRow("wider by 100") << 721 << 469 << Vector2(50, 0);
+    QTest::newRow("wider by 1") << 622 << 469 << Vector2(0.5, 0);
+    QTest::newRow("narrower by 1") << 620 << 469 << Vector2(-0.5, 0);
+    QTest::newRow("taller by 3, narrower by 20") << 601 << 472 << Vector2(-10, 1.5);
 }
 
 void tst_View::resize() {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(T2DVektor, shift);
+    QFETCH(Vector2, shift);
 
-    TViewScene v;
-    const T2DVektor before = v.Scene->Origin;
-    v.Picture.SetControlSize(width, height);
-    v.Changes = 0;
-    v.Scene->ResizeView();
+    ViewScene v;
+    const Vector2 before = v.Scene->origin;
+    v.Picture.setControlSize(width, height);
+    v.changes = 0;
+    v.Scene->resizeView();
 
-    QCOMPARE(v.Scene->MaxX, width - 1);
-    QCOMPARE(v.Scene->MaxY, height - 1);
-    QCOMPARE(v.Picture.Image().size(), QSize(width, height));
-    QCOMPARE(v.Scene->BackBuffer->Image.size(), QSize(width, height));
-    const T2DVektor moved = Sub2(v.Scene->Origin, before);
-    QVERIFY2(moved.x == shift.x && moved.y == shift.y, Show(moved));
-    QVERIFY(v.Changes > 0);
+    QCOMPARE(v.Scene->maxX, width - 1);
+    QCOMPARE(v.Scene->maxY, height - 1);
+    QCOMPARE(v.Picture.image().size(), QSize(width, height));
+    QCOMPARE(v.Scene->backBuffer->image.size(), QSize(width, height));
+    const Vector2 moved = v.Scene->origin - before;
+    QVERIFY2(moved.x == shift.x && moved.y == shift.y, show(moved));
+    QVERIFY(v.changes > 0);
     // The new picture is drawn whole: its bottom-right pixel is background, not left over.
-    QCOMPARE(v.Picture.Image().pixel(width - 1, height - 1), qRgb(255, 255, 255));
+    QCOMPARE(v.Picture.image().pixel(width - 1, height - 1), qRgb(255, 255, 255));
 }
 
 void tst_View::changeEndsLineTool_data() {
-    QTest::addColumn<TViewChange>("change");
+    QTest::addColumn<ViewChange>("change");
 
-    QTest::newRow("rotation tick") << TViewChange::RotationTick;
-    QTest::newRow("zoom step") << TViewChange::ZoomStep;
-    QTest::newRow("zoom tick") << TViewChange::ZoomTick;
-    QTest::newRow("shift") << TViewChange::Pan;
-    QTest::newRow("reset") << TViewChange::Reset;
-    QTest::newRow("centre") << TViewChange::Centre;
-    QTest::newRow("resize") << TViewChange::Resize;
+    QTest::newRow("rotation tick") << ViewChange::RotationTick;
+    QTest::newRow("zoom step") << ViewChange::ZoomStep;
+    QTest::newRow("zoom tick") << ViewChange::ZoomTick;
+    QTest::newRow("shift") << ViewChange::Pan;
+    QTest::newRow("reset") << ViewChange::Reset;
+    QTest::newRow("centre") << ViewChange::Centre;
+    QTest::newRow("resize") << ViewChange::Resize;
 }
 
 void tst_View::changeEndsLineTool() {
-    QFETCH(TViewChange, change);
+    QFETCH(ViewChange, change);
 
-    TViewScene v;
-    t3dmain& s = *v.Scene;
-    v.Buttons[0].IsDown = true;
-    s.BeginLineTool();
-    const T2DVektor corner = s.ToScreen(Vektor3(10, 10, 10));
-    s.ToolClick(std::lround(corner.x), std::lround(corner.y));
-    QCOMPARE(s.ToolMode, 2);
-    v.Text.Clear();
+    ViewScene v;
+    Scene& s = *v.Scene;
+    v.buttons[0].isDown = true;
+    s.beginLineTool();
+    const Vector2 corner = s.toScreen(Vector3(10, 10, 10));
+    s.toolClick(std::lround(corner.x), std::lround(corner.y));
+    QCOMPARE(s.toolMode, 2);
+    v.text.clear();
 
     switch (change) {
-    case TViewChange::RotationTick:
-        s.RotationAxis = 1;
-        s.RotationDir = 1;
+    case ViewChange::RotationTick:
+        s.rotationAxis = 1;
+        s.rotationDir = 1;
         s.RotationTick();
         break;
-    case TViewChange::ZoomStep:
+    case ViewChange::ZoomStep:
         s.ZoomStep(-1);
         break;
-    case TViewChange::ZoomTick:
-        s.ZoomDir = 1;
+    case ViewChange::ZoomTick:
+        s.zoomDir = 1;
         s.ZoomTick();
         break;
-    case TViewChange::Pan:
-        s.PanTo(100, 200);
+    case ViewChange::Pan:
+        s.panTo(100, 200);
         break;
-    case TViewChange::Reset:
-        s.ResetAxes();
+    case ViewChange::Reset:
+        s.resetAxes();
         break;
-    case TViewChange::Centre:
-        s.CenterOrigin();
+    case ViewChange::Centre:
+        s.centerOrigin();
         break;
-    case TViewChange::Resize:
-        v.Picture.SetControlSize(700, 500);
-        s.ResizeView();
+    case ViewChange::Resize:
+        v.Picture.setControlSize(700, 500);
+        s.resizeView();
         break;
     }
-    QCOMPARE(s.ToolMode, 0);
-    QVERIFY(!s.IntersectionsValid);
-    for (const TFakeToggle& b : v.Buttons)
-        QVERIFY(!b.IsDown);
-    QCOMPARE(v.Text.Texts, QList<int>{0});
+    QCOMPARE(s.toolMode, 0);
+    QVERIFY(!s.placesValid);
+    for (const FakeToggle& b : v.buttons)
+        QVERIFY(!b.isDown);
+    QCOMPARE(v.text.texts, QList<int>{0});
 }
 
 QTEST_MAIN(tst_View)

@@ -1,37 +1,34 @@
 // The off-screen cube fixture shared by the model tests.
 #include "cube_fixture.h"
 
-#include "geometry/bod.h"
+#include "geometry/projection.h"
 
 #include <cmath>
 
-TCubeFixture::TCubeFixture(int width, int height, uint64_t seed) : Picture(width, height), Random(seed) {
-    Scene = std::make_unique<t3dmain>(&Picture, std::vector<TToggle*>{}, &Text);
-    Cube = std::make_unique<TKocka>(Scene.get(), Vektor3(-10, -10, -10), 20);
-    Cube->Text = &Text;
-    Cube->Random = &Random;
-    Cube->DisableTools = [this] {
-        ++DisableCount;
-        Scene->CancelTool(false);
-    };
+CubeFixture::CubeFixture(int width, int height, uint64_t seed) : picture(width, height), random(seed) {
+    scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{}, &text, &construction);
+    cube = std::make_unique<Cube>(&construction, Vector3{-10, -10, -10}, 20);
+    cube->setTextSink(&text);
+    cube->setRandom(&random);
+    cube->setCompletionHandler([this] {
+        ++disableCount;
+        scene->cancelTool(false);
+    });
+    scene->setEdges(cube->edgeEnds());
 }
 
-void TCubeFixture::SetTask(const std::array<T3DVektor, 3>& points, const std::array<int, 3>& codes) {
-    TKocka& c = *Cube;
+void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array<int, 3>& codes) {
+    constexpr double kSnapToVertex = 0.01; // as the cube snaps the points it records
     for (int i = 0; i < 3; ++i) {
-        c.GivenPos[i] = points[i];
-        c.SectionPos[i] = points[i];
-        c.SectionEdge[i] = codes[i];
-        c.GivenCount = c.SectionCount = i + 1;
-        c.GivenObjects[i] = Scene->Add(std::make_unique<TBod>(points[i], Scene.get(), TBod::kGiven));
-        c.SnapToVertices(i);
+        SectionPoint point{points[i], codes[i]};
+        for (int v = 0; v < 8; ++v)
+            if (distance(cube->vertex(v), point.position) < kSnapToVertex)
+                point = {cube->vertex(v), -1 - v};
+        construction.appendGivenPoint(point);
     }
-    c.Collinear = c.CommonEdge({0, 1, 2}) != -1;
-    if (c.HasThreePoints())
-        c.InOneFace = c.CommonFace({0, 1, 2}) != -1;
 }
 
-bool TCubeFixture::ClickAt(T3DVektor p) {
-    const T2DVektor s = Scene->ToScreen(p);
-    return Cube->PlacePoint(static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)));
+bool CubeFixture::clickAt(Vector3 p) {
+    const Vector2 s = scene->toScreen(p);
+    return cube->placePoint({double(std::lround(s.x)), double(std::lround(s.y))}, scene->projection());
 }

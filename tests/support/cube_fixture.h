@@ -1,11 +1,12 @@
 // A scene on an off-screen picture with the default cube, and an instruction window that only records.
 #pragma once
 
-#include "cube/kocka.h"
-#include "cube/random.h"
+#include "construction/construction.h"
+#include "cube/cube.h"
+#include "cube/random_source.h"
 #include "instructions/text_sink.h"
 #include "platform/picture.h"
-#include "scene/t3dmain.h"
+#include "scene/scene.h"
 #include "settings/settings.h"
 
 #include <QList>
@@ -13,40 +14,42 @@
 #include <array>
 #include <memory>
 
-class TRecordingText : public TTextSink {
+class RecordingText : public TextSink {
 public:
-    void ShowText(int n) override { Texts.append(n); }
-    void AddMessage(const QString& line) override { Lines.append(line); }
-    void EndMessage() override {
-        Messages.append(Lines.join(QLatin1Char('\n')));
-        Lines.clear();
+    void showText(int n) override { texts.append(n); }
+    void addMessage(const QString& line) override { lines.append(line); }
+    void endMessage() override {
+        messages.append(lines.join(QLatin1Char('\n')));
+        lines.clear();
     }
-    void Clear() {
-        Texts.clear();
-        Lines.clear();
-        Messages.clear();
+    void clear() {
+        texts.clear();
+        lines.clear();
+        messages.clear();
     }
 
-    QList<int> Texts;     // every text requested, in order
-    QStringList Lines;    // lines of the message being written
-    QStringList Messages; // every ended message, its lines joined by '\n'
+    QList<int> texts;     // every text requested, in order
+    QStringList lines;    // lines of the message being written
+    QStringList messages; // every ended message, its lines joined by '\n'
 };
 
-class TCubeFixture {
+// The model as the main window wires it, without windows: a construction, the scene that draws it on an
+// off-screen picture, and the cube that changes it.
+class CubeFixture {
 public:
-    explicit TCubeFixture(int width = 621, int height = 469, uint64_t seed = 1);
+    explicit CubeFixture(int width = 621, int height = 469, uint64_t seed = 1);
 
-    // Sets the task's three given points directly, as point entry would record them
-    // (codes: edge 0..11 or -1 - v), snapped to vertices, with InOneFace decided.
-    void SetTask(const std::array<T3DVektor, 3>& points, const std::array<int, 3>& codes);
+    // Sets the task's three given points directly, as point entry would record them (codes: edge 0..11 or
+    // -1 - v), each within 0.01 of a vertex made that vertex.
+    void setTask(const std::array<Vector3, 3>& points, const std::array<int, 3>& codes);
     // Places a given point at a space position through a click at its image.
-    bool ClickAt(T3DVektor p);
+    bool clickAt(Vector3 p);
 
-    TMemoryPicture Picture;
-    TRecordingText Text;
-    TRandom Random;
-    TSettings* Settings = nullptr; // optional; the generator enables all kinds without it
-    std::unique_ptr<t3dmain> Scene;
-    std::unique_ptr<TKocka> Cube;
-    int DisableCount = 0; // calls of the main window's DisableTools
+    MemoryPicture picture;
+    RecordingText text;
+    RandomSource random;
+    Construction construction;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Cube> cube;
+    int disableCount = 0; // calls of the completion handler (the main window disables the tools)
 };

@@ -1,7 +1,7 @@
 // The section computed straight from the plane, and the comparison of a solved cube with it.
 #include "section_oracle.h"
 
-#include "geometry/priamka.h"
+#include "geometry/line.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,176 +12,176 @@ constexpr double kVertexOnPlane = 1e-9;
 // The solver moves a point closer than this to a vertex onto the vertex, by design.
 constexpr double kSnapReach = 0.01;
 
-T3DVektor Normalized(T3DVektor v) {
-    return Scale3(v, 1 / std::sqrt(Dot3(v, v)));
+Vector3 normalized(Vector3 v) {
+    return v * (1 / std::sqrt(dot(v, v)));
 }
 
-double SegmentDistance(T3DVektor p, T3DVektor a, T3DVektor b) {
-    const T3DVektor d = Sub3(b, a);
-    const double t = std::clamp(Dot3(Sub3(p, a), d) / Dot3(d, d), 0.0, 1.0);
-    return Dist3(p, Add3(a, Scale3(d, t)));
+double segmentDistance(Vector3 p, Vector3 a, Vector3 b) {
+    const Vector3 d = b - a;
+    const double t = std::clamp(dot(p - a, d) / dot(d, d), 0.0, 1.0);
+    return distance(p, a + ((d * t)));
 }
 
-QString Text(T3DVektor p) {
+QString text(Vector3 p) {
     return QStringLiteral("(%1, %2, %3)").arg(p.x, 0, 'g', 9).arg(p.y, 0, 'g', 9).arg(p.z, 0, 'g', 9);
 }
 
-QList<const TUsecka*> RedSegments(const t3dmain& scene) {
-    QList<const TUsecka*> red;
-    for (int i = 0; i < scene.ObjectCount; ++i)
-        if (auto* s = dynamic_cast<const TUsecka*>(scene.Objects[i].get()); s && s->Kind == TUsecka::kSection)
+QList<const Segment*> redSegments(const Scene& scene) {
+    QList<const Segment*> red;
+    for (int i = 0; i < scene.objectCount; ++i)
+        if (auto* s = dynamic_cast<const Segment*>(scene.objects[i].get()); s && s->Kind == Segment::kSection)
             red.append(s);
     return red;
 }
 } // namespace
 
-double TSection::PlaneDistance(T3DVektor p) const {
-    return std::fabs(Dot3(Sub3(p, Origin), Normal));
+double Section::planeDistance(Vector3 p) const {
+    return std::fabs(dot(p - origin, normal));
 }
 
-TSection SectionOf(const TKocka& c) {
-    TSection s;
-    const T3DVektor p0 = c.SectionPos[0];
-    s.Origin = p0;
-    s.Normal = Normalized(Cross3(Sub3(c.SectionPos[1], p0), Sub3(c.SectionPos[2], p0)));
-    auto side = [&](T3DVektor v) { return Dot3(Sub3(v, p0), s.Normal); };
-    for (const T3DVektor& v : c.Vertices)
+Section sectionOf(const Cube& c) {
+    Section s;
+    const Vector3 p0 = c.sectionPos[0];
+    s.origin = p0;
+    s.normal = normalized(cross(c.sectionPos[1] - p0, c.sectionPos[2] - p0));
+    auto side = [&](Vector3 v) { return dot(v - p0, s.normal); };
+    for (const Vector3& v : c.vertices)
         if (std::fabs(side(v)) < kVertexOnPlane)
-            s.Corners.append(v);
+            s.corners.append(v);
     for (int e = 0; e < 12; ++e) {
-        const T3DVektor a = c.Vertices[EdgeVertices[e][0]];
-        const T3DVektor b = c.Vertices[EdgeVertices[e][1]];
+        const Vector3 a = c.vertices[kEdgeVertices[e][0]];
+        const Vector3 b = c.vertices[kEdgeVertices[e][1]];
         const double sa = side(a), sb = side(b);
         if (std::fabs(sa) >= kVertexOnPlane && std::fabs(sb) >= kVertexOnPlane && (sa < 0) != (sb < 0))
-            s.Corners.append(Add3(a, Scale3(Sub3(b, a), sa / (sa - sb))));
+            s.corners.append(a + ((((b - a)) * (sa / (sa - sb)))));
     }
-    if (s.Corners.size() < 3) // no plane: given points that coincide or lie on one line
+    if (s.corners.size() < 3) // no plane: given points that coincide or lie on one line
         return s;
     // Convex and planar: sorting by angle about the centroid gives the order around it.
-    T3DVektor centre{0, 0, 0};
-    for (const T3DVektor& p : s.Corners)
-        centre = Add3(centre, Scale3(p, 1.0 / s.Corners.size()));
-    const T3DVektor u = Normalized(Sub3(s.Corners[0], centre));
-    const T3DVektor w = Cross3(s.Normal, u);
-    auto angle = [&](T3DVektor p) { return std::atan2(Dot3(Sub3(p, centre), w), Dot3(Sub3(p, centre), u)); };
-    std::sort(s.Corners.begin(), s.Corners.end(),
-              [&](T3DVektor a, T3DVektor b) { return angle(a) < angle(b); });
+    Vector3 centre{0, 0, 0};
+    for (const Vector3& p : s.corners)
+        centre = centre + ((p * (1.0 / s.corners.size())));
+    const Vector3 u = normalized(s.corners[0] - centre);
+    const Vector3 w = cross(s.normal, u);
+    auto angle = [&](Vector3 p) { return std::atan2(dot(p - centre, w), dot(p - centre, u)); };
+    std::sort(s.corners.begin(), s.corners.end(),
+              [&](Vector3 a, Vector3 b) { return angle(a) < angle(b); });
 
     // A corner that the solver would snap is that vertex; corners snapped to one vertex merge.
-    QList<T3DVektor> corners;
-    for (T3DVektor p : s.Corners) {
-        for (const T3DVektor& v : c.Vertices)
-            if (const double d = Dist3(p, v); d < kSnapReach + kSectionTolerance) {
+    QList<Vector3> corners;
+    for (Vector3 p : s.corners) {
+        for (const Vector3& v : c.vertices)
+            if (const double d = distance(p, v); d < kSnapReach + kSectionTolerance) {
                 s.NearVertex = s.NearVertex || d > kSectionTolerance;
                 p = v;
             }
-        if (corners.isEmpty() || Dist3(corners.last(), p) >= kSectionTolerance)
+        if (corners.isEmpty() || distance(corners.last(), p) >= kSectionTolerance)
             corners.append(p);
     }
-    if (corners.size() > 1 && Dist3(corners.first(), corners.last()) < kSectionTolerance)
+    if (corners.size() > 1 && distance(corners.first(), corners.last()) < kSectionTolerance)
         corners.removeLast();
-    s.Corners = corners;
+    s.corners = corners;
     return s;
 }
 
 namespace {
 // Red segments and the outline lie within tolerance of each other everywhere (sampled, a segment's
 // length over kSamples apart).
-QString CompareOutlines(const TSection& s, const QList<const TUsecka*>& red, double tolerance) {
+QString compareOutlines(const Section& s, const QList<const Segment*>& red, double tolerance) {
     constexpr int kSamples = 40;
-    auto toOutline = [&](T3DVektor p) {
+    auto toOutline = [&](Vector3 p) {
         double d = INFINITY;
-        for (qsizetype k = 0; k < s.Corners.size(); ++k)
-            d = std::min(d, SegmentDistance(p, s.Corner(k), s.Corner(k + 1)));
+        for (qsizetype k = 0; k < s.corners.size(); ++k)
+            d = std::min(d, segmentDistance(p, s.corner(k), s.corner(k + 1)));
         return d;
     };
-    auto toRed = [&](T3DVektor p) {
+    auto toRed = [&](Vector3 p) {
         double d = INFINITY;
-        for (const TUsecka* r : red)
-            d = std::min(d, SegmentDistance(p, r->A, r->B));
+        for (const Segment* r : red)
+            d = std::min(d, segmentDistance(p, r->A, r->B));
         return d;
     };
-    for (const TUsecka* r : red)
+    for (const Segment* r : red)
         for (int i = 0; i <= kSamples; ++i)
-            if (const T3DVektor p = Add3(r->A, Scale3(Sub3(r->B, r->A), double(i) / kSamples));
+            if (const Vector3 p = r->A + ((((r->B - r->A)) * (double(i) / kSamples)));
                 toOutline(p) >= tolerance)
                 return QStringLiteral("red segment %1-%2 strays from the outline at %3")
-                    .arg(Text(r->A), Text(r->B), Text(p));
-    for (qsizetype k = 0; k < s.Corners.size(); ++k)
+                    .arg(text(r->A), text(r->B), text(p));
+    for (qsizetype k = 0; k < s.corners.size(); ++k)
         for (int i = 0; i <= kSamples; ++i)
-            if (const T3DVektor p =
-                    Add3(s.Corner(k), Scale3(Sub3(s.Corner(k + 1), s.Corner(k)), double(i) / kSamples));
+            if (const Vector3 p =
+                    s.corner(k) + (((((s.corner(k + 1)) - s.corner(k))) * (double(i) / kSamples)));
                 toRed(p) >= tolerance)
-                return QStringLiteral("outline at %1 not drawn").arg(Text(p));
+                return QStringLiteral("outline at %1 not drawn").arg(text(p));
     return {};
 }
 } // namespace
 
-QString SolveAndCheck(TCubeFixture& f, int stepBound, TNearMatch near) {
-    TKocka& c = *f.Cube;
-    const TSection s = SectionOf(c);
-    if (s.Corners.size() < 3)
+QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
+    Cube& c = *f.Cube;
+    const Section s = sectionOf(c);
+    if (s.corners.size() < 3)
         return QStringLiteral("the given points fix no plane");
     const double tolerance = s.NearVertex ? kNearSectionTolerance : kSectionTolerance;
 
     int steps = 0;
-    while (steps < stepBound && c.SolveStep())
+    while (steps < stepBound && c.solveStep())
         ++steps;
     if (steps == stepBound)
         return QStringLiteral("the solver does not stop");
-    if (!c.SectionComplete())
+    if (!c.sectionComplete())
         return QStringLiteral("incomplete after %1 steps").arg(steps);
-    if (c.SectionCount > TKocka::kMaxSection)
-        return QStringLiteral("%1 section points").arg(c.SectionCount);
+    if (c.sectionCount > Cube::kMaxSection)
+        return QStringLiteral("%1 section points").arg(c.sectionCount);
 
-    for (int i = 0; i < c.SectionCount; ++i) {
-        const T3DVektor p = c.SectionPos[i];
-        const int code = c.SectionEdge[i];
-        if (s.PlaneDistance(p) >= tolerance)
-            return QStringLiteral("point %1 %2 off the plane").arg(i).arg(Text(p));
+    for (int i = 0; i < c.sectionCount; ++i) {
+        const Vector3 p = c.sectionPos[i];
+        const int code = c.sectionEdge[i];
+        if (s.planeDistance(p) >= tolerance)
+            return QStringLiteral("point %1 %2 off the plane").arg(i).arg(text(p));
         const bool onPlace = code >= 0
-                                 ? SegmentDistance(p, c.Edges[code]->A, c.Edges[code]->B) < kSectionTolerance
-                                 : Dist3(p, c.Vertices[-1 - code]) == 0;
+                                 ? segmentDistance(p, c.Edges[code]->A, c.Edges[code]->B) < kSectionTolerance
+                                 : distance(p, c.vertices[-1 - code]) == 0;
         if (!onPlace)
-            return QStringLiteral("point %1 %2 not at its code %3").arg(i).arg(Text(p)).arg(code);
+            return QStringLiteral("point %1 %2 not at its code %3").arg(i).arg(text(p)).arg(code);
     }
 
-    if (s.NearVertex && near == TNearMatch::Outline)
-        return CompareOutlines(s, RedSegments(*f.Scene), tolerance);
+    if (s.NearVertex && near == NearMatch::Outline)
+        return compareOutlines(s, redSegments(*f.Scene), tolerance);
 
     // Every red segment lies along one side; together they cover every side.
-    QList<QList<QPair<double, double>>> covered(s.Corners.size());
-    for (const TUsecka* r : RedSegments(*f.Scene)) {
+    QList<QList<QPair<double, double>>> covered(s.corners.size());
+    for (const Segment* r : redSegments(*f.Scene)) {
         qsizetype side = -1;
-        for (qsizetype k = 0; k < s.Corners.size() && side == -1; ++k)
-            if (SegmentDistance(r->A, s.Corner(k), s.Corner(k + 1)) < tolerance &&
-                SegmentDistance(r->B, s.Corner(k), s.Corner(k + 1)) < tolerance)
+        for (qsizetype k = 0; k < s.corners.size() && side == -1; ++k)
+            if (segmentDistance(r->A, s.corner(k), s.corner(k + 1)) < tolerance &&
+                segmentDistance(r->B, s.corner(k), s.corner(k + 1)) < tolerance)
                 side = k;
         if (side == -1)
-            return QStringLiteral("red segment %1-%2 off the boundary").arg(Text(r->A), Text(r->B));
-        const T3DVektor a = s.Corner(side);
-        const T3DVektor d = Sub3(s.Corner(side + 1), a);
-        const double t0 = Dot3(Sub3(r->A, a), d) / Dot3(d, d);
-        const double t1 = Dot3(Sub3(r->B, a), d) / Dot3(d, d);
+            return QStringLiteral("red segment %1-%2 off the boundary").arg(text(r->A), text(r->B));
+        const Vector3 a = s.corner(side);
+        const Vector3 d = (s.corner(side + 1)) - a;
+        const double t0 = dot(r->A - a, d) / dot(d, d);
+        const double t1 = dot(r->B - a, d) / dot(d, d);
         covered[side].append(qMakePair(std::min(t0, t1), std::max(t0, t1)));
     }
-    for (qsizetype k = 0; k < s.Corners.size(); ++k) {
+    for (qsizetype k = 0; k < s.corners.size(); ++k) {
         auto pieces = covered[k];
         std::sort(pieces.begin(), pieces.end());
-        const double length = Dist3(s.Corner(k), s.Corner(k + 1));
+        const double length = distance(s.corner(k), s.corner(k + 1));
         double reached = 0;
         for (const auto& [from, to] : pieces)
             if (from * length <= reached * length + tolerance)
                 reached = std::max(reached, to);
         if ((1 - reached) * length >= tolerance)
-            return QStringLiteral("side %1-%2 not covered").arg(Text(s.Corner(k)), Text(s.Corner(k + 1)));
+            return QStringLiteral("side %1-%2 not covered").arg(text(s.corner(k)), text(s.corner(k + 1)));
     }
     return {};
 }
 
-QString TaskText(const TKocka& c) {
+QString taskText(const Cube& c) {
     QString t;
     for (int i = 0; i < 3; ++i)
-        t += Text(c.SectionPos[i]) + QStringLiteral(" on edge %1; ").arg(c.SectionEdge[i]);
+        t += text(c.sectionPos[i]) + QStringLiteral(" on edge %1; ").arg(c.sectionEdge[i]);
     return t;
 }

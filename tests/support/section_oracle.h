@@ -8,13 +8,13 @@
 #include <QString>
 
 // The plane through the three given points and the convex polygon in which it cuts the cube.
-struct TSection {
-    T3DVektor Origin, Normal; // unit normal
-    QList<T3DVektor> Corners; // in order around the polygon
+struct Section {
+    Vector3 origin, normal; // unit normal
+    QList<Vector3> corners; // in order around the polygon
     bool NearVertex = false;  // a corner lies within snapping reach of a vertex, not at it
 
-    double PlaneDistance(T3DVektor p) const;
-    T3DVektor Corner(qsizetype i) const { return Corners[i % Corners.size()]; }
+    double planeDistance(Vector3 p) const;
+    Vector3 corner(qsizetype i) const { return corners[i % corners.size()]; }
 };
 
 // Cube units (edge 20). The solver's points are crossings of lines through earlier section points;
@@ -30,10 +30,10 @@ constexpr double kSectionTolerance = 1e-6;
 constexpr double kNearSectionTolerance = 0.1;
 
 // The exact section of the task in the cube's given points (slots 0..2 of the section record).
-TSection SectionOf(const TKocka& c);
+Section sectionOf(const Cube& c);
 
 // How a section that passes near a vertex is compared with the exact one, within kNearSectionTolerance.
-enum class TNearMatch {
+enum class NearMatch {
     Sides,   // every red segment along one side, the sides covered
     Outline, // every point of the red segments near the outline and every point of the outline near them, so
              // that a segment may cut off a corner too small to matter
@@ -41,7 +41,7 @@ enum class TNearMatch {
 
 // Solves with repeated SolveStep, at most stepBound steps, and returns what is wrong with the result
 // compared with the exact section, or an empty string.
-QString SolveAndCheck(TCubeFixture& f, int stepBound = 30, TNearMatch near = TNearMatch::Sides);
+QString solveAndCheck(CubeFixture& f, int stepBound = 30, NearMatch near = NearMatch::Sides);
 
 // The given points and their location codes, for a failure message.
-QString TaskText(const TKocka& c);
+QString taskText(const Cube& c);

@@ -9,48 +9,48 @@
 #include <string>
 #include <thread>
 
-class TWatchdog {
+class Watchdog {
   public:
-    explicit TWatchdog(std::chrono::seconds limit) : Limit(limit), Thread([this] { Watch(); }) {}
-    ~TWatchdog() {
+    explicit Watchdog(std::chrono::seconds limit) : limit(limit), thread([this] { watch(); }) {}
+    ~Watchdog() {
         {
-            const std::lock_guard lock(Mutex);
-            Stop = true;
+            const std::lock_guard lock(mutex);
+            stop = true;
         }
-        Wake.notify_all();
-        Thread.join();
+        wake.notify_all();
+        thread.join();
     }
-    TWatchdog(const TWatchdog&) = delete;
-    TWatchdog& operator=(const TWatchdog&) = delete;
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
 
     // What runs from now on; restarts the clock.
-    void Progress(std::string where) {
-        const std::lock_guard lock(Mutex);
-        Where = std::move(where);
-        ++Count;
-        Wake.notify_all();
+    void progress(std::string where) {
+        const std::lock_guard lock(mutex);
+        where = std::move(where);
+        ++count;
+        wake.notify_all();
     }
 
   private:
-    void Watch() {
-        std::unique_lock lock(Mutex);
-        while (!Stop) {
-            const unsigned long seen = Count;
-            if (Wake.wait_for(lock, Limit, [&] { return Stop || Count != seen; }))
+    void watch() {
+        std::unique_lock lock(mutex);
+        while (!stop) {
+            const unsigned long seen = count;
+            if (wake.wait_for(lock, limit, [&] { return stop || count != seen; }))
                 continue;
             // A hang cannot be failed from its own thread; abort so that the run fails at once.
             std::fprintf(stderr, "HANG: no progress for %lld s in %s\n",
-                         static_cast<long long>(Limit.count()), Where.c_str());
+                         static_cast<long long>(limit.count()), where.c_str());
             std::fflush(stderr);
             std::abort();
         }
     }
 
-    std::chrono::seconds Limit;
-    std::mutex Mutex;
-    std::condition_variable Wake;
-    std::string Where = "start";
-    unsigned long Count = 0;
-    bool Stop = false;
-    std::thread Thread; // last: starts once the rest is ready
+    std::chrono::seconds limit;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::string where = "start";
+    unsigned long count = 0;
+    bool stop = false;
+    std::thread thread; // last: starts once the rest is ready
 };

@@ -1,53 +1,55 @@
 // The real main window fixture: texts copied into a temporary folder that is also the current folder.
 #include "window_fixture.h"
 
-#include "platform/picture_control.h"
-#include "scene/t3dmain.h"
+#include "platform/picture_widget.h"
+#include "scene/scene.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 #include <cmath>
 
-TWindowFixture::TWindowFixture(const QByteArray& settingsBytes, bool runFormCreate, uint64_t seed) : Random(seed) {
-    Previous = SetErrorReporter([this](const QString& text) { Errors.append(text); });
+WindowFixture::WindowFixture(const QByteArray& settingsBytes, bool startAtOnce, uint64_t seed) : random(seed) {
+    previous = setErrorReporter([this](const QString& text) { errors.append(text); });
     const QDir data(QStringLiteral(TOVMAR_DATA_DIR));
     for (const QString& name : data.entryList({QStringLiteral("*.txt")}, QDir::Files))
-        QFile::copy(data.filePath(name), Dir.filePath(name));
+        QFile::copy(data.filePath(name), dir.filePath(name));
     if (!settingsBytes.isNull()) {
-        QFile f(SettingsPath());
+        QFile f(settingsPath());
         if (f.open(QIODevice::WriteOnly))
             f.write(settingsBytes);
     }
-    PreviousDir = QDir::currentPath();
-    QDir::setCurrent(Dir.path());
-    TForm1Options options;
-    options.SettingsFile = SettingsPath();
-    options.TextFolder = Dir.path();
-    options.RunFormCreate = runFormCreate;
-    Form = std::make_unique<TForm1>(&Random, options);
-    Form->show();
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    MainWindowOptions options;
+    options.settingsFile = settingsPath();
+    options.textFolder = dir.path();
+    options.startAtOnce = startAtOnce;
+    form = std::make_unique<MainWindow>(&random, options);
+    form->show();
     QApplication::processEvents();
 }
 
-TWindowFixture::~TWindowFixture() {
-    Form.reset();
-    QDir::setCurrent(PreviousDir);
-    SetErrorReporter(Previous);
+WindowFixture::~WindowFixture() {
+    form.reset();
+    QDir::setCurrent(previousDir);
+    setErrorReporter(previous);
 }
 
-QString TWindowFixture::SettingsPath() const { return Dir.filePath(QStringLiteral("Tovmar.ini")); }
+QString WindowFixture::settingsPath() const { return dir.filePath(QStringLiteral("Tovmar.ini")); }
 
-QByteArray TWindowFixture::SettingsFileBytes() const {
-    QFile f(SettingsPath());
+QByteArray WindowFixture::settingsFileBytes() const {
+    QFile f(settingsPath());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QPoint TWindowFixture::PixelOf(const T3DVektor& p) const {
-    const T2DVektor s = Form->Main3D->ToScreen(p);
+QPoint WindowFixture::pixelOf(const Vector3& p) const {
+    const Vector2 s = form->scene()->toScreen(p);
     return QPoint(static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)));
 }
 
-void TWindowFixture::ClickPicture(QPoint pixel, Qt::MouseButton button) {
-    QTest::mouseClick(Form->Image1, button, Qt::NoModifier, pixel);
+void WindowFixture::clickPicture(QPoint pixel, Qt::MouseButton button) {
+    QTest::mouseClick(picture(), button, Qt::NoModifier, pixel);
 }
+
+PictureWidget* WindowFixture::picture() const { return form->findChild<PictureWidget*>(QStringLiteral("picture")); }

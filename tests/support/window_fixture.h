@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "cube/random.h"
+#include "cube/random_source.h"
 #include "platform/error_handler.h"
 
 #include <QByteArray>
@@ -11,27 +11,33 @@
 #include <QTemporaryDir>
 #include <memory>
 
-struct T3DVektor;
+struct Vector3;
+class PictureWidget;
 
-class TWindowFixture {
+class WindowFixture {
 public:
     // settingsBytes: the content of Tovmar.ini before start; null means no file.
-    explicit TWindowFixture(const QByteArray& settingsBytes = QByteArray(), bool runFormCreate = true,
+    explicit WindowFixture(const QByteArray& settingsBytes = QByteArray(), bool startAtOnce = true,
                             uint64_t seed = 7);
-    ~TWindowFixture();
+    ~WindowFixture();
 
-    QString SettingsPath() const;
-    QByteArray SettingsFileBytes() const;
+    QString settingsPath() const;
+    QByteArray settingsFileBytes() const;
     // The picture pixel (rounded) where a space point is drawn now.
-    QPoint PixelOf(const T3DVektor& p) const;
-    void ClickPicture(QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
+    QPoint pixelOf(const Vector3& p) const;
+    void clickPicture(QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
+    PictureWidget* picture() const;
+    // A control of the main window by its object name.
+    template <typename T = QWidget> T* control(const char* name) const {
+        return form->findChild<T*>(QLatin1String(name));
+    }
 
-    QTemporaryDir Dir;
-    TRandom Random;
-    QStringList Errors; // what the general error handler would have shown
-    std::unique_ptr<TForm1> Form;
+    QTemporaryDir dir;
+    RandomSource random;
+    QStringList errors; // what the general error handler would have shown
+    std::unique_ptr<MainWindow> form;
 
 private:
-    TErrorReporter Previous;
-    QString PreviousDir;
+    ErrorReporter previous;
+    QString previousDir;
 };
