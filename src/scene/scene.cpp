@@ -34,7 +34,7 @@ void Scene::setEdges(std::vector<std::pair<Vector3, Vector3>> edges) {
 
 // The drawn objects are a view of the construction: rebuilt when it has changed, in the order in which they
 // overlap (lines under segments under points).
-void Scene::syncObjects() {
+void Scene::syncObjects() const {
     if (m_objectsBuilt && m_syncedRevision == m_construction->revision())
         return;
     m_places.clear(); // they point into the old objects
@@ -55,22 +55,24 @@ void Scene::syncObjects() {
     m_objectsBuilt = true;
 }
 
-int Scene::objectCount() {
+int Scene::objectCount() const {
     syncObjects();
     return int(m_objects.size());
 }
 
-SceneObject* Scene::object(int i) {
+const SceneObject* Scene::object(int i) const {
     syncObjects();
     return m_objects[size_t(i)].get();
 }
 
-int Scene::lineCount() {
+int Scene::lineCount() const {
     syncObjects();
     return m_lineCount;
 }
 
-Line* Scene::lineObject(int i) {
+const Line* Scene::lineObject(int i) const { return line(i); }
+
+Line* Scene::line(int i) const {
     syncObjects();
     return static_cast<Line*>(m_objects[size_t(i)].get());
 }
@@ -87,15 +89,15 @@ void Scene::buildPlaces() {
     std::vector<LinePiece> pieces;
     pieces.reserve(size_t(m_lineCount));
     for (int i = 0; i < m_lineCount; ++i) {
-        Line& line = *lineObject(i);
-        line.project(m_projection);
-        pieces.emplace_back(line);
+        Line& piece = *line(i);
+        piece.project(m_projection);
+        pieces.emplace_back(piece);
     }
     for (int i = 0; i < m_lineCount; ++i)
         for (int j = i + 1; j < m_lineCount; ++j) {
             Vector2 screen;
             if (crossPieces(pieces[size_t(i)], pieces[size_t(j)], screen))
-                m_places.push_back(std::make_unique<Crossing>(lineObject(i), lineObject(j), screen));
+                m_places.push_back(std::make_unique<Crossing>(line(i), line(j), screen));
         }
     m_placesValid = true;
 }

@@ -50,11 +50,11 @@ public:
 
     // The drawn objects in drawing order: construction lines, edges, section segments, given points, the other
     // section points. Built from the construction whenever it has changed.
-    int objectCount();
-    SceneObject* object(int i);
+    int objectCount() const;
+    const SceneObject* object(int i) const;
     // Lines and segments come first in the drawing order.
-    Line* lineObject(int i);
-    int lineCount();
+    int lineCount() const;
+    const Line* lineObject(int i) const;
 
     // Places: the scene's points first, then the crossings of drawn lines. Built when a tool needs them.
     void buildPlaces();
@@ -91,7 +91,9 @@ public:
     ToolMode toolMode() const { return m_toolMode; }
 
 private:
-    void syncObjects();
+    // The drawn objects are a cache of the construction, brought up to date before every use.
+    void syncObjects() const;
+    Line* line(int i) const;
     void viewChanged();
     void startTimer(void (Scene::*tick)());
     void showText(int n);
@@ -103,13 +105,14 @@ private:
     Vector2& axis(int i);
 
     Construction* m_construction;
-    unsigned long long m_syncedRevision = 0;
-    bool m_objectsBuilt = false;
     std::vector<std::pair<Vector3, Vector3>> m_edges;
-    std::vector<std::unique_ptr<SceneObject>> m_objects;
-    int m_lineCount = 0; // lines and segments at the front of m_objects
-    std::vector<std::unique_ptr<Crossing>> m_places;
-    bool m_placesValid = false;
+    mutable unsigned long long m_syncedRevision = 0;
+    mutable bool m_objectsBuilt = false;
+    mutable std::vector<std::unique_ptr<SceneObject>> m_objects;
+    mutable int m_lineCount = 0; // lines and segments at the front of m_objects
+    // Places point into the objects: a new sync drops them.
+    mutable std::vector<std::unique_ptr<Crossing>> m_places;
+    mutable bool m_placesValid = false;
 
     Picture* m_picture;
     Bitmap m_backBuffer;

@@ -97,7 +97,7 @@ int Scene::pickLine(Vector2 click) {
     double best = kPickRadius;
     int pick = -1;
     for (int i = 0; i < lineCount(); ++i) {
-        const double d = screenDistance(*lineObject(i), click, m_projection);
+        const double d = screenDistance(*line(i), click, m_projection);
         if (d < best) {
             best = d;
             pick = i;
