@@ -19,17 +19,18 @@ Vector3 normalized(Vector3 v) {
 double segmentDistance(Vector3 p, Vector3 a, Vector3 b) {
     const Vector3 d = b - a;
     const double t = std::clamp(dot(p - a, d) / dot(d, d), 0.0, 1.0);
-    return distance(p, a + ((d * t)));
+    return distance(p, a + d * t);
 }
 
 QString text(Vector3 p) {
     return QStringLiteral("(%1, %2, %3)").arg(p.x, 0, 'g', 9).arg(p.y, 0, 'g', 9).arg(p.z, 0, 'g', 9);
 }
 
+// The red segments as the scene draws them.
 QList<const Segment*> redSegments(const Scene& scene) {
     QList<const Segment*> red;
-    for (int i = 0; i < scene.objectCount; ++i)
-        if (auto* s = dynamic_cast<const Segment*>(scene.objects[i].get()); s && s->Kind == Segment::kSection)
+    for (int i = 0; i < scene.objectCount(); ++i)
+        if (auto* s = dynamic_cast<const Segment*>(scene.object(i)); s && s->kind() == Segment::Kind::Section)
             red.append(s);
     return red;
 }
@@ -41,39 +42,39 @@ double Section::planeDistance(Vector3 p) const {
 
 Section sectionOf(const Cube& c) {
     Section s;
-    const Vector3 p0 = c.sectionPos[0];
+    const Construction& k = c.construction();
+    const Vector3 p0 = k.sectionPoint(0).position;
     s.origin = p0;
-    s.normal = normalized(cross(c.sectionPos[1] - p0, c.sectionPos[2] - p0));
+    s.normal = normalized(cross(k.sectionPoint(1).position - p0, k.sectionPoint(2).position - p0));
     auto side = [&](Vector3 v) { return dot(v - p0, s.normal); };
-    for (const Vector3& v : c.vertices)
-        if (std::fabs(side(v)) < kVertexOnPlane)
-            s.corners.append(v);
+    for (int v = 0; v < 8; ++v)
+        if (std::fabs(side(c.vertex(v))) < kVertexOnPlane)
+            s.corners.append(c.vertex(v));
     for (int e = 0; e < 12; ++e) {
-        const Vector3 a = c.vertices[kEdgeVertices[e][0]];
-        const Vector3 b = c.vertices[kEdgeVertices[e][1]];
+        const Vector3 a = c.vertex(kEdgeVertices[e][0]);
+        const Vector3 b = c.vertex(kEdgeVertices[e][1]);
         const double sa = side(a), sb = side(b);
         if (std::fabs(sa) >= kVertexOnPlane && std::fabs(sb) >= kVertexOnPlane && (sa < 0) != (sb < 0))
-            s.corners.append(a + ((((b - a)) * (sa / (sa - sb)))));
+            s.corners.append(a + (b - a) * (sa / (sa - sb)));
     }
     if (s.corners.size() < 3) // no plane: given points that coincide or lie on one line
         return s;
     // Convex and planar: sorting by angle about the centroid gives the order around it.
     Vector3 centre{0, 0, 0};
     for (const Vector3& p : s.corners)
-        centre = centre + ((p * (1.0 / s.corners.size())));
+        centre = centre + p * (1.0 / s.corners.size());
     const Vector3 u = normalized(s.corners[0] - centre);
     const Vector3 w = cross(s.normal, u);
     auto angle = [&](Vector3 p) { return std::atan2(dot(p - centre, w), dot(p - centre, u)); };
-    std::sort(s.corners.begin(), s.corners.end(),
-              [&](Vector3 a, Vector3 b) { return angle(a) < angle(b); });
+    std::sort(s.corners.begin(), s.corners.end(), [&](Vector3 a, Vector3 b) { return angle(a) < angle(b); });
 
     // A corner that the solver would snap is that vertex; corners snapped to one vertex merge.
     QList<Vector3> corners;
     for (Vector3 p : s.corners) {
-        for (const Vector3& v : c.vertices)
-            if (const double d = distance(p, v); d < kSnapReach + kSectionTolerance) {
-                s.NearVertex = s.NearVertex || d > kSectionTolerance;
-                p = v;
+        for (int v = 0; v < 8; ++v)
+            if (const double d = distance(p, c.vertex(v)); d < kSnapReach + kSectionTolerance) {
+                s.nearVertex = s.nearVertex || d > kSectionTolerance;
+                p = c.vertex(v);
             }
         if (corners.isEmpty() || distance(corners.last(), p) >= kSectionTolerance)
             corners.append(p);
@@ -98,19 +99,18 @@ QString compareOutlines(const Section& s, const QList<const Segment*>& red, doub
     auto toRed = [&](Vector3 p) {
         double d = INFINITY;
         for (const Segment* r : red)
-            d = std::min(d, segmentDistance(p, r->A, r->B));
+            d = std::min(d, segmentDistance(p, r->a(), r->b()));
         return d;
     };
     for (const Segment* r : red)
         for (int i = 0; i <= kSamples; ++i)
-            if (const Vector3 p = r->A + ((((r->B - r->A)) * (double(i) / kSamples)));
+            if (const Vector3 p = r->a() + (r->b() - r->a()) * (double(i) / kSamples);
                 toOutline(p) >= tolerance)
                 return QStringLiteral("red segment %1-%2 strays from the outline at %3")
-                    .arg(text(r->A), text(r->B), text(p));
+                    .arg(text(r->a()), text(r->b()), text(p));
     for (qsizetype k = 0; k < s.corners.size(); ++k)
         for (int i = 0; i <= kSamples; ++i)
-            if (const Vector3 p =
-                    s.corner(k) + (((((s.corner(k + 1)) - s.corner(k))) * (double(i) / kSamples)));
+            if (const Vector3 p = s.corner(k) + (s.corner(k + 1) - s.corner(k)) * (double(i) / kSamples);
                 toRed(p) >= tolerance)
                 return QStringLiteral("outline at %1 not drawn").arg(text(p));
     return {};
@@ -118,11 +118,12 @@ QString compareOutlines(const Section& s, const QList<const Segment*>& red, doub
 } // namespace
 
 QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
-    Cube& c = *f.Cube;
+    Cube& c = *f.cube;
+    const Construction& k = f.construction;
     const Section s = sectionOf(c);
     if (s.corners.size() < 3)
         return QStringLiteral("the given points fix no plane");
-    const double tolerance = s.NearVertex ? kNearSectionTolerance : kSectionTolerance;
+    const double tolerance = s.nearVertex ? kNearSectionTolerance : kSectionTolerance;
 
     int steps = 0;
     while (steps < stepBound && c.solveStep())
@@ -131,38 +132,38 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
         return QStringLiteral("the solver does not stop");
     if (!c.sectionComplete())
         return QStringLiteral("incomplete after %1 steps").arg(steps);
-    if (c.sectionCount > Cube::kMaxSection)
-        return QStringLiteral("%1 section points").arg(c.sectionCount);
+    if (k.sectionPointCount() > Construction::kMaxSectionPoints)
+        return QStringLiteral("%1 section points").arg(k.sectionPointCount());
 
-    for (int i = 0; i < c.sectionCount; ++i) {
-        const Vector3 p = c.sectionPos[i];
-        const int code = c.sectionEdge[i];
+    for (int i = 0; i < k.sectionPointCount(); ++i) {
+        const Vector3 p = k.sectionPoint(i).position;
+        const Location code = k.sectionPoint(i).location;
         if (s.planeDistance(p) >= tolerance)
             return QStringLiteral("point %1 %2 off the plane").arg(i).arg(text(p));
         const bool onPlace = code >= 0
-                                 ? segmentDistance(p, c.Edges[code]->A, c.Edges[code]->B) < kSectionTolerance
-                                 : distance(p, c.vertices[-1 - code]) == 0;
+                                 ? segmentDistance(p, c.edge(code).a(), c.edge(code).b()) < kSectionTolerance
+                                 : distance(p, c.vertex(-1 - code)) == 0;
         if (!onPlace)
             return QStringLiteral("point %1 %2 not at its code %3").arg(i).arg(text(p)).arg(code);
     }
 
-    if (s.NearVertex && near == NearMatch::Outline)
-        return compareOutlines(s, redSegments(*f.Scene), tolerance);
+    if (s.nearVertex && near == NearMatch::Outline)
+        return compareOutlines(s, redSegments(*f.scene), tolerance);
 
     // Every red segment lies along one side; together they cover every side.
     QList<QList<QPair<double, double>>> covered(s.corners.size());
-    for (const Segment* r : redSegments(*f.Scene)) {
+    for (const Segment* r : redSegments(*f.scene)) {
         qsizetype side = -1;
         for (qsizetype k = 0; k < s.corners.size() && side == -1; ++k)
-            if (segmentDistance(r->A, s.corner(k), s.corner(k + 1)) < tolerance &&
-                segmentDistance(r->B, s.corner(k), s.corner(k + 1)) < tolerance)
+            if (segmentDistance(r->a(), s.corner(k), s.corner(k + 1)) < tolerance &&
+                segmentDistance(r->b(), s.corner(k), s.corner(k + 1)) < tolerance)
                 side = k;
         if (side == -1)
-            return QStringLiteral("red segment %1-%2 off the boundary").arg(text(r->A), text(r->B));
+            return QStringLiteral("red segment %1-%2 off the boundary").arg(text(r->a()), text(r->b()));
         const Vector3 a = s.corner(side);
-        const Vector3 d = (s.corner(side + 1)) - a;
-        const double t0 = dot(r->A - a, d) / dot(d, d);
-        const double t1 = dot(r->B - a, d) / dot(d, d);
+        const Vector3 d = s.corner(side + 1) - a;
+        const double t0 = dot(r->a() - a, d) / dot(d, d);
+        const double t1 = dot(r->b() - a, d) / dot(d, d);
         covered[side].append(qMakePair(std::min(t0, t1), std::max(t0, t1)));
     }
     for (qsizetype k = 0; k < s.corners.size(); ++k) {
@@ -182,6 +183,7 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
 QString taskText(const Cube& c) {
     QString t;
     for (int i = 0; i < 3; ++i)
-        t += text(c.sectionPos[i]) + QStringLiteral(" on edge %1; ").arg(c.sectionEdge[i]);
+        t += text(c.construction().sectionPoint(i).position) +
+             QStringLiteral(" on edge %1; ").arg(c.construction().sectionPoint(i).location);
     return t;
 }

@@ -9,16 +9,16 @@
 
 // The plane through the three given points and the convex polygon in which it cuts the cube.
 struct Section {
-    Vector3 origin, normal; // unit normal
-    QList<Vector3> corners; // in order around the polygon
-    bool NearVertex = false;  // a corner lies within snapping reach of a vertex, not at it
+    Vector3 origin, normal;  // unit normal
+    QList<Vector3> corners;  // in order around the polygon
+    bool nearVertex = false; // a corner lies within snapping reach of a vertex, not at it
 
     double planeDistance(Vector3 p) const;
     Vector3 corner(qsizetype i) const { return corners[i % corners.size()]; }
 };
 
 // Cube units (edge 20). The solver's points are crossings of lines through earlier section points;
-// Intersect refuses lines whose angle has a sine below 0.001, so rounding (1e-16 relative on
+// Line::intersect refuses lines whose angle has a sine below 0.001, so rounding (1e-16 relative on
 // coordinates of at most some 1e4 for an outside point) stays below 1e-9. A wrong construction, a
 // wrong edge or a parallel in the wrong face, misses by far more than 1e-6.
 constexpr double kSectionTolerance = 1e-6;
@@ -29,7 +29,8 @@ constexpr double kSectionTolerance = 1e-6;
 // drawn from a snapped vertex, misses by whole units.
 constexpr double kNearSectionTolerance = 0.1;
 
-// The exact section of the task in the cube's given points (slots 0..2 of the section record).
+// The exact section of the task in the cube's given points (the first three section points of its
+// construction).
 Section sectionOf(const Cube& c);
 
 // How a section that passes near a vertex is compared with the exact one, within kNearSectionTolerance.
@@ -39,7 +40,7 @@ enum class NearMatch {
              // that a segment may cut off a corner too small to matter
 };
 
-// Solves with repeated SolveStep, at most stepBound steps, and returns what is wrong with the result
+// Solves with repeated solveStep, at most stepBound steps, and returns what is wrong with the result
 // compared with the exact section, or an empty string.
 QString solveAndCheck(CubeFixture& f, int stepBound = 30, NearMatch near = NearMatch::Sides);
 
