@@ -1,5 +1,6 @@
 // Checks the cube: its construction, its topology tables against the geometry, and its small shared queries.
 #include "cube_fixture.h"
+#include "geometry/crossing.h"
 #include "geometry/line.h"
 
 #include <QtTest>
@@ -25,12 +26,12 @@ bool inPlane(Vector3 v, Plane p) {
     return coord(v, p.coordinate) == p.value;
 }
 
-// Geometry of the default cube's edges, read from the segments the cube put into the scene.
+// Geometry of the default cube's edges, read from the cube's edge segments.
 struct EdgeGeometry {
     explicit EdgeGeometry(const Cube& cube) {
         for (int e = 0; e < 12; ++e) {
-            A[e] = cube.Edges[e]->A;
-            B[e] = cube.Edges[e]->B;
+            A[e] = cube.edge(e).a();
+            B[e] = cube.edge(e).b();
         }
     }
     Vector3 direction(int e) const { return B[e] - A[e]; }
@@ -49,6 +50,29 @@ struct EdgeGeometry {
     // Neither parallel nor meeting: their lines do not lie in one plane.
     bool skew(int e, int f) const { return dot(cross(direction(e), direction(f)), A[f] - A[e]) != 0; }
     Vector3 A[12], B[12];
+};
+
+// A point at a location code: the vertex, or the middle of the edge.
+SectionPoint pointAt(const Cube& cube, Location code) {
+    if (code < 0)
+        return {cube.vertex(-1 - code), code};
+    return {(cube.edge(code).a() + cube.edge(code).b()) * 0.5, code};
+}
+
+// Records points at the codes as the given points.
+void giveAt(CubeFixture& f, const QList<int>& codes) {
+    for (int code : codes)
+        f.construction.appendGivenPoint(pointAt(*f.cube, code));
+}
+
+// A place the mark tool picked, standing for a known space point.
+class FixedPlace : public Crossing {
+  public:
+    explicit FixedPlace(Vector3 p) : m_p(p) {}
+    std::optional<Vector3> spacePoint() const override { return m_p; }
+
+  private:
+    Vector3 m_p;
 };
 
 } // namespace
@@ -80,17 +104,22 @@ class tst_CubeModel : public QObject {
 
 void tst_CubeModel::construction() {
     CubeFixture f;
-    const Cube& cube = *f.Cube;
-    QVERIFY(same(cube.vertices[5], Vector3(10, -10, 10)));
-    QVERIFY(same(cube.Edges[7]->A, Vector3(10, 10, -10)));
-    QVERIFY(same(cube.Edges[7]->B, Vector3(10, 10, 10)));
-    QCOMPARE(f.Scene->objectCount, 12);
+    const Cube& cube = *f.cube;
+    QVERIFY(same(cube.vertex(5), Vector3{10, -10, 10}));
+    QVERIFY(same(cube.edge(7).a(), Vector3{10, 10, -10}));
+    QVERIFY(same(cube.edge(7).b(), Vector3{10, 10, 10}));
+    // The scene draws the cube's twelve edges and nothing else.
+    QCOMPARE(f.scene->objectCount(), 12);
     for (int e = 0; e < 12; ++e) {
-        QVERIFY(f.Scene->objects[e].get() == cube.Edges[e]);
-        QCOMPARE(cube.Edges[e]->Kind, Segment::kEdge);
+        const auto* drawn = dynamic_cast<const Segment*>(f.scene->object(e));
+        QVERIFY(drawn);
+        QCOMPARE(drawn->kind(), Segment::Kind::Edge);
+        QVERIFY(same(drawn->a(), cube.edge(e).a()));
+        QVERIFY(same(drawn->b(), cube.edge(e).b()));
+        QCOMPARE(cube.edge(e).kind(), Segment::Kind::Edge);
     }
-    QCOMPARE(cube.givenCount, 0);
-    QCOMPARE(cube.sectionCount, 0);
+    QCOMPARE(f.construction.givenCount(), 0);
+    QCOMPARE(f.construction.sectionPointCount(), 0);
     QVERIFY(!cube.hasThreePoints());
 }
 
@@ -98,14 +127,14 @@ void tst_CubeModel::vertices_data() {
     QTest::addColumn<int>("v");
     QTest::addColumn<Vector3>("position");
 
-    QTest::newRow("0") << 0 << Vector3(-10, -10, -10);
-    QTest::newRow("1") << 1 << Vector3(10, -10, -10);
-    QTest::newRow("2") << 2 << Vector3(-10, 10, -10);
-    QTest::newRow("3") << 3 << Vector3(10, 10, -10);
-    QTest::newRow("4") << 4 << Vector3(-10, -10, 10);
-    QTest::newRow("5") << 5 << Vector3(10, -10, 10);
-    QTest::newRow("6") << 6 << Vector3(-10, 10, 10);
-    QTest::newRow("7") << 7 << Vector3(10, 10, 10);
+    QTest::newRow("0") << 0 << Vector3{-10, -10, -10};
+    QTest::newRow("1") << 1 << Vector3{10, -10, -10};
+    QTest::newRow("2") << 2 << Vector3{-10, 10, -10};
+    QTest::newRow("3") << 3 << Vector3{10, 10, -10};
+    QTest::newRow("4") << 4 << Vector3{-10, -10, 10};
+    QTest::newRow("5") << 5 << Vector3{10, -10, 10};
+    QTest::newRow("6") << 6 << Vector3{-10, 10, 10};
+    QTest::newRow("7") << 7 << Vector3{10, 10, 10};
 }
 
 void tst_CubeModel::vertices() {
@@ -113,19 +142,19 @@ void tst_CubeModel::vertices() {
     QFETCH(Vector3, position);
 
     CubeFixture f;
-    QVERIFY(same(f.Cube->vertices[v], position));
+    QVERIFY(same(f.cube->vertex(v), position));
 }
 
 // Edges join vertices one edge length apart along one axis; each vertex holds exactly the edges that end
 // there; two edges are neighbours exactly when they lie in one face plane.
 void tst_CubeModel::edgeTables() {
     CubeFixture f;
-    const Cube& cube = *f.Cube;
+    const Cube& cube = *f.cube;
     const EdgeGeometry g(cube);
     int perAxis[3] = {};
     for (int e = 0; e < 12; ++e) {
-        QVERIFY(same(g.A[e], cube.vertices[kEdgeVertices[e][0]]));
-        QVERIFY(same(g.B[e], cube.vertices[kEdgeVertices[e][1]]));
+        QVERIFY(same(g.A[e], cube.vertex(kEdgeVertices[e][0])));
+        QVERIFY(same(g.B[e], cube.vertex(kEdgeVertices[e][1])));
         const Vector3 d = g.direction(e);
         QCOMPARE(dot(d, d), 400.0);
         for (int k = 0; k < 3; ++k)
@@ -156,7 +185,7 @@ void tst_CubeModel::edgeTables() {
     for (int v = 0; v < 8; ++v) {
         EdgeSet atVertex = 0;
         for (int e = 0; e < 12; ++e)
-            if (same(g.A[e], cube.vertices[v]) || same(g.B[e], cube.vertices[v]))
+            if (same(g.A[e], cube.vertex(v)) || same(g.B[e], cube.vertex(v)))
                 atVertex |= EdgeSet(1u << e);
         QCOMPARE(kVertexEdges[v], atVertex);
     }
@@ -177,15 +206,15 @@ void tst_CubeModel::faceTables() {
     QFETCH(int, face);
 
     CubeFixture f;
-    const Cube& cube = *f.Cube;
+    const Cube& cube = *f.cube;
     const EdgeGeometry g(cube);
     const Plane plane = kFacePlanes[face];
 
-    EdgeSet inPlane = 0;
+    EdgeSet edgesInPlane = 0;
     for (int e = 0; e < 12; ++e)
         if (g.inPlane(e, plane))
-            inPlane |= EdgeSet(1u << e);
-    QCOMPARE(kFaceEdges[face], inPlane);
+            edgesInPlane |= EdgeSet(1u << e);
+    QCOMPARE(kFaceEdges[face], edgesInPlane);
 
     // The opposite face is the parallel plane on the other side.
     const Plane opposite = kFacePlanes[5 - face];
@@ -198,9 +227,9 @@ void tst_CubeModel::faceTables() {
     for (int k = 0; k < 4; ++k) {
         const int v = kFaceVertices[face][k];
         const int next = kFaceVertices[face][(k + 1) % 4];
-        QVERIFY(inPlane(cube.vertices[v], plane));
+        QVERIFY(inPlane(cube.vertex(v), plane));
         seen.insert(v);
-        const Vector3 step = cube.vertices[next] - cube.vertices[v];
+        const Vector3 step = cube.vertex(next) - cube.vertex(v);
         QCOMPARE(dot(step, step), 400.0);
     }
     QCOMPARE(seen.size(), size_t(4));
@@ -210,7 +239,7 @@ void tst_CubeModel::faceTables() {
 // twice.
 void tst_CubeModel::parallelPairs() {
     CubeFixture f;
-    const EdgeGeometry g(*f.Cube);
+    const EdgeGeometry g(*f.cube);
     int perFace[6] = {};
     for (int row = 0; row < 12; ++row) {
         const int e = kParallelPairs[row][0], other = kParallelPairs[row][1];
@@ -229,7 +258,7 @@ void tst_CubeModel::parallelPairs() {
 // The table lists every triple of pairwise skew edges, found here by brute force.
 void tst_CubeModel::skewTriples() {
     CubeFixture f;
-    const EdgeGeometry g(*f.Cube);
+    const EdgeGeometry g(*f.cube);
     std::set<std::set<int>> found;
     for (int a = 0; a < 12; ++a)
         for (int b = a + 1; b < 12; ++b)
@@ -272,10 +301,8 @@ void tst_CubeModel::commonEdge() {
     QFETCH(int, edge);
 
     CubeFixture f;
-    Cube& cube = *f.Cube;
-    for (int i = 0; i < codes.size(); ++i)
-        cube.sectionEdge[i] = codes[i];
-    cube.sectionCount = codes.size();
+    const Cube& cube = *f.cube;
+    giveAt(f, codes);
     const int actual = codes.size() == 1   ? cube.commonEdge({0})
                        : codes.size() == 2 ? cube.commonEdge({0, 1})
                                            : cube.commonEdge({0, 1, 2});
@@ -300,10 +327,8 @@ void tst_CubeModel::commonFace() {
     QFETCH(int, face);
 
     CubeFixture f;
-    Cube& cube = *f.Cube;
-    for (int i = 0; i < codes.size(); ++i)
-        cube.sectionEdge[i] = codes[i];
-    cube.sectionCount = codes.size();
+    const Cube& cube = *f.cube;
+    giveAt(f, codes);
     const int actual = codes.size() == 1   ? cube.commonFace({0})
                        : codes.size() == 2 ? cube.commonFace({0, 1})
                                            : cube.commonFace({0, 1, 2});
@@ -325,91 +350,95 @@ void tst_CubeModel::pointOnFace() {
     QFETCH(QList<int>, faces);
 
     CubeFixture f;
-    f.Cube->sectionEdge[2] = code;
-    f.Cube->sectionCount = 3;
+    giveAt(f, {-1, 0, code});
     for (int face = 0; face < 6; ++face)
-        QVERIFY2(f.Cube->pointOnFace(2, face) == faces.contains(face), qPrintable(QString::number(face)));
+        QVERIFY2(f.cube->pointOnFace(2, face) == faces.contains(face), qPrintable(QString::number(face)));
 }
 
+// A marked section point within 0.01 (strictly) of a vertex becomes that vertex; points recorded before it
+// are left alone.
 void tst_CubeModel::snapToVertices_data() {
-    QTest::addColumn<Vector3>("offset"); // from vertex 3
-    QTest::addColumn<int>("slot");
-    QTest::addColumn<int>("first");
+    QTest::addColumn<Vector3>("offset");      // from vertex 3, on its edge 7 within marking reach
+    QTest::addColumn<bool>("recordedBefore"); // the point is a given point, and another point is marked
     QTest::addColumn<bool>("snaps");
 
-    QTest::newRow("0.009 away, given slot") << Vector3(0, 0, 0.009) << 1 << 0 << true;
-    QTest::newRow("0.009 away, diagonally") << Vector3(-0.005, -0.005, 0.005) << 2 << 2 << true;
-    QTest::newRow("0.009 away, first section slot") << Vector3(0, 0, 0.009) << 3 << 3 << true;
-    QTest::newRow("exactly 0.01 away") << Vector3(0, 0, 0.01) << 1 << 0 << false;
-    QTest::newRow("0.009 away, before first") << Vector3(0, 0, 0.009) << 1 << 2 << false;
+    QTest::newRow("0.009 away along the edge") << Vector3{0, 0, 0.009} << false << true;
+    QTest::newRow("0.009 away, diagonally") << Vector3{-0.0006, -0.0006, 0.00896} << false << true;
+    QTest::newRow("exactly 0.01 away") << Vector3{0, 0, 0.01} << false << false;
+    // Each coordinate nearer than 0.01, the distance beyond it.
+    QTest::newRow("just over 0.01 away, diagonally") << Vector3{-0.0007, 0, 0.00999} << false << false;
+    QTest::newRow("0.009 away, recorded before") << Vector3{0, 0, 0.009} << true << false;
 }
 
 void tst_CubeModel::snapToVertices() {
     QFETCH(Vector3, offset);
-    QFETCH(int, slot);
-    QFETCH(int, first);
+    QFETCH(bool, recordedBefore);
     QFETCH(bool, snaps);
 
     // Vertex 3 at the space origin, so that a distance of exactly 0.01 survives the arithmetic.
-    MemoryPicture picture(621, 469);
-    Scene scene(&picture, {}, nullptr);
-    Cube cube(&scene, Vector3(-20, -20, 0), 20);
-    QVERIFY(same(cube.vertices[3], Vector3(0, 0, 0)));
+    Construction construction;
+    Cube cube(&construction, Vector3{-20, -20, 0}, 20);
+    QVERIFY(same(cube.vertex(3), Vector3{0, 0, 0}));
 
-    const Vector3 untouched = Vector3(5, 5, 5);
-    for (int i = 0; i < 5; ++i) {
-        cube.sectionPos[i] = untouched;
-        cube.sectionEdge[i] = 2;
-    }
-    cube.givenPos.fill(untouched);
-    cube.sectionPos[slot] = cube.givenPos[qMin(slot, 3)] = offset;
-    cube.sectionEdge[slot] = 7; // vertex 3's edge along z
-    cube.sectionCount = 5;
+    // The plane through the offset point, falling by a quarter along x and y; where it meets the vertical
+    // edges 2, 4 and 6 (edge 7 holds the offset point). Vertex 3 lies 0.008 and more off it.
+    auto height = [&](double x, double y) {
+        return offset.z - 0.25 * (x - offset.x) - 0.25 * (y - offset.y);
+    };
+    const SectionPoint onEdge2{{-20, -20, height(-20, -20)}, 2};
+    const SectionPoint onEdge4{{0, -20, height(0, -20)}, 4};
+    const SectionPoint onEdge6{{-20, 0, height(-20, 0)}, 6};
+    const SectionPoint atOffset{offset, 7};
 
-    cube.snapToVertices(first);
+    construction.appendGivenPoint(onEdge2);
+    construction.appendGivenPoint(recordedBefore ? atOffset : onEdge4);
+    construction.appendGivenPoint(onEdge6);
+    const int slot = recordedBefore ? 1 : 3;
+    const std::vector<SectionPoint> before = construction.sectionPoints();
+
+    QVERIFY(cube.markPoint(FixedPlace(recordedBefore ? onEdge4.position : offset)));
+    QCOMPARE(construction.sectionPointCount(), 4);
+    QCOMPARE(construction.currentMark(), 3);
     if (snaps) {
-        QVERIFY(same(cube.sectionPos[slot], cube.vertices[3]));
-        QCOMPARE(cube.sectionEdge[slot], -4);
-        // A given point's slot follows; the others are left alone.
-        QVERIFY(same(cube.givenPos[qMin(slot, 3)], slot < 3 ? cube.vertices[3] : offset));
+        QVERIFY(same(construction.sectionPoint(slot).position, cube.vertex(3)));
+        QCOMPARE(construction.sectionPoint(slot).location, -4);
     } else {
-        QVERIFY(same(cube.sectionPos[slot], offset));
-        QCOMPARE(cube.sectionEdge[slot], 7);
-        QVERIFY(same(cube.givenPos[qMin(slot, 3)], offset));
+        QVERIFY(same(construction.sectionPoint(slot).position, offset));
+        QCOMPARE(construction.sectionPoint(slot).location, 7);
     }
-    for (int i = 0; i < 5; ++i)
+    // The other points are left alone.
+    for (int i = 0; i < 3; ++i)
         if (i != slot) {
-            QVERIFY(same(cube.sectionPos[i], untouched));
-            QCOMPARE(cube.sectionEdge[i], 2);
-            if (i < 3)
-                QVERIFY(same(cube.givenPos[i], untouched));
+            QVERIFY(same(construction.sectionPoint(i).position, before[i].position));
+            QCOMPARE(construction.sectionPoint(i).location, before[i].location);
         }
+    if (recordedBefore) {
+        QVERIFY(same(construction.sectionPoint(3).position, onEdge4.position));
+        QCOMPARE(construction.sectionPoint(3).location, 4);
+    }
 }
 
 void tst_CubeModel::threePoints_data() {
-    QTest::addColumn<int>("given");
-    QTest::addColumn<bool>("collinear");
+    QTest::addColumn<QList<int>>("codes"); // of the given points
     QTest::addColumn<bool>("hasThree");
     QTest::addColumn<bool>("pointsCollinear");
 
-    QTest::newRow("none, collinear set") << 0 << true << false << false;
-    QTest::newRow("two, collinear set") << 2 << true << false << false;
-    QTest::newRow("two, collinear clear") << 2 << false << false << false;
-    QTest::newRow("three, a plane") << 3 << false << true << false;
-    QTest::newRow("three on an edge") << 3 << true << false << true;
+    QTest::newRow("none") << QList<int>{} << false << false;
+    QTest::newRow("two on one edge") << QList<int>{0, -2} << false << false;
+    QTest::newRow("two on no common edge") << QList<int>{0, 11} << false << false;
+    QTest::newRow("three, a plane") << QList<int>{0, 7, 9} << true << false;
+    QTest::newRow("three on an edge") << QList<int>{-1, 0, -2} << false << true;
 }
 
 void tst_CubeModel::threePoints() {
-    QFETCH(int, given);
-    QFETCH(bool, collinear);
+    QFETCH(QList<int>, codes);
     QFETCH(bool, hasThree);
     QFETCH(bool, pointsCollinear);
 
     CubeFixture f;
-    f.Cube->givenCount = f.Cube->sectionCount = given;
-    f.Cube->collinear = collinear;
-    QCOMPARE(f.Cube->hasThreePoints(), hasThree);
-    QCOMPARE(f.Cube->pointsCollinear(), pointsCollinear);
+    giveAt(f, codes);
+    QCOMPARE(f.cube->hasThreePoints(), hasThree);
+    QCOMPARE(f.cube->pointsCollinear(), pointsCollinear);
 }
 
 QTEST_MAIN(tst_CubeModel)
