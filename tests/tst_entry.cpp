@@ -2,12 +2,12 @@
 // task.
 #include "cube_fixture.h"
 #include "geometry/point.h"
+#include "geometry/projection.h"
 
 #include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QtTest>
-#include <algorithm>
 
 Q_DECLARE_METATYPE(Vector3)
 
@@ -17,42 +17,42 @@ namespace {
 // Vertex images:  V0 (150, 214)  V1 (350, 214)  V2 (150, 414)  V3 (350, 414)
 //                 V4 (270, 54)   V5 (470, 54)   V6 (270, 254)  V7 (470, 254)
 // Edge 0 runs along y = 214 from V0 to V1, one pixel per tenth of a unit; edge 9 (x = 270) crosses it.
+// The clicks go through this view; the scene keeps its own, which entry does not read.
 class EntryFixture : public CubeFixture {
   public:
-    explicit EntryFixture(QPointF originShift = {}, QPointF axisZ = {6, -8}) {
-        Scene->axisX = Vector2(10, 0);
-        Scene->axisY = Vector2(0, 10);
-        Scene->axisZ = Vector2(axisZ.x(), axisZ.y());
-        Scene->origin = Vector2(310 + originShift.x(), 234 + originShift.y());
+    explicit EntryFixture(QPointF originShift = {}, QPointF axisZ = {6, -8}) : view(scene->projection()) {
+        view.axisX = Vector2{10, 0};
+        view.axisY = Vector2{0, 10};
+        view.axisZ = Vector2{axisZ.x(), axisZ.y()};
+        view.origin = Vector2{310 + originShift.x(), 234 + originShift.y()};
     }
 
-    bool click(QPoint p) { return Cube->placePoint(p.x(), p.y()); }
+    bool click(QPoint p) { return cube->placePoint({double(p.x()), double(p.y())}, view); }
+
+    Projection view;
 };
 
-// What entry exposes, to tell that a click changed nothing. Slot 3 is scratch and left out.
+// The drawn points: kind and position, in drawing order.
+QList<QPair<Point::Kind, QList<double>>> drawnPoints(const Scene& scene) {
+    QList<QPair<Point::Kind, QList<double>>> points;
+    for (int i = 0; i < scene.objectCount(); ++i)
+        if (const auto* p = dynamic_cast<const Point*>(scene.object(i)))
+            points.append({p->kind(), {p->position().x, p->position().y, p->position().z}});
+    return points;
+}
+
+// What entry exposes, to tell that a click changed nothing: the record (with the flags derived from it) and
+// what the scene draws.
 struct EntryState {
-    explicit EntryState(const CubeFixture& f) {
-        const Cube& c = *f.Cube;
-        givenCount = c.givenCount;
-        sectionCount = c.sectionCount;
-        for (int i = 0; i < c.givenCount; ++i) {
-            pos.append({c.givenPos[i].x, c.givenPos[i].y, c.givenPos[i].z});
-            codes.append(c.sectionEdge[i]);
-            objects.append(c.givenObjects[i]);
-        }
-        collinear = c.collinear;
-        inOneFace = c.inOneFace;
-        for (int i = 0; i < f.Scene->objectCount; ++i)
-            sceneObjects.append(f.Scene->objects[i].get());
-    }
+    explicit EntryState(const CubeFixture& f)
+        : construction(f.construction), collinear(f.cube->pointsCollinear()), inOneFace(f.cube->inOneFace()),
+          objectCount(f.scene->objectCount()), points(drawnPoints(*f.scene)) {}
     bool operator==(const EntryState&) const = default;
 
-    int givenCount, sectionCount;
-    QList<QList<double>> pos;
-    QList<int> codes;
-    QList<const Point*> objects;
+    Construction construction;
     bool collinear, inOneFace;
-    QList<const SceneObject*> sceneObjects;
+    int objectCount;
+    QList<QPair<Point::Kind, QList<double>>> points;
 };
 
 bool same(Vector3 a, Vector3 b) {
@@ -64,26 +64,22 @@ QString show(Vector3 p) {
 }
 
 // Empty when the section points are the given points and the scene holds the edges and exactly the given
-// points, blue; otherwise what is wrong.
+// points, blue, in slot order after the edges; otherwise what is wrong.
 QString entryStateError(const CubeFixture& f) {
-    const Cube& c = *f.Cube;
-    if (c.sectionCount != c.givenCount)
-        return QStringLiteral("SectionCount %1, GivenCount %2").arg(c.sectionCount).arg(c.givenCount);
-    for (int i = 0; i < c.givenCount; ++i) {
-        if (!same(c.sectionPos[i], c.givenPos[i]))
-            return QStringLiteral("section point %1 differs from the given point").arg(i);
-        const Point* o = c.givenObjects[i];
-        if (!o || o->Kind != Point::kGiven || distance(o->pos, c.givenPos[i]) >= 0.01)
-            return QStringLiteral("given object %1 missing, not blue or elsewhere").arg(i);
+    const Construction& c = f.construction;
+    if (c.sectionPointCount() != c.givenCount())
+        return QStringLiteral("%1 section points, %2 given").arg(c.sectionPointCount()).arg(c.givenCount());
+    if (f.scene->objectCount() != 12 + c.givenCount())
+        return QStringLiteral("%1 objects in the scene").arg(f.scene->objectCount());
+    for (int i = 0; i < c.givenCount(); ++i) {
+        const auto* o = dynamic_cast<const Point*>(f.scene->object(12 + i));
+        if (!o || o->kind() != Point::Kind::Given ||
+            distance(o->position(), c.sectionPoint(i).position) >= 0.01)
+            return QStringLiteral("given point %1 not drawn, not blue or elsewhere").arg(i);
     }
-    if (f.Scene->objectCount != 12 + c.givenCount)
-        return QStringLiteral("%1 objects in the scene").arg(f.Scene->objectCount);
-    for (int i = 0; i < f.Scene->objectCount; ++i) {
-        const auto* o = dynamic_cast<const Point*>(f.Scene->objects[i].get());
-        if (o && std::find(c.givenObjects.begin(), c.givenObjects.begin() + c.givenCount, o) ==
-                     c.givenObjects.begin() + c.givenCount)
+    for (int i = 0; i < 12; ++i)
+        if (dynamic_cast<const Point*>(f.scene->object(i)))
             return QStringLiteral("a point in the scene that is no given point");
-    }
     return {};
 }
 
@@ -121,23 +117,23 @@ void tst_Entry::thresholds_data() {
 
     // Right of V1: edge 4 passes 7.2 px from the click, yet a vertex within 9 px wins.
     QTest::newRow("vertex 8.9 px, beside an edge")
-        << QPointF(0.1, 0) << QPoint(359, 214) << true << -2 << Vector3(10, -10, -10);
+        << QPointF(0.1, 0) << QPoint(359, 214) << true << -2 << Vector3{10, -10, -10};
     QTest::newRow("vertex 9 px, beside an edge")
-        << QPointF() << QPoint(359, 214) << true << 4 << Vector3(10, -10, -9.46);
+        << QPointF() << QPoint(359, 214) << true << 4 << Vector3{10, -10, -9.46};
     // Below V1, on edge 3.
     QTest::newRow("vertex 8.9 px, on an edge")
-        << QPointF(0, 0.1) << QPoint(350, 223) << true << -2 << Vector3(10, -10, -10);
+        << QPointF(0, 0.1) << QPoint(350, 223) << true << -2 << Vector3{10, -10, -10};
     QTest::newRow("vertex 9 px, on an edge")
-        << QPointF() << QPoint(350, 223) << true << 3 << Vector3(10, -9.1, -10);
+        << QPointF() << QPoint(350, 223) << true << 3 << Vector3{10, -9.1, -10};
     // Above and below edge 0, 70 px from V0, nothing else within reach.
-    QTest::newRow("edge 14 px above") << QPointF() << QPoint(220, 200) << true << 0 << Vector3(-3, -10, -10);
+    QTest::newRow("edge 14 px above") << QPointF() << QPoint(220, 200) << true << 0 << Vector3{-3, -10, -10};
     QTest::newRow("edge 14.9 px above")
-        << QPointF(0, -0.1) << QPoint(220, 199) << true << 0 << Vector3(-3, -10, -10);
-    QTest::newRow("edge 15 px above") << QPointF() << QPoint(220, 199) << false << 0 << Vector3();
-    QTest::newRow("edge 14 px below") << QPointF() << QPoint(220, 228) << true << 0 << Vector3(-3, -10, -10);
+        << QPointF(0, -0.1) << QPoint(220, 199) << true << 0 << Vector3{-3, -10, -10};
+    QTest::newRow("edge 15 px above") << QPointF() << QPoint(220, 199) << false << 0 << Vector3{};
+    QTest::newRow("edge 14 px below") << QPointF() << QPoint(220, 228) << true << 0 << Vector3{-3, -10, -10};
     QTest::newRow("edge 14.9 px below")
-        << QPointF(0, 0.1) << QPoint(220, 229) << true << 0 << Vector3(-3, -10, -10);
-    QTest::newRow("edge 15 px below") << QPointF() << QPoint(220, 229) << false << 0 << Vector3();
+        << QPointF(0, 0.1) << QPoint(220, 229) << true << 0 << Vector3{-3, -10, -10};
+    QTest::newRow("edge 15 px below") << QPointF() << QPoint(220, 229) << false << 0 << Vector3{};
 }
 
 void tst_Entry::thresholds() {
@@ -149,10 +145,11 @@ void tst_Entry::thresholds() {
     EntryFixture f(originShift);
 
     QCOMPARE(f.click(click), placed);
-    QCOMPARE(f.Cube->givenCount, placed ? 1 : 0);
+    QCOMPARE(f.construction.givenCount(), placed ? 1 : 0);
     if (placed) {
-        QCOMPARE(f.Cube->sectionEdge[0], code);
-        QVERIFY2(distance(f.Cube->givenPos[0], pos) < 1e-9, qPrintable(show(f.Cube->givenPos[0])));
+        const SectionPoint& given = f.construction.sectionPoint(0);
+        QCOMPARE(given.location, code);
+        QVERIFY2(distance(given.position, pos) < 1e-9, qPrintable(show(given.position)));
     }
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -179,8 +176,8 @@ void tst_Entry::coincidingVertices() {
     EntryFixture f({}, axisZ);
 
     QVERIFY(f.click(click));
-    QCOMPARE(f.Cube->sectionEdge[0], -1 - vertex);
-    QVERIFY(same(f.Cube->givenPos[0], f.Cube->vertices[vertex]));
+    QCOMPARE(f.construction.sectionPoint(0).location, -1 - vertex);
+    QVERIFY(same(f.construction.sectionPoint(0).position, f.cube->vertex(vertex)));
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -201,9 +198,12 @@ void tst_Entry::beyondEdgeEnd() {
     EntryFixture f;
 
     QVERIFY(f.click(click));
-    QCOMPARE(f.Cube->sectionEdge[0], -1 - vertex);
-    QVERIFY2(same(f.Cube->givenPos[0], f.Cube->vertices[vertex]), qPrintable(show(f.Cube->givenPos[0])));
-    QVERIFY(same(f.Cube->givenObjects[0]->pos, f.Cube->vertices[vertex]));
+    const SectionPoint& given = f.construction.sectionPoint(0);
+    QCOMPARE(given.location, -1 - vertex);
+    QVERIFY2(same(given.position, f.cube->vertex(vertex)), qPrintable(show(given.position)));
+    const auto* drawn = dynamic_cast<const Point*>(f.scene->object(12));
+    QVERIFY(drawn);
+    QVERIFY(same(drawn->position(), f.cube->vertex(vertex)));
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -239,32 +239,27 @@ void tst_Entry::removal() {
     QFETCH(QList<QPoint>, clicks);
     QFETCH(QList<int>, remaining);
     EntryFixture f;
-    Cube& c = *f.Cube;
+    const Cube& c = *f.cube;
+    const Construction& record = f.construction;
 
-    struct Added {
-        Vector3 pos;
-        int code;
-        const Point* object;
-    };
-    QList<Added> added;
+    QList<SectionPoint> added;
     for (int i = 0; i < clicks.size(); ++i) {
-        const int before = c.givenCount;
+        const int before = record.givenCount();
         QVERIFY(f.click(clicks[i]));
         if (i < clicks.size() - 1)
-            QCOMPARE(c.givenCount, i + 1); // only the last click may remove
-        if (c.givenCount > before)
-            added.append({c.givenPos[before], c.sectionEdge[before], c.givenObjects[before]});
+            QCOMPARE(record.givenCount(), i + 1); // only the last click may remove
+        if (record.givenCount() > before)
+            added.append(record.sectionPoint(before));
     }
 
-    QCOMPARE(c.givenCount, int(remaining.size()));
-    QVERIFY(!c.collinear);
+    QCOMPARE(record.givenCount(), int(remaining.size()));
     QVERIFY(!c.pointsCollinear());
     QVERIFY(!c.hasThreePoints());
     for (int i = 0; i < remaining.size(); ++i) {
-        const Added& a = added[remaining[i]];
-        QVERIFY2(same(c.givenPos[i], a.pos), qPrintable(show(c.givenPos[i])));
-        QCOMPARE(c.sectionEdge[i], a.code);
-        QCOMPARE(c.givenObjects[i], a.object);
+        const SectionPoint& a = added[remaining[i]];
+        QVERIFY2(same(record.sectionPoint(i).position, a.position),
+                 qPrintable(show(record.sectionPoint(i).position)));
+        QCOMPARE(record.sectionPoint(i).location, a.location);
     }
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -282,13 +277,13 @@ void tst_Entry::collinearRefusesMore_data() {
 void tst_Entry::collinearRefusesMore() {
     QFETCH(QPoint, click);
     EntryFixture f;
-    Cube& c = *f.Cube;
+    const Cube& c = *f.cube;
     for (QPoint p : {V0, kEdge0Middle, V1})
         QVERIFY(f.click(p));
-    QVERIFY(c.collinear);
+    QCOMPARE(f.construction.givenCount(), 3);
     QVERIFY(c.pointsCollinear());
     QVERIFY(!c.hasThreePoints());
-    QVERIFY(!c.inOneFace);
+    QVERIFY(!c.inOneFace());
     const EntryState before(f);
 
     QVERIFY(!f.click(click));
@@ -313,17 +308,17 @@ void tst_Entry::taskSet() {
     QFETCH(QList<QPoint>, clicks);
     QFETCH(bool, inOneFace);
     EntryFixture f;
-    Cube& c = *f.Cube;
+    const Cube& c = *f.cube;
 
     for (int i = 0; i < clicks.size(); ++i) {
         QVERIFY(!c.hasThreePoints());
-        QVERIFY(!c.inOneFace);
+        QVERIFY(!c.inOneFace());
         QVERIFY(f.click(clicks[i]));
     }
-    QCOMPARE(c.givenCount, 3);
+    QCOMPARE(f.construction.givenCount(), 3);
     QVERIFY(c.hasThreePoints());
     QVERIFY(!c.pointsCollinear());
-    QCOMPARE(c.inOneFace, inOneFace);
+    QCOMPARE(c.inOneFace(), inOneFace);
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -341,7 +336,7 @@ void tst_Entry::clickAfterTask() {
     EntryFixture f;
     for (QPoint p : {V0, V1, V3})
         QVERIFY(f.click(p));
-    QVERIFY(f.Cube->hasThreePoints());
+    QVERIFY(f.cube->hasThreePoints());
     const EntryState before(f);
 
     QVERIFY(!f.click(click));
