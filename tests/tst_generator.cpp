@@ -46,17 +46,16 @@ class GeneratorFixture : public CubeFixture {
     void enableKinds(int mask) {
         if (!options)
             options = std::make_unique<Settings>(dir.filePath(QStringLiteral("Tovmar.ini")));
-        options->taskKinds = uint8_t(mask);
-        Cube->Settings = options.get();
+        options->setTaskKinds(uint8_t(mask));
+        cube->setSettings(options.get());
     }
-    // Forgets the task, as a new cube would, so that the generator can run again.
-    void clearTask() {
-        for (int i = 0; i < Cube->givenCount; ++i)
-            Scene->removeObject(Cube->givenObjects[i]);
-        Cube->givenCount = 0;
-        Cube->sectionCount = 0;
+    // Forgets the task, as a new cube does, so that the generator can run again.
+    void clearTask() { construction = Construction(); }
+    // The location codes of the three given points.
+    QList<int> locations() const {
+        return {construction.sectionPoint(0).location, construction.sectionPoint(1).location,
+                construction.sectionPoint(2).location};
     }
-    QList<int> Edges() const { return {Cube->sectionEdge[0], Cube->sectionEdge[1], Cube->sectionEdge[2]}; }
 
     QTemporaryDir dir; // declared before the options, so it outlives their writing at destruction
     std::unique_ptr<Settings> options;
@@ -64,8 +63,8 @@ class GeneratorFixture : public CubeFixture {
 
 // How far along edge e point p lies, from the edge's first vertex; NaN when p is off the edge's line.
 double fractionOnEdge(const Cube& c, int e, Vector3 p) {
-    const Vector3 a = c.vertices[kEdgeVertices[e][0]];
-    const Vector3 d = c.vertices[kEdgeVertices[e][1]] - a;
+    const Vector3 a = c.vertex(kEdgeVertices[e][0]);
+    const Vector3 d = c.vertex(kEdgeVertices[e][1]) - a;
     const Vector3 off = cross(p - a, d);
     if (dot(off, off) != 0)
         return std::nan("");
@@ -73,37 +72,34 @@ double fractionOnEdge(const Cube& c, int e, Vector3 p) {
 }
 
 // Empty when the cube holds a task of three generated points, each on its edge within [0.1, 0.9] of the way
-// and drawn blue, and the scene holds nothing else but the edges; otherwise what is wrong. (A fraction just
-// under 0.9 may round to the 0.9 point, so positions can only be held to the closed range.)
+// and drawn blue after the edges, and the scene holds nothing else but the edges; otherwise what is wrong. (A
+// fraction just under 0.9 may round to the 0.9 point, so positions can only be held to the closed range.)
 QString taskError(const CubeFixture& f) {
-    const Cube& c = *f.Cube;
-    if (c.givenCount != 3 || c.sectionCount != 3)
-        return QStringLiteral("GivenCount %1, SectionCount %2").arg(c.givenCount).arg(c.sectionCount);
-    if (!c.hasThreePoints() || c.pointsCollinear() || c.collinear || c.inOneFace)
+    const Cube& c = *f.cube;
+    const Construction& record = f.construction;
+    if (record.givenCount() != 3 || record.sectionPointCount() != 3)
+        return QStringLiteral("%1 given, %2 section points")
+            .arg(record.givenCount())
+            .arg(record.sectionPointCount());
+    if (!c.hasThreePoints() || c.pointsCollinear() || c.inOneFace())
         return QStringLiteral("task flags wrong");
-    if (f.Scene->objectCount != 15)
-        return QStringLiteral("%1 objects in the scene").arg(f.Scene->objectCount);
+    if (f.scene->objectCount() != 15)
+        return QStringLiteral("%1 objects in the scene").arg(f.scene->objectCount());
     for (int i = 0; i < 3; ++i) {
-        const int e = c.sectionEdge[i];
+        const int e = record.sectionPoint(i).location;
         if (e < 0 || e > 11)
             return QStringLiteral("point %1 has code %2").arg(i).arg(e);
-        const Vector3 p = c.sectionPos[i];
+        const Vector3 p = record.sectionPoint(i).position;
         const double fraction = fractionOnEdge(c, e, p);
         if (!(fraction >= 0.1 && fraction <= 0.9))
             return QStringLiteral("point %1 at fraction %2 of edge %3").arg(i).arg(fraction).arg(e);
-        const Vector3 g = c.givenPos[i];
-        if (g.x != p.x || g.y != p.y || g.z != p.z)
-            return QStringLiteral("given point %1 differs from the section point").arg(i);
-        const Point* o = c.givenObjects[i];
-        if (!o || o->Kind != Point::kGiven || o->pos.x != p.x || o->pos.y != p.y || o->pos.z != p.z)
-            return QStringLiteral("given object %1 missing, not blue or elsewhere").arg(i);
+        const auto* o = dynamic_cast<const Point*>(f.scene->object(12 + i));
+        if (!o || o->kind() != Point::Kind::Given || o->position() != p)
+            return QStringLiteral("given point %1 not drawn, not blue or elsewhere").arg(i);
     }
-    std::set<const SceneObject*> points;
-    for (int i = 0; i < f.Scene->objectCount; ++i)
-        if (const auto* o = dynamic_cast<const Point*>(f.Scene->objects[i].get()))
-            points.insert(o);
-    if (points != std::set<const SceneObject*>(c.givenObjects.begin(), c.givenObjects.end()))
-        return QStringLiteral("the points in the scene are not the given points");
+    for (int i = 0; i < 12; ++i)
+        if (dynamic_cast<const Point*>(f.scene->object(i)))
+            return QStringLiteral("the points in the scene are not the given points");
     return {};
 }
 
@@ -165,29 +161,27 @@ QString kindRuleError(int kind, const QList<int>& e) {
     }
 }
 
-// Takes a snapshot of what the generator may change.
+// The drawn points: kind and position, in drawing order.
+QList<QPair<Point::Kind, QList<double>>> drawnPoints(const Scene& scene) {
+    QList<QPair<Point::Kind, QList<double>>> points;
+    for (int i = 0; i < scene.objectCount(); ++i)
+        if (const auto* p = dynamic_cast<const Point*>(scene.object(i)))
+            points.append({p->kind(), {p->position().x, p->position().y, p->position().z}});
+    return points;
+}
+
+// Takes a snapshot of what the generator may change: the record (with the flags derived from it) and what the
+// scene draws.
 struct TaskState {
-    explicit TaskState(const CubeFixture& f) {
-        const Cube& c = *f.Cube;
-        counts = {c.givenCount, c.sectionCount};
-        for (int i = 0; i < c.givenCount; ++i) {
-            pos.append({c.givenPos[i].x, c.givenPos[i].y, c.givenPos[i].z, c.sectionPos[i].x,
-                        c.sectionPos[i].y, c.sectionPos[i].z});
-            codes.append(c.sectionEdge[i]);
-            objects.append(c.givenObjects[i]);
-        }
-        flags = {c.collinear, c.inOneFace};
-        for (int i = 0; i < f.Scene->objectCount; ++i)
-            sceneObjects.append(f.Scene->objects[i].get());
-    }
+    explicit TaskState(const CubeFixture& f)
+        : construction(f.construction), flags{f.cube->pointsCollinear(), f.cube->inOneFace()},
+          objectCount(f.scene->objectCount()), points(drawnPoints(*f.scene)) {}
     bool operator==(const TaskState&) const = default;
 
-    QList<int> counts;
-    QList<QList<double>> pos;
-    QList<int> codes;
-    QList<const Point*> objects;
+    Construction construction;
     QList<bool> flags;
-    QList<const SceneObject*> sceneObjects;
+    int objectCount;
+    QList<QPair<Point::Kind, QList<double>>> points;
 };
 
 } // namespace
@@ -261,15 +255,16 @@ void tst_Generator::kinds() {
     GeneratorFixture f;
     // Distinct fractions show which draw each point took.
     ScriptedRandom random(indices, {0.0, 0.25, 0.5});
-    f.Cube->random = &random;
+    f.cube->setRandom(&random);
 
-    QVERIFY(f.Cube->generateTask());
+    QVERIFY(f.cube->generateTask());
     QVERIFY(!random.outOfRange);
     QCOMPARE(random.log.join(QLatin1Char(' ')), draws);
-    QCOMPARE(f.Edges(), edges);
+    QCOMPARE(f.locations(), edges);
     const double fractions[3] = {0.1, 0.3, 0.5};
     for (int i = 0; i < 3; ++i)
-        QVERIFY2(std::fabs(fractionOnEdge(*f.Cube, edges[i], f.Cube->sectionPos[i]) - fractions[i]) < 1e-12,
+        QVERIFY2(std::fabs(fractionOnEdge(*f.cube, edges[i], f.construction.sectionPoint(i).position) -
+                           fractions[i]) < 1e-12,
                  qPrintable(QStringLiteral("point %1").arg(i)));
     const QString error = taskError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -300,12 +295,12 @@ void tst_Generator::kindChoice() {
     GeneratorFixture f;
     f.enableKinds(mask);
     ScriptedRandom random({draw});
-    f.Cube->random = &random;
+    f.cube->setRandom(&random);
 
-    QVERIFY(f.Cube->generateTask());
+    QVERIFY(f.cube->generateTask());
     QVERIFY(!random.outOfRange);
     QCOMPARE(random.log.first(), range);
-    QCOMPARE(kindOf(f.Edges()), kind);
+    QCOMPARE(kindOf(f.locations()), kind);
 }
 
 void tst_Generator::everyDrawGivesItsKind_data() {
@@ -338,14 +333,14 @@ void tst_Generator::everyDrawGivesItsKind() {
         }
         GeneratorFixture f;
         ScriptedRandom random(indices);
-        f.Cube->random = &random;
-        QVERIFY(f.Cube->generateTask());
+        f.cube->setRandom(&random);
+        QVERIFY(f.cube->generateTask());
         QVERIFY(!random.outOfRange);
-        const QList<int> edges = f.Edges();
+        const QList<int> edges = f.locations();
         const QString ruleError = kindRuleError(kind, edges);
         QVERIFY2(ruleError.isEmpty(), qPrintable(ruleError));
         QCOMPARE(kindOf(edges), kind);
-        QCOMPARE(f.Cube->commonFace({0, 1, 2}), -1);
+        QCOMPARE(f.cube->commonFace({0, 1, 2}), -1);
         const QString error = taskError(f);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         tasks.insert({edges[0], edges[1], edges[2]});
@@ -368,11 +363,12 @@ void tst_Generator::pointFraction() {
     GeneratorFixture f;
     // Skew triple 0: edges 0, 7, 9, one along each axis, two of them starting at other vertices than 0.
     ScriptedRandom random({6, 0}, {}, draw);
-    f.Cube->random = &random;
+    f.cube->setRandom(&random);
 
-    QVERIFY(f.Cube->generateTask());
+    QVERIFY(f.cube->generateTask());
     for (int i = 0; i < 3; ++i) {
-        const double at = fractionOnEdge(*f.Cube, f.Cube->sectionEdge[i], f.Cube->sectionPos[i]);
+        const double at = fractionOnEdge(*f.cube, f.construction.sectionPoint(i).location,
+                                         f.construction.sectionPoint(i).position);
         QVERIFY2(std::fabs(at - fraction) < 1e-12,
                  qPrintable(QStringLiteral("point %1 at %2").arg(i).arg(at)));
     }
@@ -384,11 +380,12 @@ void tst_Generator::randomPointsOnEdges() {
     GeneratorFixture f;
     double lowest = 1, highest = 0;
     for (int task = 0; task < 2000; ++task) {
-        QVERIFY(f.Cube->generateTask());
+        QVERIFY(f.cube->generateTask());
         const QString error = taskError(f);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (int i = 0; i < 3; ++i) {
-            const double at = fractionOnEdge(*f.Cube, f.Cube->sectionEdge[i], f.Cube->sectionPos[i]);
+            const double at = fractionOnEdge(*f.cube, f.construction.sectionPoint(i).location,
+                                             f.construction.sectionPoint(i).position);
             lowest = std::min(lowest, at);
             highest = std::max(highest, at);
         }
@@ -424,8 +421,8 @@ void tst_Generator::kindWeights() {
     const double tolerance = std::sqrt(std::log(2 * kUncertainShares / 1e-6) / (2.0 * kTasks)); // about 0.02
     int counts[4] = {};
     for (int task = 0; task < kTasks; ++task) {
-        QVERIFY(f.Cube->generateTask());
-        ++counts[kindOf(f.Edges())];
+        QVERIFY(f.cube->generateTask());
+        ++counts[kindOf(f.locations())];
         f.clearTask();
     }
     for (int k = 0; k < 4; ++k) {
@@ -444,8 +441,8 @@ void tst_Generator::replacesEnteredPoints_data() {
     QTest::addColumn<int>("mask");
     QTest::addColumn<bool>("generated");
 
-    const Vector3 v0 = Vector3(-10, -10, -10), v1 = Vector3(10, -10, -10), v7 = Vector3(10, 10, 10);
-    const Vector3 edge0Middle = Vector3(0, -10, -10);
+    const Vector3 v0 = Vector3{-10, -10, -10}, v1 = Vector3{10, -10, -10}, v7 = Vector3{10, 10, 10};
+    const Vector3 edge0Middle = Vector3{0, -10, -10};
     QTest::newRow("none entered, kinds off") << QList<Vector3>{} << 0 << false;
     QTest::newRow("one entered, kinds off") << QList<Vector3>{v7} << 0 << false;
     QTest::newRow("three collinear, kinds off") << QList<Vector3>{v0, edge0Middle, v1} << 0 << false;
@@ -460,23 +457,22 @@ void tst_Generator::replacesEnteredPoints() {
     GeneratorFixture f;
     f.enableKinds(mask);
     ScriptedRandom random;
-    f.Cube->random = &random;
+    f.cube->setRandom(&random);
     for (Vector3 p : clicks)
         QVERIFY(f.clickAt(p));
-    QCOMPARE(f.Cube->givenCount, int(clicks.size()));
-    QCOMPARE(f.Cube->pointsCollinear(), clicks.size() == 3);
+    QCOMPARE(f.construction.givenCount(), int(clicks.size()));
+    QCOMPARE(f.cube->pointsCollinear(), clicks.size() == 3);
 
-    QCOMPARE(f.Cube->generateTask(), generated);
-    QVERIFY(!f.Cube->pointsCollinear());
+    QCOMPARE(f.cube->generateTask(), generated);
+    QVERIFY(!f.cube->pointsCollinear());
     if (generated) {
         const QString error = taskError(f);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     } else {
         QVERIFY(random.log.isEmpty());
-        QCOMPARE(f.Cube->givenCount, 0);
-        QCOMPARE(f.Cube->sectionCount, 0);
-        QVERIFY(!f.Cube->collinear);
-        QCOMPARE(f.Scene->objectCount, 12);
+        QCOMPARE(f.construction.givenCount(), 0);
+        QCOMPARE(f.construction.sectionPointCount(), 0);
+        QCOMPARE(f.scene->objectCount(), 12);
     }
 }
 
@@ -491,19 +487,19 @@ void tst_Generator::refusedAfterTask() {
     QFETCH(bool, byClicks);
     GeneratorFixture f;
     ScriptedRandom random;
-    f.Cube->random = &random;
+    f.cube->setRandom(&random);
     if (byClicks) {
         for (int v : {0, 1, 3})
-            QVERIFY(f.clickAt(f.Cube->vertices[v]));
-        QVERIFY(f.Cube->inOneFace);
+            QVERIFY(f.clickAt(f.cube->vertex(v)));
+        QVERIFY(f.cube->inOneFace());
     } else {
-        QVERIFY(f.Cube->generateTask());
+        QVERIFY(f.cube->generateTask());
     }
-    QVERIFY(f.Cube->hasThreePoints());
+    QVERIFY(f.cube->hasThreePoints());
     const TaskState before(f);
     const qsizetype drawsBefore = random.log.size();
 
-    QVERIFY(!f.Cube->generateTask());
+    QVERIFY(!f.cube->generateTask());
     QVERIFY(TaskState(f) == before);
     QCOMPARE(random.log.size(), drawsBefore);
 }
