@@ -16,24 +16,26 @@ const QString kWholeEdge = QStringLiteral("Ak patrí rezu celá hrana, označte 
 
 // The rectangle through edges 0 and 11: the plane y = z holds both edges wholly.
 void setRectangleTask(CubeFixture& f) {
-    f.setTask({Vector3(-4, -10, -10), Vector3(2, -10, -10), Vector3(0, 10, 10)}, {0, 0, 11});
+    f.setTask({Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}}, {0, 0, 11});
 }
 
 // Marks a space position as a place built from a point, the way the mark tool passes it.
 bool mark(CubeFixture& f, Vector3 p, bool next = false) {
-    Point point(p, f.Scene.get(), Point::kSection);
-    PointCrossing place(point);
+    Point point(p, Point::Kind::Section);
+    PointCrossing place(point, f.scene->projection());
     if (!next)
-        return f.Cube->markPoint(place);
-    const int before = f.Cube->currentMark;
-    f.Cube->markSectionPoint(place);
-    return f.Cube->currentMark != before;
+        return f.cube->markPoint(place);
+    const int before = f.construction.currentMark();
+    f.cube->markSectionPoint(place);
+    return f.construction.currentMark() != before;
 }
 
+// The red segments the scene draws.
 int sectionSegments(const CubeFixture& f) {
     int n = 0;
-    for (int i = 0; i < f.Scene->objectCount; ++i)
-        if (auto* s = dynamic_cast<Segment*>(f.Scene->objects[i].get()); s && s->Kind == Segment::kSection)
+    for (int i = 0; i < f.scene->objectCount(); ++i)
+        if (auto* s = dynamic_cast<const Segment*>(f.scene->object(i));
+            s && s->kind() == Segment::Kind::Section)
             ++n;
     return n;
 }
@@ -41,7 +43,7 @@ int sectionSegments(const CubeFixture& f) {
 
 class tst_Mark : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void checksInOrder_data();
     void checksInOrder();
     void skewCrossingComesFirst();
@@ -63,12 +65,12 @@ void tst_Mark::checksInOrder_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("newCode"); // code of the appended point, or 99 when none is appended
     QTest::newRow("existing point, off the plane by its tolerance")
-        << Vector3(-4, -10, -9.9975) << true << QString() << 99;
-    QTest::newRow("on an edge, off the plane") << Vector3(-10, 0, -10) << false << kNotInSection << 99;
-    QTest::newRow("in the plane, on no edge") << Vector3(0, 0, 0) << false << kNotOnEdge << 99;
-    QTest::newRow("inside an edge wholly in the plane") << Vector3(5, -10, -10) << false << kWholeEdge << 99;
-    QTest::newRow("end vertex of that edge") << Vector3(10, -10, -10) << true << QString() << -2;
-    QTest::newRow("just off a vertex counts as it") << Vector3(-9.9995, -10, -10) << true << QString() << -1;
+        << Vector3{-4, -10, -9.9975} << true << QString() << 99;
+    QTest::newRow("on an edge, off the plane") << Vector3{-10, 0, -10} << false << kNotInSection << 99;
+    QTest::newRow("in the plane, on no edge") << Vector3{0, 0, 0} << false << kNotOnEdge << 99;
+    QTest::newRow("inside an edge wholly in the plane") << Vector3{5, -10, -10} << false << kWholeEdge << 99;
+    QTest::newRow("end vertex of that edge") << Vector3{10, -10, -10} << true << QString() << -2;
+    QTest::newRow("just off a vertex counts as it") << Vector3{-9.9995, -10, -10} << true << QString() << -1;
 }
 
 void tst_Mark::checksInOrder() {
@@ -78,21 +80,21 @@ void tst_Mark::checksInOrder() {
     QFETCH(int, newCode);
     CubeFixture f;
     setRectangleTask(f);
-    f.Cube->currentMark = 2;
-    const int objects = f.Scene->objectCount;
+    f.construction.setCurrentMark(2);
+    const int objects = f.scene->objectCount();
     QCOMPARE(mark(f, place), accepted);
     QCOMPARE(f.text.messages, message.isEmpty() ? QStringList{} : QStringList{message});
     if (newCode == 99) {
-        QCOMPARE(f.Cube->sectionCount, 3);
-        QCOMPARE(f.Scene->objectCount, objects);
-        QCOMPARE(f.Cube->currentMark, accepted ? 0 : 2);
+        QCOMPARE(f.construction.sectionPointCount(), 3);
+        QCOMPARE(f.scene->objectCount(), objects);
+        QCOMPARE(f.construction.currentMark(), accepted ? 0 : 2);
     } else {
-        QCOMPARE(f.Cube->sectionCount, 4);
-        QCOMPARE(f.Cube->sectionEdge[3], newCode);
-        QCOMPARE(f.Cube->currentMark, 3);
-        QCOMPARE(f.Scene->objectCount, objects + 1);
+        QCOMPARE(f.construction.sectionPointCount(), 4);
+        QCOMPARE(f.construction.sectionPoint(3).location, newCode);
+        QCOMPARE(f.construction.currentMark(), 3);
+        QCOMPARE(f.scene->objectCount(), objects + 1);
         if (newCode < 0) // stored exactly as the vertex
-            QCOMPARE(distance(f.Cube->sectionPos[3], f.Cube->vertices[-1 - newCode]), 0.0);
+            QCOMPARE(distance(f.construction.sectionPoint(3).position, f.cube->vertex(-1 - newCode)), 0.0);
     }
 }
 
@@ -100,12 +102,13 @@ void tst_Mark::skewCrossingComesFirst() {
     CubeFixture f;
     setRectangleTask(f);
     // Two skew lines: the second passes 0.001 above the first given point, which the first line holds.
-    Line a(Vector3(-4, -10, -10), Vector3(-4, 10, -10), f.Scene.get());
-    Line b(Vector3(-10, -10, -9.999), Vector3(10, -10, -9.999), f.Scene.get());
-    Crossing crossing(&a, &b);
-    QVERIFY(!f.Cube->markPoint(crossing));
+    Line a(Vector3{-4, -10, -10}, Vector3{-4, 10, -10});
+    Line b(Vector3{-10, -10, -9.999}, Vector3{10, -10, -9.999});
+    Crossing crossing(&a, &b, f.scene->projection());
+    QVERIFY(crossing.inImage());
+    QVERIFY(!f.cube->markPoint(crossing));
     QCOMPARE(f.text.messages, QStringList{kNotInSpace});
-    QCOMPARE(f.Cube->sectionCount, 3);
+    QCOMPARE(f.construction.sectionPointCount(), 3);
 }
 
 void tst_Mark::wholeEdgeEnds_data() {
@@ -118,45 +121,45 @@ void tst_Mark::wholeEdgeEnds() {
     QFETCH(int, vertex);
     CubeFixture f;
     setRectangleTask(f);
-    QVERIFY(mark(f, f.Cube->vertices[vertex]));
-    QCOMPARE(f.Cube->sectionEdge[3], -1 - vertex);
+    QVERIFY(mark(f, f.cube->vertex(vertex)));
+    QCOMPARE(f.construction.sectionPoint(3).location, -1 - vertex);
     QVERIFY(f.text.messages.isEmpty());
 }
 
 void tst_Mark::noMarkWithoutTask() {
     CubeFixture f;
-    QVERIFY(!mark(f, f.Cube->vertices[0]));
+    QVERIFY(!mark(f, f.cube->vertex(0)));
     QVERIFY(f.text.messages.isEmpty());
-    QCOMPARE(f.Cube->sectionCount, 0);
+    QCOMPARE(f.construction.sectionPointCount(), 0);
 }
 
 void tst_Mark::joinsAcrossFaces() {
     CubeFixture f;
     // The triangle at vertex 0: points on edges 0, 1 and 2, every two in one face.
-    f.setTask({Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(-10, -10, 0)}, {0, 1, 2});
-    QVERIFY(mark(f, f.Cube->sectionPos[0]));
-    QVERIFY(mark(f, f.Cube->sectionPos[1], true));
+    f.setTask({Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}}, {0, 1, 2});
+    QVERIFY(mark(f, f.construction.sectionPoint(0).position));
+    QVERIFY(mark(f, f.construction.sectionPoint(1).position, true));
     QCOMPARE(sectionSegments(f), 1);
-    QVERIFY(f.Cube->joined[0][1] && f.Cube->joined[1][0]);
+    QVERIFY(f.construction.joined(0, 1) && f.construction.joined(1, 0));
 }
 
 void tst_Mark::noJoinWithoutCommonFace() {
     CubeFixture f;
-    f.setTask({Vector3(0, -10, -10), Vector3(10, 10, 0), Vector3(-10, 0, 10)}, {0, 7, 9});
-    QVERIFY(mark(f, f.Cube->sectionPos[0]));
-    QVERIFY(mark(f, f.Cube->sectionPos[1], true)); // edges 0 and 7 share no face
+    f.setTask({Vector3{0, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
+    QVERIFY(mark(f, f.construction.sectionPoint(0).position));
+    QVERIFY(mark(f, f.construction.sectionPoint(1).position, true)); // edges 0 and 7 share no face
     QCOMPARE(sectionSegments(f), 0);
-    QVERIFY(!f.Cube->joined[0][1]);
-    QCOMPARE(f.Cube->currentMark, 1); // the start of the next segment
+    QVERIFY(!f.construction.joined(0, 1));
+    QCOMPARE(f.construction.currentMark(), 1); // the start of the next segment
 }
 
 void tst_Mark::repeatedJoin() {
     CubeFixture f;
-    f.setTask({Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(-10, -10, 0)}, {0, 1, 2});
-    QVERIFY(mark(f, f.Cube->sectionPos[0]));
-    QVERIFY(mark(f, f.Cube->sectionPos[1], true));
-    QVERIFY(mark(f, f.Cube->sectionPos[0], true)); // the same pair the other way round
-    QVERIFY(mark(f, f.Cube->sectionPos[1], true));
+    f.setTask({Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}}, {0, 1, 2});
+    QVERIFY(mark(f, f.construction.sectionPoint(0).position));
+    QVERIFY(mark(f, f.construction.sectionPoint(1).position, true));
+    QVERIFY(mark(f, f.construction.sectionPoint(0).position, true)); // the same pair the other way round
+    QVERIFY(mark(f, f.construction.sectionPoint(1).position, true));
     QCOMPARE(sectionSegments(f), 1);
     QCOMPARE(f.disableCount, 0);
 }
@@ -165,10 +168,11 @@ void tst_Mark::oneFaceTaskJoins_data() {
     QTest::addColumn<Vector3>("from");
     QTest::addColumn<Vector3>("to");
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("inner points of two edges: joined, not drawn") << Vector3(0, -10, -10) << Vector3(-10, 0, -10)
-                                                                   << false;
-    QTest::newRow("the two ends of one edge") << Vector3(-10, -10, -10) << Vector3(10, -10, -10) << true;
-    QTest::newRow("a given point and an end of its edge") << Vector3(0, -10, -10) << Vector3(10, -10, -10) << true;
+    QTest::newRow("inner points of two edges: joined, not drawn")
+        << Vector3{0, -10, -10} << Vector3{-10, 0, -10} << false;
+    QTest::newRow("the two ends of one edge") << Vector3{-10, -10, -10} << Vector3{10, -10, -10} << true;
+    QTest::newRow("a given point and an end of its edge")
+        << Vector3{0, -10, -10} << Vector3{10, -10, -10} << true;
 }
 
 void tst_Mark::oneFaceTaskJoins() {
@@ -176,26 +180,26 @@ void tst_Mark::oneFaceTaskJoins() {
     QFETCH(Vector3, to);
     QFETCH(bool, drawn);
     CubeFixture f;
-    f.setTask({Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(10, 5, -10)}, {0, 1, 3});
-    QVERIFY(f.Cube->inOneFace);
+    f.setTask({Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 5, -10}}, {0, 1, 3});
+    QVERIFY(f.cube->inOneFace());
     QVERIFY(mark(f, from));
-    const int prev = f.Cube->currentMark;
+    const int prev = f.construction.currentMark();
     QVERIFY(mark(f, to, true));
-    QVERIFY(f.Cube->joined[prev][f.Cube->currentMark]);
-    QVERIFY(f.Cube->joined[f.Cube->currentMark][prev]);
+    QVERIFY(f.construction.joined(prev, f.construction.currentMark()));
+    QVERIFY(f.construction.joined(f.construction.currentMark(), prev));
     QCOMPARE(sectionSegments(f), drawn ? 1 : 0);
 }
 
 void tst_Mark::completingJoinEndsConstruction() {
     CubeFixture f;
-    f.setTask({Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(-10, -10, 0)}, {0, 1, 2});
-    QVERIFY(mark(f, f.Cube->sectionPos[0]));
+    f.setTask({Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}}, {0, 1, 2});
+    QVERIFY(mark(f, f.construction.sectionPoint(0).position));
     for (int p : {1, 2}) {
-        QVERIFY(mark(f, f.Cube->sectionPos[p], true));
+        QVERIFY(mark(f, f.construction.sectionPoint(p).position, true));
         QCOMPARE(f.disableCount, 0);
     }
     f.text.clear();
-    QVERIFY(mark(f, f.Cube->sectionPos[0], true));
+    QVERIFY(mark(f, f.construction.sectionPoint(0).position, true));
     QCOMPARE(f.disableCount, 1);
     QCOMPARE(f.text.texts, QList<int>{8});
     QCOMPARE(sectionSegments(f), 3);
@@ -204,21 +208,21 @@ void tst_Mark::completingJoinEndsConstruction() {
 void tst_Mark::eighthPointRefused() {
     CubeFixture f;
     // The hexagon of a skew triple; its corners on edges 2 and 11 are marked, two slots are filled by hand.
-    f.setTask({Vector3(0, -10, -10), Vector3(10, 10, 0), Vector3(-10, 0, 10)}, {0, 7, 9});
-    QVERIFY(mark(f, Vector3(-10, -10, 0)));
-    QVERIFY(mark(f, Vector3(0, 10, 10)));
-    for (int i = 5; i < Cube::kMaxSection; ++i) {
-        f.Cube->sectionPos[i] = f.Cube->vertices[7];
-        f.Cube->sectionEdge[i] = -8;
-    }
-    f.Cube->sectionCount = Cube::kMaxSection;
-    f.Cube->currentMark = 4;
+    f.setTask({Vector3{0, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
+    QVERIFY(mark(f, Vector3{-10, -10, 0}));
+    QVERIFY(mark(f, Vector3{0, 10, 10}));
+    for (int i = 5; i < Construction::kMaxSectionPoints; ++i)
+        f.construction.appendSectionPoint({f.cube->vertex(7), -8});
+    QCOMPARE(f.construction.sectionPointCount(), Construction::kMaxSectionPoints);
+    f.construction.setCurrentMark(4);
     f.text.clear();
-    const int objects = f.Scene->objectCount;
-    QVERIFY(!mark(f, Vector3(10, 0, -10), true)); // a correct corner on edge 3, but no eighth slot
-    QCOMPARE(f.Cube->sectionCount, Cube::kMaxSection);
-    QCOMPARE(f.Cube->currentMark, 4);
-    QCOMPARE(f.Scene->objectCount, objects);
+    const int objects = f.scene->objectCount();
+    const Construction before = f.construction;
+    QVERIFY(!mark(f, Vector3{10, 0, -10}, true)); // a correct corner on edge 3, but no eighth slot
+    QCOMPARE(f.construction.sectionPointCount(), Construction::kMaxSectionPoints);
+    QCOMPARE(f.construction.currentMark(), 4);
+    QVERIFY(f.construction == before);
+    QCOMPARE(f.scene->objectCount(), objects);
     QCOMPARE(f.text.messages.size(), 1);
 }
 
