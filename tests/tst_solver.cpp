@@ -25,7 +25,7 @@ const QString kSkew =
 constexpr double kSame = 1e-9; // cube units; computed crossings of exact lines agree far closer
 
 Vector3 V(int v) {
-    return Vector3(v & 1 ? 10 : -10, v & 2 ? 10 : -10, v & 4 ? 10 : -10);
+    return Vector3{v & 1 ? 10.0 : -10.0, v & 2 ? 10.0 : -10.0, v & 4 ? 10.0 : -10.0};
 }
 int atVertex(int v) {
     return -1 - v;
@@ -42,7 +42,7 @@ struct Step {
     QString text; // the explanation, which tells the step
     QList<NewPoint> points;
     Pairs joins; // pairs i < j joined by this step
-    bool Complete;
+    bool complete;
 };
 
 struct Task {
@@ -50,27 +50,32 @@ struct Task {
     std::array<int, 3> codes;
 };
 
-// What the scene holds: construction lines, red segments, red points.
+// What the scene draws: construction lines, red segments, red points.
 struct SceneCounts {
     int lines = 0, redSegments = 0, redPoints = 0;
 };
 
 SceneCounts count(const Scene& scene) {
     SceneCounts c;
-    for (int i = 0; i < scene.objectCount; ++i) {
-        const SceneObject* o = scene.objects[i].get();
+    for (int i = 0; i < scene.objectCount(); ++i) {
+        const SceneObject* o = scene.object(i);
         if (auto* s = dynamic_cast<const Segment*>(o))
-            c.redSegments += s->Kind == Segment::kSection;
+            c.redSegments += s->kind() == Segment::Kind::Section;
         else if (dynamic_cast<const Line*>(o))
             ++c.lines;
         else if (auto* b = dynamic_cast<const Point*>(o))
-            c.redPoints += b->Kind == Point::kSection;
+            c.redPoints += b->kind() == Point::Kind::Section;
     }
     return c;
 }
 
+// The same counted in the construction, which the scene draws.
+SceneCounts count(const Construction& c) {
+    return {int(c.lines().size()), int(c.sectionSegments().size()), c.sectionPointCount() - c.givenCount()};
+}
+
 // The objects each step adds, by its rules: lines, red segments, red points.
-SceneCounts Added(const Step& step) {
+SceneCounts added(const Step& step) {
     const int points = int(step.points.size());
     if (step.text == kJoin)
         return {0, 1, 0};
@@ -83,71 +88,67 @@ SceneCounts Added(const Step& step) {
     return {4, 0, 1}; // the skew construction leaves P, Q, R and S
 }
 
-Pairs joinedPairs(const Cube& c) {
+constexpr int kMaxSection = Construction::kMaxSectionPoints;
+
+Pairs joinedPairs(const Construction& c) {
     Pairs pairs;
-    for (int i = 0; i < Cube::kMaxSection; ++i)
-        for (int j = i + 1; j < Cube::kMaxSection; ++j)
-            if (c.joined[i][j])
+    for (int i = 0; i < kMaxSection; ++i)
+        for (int j = i + 1; j < kMaxSection; ++j)
+            if (c.joined(i, j))
                 pairs.append({i, j});
     return pairs;
 }
 
-bool symmetric(const Cube& c) {
-    for (int i = 0; i < Cube::kMaxSection; ++i)
-        for (int j = 0; j < Cube::kMaxSection; ++j)
-            if (c.joined[i][j] != c.joined[j][i])
+bool symmetric(const Construction& c) {
+    for (int i = 0; i < kMaxSection; ++i)
+        for (int j = 0; j < kMaxSection; ++j)
+            if (c.joined(i, j) != c.joined(j, i))
                 return false;
     return true;
+}
+
+// A point at a location code: the vertex, or the middle of the edge.
+SectionPoint pointAt(Location code) {
+    if (code < 0)
+        return {V(-1 - code), code};
+    const Vector3 a = V(kEdgeVertices[code][0]), b = V(kEdgeVertices[code][1]);
+    return {(a + b) * 0.5, code};
 }
 
 bool near(Vector3 a, Vector3 b) {
     return distance(a, b) < kSame;
 }
 
-// Everything a step may write: the section record and the scene's objects.
+// Everything a step may write: the construction, and what the scene draws of it.
 struct Record {
-    int count;
-    std::array<Vector3, Cube::kMaxSection> pos;
-    std::array<int, Cube::kMaxSection> codes;
-    Pairs joined;
-    std::vector<const SceneObject*> objects;
-
-    bool operator==(const Record& o) const {
-        if (count != o.count || codes != o.codes || joined != o.joined || objects != o.objects)
-            return false;
-        for (int i = 0; i < Cube::kMaxSection; ++i)
-            if (distance(pos[i], o.pos[i]) != 0)
-                return false;
-        return true;
-    }
+    Construction construction;
+    int objects;
+    bool operator==(const Record&) const = default;
 };
 
 Record snapshot(const CubeFixture& f) {
-    const Cube& c = *f.Cube;
-    Record r{c.sectionCount, c.sectionPos, c.sectionEdge, joinedPairs(c), {}};
-    for (int i = 0; i < f.Scene->objectCount; ++i)
-        r.objects.push_back(f.Scene->objects[i].get());
-    return r;
+    return {f.construction, f.scene->objectCount()};
 }
 
 QByteArray text(Vector3 p) {
     return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z).toUtf8();
 }
 
-// Runs the expected steps one SolveStep each, then, if stops, one more call that must do nothing.
+// Runs the expected steps one solveStep each, then, if stops, one more call that must do nothing.
 void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advice) {
     CubeFixture f;
-    Cube& c = *f.Cube;
+    Cube& c = *f.cube;
+    const Construction& record = f.construction;
     f.setTask(task.points, task.codes);
-    c.adviceMode = advice;
+    c.setAdviceMode(advice);
     QVERIFY(c.hasThreePoints());
 
     for (int s = 0; s < steps.size(); ++s) {
         const Step& step = steps[s];
         const QByteArray where = "step " + QByteArray::number(s + 1);
-        const int n = c.sectionCount;
-        const Pairs joinedBefore = joinedPairs(c);
-        const SceneCounts before = count(*f.Scene);
+        const int n = record.sectionPointCount();
+        const Pairs joinedBefore = joinedPairs(record);
+        const SceneCounts before = count(*f.scene);
         const qsizetype messages = f.text.messages.size();
         const int disabled = f.disableCount;
         const qsizetype texts = f.text.texts.size();
@@ -160,47 +161,52 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
         } else {
             QCOMPARE(f.text.messages.size(), messages);
         }
-        QCOMPARE(c.sectionCount, n + int(step.points.size()));
+        QCOMPARE(record.sectionPointCount(), n + int(step.points.size()));
         for (int k = 0; k < step.points.size(); ++k) {
-            QVERIFY2(near(c.sectionPos[n + k], step.points[k].pos),
-                     where + ": point at " + text(c.sectionPos[n + k]));
-            QCOMPARE(c.sectionEdge[n + k], step.points[k].code);
+            const SectionPoint& point = record.sectionPoint(n + k);
+            QVERIFY2(near(point.position, step.points[k].pos), where + ": point at " + text(point.position));
+            QCOMPARE(point.location, step.points[k].code);
         }
-        Pairs joined = joinedPairs(c);
+        Pairs joined = joinedPairs(record);
         for (const auto& p : joinedBefore)
             joined.removeOne(p);
         Pairs expected = step.joins;
         std::sort(expected.begin(), expected.end());
         QCOMPARE(joined, expected);
-        QVERIFY(symmetric(c));
+        QVERIFY(symmetric(record));
 
-        const SceneCounts add = Added(step);
-        const SceneCounts after = count(*f.Scene);
+        const SceneCounts add = added(step);
+        const SceneCounts after = count(*f.scene);
         QCOMPARE(after.lines - before.lines, add.lines);
         QCOMPARE(after.redSegments - before.redSegments, add.redSegments);
         QCOMPARE(after.redPoints - before.redPoints, add.redPoints);
+        // The scene draws what the construction holds.
+        const SceneCounts recorded = count(record);
+        QCOMPARE(after.lines, recorded.lines);
+        QCOMPARE(after.redSegments, recorded.redSegments);
+        QCOMPARE(after.redPoints, recorded.redPoints);
 
-        QCOMPARE(c.sectionComplete(), step.Complete);
-        QCOMPARE(f.disableCount, disabled + (step.Complete ? 1 : 0));
-        QCOMPARE(f.text.texts.size(), texts + (step.Complete ? 1 : 0));
-        if (step.Complete)
+        QCOMPARE(c.sectionComplete(), step.complete);
+        QCOMPARE(f.disableCount, disabled + (step.complete ? 1 : 0));
+        QCOMPARE(f.text.texts.size(), texts + (step.complete ? 1 : 0));
+        if (step.complete)
             QCOMPARE(f.text.texts.last(), 8);
     }
     if (!stops)
         return;
 
-    const int n = c.sectionCount;
-    const int objects = f.Scene->objectCount;
-    const Pairs joined = joinedPairs(c);
+    const int n = record.sectionPointCount();
+    const int objects = f.scene->objectCount();
+    const Pairs joined = joinedPairs(record);
     const qsizetype messages = f.text.messages.size();
     const int disabled = f.disableCount;
     QVERIFY(!c.solveStep());
-    QCOMPARE(c.sectionCount, n);
-    QCOMPARE(f.Scene->objectCount, objects);
-    QCOMPARE(joinedPairs(c), joined);
+    QCOMPARE(record.sectionPointCount(), n);
+    QCOMPARE(f.scene->objectCount(), objects);
+    QCOMPARE(joinedPairs(record), joined);
     QCOMPARE(f.text.messages.size(), messages);
     // The driver checks completeness after every call, a fruitless one included.
-    const bool complete = !steps.isEmpty() && steps.last().Complete;
+    const bool complete = !steps.isEmpty() && steps.last().complete;
     QCOMPARE(f.disableCount, disabled + (complete ? 1 : 0));
 }
 } // namespace
@@ -233,101 +239,101 @@ void tst_Solver::workedTasks_data() {
     QTest::addColumn<bool>("stops"); // after the listed steps no step applies
 
     QTest::newRow("triangle at vertex 0")
-        << Task{{Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(-10, -10, 0)}, {0, 1, 2}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}}, {0, 1, 2}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                        {kJoin, {}, {{0, 2}}, false},
-                        {kJoin, {}, {{1, 2}}, true}}
+                       {kJoin, {}, {{0, 2}}, false},
+                       {kJoin, {}, {{1, 2}}, true}}
         << true;
 
     // Two points on edge 0 and one on edge 11: the rectangle through both edges.
     QTest::newRow("rectangle through edges 0 and 11")
-        << Task{{Vector3(-4, -10, -10), Vector3(2, -10, -10), Vector3(0, 10, 10)}, {0, 0, 11}}
+        << Task{{Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}}, {0, 0, 11}}
         << QList<Step>{{kWholeEdge,
-                         {{V(0), atVertex(0)}, {V(1), atVertex(1)}},
-                         {{0, 1}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {3, 4}},
-                         false},
-                        // The parallel along edge 11's line meets edge 9 at vertex 6.
-                        {kParallel, {{V(6), atVertex(6)}}, {{2, 5}}, false},
-                        {kWholeEdge, {{V(7), atVertex(7)}}, {{2, 6}, {5, 6}}, false},
-                        {kJoin, {}, {{3, 5}}, false},
-                        {kJoin, {}, {{4, 6}}, true}}
+                        {{V(0), atVertex(0)}, {V(1), atVertex(1)}},
+                        {{0, 1}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {3, 4}},
+                        false},
+                       // The parallel along edge 11's line meets edge 9 at vertex 6.
+                       {kParallel, {{V(6), atVertex(6)}}, {{2, 5}}, false},
+                       {kWholeEdge, {{V(7), atVertex(7)}}, {{2, 6}, {5, 6}}, false},
+                       {kJoin, {}, {{3, 5}}, false},
+                       {kJoin, {}, {{4, 6}}, true}}
         << true;
 
     QTest::newRow("whole edge from a given vertex")
-        << Task{{V(0), Vector3(0, -10, -10), Vector3(10, 10, 0)}, {atVertex(0), 0, 7}}
+        << Task{{V(0), Vector3{0, -10, -10}, Vector3{10, 10, 0}}, {atVertex(0), 0, 7}}
         << QList<Step>{{kWholeEdge, {{V(1), atVertex(1)}}, {{0, 1}, {0, 3}, {1, 3}}, false},
-                        {kJoin, {}, {{2, 3}}, false},
-                        {kParallel, {{Vector3(-10, 10, 0), 6}}, {{0, 4}}, false},
-                        {kJoin, {}, {{2, 4}}, true}}
+                       {kJoin, {}, {{2, 3}}, false},
+                       {kParallel, {{Vector3{-10, 10, 0}, 6}}, {{0, 4}}, false},
+                       {kJoin, {}, {{2, 4}}, true}}
         << true;
 
     QTest::newRow("parallel in face 5")
-        << Task{{Vector3(0, -10, -10), Vector3(-4, 10, -10), Vector3(2, 10, 10)}, {0, 5, 11}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}}, {0, 5, 11}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                        {kJoin, {}, {{1, 2}}, false},
-                        {kParallel, {{Vector3(6, -10, 10), 8}}, {{2, 3}}, false},
-                        {kJoin, {}, {{0, 3}}, true}}
+                       {kJoin, {}, {{1, 2}}, false},
+                       {kParallel, {{Vector3{6, -10, 10}, 8}}, {{2, 3}}, false},
+                       {kJoin, {}, {{0, 3}}, true}}
         << true;
 
     // The section line of face 5 is edge 9 itself: the parallel meets edge 8 at its end, vertex 4.
     QTest::newRow("parallel along edge 9")
-        << Task{{Vector3(0, -10, -10), Vector3(0, 10, -10), Vector3(-10, 0, 10)}, {0, 5, 9}}
+        << Task{{Vector3{0, -10, -10}, Vector3{0, 10, -10}, Vector3{-10, 0, 10}}, {0, 5, 9}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                        {kParallel, {{V(4), atVertex(4)}}, {{2, 3}}, false},
-                        {kWholeEdge, {{V(6), atVertex(6)}}, {{2, 4}, {3, 4}}, false},
-                        {kJoin, {}, {{0, 3}}, false},
-                        {kJoin, {}, {{1, 4}}, true}}
+                       {kParallel, {{V(4), atVertex(4)}}, {{2, 3}}, false},
+                       {kWholeEdge, {{V(6), atVertex(6)}}, {{2, 4}, {3, 4}}, false},
+                       {kJoin, {}, {{0, 3}}, false},
+                       {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     // The new point lands 0.005 from vertex 5 and becomes it; from then on vertex 5 is a corner.
     QTest::newRow("parallel 0.005 from vertex 5")
-        << Task{{Vector3(0, -10, -10), Vector3(-4, 10, -10), Vector3(5.995, 10, 10)}, {0, 5, 11}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{5.995, 10, 10}}, {0, 5, 11}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                        {kJoin, {}, {{1, 2}}, false},
-                        {kParallel, {{V(5), atVertex(5)}}, {{2, 3}}, false},
-                        {kJoin, {}, {{0, 3}}, true}}
+                       {kJoin, {}, {{1, 2}}, false},
+                       {kParallel, {{V(5), atVertex(5)}}, {{2, 3}}, false},
+                       {kJoin, {}, {{0, 3}}, true}}
         << true;
 
     QTest::newRow("parallel 0.02 from vertex 5")
-        << Task{{Vector3(0, -10, -10), Vector3(-4, 10, -10), Vector3(5.98, 10, 10)}, {0, 5, 11}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{5.98, 10, 10}}, {0, 5, 11}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                        {kJoin, {}, {{1, 2}}, false},
-                        {kParallel, {{Vector3(9.98, -10, 10), 8}}, {{2, 3}}, false},
-                        {kJoin, {}, {{0, 3}}, true}}
+                       {kJoin, {}, {{1, 2}}, false},
+                       {kParallel, {{Vector3{9.98, -10, 10}, 8}}, {{2, 3}}, false},
+                       {kJoin, {}, {{0, 3}}, true}}
         << true;
 
     // Point 0 lies 0.012 from vertex 0 and keeps its edge. The parallel meets edge 6 0.006 from vertex 2,
     // which becomes the corner and shares edge 1 with point 1; but vertex 0, the other end of edge 1,
     // lies 0.005 off the plane: no whole edge is drawn. The last join runs along the side (0, 4).
     QTest::newRow("snapped vertex beside a point of its edge")
-        << Task{{Vector3(-9.988, -10, -10), Vector3(-10, 0, -10), Vector3(10, -10, 0)}, {0, 1, 4}}
+        << Task{{Vector3{-9.988, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, -10, 0}}, {0, 1, 4}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                        {kJoin, {}, {{0, 2}}, false},
-                        {kExtend, {{Vector3(10, 10, 2001.2 / 199.88 - 10), 7}}, {{2, 3}}, false},
-                        {kParallel, {{V(2), atVertex(2)}}, {{3, 4}}, false},
-                        {kJoin, {}, {{0, 4}}, true},
-                        {kJoin, {}, {{1, 4}}, true}}
+                       {kJoin, {}, {{0, 2}}, false},
+                       {kExtend, {{Vector3{10, 10, 2001.2 / 199.88 - 10}, 7}}, {{2, 3}}, false},
+                       {kParallel, {{V(2), atVertex(2)}}, {{3, 4}}, false},
+                       {kJoin, {}, {{0, 4}}, true},
+                       {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     // The extended edge 3 meets the section line at (10, -20, -10), outside the cube.
     QTest::newRow("pentagon by extending edge 3")
-        << Task{{Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(10, 10, 0)}, {0, 1, 7}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}}, {0, 1, 7}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                        {kExtend, {{Vector3(10, -10, -20.0 / 3), 4}}, {{2, 3}}, false},
-                        {kJoin, {}, {{0, 3}}, false},
-                        {kParallel, {{Vector3(-10, 10, -20.0 / 3), 6}}, {{2, 4}}, false},
-                        {kJoin, {}, {{1, 4}}, true}}
+                       {kExtend, {{Vector3{10, -10, -20.0 / 3}, 4}}, {{2, 3}}, false},
+                       {kJoin, {}, {{0, 3}}, false},
+                       {kParallel, {{Vector3{-10, 10, -20.0 / 3}, 6}}, {{2, 4}}, false},
+                       {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     QTest::newRow("hexagon through a skew triple")
-        << Task{{Vector3(0, -10, -10), Vector3(10, 10, 0), Vector3(-10, 0, 10)}, {0, 7, 9}}
-        << QList<Step>{{kSkew, {{Vector3(-10, -10, 0), 2}}, {}, false},
-                        {kJoin, {}, {{0, 3}}, false},
-                        {kJoin, {}, {{2, 3}}, false},
-                        {kParallel, {{Vector3(0, 10, 10), 11}}, {{1, 4}}, false},
-                        {kJoin, {}, {{2, 4}}, false},
-                        {kParallel, {{Vector3(10, 0, -10), 3}}, {{1, 5}}, false},
-                        {kJoin, {}, {{0, 5}}, true}}
+        << Task{{Vector3{0, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9}}
+        << QList<Step>{{kSkew, {{Vector3{-10, -10, 0}, 2}}, {}, false},
+                       {kJoin, {}, {{0, 3}}, false},
+                       {kJoin, {}, {{2, 3}}, false},
+                       {kParallel, {{Vector3{0, 10, 10}, 11}}, {{1, 4}}, false},
+                       {kJoin, {}, {{2, 4}}, false},
+                       {kParallel, {{Vector3{10, 0, -10}, 3}}, {{1, 5}}, false},
+                       {kJoin, {}, {{0, 5}}, true}}
         << true;
 }
 
@@ -338,7 +344,7 @@ void tst_Solver::workedTasks() {
     for (bool advice : {true, false}) {
         runSteps(task, steps, stops, advice);
         if (QTest::currentTestFailed()) {
-            qWarning("with AdviceMode %s", advice ? "on" : "off");
+            qWarning("with advice mode %s", advice ? "on" : "off");
             return;
         }
     }
@@ -349,55 +355,56 @@ void tst_Solver::wholeFace_data() {
     QTest::addColumn<QList<int>>("appended"); // vertices, in the face's cyclic order
 
     QTest::newRow("inside three edges of face 0")
-        << Task{{Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(10, 0, -10)}, {0, 1, 3}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}}, {0, 1, 3}}
         << QList<int>{0, 1, 3, 2};
-    QTest::newRow("vertex 0 given") << Task{{V(0), Vector3(10, 0, -10), Vector3(0, 10, -10)},
-                                             {atVertex(0), 3, 5}}
+    QTest::newRow("vertex 0 given") << Task{{V(0), Vector3{10, 0, -10}, Vector3{0, 10, -10}},
+                                            {atVertex(0), 3, 5}}
                                     << QList<int>{1, 3, 2};
     QTest::newRow("face 3 with two vertices given")
-        << Task{{V(7), Vector3(10, -10, 4), V(1)}, {atVertex(7), 4, atVertex(1)}} << QList<int>{3, 5};
+        << Task{{V(7), Vector3{10, -10, 4}, V(1)}, {atVertex(7), 4, atVertex(1)}} << QList<int>{3, 5};
 }
 
 void tst_Solver::wholeFace() {
     QFETCH(Task, task);
     QFETCH(QList<int>, appended);
     CubeFixture f;
-    Cube& c = *f.Cube;
+    Cube& c = *f.cube;
+    const Construction& record = f.construction;
     f.setTask(task.points, task.codes);
-    QVERIFY(c.inOneFace);
-    c.adviceMode = true;
-    const SceneCounts before = count(*f.Scene);
+    QVERIFY(c.inOneFace());
+    c.setAdviceMode(true);
+    const SceneCounts before = count(*f.scene);
 
     QVERIFY(c.solveStep());
-    QCOMPARE(c.sectionCount, 3 + int(appended.size()));
+    QCOMPARE(record.sectionPointCount(), 3 + int(appended.size()));
     for (int k = 0; k < appended.size(); ++k) {
-        QCOMPARE(distance(c.sectionPos[3 + k], V(appended[k])), 0.0);
-        QCOMPARE(c.sectionEdge[3 + k], atVertex(appended[k]));
+        QCOMPARE(distance(record.sectionPoint(3 + k).position, V(appended[k])), 0.0);
+        QCOMPARE(record.sectionPoint(3 + k).location, atVertex(appended[k]));
     }
-    const SceneCounts after = count(*f.Scene);
+    const SceneCounts after = count(*f.scene);
     QCOMPARE(after.lines, before.lines);
     QCOMPARE(after.redSegments, before.redSegments + 4);
     QCOMPARE(after.redPoints, before.redPoints + int(appended.size()));
-    QCOMPARE(joinedPairs(c).size(), Cube::kMaxSection * (Cube::kMaxSection - 1) / 2);
+    QCOMPARE(joinedPairs(record).size(), kMaxSection * (kMaxSection - 1) / 2);
     QVERIFY(c.sectionComplete());
     QCOMPARE(f.disableCount, 1);
     QCOMPARE(f.text.texts, QList<int>{8});
     QCOMPARE(f.text.messages, QStringList{kWholeFace});
 
     // Nothing is left to draw; the step still explains the face, and nothing else is tried.
-    const int objects = f.Scene->objectCount;
+    const int objects = f.scene->objectCount();
     QVERIFY(!c.solveStep());
-    QCOMPARE(c.sectionCount, 3 + int(appended.size()));
-    QCOMPARE(f.Scene->objectCount, objects);
+    QCOMPARE(record.sectionPointCount(), 3 + int(appended.size()));
+    QCOMPARE(f.scene->objectCount(), objects);
     QCOMPARE(f.text.messages, (QStringList{kWholeFace, kWholeFace}));
 }
 
 void tst_Solver::nearlyParallelSkew() {
     // A lies 0.02 from vertex 1, the end of edge 0 away from face G: Q and R are nearly parallel.
     CubeFixture f;
-    Cube& c = *f.Cube;
-    f.setTask({Vector3(9.98, -10, -10), Vector3(10, 10, 0), Vector3(-10, 0, 10)}, {0, 7, 9});
-    c.adviceMode = true;
+    Cube& c = *f.cube;
+    f.setTask({Vector3{9.98, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
+    c.setAdviceMode(true);
     const Record before = snapshot(f);
 
     QVERIFY(!c.stepSkew());
@@ -409,6 +416,7 @@ void tst_Solver::nearlyParallelSkew() {
     QCOMPARE(f.disableCount, 0);
 }
 
+// The first three codes are the given points'; whether they lie in one face is derived from them.
 void tst_Solver::sectionComplete_data() {
     QTest::addColumn<QList<int>>("codes");
     QTest::addColumn<bool>("inOneFace");
@@ -418,10 +426,11 @@ void tst_Solver::sectionComplete_data() {
     const QList<int> triangle{0, 1, 2};
     QTest::newRow("triangle with three sides") << triangle << false << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
     QTest::newRow("triangle with two sides") << triangle << false << Pairs{{0, 1}, {0, 2}} << false;
-    const QList<int> corners{atVertex(0), atVertex(1), atVertex(3)};
-    QTest::newRow("three vertices joined") << corners << false << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
-    QTest::newRow("three vertices of a face task")
-        << corners << true << Pairs{{0, 1}, {0, 2}, {1, 2}} << false;
+    // The triangle that cuts off vertex 0, and three vertices of face 0.
+    QTest::newRow("three vertices joined") << QList<int>{atVertex(1), atVertex(2), atVertex(4)} << false
+                                           << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
+    QTest::newRow("three vertices of a face task") << QList<int>{atVertex(0), atVertex(1), atVertex(3)}
+                                                   << true << Pairs{{0, 1}, {0, 2}, {1, 2}} << false;
     // Points 0 and 1 lie inside edge 0, whose ends are points 2 and 3: they need no sides.
     const QList<int> rectangle{0, 0, atVertex(0), atVertex(1), atVertex(6), atVertex(7)};
     QTest::newRow("rectangle, points inside a whole edge unjoined")
@@ -439,69 +448,67 @@ void tst_Solver::sectionComplete() {
     QFETCH(Pairs, joins);
     QFETCH(bool, complete);
     CubeFixture f;
-    Cube& c = *f.Cube;
-    c.sectionCount = int(codes.size());
-    for (int i = 0; i < codes.size(); ++i)
-        c.sectionEdge[i] = codes[i];
-    c.inOneFace = inOneFace;
+    for (int i = 0; i < codes.size(); ++i) {
+        if (i < 3)
+            f.construction.appendGivenPoint(pointAt(codes[i]));
+        else
+            f.construction.appendSectionPoint(pointAt(codes[i]));
+    }
+    QCOMPARE(f.cube->inOneFace(), inOneFace);
     for (const auto& [i, j] : joins)
-        c.joined[i][j] = c.joined[j][i] = true;
-    QCOMPARE(c.sectionComplete(), complete);
+        f.construction.setJoined(i, j);
+    QCOMPARE(f.cube->sectionComplete(), complete);
 }
 
 void tst_Solver::noTaskNoStep() {
     // Three collinear points fix no plane: no step is tried, although two of them share an edge.
     CubeFixture f;
-    Cube& c = *f.Cube;
-    f.setTask({V(0), Vector3(0, -10, -10), V(1)}, {atVertex(0), 0, atVertex(1)});
+    Cube& c = *f.cube;
+    f.setTask({V(0), Vector3{0, -10, -10}, V(1)}, {atVertex(0), 0, atVertex(1)});
     QVERIFY(c.pointsCollinear());
-    const int objects = f.Scene->objectCount;
+    const int objects = f.scene->objectCount();
+    const Construction before = f.construction;
     QVERIFY(!c.solveStep());
-    QCOMPARE(c.sectionCount, 3);
-    QCOMPARE(f.Scene->objectCount, objects);
+    QCOMPARE(f.construction.sectionPointCount(), 3);
+    QVERIFY(f.construction == before);
+    QCOMPARE(f.scene->objectCount(), objects);
 }
 
 void tst_Solver::eighthPointNeverWritten_data() {
     QTest::addColumn<Task>("task");
-    QTest::addColumn<QList<NewPoint>>("marked"); // written into the record by hand, up to seven points
+    QTest::addColumn<QList<NewPoint>>("marked"); // recorded by hand, up to seven points
     QTest::addColumn<Pairs>("joins");
     QTest::addColumn<StepFn>("step"); // the step that would append past the seventh point
 
     // The plane y = z holds edges 0 and 11 wholly; every pair lies on one of them, and each would bring in
     // ends of its edge.
-    const Task rectangle{{Vector3(-4, -10, -10), Vector3(2, -10, -10), Vector3(0, 10, 10)}, {0, 0, 11}};
+    const Task rectangle{{Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}}, {0, 0, 11}};
     QTest::newRow("whole edges need both ends") << rectangle
-                                                << QList<NewPoint>{{Vector3(-6, 10, 10), 11},
-                                                                    {Vector3(-2, 10, 10), 11},
-                                                                    {Vector3(4, 10, 10), 11},
-                                                                    {Vector3(8, 10, 10), 11}}
+                                                << QList<NewPoint>{{Vector3{-6, 10, 10}, 11},
+                                                                   {Vector3{-2, 10, 10}, 11},
+                                                                   {Vector3{4, 10, 10}, 11},
+                                                                   {Vector3{8, 10, 10}, 11}}
                                                 << Pairs{} << StepFn(&Cube::stepWholeEdge);
     QTest::newRow("whole edge needs one end") << rectangle
                                               << QList<NewPoint>{{V(0), atVertex(0)},
-                                                                  {Vector3(-6, 10, 10), 11},
-                                                                  {Vector3(4, 10, 10), 11},
-                                                                  {Vector3(8, 10, 10), 11}}
+                                                                 {Vector3{-6, 10, 10}, 11},
+                                                                 {Vector3{4, 10, 10}, 11},
+                                                                 {Vector3{8, 10, 10}, 11}}
                                               << Pairs{} << StepFn(&Cube::stepWholeEdge);
     // Face 5, opposite face 0 of points 0 and 1, holds only point 2: the parallel would cross edge 8.
-    QTest::newRow("parallel") << Task{{Vector3(0, -10, -10), Vector3(-4, 10, -10), Vector3(2, 10, 10)},
-                                       {0, 5, 11}}
-                              << QList<NewPoint>{{V(0), atVertex(0)},
-                                                  {V(1), atVertex(1)},
-                                                  {V(2), atVertex(2)},
-                                                  {V(3), atVertex(3)}}
-                              << Pairs{} << StepFn(&Cube::stepOppositeParallel);
+    QTest::newRow("parallel")
+        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}}, {0, 5, 11}}
+        << QList<NewPoint>{{V(0), atVertex(0)}, {V(1), atVertex(1)}, {V(2), atVertex(2)}, {V(3), atVertex(3)}}
+        << Pairs{} << StepFn(&Cube::stepOppositeParallel);
     // Edge 3 extended meets the drawn side (0, 1); face 3 holds only point 2: edge 4 would be crossed.
-    QTest::newRow("extension") << Task{{Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(10, 10, 0)},
-                                        {0, 1, 7}}
-                               << QList<NewPoint>{{V(0), atVertex(0)},
-                                                   {V(2), atVertex(2)},
-                                                   {V(4), atVertex(4)},
-                                                   {V(6), atVertex(6)}}
-                               << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
+    QTest::newRow("extension")
+        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}}, {0, 1, 7}}
+        << QList<NewPoint>{{V(0), atVertex(0)}, {V(2), atVertex(2)}, {V(4), atVertex(4)}, {V(6), atVertex(6)}}
+        << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
     // Two more points on face 0's edges leave room for three of its four corners.
-    QTest::newRow("whole face") << Task{{Vector3(0, -10, -10), Vector3(-10, 0, -10), Vector3(10, 0, -10)},
-                                         {0, 1, 3}}
-                                << QList<NewPoint>{{Vector3(0, 10, -10), 5}, {Vector3(5, -10, -10), 0}}
+    QTest::newRow("whole face") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}},
+                                        {0, 1, 3}}
+                                << QList<NewPoint>{{Vector3{0, 10, -10}, 5}, {Vector3{5, -10, -10}, 0}}
                                 << Pairs{} << StepFn(&Cube::stepWholeFace);
 }
 
@@ -511,16 +518,13 @@ void tst_Solver::eighthPointNeverWritten() {
     QFETCH(Pairs, joins);
     QFETCH(StepFn, step);
     CubeFixture f;
-    Cube& c = *f.Cube;
+    Cube& c = *f.cube;
     f.setTask(task.points, task.codes);
-    for (const NewPoint& p : marked) {
-        c.sectionPos[c.sectionCount] = p.pos;
-        c.sectionEdge[c.sectionCount] = p.code;
-        ++c.sectionCount;
-    }
+    for (const NewPoint& p : marked)
+        f.construction.appendSectionPoint({p.pos, p.code});
     for (const auto& [i, j] : joins)
-        c.joined[i][j] = c.joined[j][i] = true;
-    c.adviceMode = true;
+        f.construction.setJoined(i, j);
+    c.setAdviceMode(true);
 
     const Record before = snapshot(f);
     QVERIFY(!(c.*step)());
@@ -529,9 +533,9 @@ void tst_Solver::eighthPointNeverWritten() {
 
     // Whatever else the driver still does, it never writes past the record.
     for (int s = 0; s < 30 && c.solveStep(); ++s)
-        QVERIFY(c.sectionCount <= Cube::kMaxSection);
+        QVERIFY(f.construction.sectionPointCount() <= kMaxSection);
     QVERIFY(!c.solveStep());
-    QVERIFY(c.sectionCount <= Cube::kMaxSection);
+    QVERIFY(f.construction.sectionPointCount() <= kMaxSection);
 }
 
 QTEST_MAIN(tst_Solver)
