@@ -54,8 +54,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                        "found, 1 otherwise."));
     parser.addOption(checkTexts);
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A saved construction (.tovmar). Reserved: this version does "
-                                                "not open it yet."),
+                                 QStringLiteral("A saved construction (.tovmar) to open."),
                                  QStringLiteral("[file]"));
 
     // -platform, not -p -l -a …, as Qt reads its own options.
@@ -83,10 +82,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(checkTexts)) {
         result.action = CommandLine::Action::CheckTexts;
     }
+    if (result.action == CommandLine::Action::Run && !parser.positionalArguments().isEmpty())
+        result.file = parser.positionalArguments().constFirst();
     return result;
 }
 
-int CheckTexts() {
+int checkTexts() {
     const TextSet set = loadTextSet({});
     if (set.complete())
         return 0;

@@ -12,6 +12,8 @@ struct CommandLine {
     // The error is only about options that QApplication takes for itself (-platform, -style …): read the
     // command line again once QApplication has removed them.
     bool mayBeQtOptions = false;
+    // A saved construction to open, or empty.
+    QString file;
 };
 
 // arguments[0] is the program. Unknown options and surplus arguments give Action::Error. Options may be
@@ -20,6 +22,6 @@ CommandLine parseCommandLine(const QStringList& arguments);
 
 // --check-texts: loads the instruction texts as the window would, names the missing ones on stderr.
 // Returns the exit status: 0 when all eleven were found and read, 1 otherwise.
-int CheckTexts();
+int checkTexts();
 
 inline constexpr int kExitUsage = 2;

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         return finish(early);
     if (early.action == CommandLine::Action::CheckTexts) {
         QCoreApplication core(argc, argv);
-        return CheckTexts();
+        return checkTexts();
     }
 
     Application app(argc, argv);
@@ -51,11 +51,13 @@ int main(int argc, char** argv) {
     if (const int status = finish(line); status >= 0)
         return status;
     if (line.action == CommandLine::Action::CheckTexts)
-        return CheckTexts();
+        return checkTexts();
 
     configureApplication();
     RandomSource random = RandomSource::fromClock();
     MainWindow form(&random);
     form.show();
+    if (!line.file.isEmpty())
+        form.openFile(line.file);
     return app.exec();
 }

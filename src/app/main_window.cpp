@@ -1,9 +1,13 @@
 // The main window's handlers: each wires one user action to the scene, the cube, the texts and the settings.
 #include "app/main_window.h"
 
+#include "app/construction_command.h"
+#include "app/tovmar_file.h"
 #include "app/window_placement.h"
+#include "construction/step_description.h"
 #include "cube/cube.h"
 #include "instructions/instruction_window.h"
+#include "platform/error_handler.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
 #include "platform/tool_toggle_button.h"
@@ -13,6 +17,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 
@@ -23,7 +32,10 @@ constexpr double kCubeEdge = 20;
 // Situation texts of the instruction window.
 constexpr int kTextTaskSet = 0;
 constexpr int kTextEnterPoints = 1;
+constexpr int kTextComplete = 8;
 constexpr int kTextOptions = 9;
+
+const char* const kFileFilter = "Konštrukcie (*.tovmar)";
 } // namespace
 
 MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
@@ -41,6 +53,10 @@ MainWindow::~MainWindow() {
 // The instruction window belongs to this window and must not keep the program running without it; the settings
 // are written when the window is released after the event loop ends.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
@@ -60,7 +76,8 @@ void MainWindow::start() {
     createSceneAndCube();
     m_scene->redraw();
     if (m_settings->autoTaskOn())
-        onTaskClicked();
+        generateTask();
+    updateStage();
 }
 
 void MainWindow::finish() {
@@ -94,8 +111,10 @@ void MainWindow::placeOnScreen() {
 }
 
 // A new cube is a new construction and a new view.
-void MainWindow::createSceneAndCube() {
-    m_construction = Construction();
+void MainWindow::createSceneAndCube() { newScene(Construction()); }
+
+void MainWindow::newScene(const Construction& construction) {
+    m_construction = construction;
     m_scene = std::make_unique<Scene>(
         m_picture, std::vector<Toggle*>{m_lineToolButton, m_parallelToolButton, m_markToolButton},
         m_instructionWindow.get(), &m_construction);
@@ -105,6 +124,44 @@ void MainWindow::createSceneAndCube() {
     m_cube->setSettings(m_settings.get());
     m_cube->setCompletionHandler([this] { disableTools(); });
     m_scene->setEdges(m_cube->edgeEnds());
+}
+
+// After an undo, a redo or an opened file: the buttons, the text and the picture follow the construction.
+void MainWindow::restoreConstruction(const Construction& construction) {
+    if (!m_scene)
+        return;
+    m_scene->cancelTool(false);
+    m_construction = construction;
+    updateStage();
+    if (m_instructionWindow)
+        m_instructionWindow->dismissFinishedMessage();
+    const bool set = m_cube->hasThreePoints();
+    showText(!set ? kTextEnterPoints : m_cube->sectionComplete() ? kTextComplete : kTextTaskSet);
+    m_scene->redraw();
+}
+
+// The enabled state of every button follows from the construction (and from a running replay).
+void MainWindow::updateStage() {
+    const bool replaying = isReplaying();
+    const bool set = m_cube && m_cube->hasThreePoints();
+    const bool building = set && !m_cube->sectionComplete() && !replaying;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lineToolButton, m_parallelToolButton, m_markToolButton,
+                                                      m_adviceButton, m_solveAllButton})
+        w->setEnabled(building);
+    m_taskButton->setEnabled(!set && !replaying);
+    m_newCubeButton->setEnabled(!replaying);
+    m_openAction->setEnabled(!replaying);
+    m_replayAction->setEnabled(set);
+    m_undoAction->setEnabled(!replaying && m_undoStack.canUndo());
+    m_redoAction->setEnabled(!replaying && m_undoStack.canRedo());
+}
+
+void MainWindow::pushChange(const Construction& before, const QString& text) {
+    updateStage();
+    if (m_construction == before)
+        return;
+    m_undoStack.push(new ConstructionCommand([this](const Construction& c) { restoreConstruction(c); }, before,
+                                             m_construction, text));
 }
 
 // A resize during start(), before the scene exists, has nothing to reach.
@@ -151,12 +208,20 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
     }
     if (button != Qt::LeftButton || !m_cube)
         return;
+    if (isReplaying())
+        return;
+    const Construction before = m_construction;
     if (m_cube->hasThreePoints()) {
         m_scene->toolClick(x, y);
+        const std::optional<UserStep> step = describeUserStep(before, m_construction);
+        if (step)
+            m_construction.recordStep(step->kind, step->explanation);
+        pushChange(before, step ? step->name : QStringLiteral("označenie"));
         return;
     }
     if (m_cube->placePoint({double(x), double(y)}, m_scene->projection()))
         m_scene->redraw();
+    pushChange(before, QStringLiteral("bod"));
     if (m_cube->pointsCollinear())
         message(QStringLiteral("Tri body na priamke neurčujú rovinu!"),
                 QStringLiteral("Nejaký alebo všetky musíte zrušiť"));
@@ -228,16 +293,19 @@ void MainWindow::onMarkToolClicked() {
 void MainWindow::onAdviceClicked() {
     if (!m_cube)
         return;
+    const Construction before = m_construction;
     m_cube->setAdviceMode(true);
     if (m_cube->solveStep()) {
         m_scene->cancelTool(true);
         m_scene->redraw();
     }
+    pushChange(before, QStringLiteral("Poraď"));
 }
 
 void MainWindow::onSolveAllClicked() {
     if (!m_cube)
         return;
+    const Construction before = m_construction;
     m_cube->setAdviceMode(false);
     bool first = true;
     while (m_cube->solveStep())
@@ -246,9 +314,11 @@ void MainWindow::onSolveAllClicked() {
             first = false;
         }
     m_scene->redraw();
+    pushChange(before, QStringLiteral("Urob celý"));
 }
 
 void MainWindow::onNewCubeClicked() {
+    const Construction before = m_construction;
     if (m_scene)
         m_scene->cancelTool(true);
     for (QWidget* w : std::initializer_list<QWidget*>{m_lineToolButton, m_parallelToolButton, m_markToolButton,
@@ -264,12 +334,19 @@ void MainWindow::onNewCubeClicked() {
     createSceneAndCube();
     m_scene->redraw();
     if (m_settings && m_settings->autoTaskOn())
-        onTaskClicked();
+        generateTask();
+    pushChange(before, QStringLiteral("Nová kocka"));
 }
 
 void MainWindow::onTaskClicked() {
     if (!m_cube)
         return;
+    const Construction before = m_construction;
+    generateTask();
+    pushChange(before, QStringLiteral("Zadanie"));
+}
+
+void MainWindow::generateTask() {
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
     if (!m_cube->generateTask()) {
@@ -296,4 +373,150 @@ void MainWindow::onOptionsTriggered() {
             dialog.storeSettings(*m_settings);
     }
     showText(remembered);
+}
+
+bool MainWindow::maybeSave() {
+    if (!isModified())
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tovmar kocky"),
+                    QStringLiteral("Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?")
+                        .arg(QFileInfo(m_filePath).fileName()),
+                    QMessageBox::NoButton, this);
+    QPushButton* save = box.addButton(QStringLiteral("Uložiť"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Neuložiť"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Zrušiť"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return saveFile(m_filePath);
+    return box.clickedButton() == discard;
+}
+
+bool MainWindow::openFile(const QString& path) {
+    if (!m_started)
+        return false;
+    QString why;
+    const std::optional<TovmarDocument> document = readTovmarFile(path, &why);
+    if (!document) {
+        reportError(QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2.").arg(QDir::toNativeSeparators(path), why));
+        return false;
+    }
+    if (isReplaying())
+        endReplay();
+    if (m_scene)
+        m_scene->cancelTool(false);
+    m_cube.reset();
+    m_scene.reset();
+    newScene(document->construction);
+    if (document->view)
+        m_scene->setViewState(*document->view);
+    m_undoStack.clear();
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    restoreConstruction(m_construction);
+    return true;
+}
+
+bool MainWindow::saveFile(const QString& path) {
+    QString why;
+    if (!writeTovmarFile(path, {m_construction, m_scene ? std::optional(m_scene->viewState()) : std::nullopt},
+                         &why)) {
+        reportError(QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        return false;
+    }
+    m_filePath = QFileInfo(path).absoluteFilePath();
+    m_undoStack.setClean();
+    return true;
+}
+
+bool MainWindow::saveTaskFile(const QString& path) {
+    QString why;
+    if (!writeTovmarFile(path, {taskOnly(m_construction), std::nullopt}, &why)) {
+        reportError(QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// The file name the user chose, with the program's extension when it has none.
+QString withExtension(QString path) {
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".tovmar");
+    return path;
+}
+} // namespace
+
+void MainWindow::onOpenTriggered() {
+    if (!maybeSave())
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Otvoriť konštrukciu"), m_filePath,
+                                                      QString::fromUtf8(kFileFilter));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void MainWindow::onSaveTriggered() {
+    if (m_filePath.isEmpty())
+        onSaveAsTriggered();
+    else
+        saveFile(m_filePath);
+}
+
+void MainWindow::onSaveAsTriggered() {
+    const QString path = withExtension(QFileDialog::getSaveFileName(
+        this, QStringLiteral("Uložiť konštrukciu"), m_filePath, QString::fromUtf8(kFileFilter)));
+    if (!path.isEmpty())
+        saveFile(path);
+}
+
+void MainWindow::onSaveTaskTriggered() {
+    const QString path = withExtension(QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť len zadanie"),
+                                                                    QString(), QString::fromUtf8(kFileFilter)));
+    if (!path.isEmpty())
+        saveTaskFile(path);
+}
+
+void MainWindow::toggleReplay() {
+    if (isReplaying()) {
+        endReplay();
+        return;
+    }
+    if (!m_cube || !m_cube->hasThreePoints())
+        return;
+    m_scene->cancelTool(false);
+    m_replayStep = 0;
+    for (QAction* key : m_replayKeys)
+        key->setEnabled(true);
+    m_picture->setFocus(); // Space must not press a focused button
+    updateStage();
+    showReplayStep(0);
+}
+
+void MainWindow::showReplayStep(int step) {
+    if (!isReplaying())
+        return;
+    const int last = int(m_construction.steps().size());
+    step = std::clamp(step, 0, last);
+    m_replayStep = step;
+    m_scene->setReplayStep(step);
+    m_scene->redraw();
+    const QString said = step == 0 ? QStringLiteral("Zadané body roviny.")
+                                   : m_construction.steps()[size_t(step - 1)].explanation;
+    m_instructionWindow->showNote({QStringLiteral("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(),
+                                   said, QString(),
+                                   QStringLiteral("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "
+                                                  "krok. Esc alebo F5: koniec prehrávania.")});
+}
+
+void MainWindow::endReplay() {
+    if (!isReplaying())
+        return;
+    m_replayStep.reset();
+    for (QAction* key : m_replayKeys)
+        key->setEnabled(false);
+    m_scene->setReplayStep(std::nullopt);
+    m_scene->redraw();
+    m_instructionWindow->endNote();
+    updateStage();
 }

@@ -6,7 +6,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QUndoStack>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class ClientArea;
 class Cube;
@@ -46,12 +49,43 @@ public:
     InstructionWindow* instructionWindow() const { return m_instructionWindow.get(); }
     const Settings* settings() const { return m_settings.get(); }
     const Construction& construction() const { return m_construction; }
+    QUndoStack* undoStack() { return &m_undoStack; }
+
+    // Opens a saved construction in place of the one on screen (asking nothing); a refused file is reported to
+    // the user, names the file and the reason, and leaves the work on screen as it was.
+    bool openFile(const QString& path);
+    // The whole construction and the view; the file becomes the one the construction belongs to.
+    bool saveFile(const QString& path);
+    // Only the three given points, for a class; the construction on screen stays as it was.
+    bool saveTaskFile(const QString& path);
+    QString filePath() const { return m_filePath; }
+    // Changed since it was opened or saved; a construction never saved is never asked about.
+    bool isModified() const { return !m_filePath.isEmpty() && !m_undoStack.isClean(); }
+
+    // The replay of the construction step by step (0: the given points alone).
+    bool isReplaying() const { return m_replayStep.has_value(); }
+    std::optional<int> replayStep() const { return m_replayStep; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
+    void createMenus();
+    void restoreConstruction(const Construction& construction);
+    void updateStage();
+    // Puts what an action changed on the undo stack as one step.
+    void pushChange(const Construction& before, const QString& text);
+    // Asks whether to save a modified construction; false when the user cancels.
+    bool maybeSave();
+    void newScene(const Construction& construction);
+    void onOpenTriggered();
+    void onSaveTriggered();
+    void onSaveAsTriggered();
+    void onSaveTaskTriggered();
+    void toggleReplay();
+    void showReplayStep(int step);
+    void endReplay();
     void layoutPanel(int clientWidth, int clientHeight);
     void placeOnScreen();
     void createSceneAndCube();
@@ -74,6 +108,7 @@ private:
     void onSolveAllClicked();
     void onNewCubeClicked();
     void onTaskClicked();
+    void generateTask();
     void onOptionsTriggered();
 
     RandomSource* m_random;
@@ -105,4 +140,13 @@ private:
     QToolButton* m_newCubeButton = nullptr;
     QToolButton* m_taskButton = nullptr;
     QAction* m_optionsAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_replayAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    std::vector<QAction*> m_replayKeys; // active only during the replay
+
+    QUndoStack m_undoStack;
+    QString m_filePath;
+    std::optional<int> m_replayStep;
 };

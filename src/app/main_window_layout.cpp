@@ -8,6 +8,7 @@
 #include "platform/tool_toggle_button.h"
 
 #include <QFrame>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -145,9 +146,7 @@ void MainWindow::createControls() {
     for (size_t i = 0; i + 1 < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
 
-    m_optionsAction = menuBar()->addAction(QStringLiteral("Možnosti"));
-    m_optionsAction->setObjectName(QStringLiteral("optionsAction"));
-    connect(m_optionsAction, &QAction::triggered, this, [this] { onOptionsTriggered(); });
+    createMenus();
 
     m_client->setResizeHandler([this](int w, int h) { layoutPanel(w, h); });
     const int menuHeight = menuBar()->sizeHint().height();
@@ -179,4 +178,71 @@ void MainWindow::layoutPanel(int clientWidth, int clientHeight) {
     for (const Place& p : places)
         p.widget->setGeometry(p.rect.translated(shift, 0));
     m_picture->setGeometry(0, 0, std::max(clientWidth - kPictureGap, 1), std::max(clientHeight, 1));
+}
+
+void MainWindow::createMenus() {
+    auto add = [this](QMenu* menu, const QString& text, const char* name, QKeySequence key, auto slot) {
+        QAction* action = menu ? menu->addAction(text) : menuBar()->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        if (!key.isEmpty())
+            action->setShortcut(key);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Súbor"));
+    m_openAction = add(file, QStringLiteral("Otvoriť…"), "openAction", QKeySequence::Open, [this] { onOpenTriggered(); });
+    add(file, QStringLiteral("Uložiť"), "saveAction", QKeySequence::Save, [this] { onSaveTriggered(); });
+    add(file, QStringLiteral("Uložiť ako…"), "saveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        [this] { onSaveAsTriggered(); });
+    add(file, QStringLiteral("Uložiť len zadanie…"), "saveTaskAction", QKeySequence(),
+        [this] { onSaveTaskTriggered(); });
+    file->addSeparator();
+    m_replayAction = add(file, QStringLiteral("Prehrať postup"), "replayAction", QKeySequence(Qt::Key_F5),
+                         [this] { toggleReplay(); });
+    file->addSeparator();
+    add(file, QStringLiteral("Koniec"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Úpravy"));
+    m_undoAction = add(edit, QStringLiteral("Späť"), "undoAction", QKeySequence(Qt::CTRL | Qt::Key_Z),
+                       [this] { m_undoStack.undo(); });
+    m_redoAction = add(edit, QStringLiteral("Znova"), "redoAction", QKeySequence(Qt::CTRL | Qt::Key_Y),
+                       [this] { m_undoStack.redo(); });
+    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The menu names the step: "Späť: priamka".
+    connect(&m_undoStack, &QUndoStack::undoTextChanged, this, [this](const QString& text) {
+        m_undoAction->setText(text.isEmpty() ? QStringLiteral("Späť") : QStringLiteral("Späť: %1").arg(text));
+    });
+    connect(&m_undoStack, &QUndoStack::redoTextChanged, this, [this](const QString& text) {
+        m_redoAction->setText(text.isEmpty() ? QStringLiteral("Znova") : QStringLiteral("Znova: %1").arg(text));
+    });
+    connect(&m_undoStack, &QUndoStack::canUndoChanged, this,
+            [this](bool can) { m_undoAction->setEnabled(can && !isReplaying()); });
+    connect(&m_undoStack, &QUndoStack::canRedoChanged, this,
+            [this](bool can) { m_redoAction->setEnabled(can && !isReplaying()); });
+    m_undoAction->setEnabled(false);
+    m_redoAction->setEnabled(false);
+    m_replayAction->setEnabled(false);
+
+    m_optionsAction = add(nullptr, QStringLiteral("Možnosti"), "optionsAction", QKeySequence(),
+                          [this] { onOptionsTriggered(); });
+
+    // The replay's keys, on the whole window while it runs.
+    const std::pair<QList<QKeySequence>, std::function<void()>> keys[] = {
+        {{Qt::Key_Right, Qt::Key_Space, Qt::Key_PageDown}, [this] { showReplayStep(*m_replayStep + 1); }},
+        {{Qt::Key_Left, Qt::Key_PageUp}, [this] { showReplayStep(*m_replayStep - 1); }},
+        {{Qt::Key_Home}, [this] { showReplayStep(0); }},
+        {{Qt::Key_End}, [this] { showReplayStep(int(m_construction.steps().size())); }},
+        {{Qt::Key_Escape}, [this] { endReplay(); }},
+    };
+    for (const auto& [sequences, slot] : keys) {
+        auto* action = new QAction(this);
+        action->setShortcuts(sequences);
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, [this, slot = slot] {
+            if (isReplaying())
+                slot();
+        });
+        addAction(action);
+        m_replayKeys.push_back(action);
+    }
 }

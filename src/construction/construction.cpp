@@ -70,3 +70,13 @@ void Construction::joinAll() {
         row.fill(true);
     changed();
 }
+
+void Construction::recordStep(ConstructionStep::Kind kind, const QString& explanation) {
+    m_steps.push_back({kind, explanation, int(m_lines.size()), sectionPointCount(), int(m_sectionSegments.size())});
+    changed();
+}
+
+void Construction::setSteps(std::vector<ConstructionStep> steps) {
+    m_steps = std::move(steps);
+    changed();
+}

@@ -39,6 +39,17 @@ struct SectionSegment {
     friend bool operator==(const SectionSegment&, const SectionSegment&) = default;
 };
 
+// One step of the construction as the replay shows it: what it drew is told by the totals after it.
+struct ConstructionStep {
+    enum class Kind { Line, Parallel, Mark, Solver };
+    Kind kind = Kind::Line;
+    QString explanation; // what was done and why, for the instruction window
+    int lineCount = 0;
+    int sectionPointCount = 0;
+    int segmentCount = 0;
+    friend bool operator==(const ConstructionStep&, const ConstructionStep&) = default;
+};
+
 class Construction {
 public:
     static constexpr int kMaxSectionPoints = 7;
@@ -52,6 +63,8 @@ public:
     const std::vector<ConstructionLine>& lines() const { return m_lines; }
     const std::vector<SectionSegment>& sectionSegments() const { return m_sectionSegments; }
     bool joined(int i, int j) const { return m_joined[i][j]; }
+    // The steps after the given points, in order.
+    const std::vector<ConstructionStep>& steps() const { return m_steps; }
     int currentMark() const { return m_currentMark; }
 
     // Given points may be added only while no other section point is recorded; each returns the new index.
@@ -68,6 +81,10 @@ public:
     void setCurrentMark(int i);
     // Every pair of slots, used or not, counts as joined: nothing is left to join.
     void joinAll();
+    // Records what has been drawn since the previous step as one step.
+    void recordStep(ConstructionStep::Kind kind, const QString& explanation);
+    // For a reader that has checked the steps against the construction.
+    void setSteps(std::vector<ConstructionStep> steps);
 
     // A stamp that every change renews, unique across all constructions of the run, so that a view of a
     // construction (also of one assigned anew) can tell whether it is still current. Not part of the value.
@@ -76,7 +93,7 @@ public:
     friend bool operator==(const Construction& a, const Construction& b) {
         return a.m_givenCount == b.m_givenCount && a.m_sectionPoints == b.m_sectionPoints &&
                a.m_lines == b.m_lines && a.m_sectionSegments == b.m_sectionSegments &&
-               a.m_joined == b.m_joined && a.m_currentMark == b.m_currentMark;
+               a.m_joined == b.m_joined && a.m_currentMark == b.m_currentMark && a.m_steps == b.m_steps;
     }
 
 private:
@@ -88,5 +105,6 @@ private:
     std::vector<SectionSegment> m_sectionSegments;
     std::array<std::array<bool, kMaxSectionPoints>, kMaxSectionPoints> m_joined{};
     int m_currentMark = 0;
+    std::vector<ConstructionStep> m_steps;
     unsigned long long m_revision = 0;
 };

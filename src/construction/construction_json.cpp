@@ -3,6 +3,7 @@
 #include "construction/construction_json.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -22,6 +23,13 @@ constexpr std::array<std::pair<LineReference::Kind, const char*>, 3> kReferenceK
     {LineReference::Kind::ConstructionLine, "constructionLine"},
     {LineReference::Kind::Edge, "edge"},
     {LineReference::Kind::SectionSegment, "sectionSegment"},
+}};
+
+constexpr std::array<std::pair<ConstructionStep::Kind, const char*>, 4> kStepKinds{{
+    {ConstructionStep::Kind::Line, "line"},
+    {ConstructionStep::Kind::Parallel, "parallel"},
+    {ConstructionStep::Kind::Mark, "mark"},
+    {ConstructionStep::Kind::Solver, "solver"},
 }};
 
 QJsonArray vectorToJson(Vector3 v) { return QJsonArray{v.x, v.y, v.z}; }
@@ -139,7 +147,19 @@ QJsonObject constructionToJson(const Construction& construction) {
         for (int j = i; j < Construction::kMaxSectionPoints; ++j)
             if (construction.joined(i, j))
                 joined.append(QJsonArray{i, j});
+    QJsonArray steps;
+    for (const ConstructionStep& step : construction.steps()) {
+        QJsonObject st{{"explanation", step.explanation},
+                       {"lineCount", step.lineCount},
+                       {"sectionPointCount", step.sectionPointCount},
+                       {"segmentCount", step.segmentCount}};
+        for (const auto& [kind, text] : kStepKinds)
+            if (kind == step.kind)
+                st.insert("kind", QLatin1String(text));
+        steps.append(st);
+    }
     return {{"version", kConstructionFormatVersion},
+            {"steps", steps},
             {"givenCount", construction.givenCount()},
             {"sectionPoints", points},
             {"lines", lines},
@@ -221,11 +241,36 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, QStrin
         c.setJoined(pair[0].toInt(), pair[1].toInt());
     }
 
+    // Steps: the totals after each never shrink and never pass what the construction holds.
+    const QJsonArray steps = r.array(json, "steps", "steps");
+    std::vector<ConstructionStep> readSteps;
+    ConstructionStep previous;
+    for (qsizetype i = 0; i < steps.size() && !r.failed(); ++i) {
+        const QJsonObject st = r.object(steps[i], item("steps", i));
+        ConstructionStep step;
+        step.kind = r.name(st, "kind", item("steps", i, "kind"), kStepKinds);
+        const QJsonValue explanation = r.field(st, "explanation", item("steps", i, "explanation"));
+        if (!r.failed() && !explanation.isString())
+            r.outOfRange(item("steps", i, "explanation"));
+        step.explanation = explanation.toString();
+        step.lineCount = r.integer(st, "lineCount", item("steps", i, "lineCount"), previous.lineCount,
+                                   int(c.lines().size()));
+        step.sectionPointCount = r.integer(st, "sectionPointCount", item("steps", i, "sectionPointCount"),
+                                           std::max(previous.sectionPointCount, c.givenCount()),
+                                           c.sectionPointCount());
+        step.segmentCount = r.integer(st, "segmentCount", item("steps", i, "segmentCount"), previous.segmentCount,
+                                      int(c.sectionSegments().size()));
+        readSteps.push_back(step);
+        previous = step;
+    }
+
     const int mark = r.integer(json, "currentMark", "currentMark", 0, Construction::kMaxSectionPoints - 1);
     if (!r.failed() && mark > 0 && mark >= c.sectionPointCount())
         r.outOfRange("currentMark");
     if (!r.failed())
         c.setCurrentMark(mark);
+    if (!r.failed())
+        c.setSteps(std::move(readSteps));
 
     if (r.failed()) {
         if (error)

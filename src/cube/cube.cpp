@@ -120,7 +120,10 @@ void Cube::message(const char* text) {
     m_text->endMessage();
 }
 
+// Every step says what it did; the words are kept with the construction for the replay, and shown at once in
+// advice mode.
 void Cube::explain(const char* text) {
+    m_lastExplanation = QString::fromUtf8(text);
     if (m_adviceMode)
         message(text);
 }

@@ -101,6 +101,7 @@ private:
     std::array<Vector3, 8> m_vertices;
     std::array<std::unique_ptr<Segment>, 12> m_edges;
     bool m_adviceMode = false;
+    QString m_lastExplanation; // of the latest solver step
     TextSink* m_text = nullptr;
     RandomSource* m_random = nullptr;
     const Settings* m_settings = nullptr;

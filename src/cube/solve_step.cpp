@@ -3,13 +3,16 @@
 
 bool Cube::solveStep() {
     const int first = sectionCount();
+    m_lastExplanation.clear();
     // Short-circuit order: the first step that draws something ends the call.
     const bool done = hasThreePoints() &&
                       (stepWholeFace() || (!inOneFace() && (stepWholeEdge() || stepJoinInFace() ||
                                                             stepOppositeParallel() || stepExtendEdge() ||
                                                             stepSkew())));
-    if (done)
+    if (done) {
         snapToVertices(first);
+        m_construction->recordStep(ConstructionStep::Kind::Solver, m_lastExplanation);
+    }
     completeIfDone();
     return done;
 }

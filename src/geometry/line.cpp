@@ -85,6 +85,13 @@ void Line::drawHighlighted(Canvas& canvas) const {
     drawPiece(canvas, m_screenA, m_screenB);
 }
 
+void Line::drawEmphasized(Canvas& canvas, const QColor& colour) const {
+    canvas.setPenColor(colour);
+    canvas.setPenWidth(2);
+    drawPiece(canvas, m_screenA, m_screenB);
+    canvas.setPenWidth(1);
+}
+
 double Line::distanceTo(Vector3 p) const {
     const Vector3 d = m_b - m_a;
     const double dd = dot(d, d);

@@ -17,6 +17,7 @@ public:
     void project(const Projection& projection) override;
     void draw(Canvas& canvas) const override;
     void drawHighlighted(Canvas& canvas) const override;
+    void drawEmphasized(Canvas& canvas, const QColor& colour) const override;
 
     Vector3 a() const { return m_a; }
     Vector3 b() const { return m_b; }

@@ -20,6 +20,16 @@ void Point::draw(Canvas& canvas) const {
 
 void Point::drawHighlighted(Canvas& canvas) const { drawMarker(canvas, m_screen); }
 
+void Point::drawEmphasized(Canvas& canvas, const QColor& colour) const {
+    const int x = roundPixel(m_screen.x);
+    const int y = roundPixel(m_screen.y);
+    canvas.setPenColor(colour);
+    canvas.setPenWidth(2);
+    canvas.setBrushHollow();
+    canvas.ellipse(x - 4, y - 4, x + 4, y + 4);
+    canvas.setPenWidth(1);
+}
+
 void drawMarker(Canvas& canvas, Vector2 at) {
     const int x = roundPixel(at.x);
     const int y = roundPixel(at.y);

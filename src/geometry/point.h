@@ -13,6 +13,7 @@ public:
     void project(const Projection& projection) override;
     void draw(Canvas& canvas) const override;
     void drawHighlighted(Canvas& canvas) const override;
+    void drawEmphasized(Canvas& canvas, const QColor& colour) const override;
 
     Vector3 position() const { return m_position; }
     Vector2 screen() const { return m_screen; } // pixels, as of the latest project()

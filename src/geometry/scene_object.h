@@ -2,6 +2,7 @@
 #pragma once
 
 class Canvas;
+class QColor;
 struct Projection;
 
 class SceneObject {
@@ -15,4 +16,6 @@ public:
     // Both draw the image of the latest project().
     virtual void draw(Canvas& canvas) const = 0;
     virtual void drawHighlighted(Canvas& canvas) const = 0;
+    // Drawn as usual but in the given colour, two pixels wide: what a replayed step added.
+    virtual void drawEmphasized(Canvas& canvas, const QColor& colour) const = 0;
 };

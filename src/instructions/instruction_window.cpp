@@ -112,6 +112,19 @@ void InstructionWindow::dismissFinishedMessage() {
         onSwitchClicked();
 }
 
+void InstructionWindow::showNote(const QStringList& lines) {
+    dismissFinishedMessage();
+    setLines(lines);
+    showWindow();
+}
+
+void InstructionWindow::endNote() {
+    if (m_mode == Mode::General)
+        showGeneral();
+    else if (m_mode == Mode::Situation)
+        showSituation();
+}
+
 void InstructionWindow::onSwitchClicked() {
     if (m_mode == Mode::Situation || m_mode == Mode::MessageOverGeneral)
         showGeneral();

@@ -10,6 +10,11 @@
 #include "platform/toggle.h"
 
 #include <QTimer>
+#include <algorithm>
+
+namespace {
+const QColor kEmphasis(255, 140, 0); // orange: apart from the black, red, blue and green already drawn
+} // namespace
 
 Scene::Scene(Picture* picture, std::vector<Toggle*> toolButtons, TextSink* text, Construction* construction)
     : m_construction(construction), m_picture(picture), m_toolButtons(std::move(toolButtons)), m_text(text) {
@@ -40,19 +45,52 @@ void Scene::syncObjects() const {
     m_places.clear(); // they point into the old objects
     m_placesValid = false;
     m_objects.clear();
+    m_emphasized.clear();
     const Construction& c = *m_construction;
-    for (const ConstructionLine& line : c.lines())
-        m_objects.push_back(std::make_unique<Line>(line.a, line.b));
+    // What is shown: everything, or in a replay the totals after the step, and those before it.
+    struct Totals {
+        int lines, points, segments;
+    };
+    Totals shown{int(c.lines().size()), c.sectionPointCount(), int(c.sectionSegments().size())};
+    Totals before = shown;
+    if (m_replayStep) {
+        auto after = [&c](int step) {
+            if (step == 0)
+                return Totals{0, c.givenCount(), 0};
+            const ConstructionStep& s = c.steps()[size_t(step - 1)];
+            return Totals{s.lineCount, s.sectionPointCount, s.segmentCount};
+        };
+        shown = after(*m_replayStep);
+        before = *m_replayStep > 0 ? after(*m_replayStep - 1) : shown;
+    }
+    auto add = [this](std::unique_ptr<SceneObject> object, bool emphasized) {
+        m_objects.push_back(std::move(object));
+        m_emphasized.push_back(emphasized);
+    };
+    for (int i = 0; i < shown.lines; ++i) {
+        const ConstructionLine& line = c.lines()[size_t(i)];
+        add(std::make_unique<Line>(line.a, line.b), i >= before.lines);
+    }
     for (const auto& [a, b] : m_edges)
-        m_objects.push_back(std::make_unique<Segment>(a, b, Segment::Kind::Edge));
-    for (const SectionSegment& s : c.sectionSegments())
-        m_objects.push_back(std::make_unique<Segment>(s.a, s.b, Segment::Kind::Section));
+        add(std::make_unique<Segment>(a, b, Segment::Kind::Edge), false);
+    for (int i = 0; i < shown.segments; ++i) {
+        const SectionSegment& s = c.sectionSegments()[size_t(i)];
+        add(std::make_unique<Segment>(s.a, s.b, Segment::Kind::Section), i >= before.segments);
+    }
     m_lineCount = int(m_objects.size());
-    for (int i = 0; i < c.sectionPointCount(); ++i)
-        m_objects.push_back(std::make_unique<Point>(c.sectionPoint(i).position,
-                                                    i < c.givenCount() ? Point::Kind::Given : Point::Kind::Section));
+    for (int i = 0; i < shown.points; ++i)
+        add(std::make_unique<Point>(c.sectionPoint(i).position,
+                                    i < c.givenCount() ? Point::Kind::Given : Point::Kind::Section),
+            i >= before.points);
     m_syncedRevision = c.revision();
     m_objectsBuilt = true;
+}
+
+void Scene::setReplayStep(std::optional<int> step) {
+    if (step)
+        step = std::clamp(*step, 0, int(m_construction->steps().size()));
+    m_replayStep = step;
+    m_objectsBuilt = false;
 }
 
 int Scene::objectCount() const {
@@ -108,9 +146,12 @@ void Scene::redraw() {
     back.setBrushSolid(m_background);
     back.setPenColor(m_background);
     back.rectangle(0, 0, m_projection.maxX + 1, m_projection.maxY + 1);
-    for (const auto& object : m_objects) {
-        object->project(m_projection);
-        object->draw(back);
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        m_objects[i]->project(m_projection);
+        if (m_emphasized[i])
+            m_objects[i]->drawEmphasized(back, kEmphasis);
+        else
+            m_objects[i]->draw(back);
     }
     m_picture->canvas().draw(0, 0, m_backBuffer.image());
 }

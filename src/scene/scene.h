@@ -4,9 +4,11 @@
 
 #include "geometry/projection.h"
 #include "platform/bitmap.h"
+#include "scene/view_state.h"
 
 #include <QColor>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,10 @@ public:
 
     // Drawing
     void redraw();
+    // Replay: the construction as it was after step k (0: the given points alone), the objects that step added
+    // drawn emphasized; nothing: the whole construction.
+    void setReplayStep(std::optional<int> step);
+    std::optional<int> replayStep() const { return m_replayStep; }
     const QImage& backBuffer() const { return m_backBuffer.image(); }
 
     // The drawn objects in drawing order: construction lines, edges, section segments, given points, the other
@@ -79,6 +85,9 @@ public:
     void stopZoom();
     void panTo(int x, int y);
     int zoomLevel() const { return m_zoomLevel; }
+    ViewState viewState() const;
+    // Ends an active tool; the caller redraws.
+    void setViewState(const ViewState& view);
     // The repeating turn or zoom while a button is held.
     bool isAnimating() const;
 
@@ -110,6 +119,8 @@ private:
     mutable bool m_objectsBuilt = false;
     mutable std::vector<std::unique_ptr<SceneObject>> m_objects;
     mutable int m_lineCount = 0; // lines and segments at the front of m_objects
+    mutable std::vector<bool> m_emphasized; // by object: added by the replayed step
+    std::optional<int> m_replayStep;
     // Places point into the objects: a new sync drops them.
     mutable std::vector<std::unique_ptr<Crossing>> m_places;
     mutable bool m_placesValid = false;

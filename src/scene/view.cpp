@@ -151,3 +151,18 @@ void Scene::panTo(int x, int y) {
     m_projection.origin = m_projection.origin - (Vector2{double(x), double(y)} - centre);
     redraw();
 }
+
+ViewState Scene::viewState() const {
+    const Vector2 centre{double(m_projection.maxX / 2), double(m_projection.maxY / 2)};
+    return {m_projection.axisX, m_projection.axisY, m_projection.axisZ, m_projection.origin - centre, m_zoomLevel};
+}
+
+void Scene::setViewState(const ViewState& view) {
+    viewChanged();
+    const Vector2 centre{double(m_projection.maxX / 2), double(m_projection.maxY / 2)};
+    m_projection.axisX = view.axisX;
+    m_projection.axisY = view.axisY;
+    m_projection.axisZ = view.axisZ;
+    m_projection.origin = centre + view.originFromCentre;
+    m_zoomLevel = view.zoomLevel;
+}

@@ -1,0 +1,129 @@
+// Reading and writing .tovmar files. A file is untrusted: its size, its JSON, the version, every field and the
+// geometry are checked before anything of it is used.
+#include "app/tovmar_file.h"
+
+#include "construction/construction_json.h"
+#include "cube/construction_check.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+constexpr int kFileVersion = 1;
+const char* const kFormat = "tovmar";
+// The program's cube, as the main window builds it.
+constexpr Vector3 kCubeCorner{-10, -10, -10};
+constexpr double kCubeEdge = 20;
+constexpr int kZoomLimit = 10;
+constexpr double kLargestAxis = 1.0e4; // pixels per unit, far beyond the largest zoom
+
+QJsonArray vectorToJson(Vector2 v) { return QJsonArray{v.x, v.y}; }
+
+std::optional<Vector2> vectorFromJson(const QJsonValue& value, double limit) {
+    const QJsonArray a = value.toArray();
+    if (!value.isArray() || a.size() != 2 || !a[0].isDouble() || !a[1].isDouble())
+        return std::nullopt;
+    const Vector2 v{a[0].toDouble(), a[1].toDouble()};
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::fabs(v.x) > limit || std::fabs(v.y) > limit)
+        return std::nullopt;
+    return v;
+}
+
+QJsonObject viewToJson(const ViewState& view) {
+    return {{"axisX", vectorToJson(view.axisX)},
+            {"axisY", vectorToJson(view.axisY)},
+            {"axisZ", vectorToJson(view.axisZ)},
+            {"originFromCentre", vectorToJson(view.originFromCentre)},
+            {"zoomLevel", view.zoomLevel}};
+}
+
+std::optional<ViewState> viewFromJson(const QJsonObject& json) {
+    const auto axisX = vectorFromJson(json.value("axisX"), kLargestAxis);
+    const auto axisY = vectorFromJson(json.value("axisY"), kLargestAxis);
+    const auto axisZ = vectorFromJson(json.value("axisZ"), kLargestAxis);
+    const auto origin = vectorFromJson(json.value("originFromCentre"), 1.0e6);
+    const QJsonValue zoom = json.value("zoomLevel");
+    if (!axisX || !axisY || !axisZ || !origin || !zoom.isDouble() || zoom.toDouble() != std::floor(zoom.toDouble()) ||
+        std::fabs(zoom.toDouble()) > kZoomLimit)
+        return std::nullopt;
+    return ViewState{*axisX, *axisY, *axisZ, *origin, zoom.toInt()};
+}
+} // namespace
+
+Construction taskOnly(const Construction& construction) {
+    Construction task;
+    for (int i = 0; i < construction.givenCount(); ++i)
+        task.appendGivenPoint(construction.sectionPoint(i));
+    return task;
+}
+
+bool writeTovmarFile(const QString& path, const TovmarDocument& document, QString* error) {
+    QJsonObject json{{"format", QLatin1String(kFormat)},
+                     {"version", kFileVersion},
+                     {"construction", constructionToJson(document.construction)}};
+    if (document.view)
+        json.insert("view", viewToJson(*document.view));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(json).toJson()) < 0 || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("súbor sa nedá zapísať (%1)").arg(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error) {
+    auto refuse = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (info.isDir())
+        return refuse(QStringLiteral("je to priečinok, nie súbor"));
+    if (!info.exists())
+        return refuse(QStringLiteral("súbor neexistuje"));
+    if (info.size() > kLargestTovmarFile)
+        return refuse(QStringLiteral("súbor je príliš veľký na konštrukciu (%1 MB)").arg(info.size() / (1024 * 1024)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("súbor sa nedá otvoriť (%1)").arg(file.errorString()));
+    // Read no more than the limit even if the file grew meanwhile.
+    const QByteArray bytes = file.read(kLargestTovmarFile + 1);
+    if (bytes.size() > kLargestTovmarFile)
+        return refuse(QStringLiteral("súbor je príliš veľký na konštrukciu"));
+
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return refuse(QStringLiteral("nie je to súbor konštrukcie (chyba na znaku %1: %2)")
+                          .arg(parseError.offset)
+                          .arg(parseError.errorString()));
+    const QJsonObject root = json.object();
+    if (!json.isObject() || root.value("format").toString() != QLatin1String(kFormat))
+        return refuse(QStringLiteral("nie je to súbor konštrukcie programu Tovmar"));
+    if (root.value("version").toDouble() != kFileVersion)
+        return refuse(QStringLiteral("nepodporovaná verzia súboru (%1)").arg(root.value("version").toVariant().toString()));
+
+    QString why;
+    std::optional<Construction> construction = constructionFromJson(root.value("construction").toObject(), &why);
+    if (!root.value("construction").isObject())
+        return refuse(QStringLiteral("chýba konštrukcia"));
+    if (!construction)
+        return refuse(why);
+    if (const QString fault = constructionFault(*construction, kCubeCorner, kCubeEdge); !fault.isEmpty())
+        return refuse(fault);
+
+    TovmarDocument document{std::move(*construction), std::nullopt};
+    if (root.contains("view")) {
+        document.view = viewFromJson(root.value("view").toObject());
+        if (!document.view)
+            return refuse(QStringLiteral("údaje o pohľade majú nesprávnu hodnotu"));
+    }
+    return document;
+}

@@ -1,0 +1,27 @@
+// The .tovmar file: a construction (the whole one, or only the task's three points) and, with it, the view.
+#pragma once
+
+#include "construction/construction.h"
+#include "scene/view_state.h"
+
+#include <QString>
+#include <optional>
+
+struct TovmarDocument {
+    Construction construction;
+    std::optional<ViewState> view;
+};
+
+// Files larger than this are not constructions of ours and are not read.
+constexpr qint64 kLargestTovmarFile = 4 * 1024 * 1024;
+
+// Only the given points of a construction: what a teacher hands out as a task.
+Construction taskOnly(const Construction& construction);
+
+// Written beside and renamed over the old file, so an interrupted write leaves the old one whole. False, with the
+// reason in error (Slovak), when it could not be written.
+bool writeTovmarFile(const QString& path, const TovmarDocument& document, QString* error);
+
+// Nothing when the file cannot be read or is not a valid construction on the program's cube; error then says why
+// (Slovak, for the user).
+std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error);

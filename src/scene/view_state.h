@@ -1,0 +1,12 @@
+// The view as it can be kept with a construction: axis images, where the origin stands from the picture's
+// centre (so that it fits a picture of another size) and the zoom level.
+#pragma once
+
+#include "geometry/vector.h"
+
+struct ViewState {
+    Vector2 axisX, axisY, axisZ; // pixels per space unit
+    Vector2 originFromCentre;    // pixels
+    int zoomLevel = 0;
+    friend bool operator==(const ViewState&, const ViewState&) = default;
+};
