@@ -23,12 +23,12 @@ constexpr int kStepBound = 30; // far more than any section needs: 7 points and 
 
 // A generated task of one kind from a fixed seed, solved and checked.
 void checkGenerated(Settings& settings, int kind, uint64_t seed, int* nearVertex = nullptr) {
-    settings.taskKinds = uint8_t(1u << kind);
+    settings.setTaskKinds(uint8_t(1u << kind));
     CubeFixture f(621, 469, seed);
-    f.Cube->Settings = &settings;
-    QVERIFY(f.Cube->generateTask());
-    const QString task = taskText(*f.Cube);
-    if (nearVertex && sectionOf(*f.Cube).NearVertex)
+    f.cube->setSettings(&settings);
+    QVERIFY(f.cube->generateTask());
+    const QString task = taskText(*f.cube);
+    if (nearVertex && sectionOf(*f.cube).nearVertex)
         ++*nearVertex;
     const QString fault = solveAndCheck(f, kStepBound);
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1, task %2: %3").arg(seed).arg(task, fault)));
@@ -50,12 +50,12 @@ class tst_SolverCheck : public QObject {
 
   private:
     QTemporaryDir dir;
-    std::unique_ptr<Settings> Settings; // writes its file into Dir
+    std::unique_ptr<Settings> settings; // writes its file into dir
 };
 
 void tst_SolverCheck::initTestCase() {
     QVERIFY(dir.isValid());
-    Settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("Tovmar.ini")));
+    settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("Tovmar.ini")));
 }
 
 void tst_SolverCheck::generatedTasks_data() {
@@ -70,7 +70,7 @@ void tst_SolverCheck::generatedTasks() {
     QFETCH(int, kind);
     int nearVertex = 0;
     for (int i = 0; i < kTasksPerKind; i += kTaskStride) {
-        checkGenerated(*Settings, kind, uint64_t(kind) * 100000 + i, &nearVertex);
+        checkGenerated(*settings, kind, uint64_t(kind) * 100000 + i, &nearVertex);
         if (QTest::currentTestFailed())
             return;
     }
@@ -91,7 +91,7 @@ void tst_SolverCheck::generatedNearVertex_data() {
 void tst_SolverCheck::generatedNearVertex() {
     QFETCH(int, kind);
     QFETCH(uint64_t, seed);
-    checkGenerated(*Settings, kind, seed);
+    checkGenerated(*settings, kind, seed);
 }
 
 void tst_SolverCheck::skewTriples_data() {
@@ -110,7 +110,7 @@ void tst_SolverCheck::skewTriples() {
     CubeFixture f;
     std::array<Vector3, 3> midpoints;
     for (int i = 0; i < 3; ++i)
-        midpoints[i] = ((f.Cube->Edges[edges[i]]->A + f.Cube->Edges[edges[i]]->B)) * 0.5;
+        midpoints[i] = (f.cube->edge(edges[i]).a() + f.cube->edge(edges[i]).b()) * 0.5;
     f.setTask(midpoints, edges);
     const QString fault = solveAndCheck(f, kStepBound);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
