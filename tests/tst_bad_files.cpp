@@ -5,12 +5,10 @@
 
 #include "cube/cube.h"
 #include "instructions/instruction_window.h"
-#include "platform/tool_toggle_button.h"
 #include "settings/settings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -50,21 +48,26 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QStringList textOf(const InstructionWindow& window, int n) {
-    return n < InstructionWindow::kTextCount ? window.texts[n] : window.generalText;
+    return n < InstructionWindow::kTextCount ? window.situationText(n) : window.generalText();
 }
 
-QString memoText(const MainWindow& f) {
-    return f.instructionWindow->textBox->toPlainText();
+QString shownText(const WindowFixture& w) {
+    return w.form->instructionWindow()->shownText();
+}
+
+void click(QAbstractButton* button) {
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // The window after start-up: its stage follows the automatic task and the enabled kinds.
-void checkStartStage(const MainWindow& f, bool autoTask, bool someKind) {
+void checkStartStage(const WindowFixture& w, bool autoTask, bool someKind) {
     const bool taskSet = autoTask && someKind;
-    QCOMPARE(f.cube->hasThreePoints(), taskSet);
-    QCOMPARE(f.lineToolButton->isEnabled(), taskSet);
-    QCOMPARE(f.solveAllButton->isEnabled(), taskSet);
-    QCOMPARE(f.taskButton->isEnabled(), !taskSet);
-    QCOMPARE(memoText(f).startsWith(kAllKindsOff), autoTask && !someKind);
+    QCOMPARE(w.form->cube()->hasThreePoints(), taskSet);
+    QCOMPARE(w.control("lineToolButton")->isEnabled(), taskSet);
+    QCOMPARE(w.control("solveAllButton")->isEnabled(), taskSet);
+    QCOMPARE(w.control("taskButton")->isEnabled(), !taskSet);
+    QCOMPARE(shownText(w).startsWith(kAllKindsOff), autoTask && !someKind);
 }
 } // namespace
 
@@ -131,19 +134,18 @@ void tst_BadFiles::settingsFile() {
     Watchdog watchdog(kHangLimit);
     watchdog.progress(QTest::currentDataTag());
     WindowFixture w(bytes);
-    MainWindow& f = *w.form;
     const uint8_t kinds = bytes.size() < 2 ? 15 : uint8_t(bytes[0]);
     const uint8_t autoTask = bytes.size() < 2 ? 0 : uint8_t(bytes[1]);
-    QCOMPARE(int(f.Settings->taskKinds), int(kinds));
-    QCOMPARE(int(f.Settings->autoTask), int(autoTask));
-    checkStartStage(f, autoTask != 0, (kinds & 15) != 0);
+    QCOMPARE(int(w.form->settings()->taskKinds()), int(kinds));
+    QCOMPARE(int(w.form->settings()->autoTask()), int(autoTask));
+    checkStartStage(w, autoTask != 0, (kinds & 15) != 0);
     if (QTest::currentTestFailed())
         return;
 
     // "Zadanie" works with whatever kinds the file enabled.
-    QTest::mouseClick(f.newCubeButton, Qt::LeftButton);
-    QTest::mouseClick(f.taskButton, Qt::LeftButton);
-    QCOMPARE(f.cube->hasThreePoints(), (kinds & 15) != 0);
+    click(w.control<QToolButton>("newCubeButton"));
+    click(w.control<QToolButton>("taskButton"));
+    QCOMPARE(w.form->cube()->hasThreePoints(), (kinds & 15) != 0);
 
     w.form.reset();
     const char written[] = {char(kinds), char(autoTask)};
@@ -157,8 +159,8 @@ void tst_BadFiles::settingsFileIsFolder() {
     WindowFixture w(QByteArray(), false);
     QVERIFY(QDir(w.dir.path()).mkdir(QStringLiteral("Tovmar.ini")));
     w.form->start();
-    QCOMPARE(int(w.form->Settings->taskKinds), 15);
-    QCOMPARE(int(w.form->Settings->autoTask), 0);
+    QCOMPARE(int(w.form->settings()->taskKinds()), 15);
+    QCOMPARE(int(w.form->settings()->autoTask()), 0);
     QCOMPARE(w.errors, QStringList());
     w.form.reset();
     QCOMPARE(w.errors, QStringList{"Cannot create file " + w.settingsPath()});
@@ -177,14 +179,14 @@ void tst_BadFiles::cannotWriteAtExit() {
     ++filesTried;
     Watchdog watchdog(kHangLimit);
     WindowFixture w(QByteArray("\x03\x01", 2));
-    QVERIFY(w.form->cube->hasThreePoints());
+    QVERIFY(w.form->cube()->hasThreePoints());
     if (removeFolder) {
         QVERIFY(QDir(w.dir.path()).removeRecursively());
     } else {
         QVERIFY(QFile::remove(w.settingsPath()));
         QVERIFY(QDir(w.dir.path()).mkdir(QStringLiteral("Tovmar.ini")));
     }
-    QTest::mouseClick(w.form->solveAllButton, Qt::LeftButton); // the program goes on meanwhile
+    click(w.control<QToolButton>("solveAllButton")); // the program goes on meanwhile
     w.form.reset();
     QCOMPARE(w.errors, QStringList{"Cannot create file " + w.settingsPath()});
 }
@@ -230,15 +232,15 @@ void tst_BadFiles::instructionFile() {
         QVERIFY(QDir().mkdir(path));
         break;
     }
-    MainWindow& f = *w.form;
-    f.start();
+    w.form->start();
+    const InstructionWindow& instructions = *w.form->instructionWindow();
 
     const bool unreadable = damage == Damage::Missing || damage == Damage::Folder;
     // One box names the text that was not found (a folder of that name is not a text).
     QCOMPARE(w.errors.size(), unreadable ? 1 : 0);
     if (unreadable)
         QVERIFY2(w.errors[0].split('\n').contains("    " + kTextFiles[text]), qPrintable(w.errors[0]));
-    const QStringList lines = textOf(*f.instructionWindow, text);
+    const QStringList lines = textOf(instructions, text);
     switch (damage) {
     case Damage::Missing:
     case Damage::Empty:
@@ -260,20 +262,21 @@ void tst_BadFiles::instructionFile() {
     // The other texts are the real ones, however the damaged one fared.
     for (int n = 0; n < kTextFiles.size(); ++n)
         if (n != text)
-            QVERIFY2(!textOf(*f.instructionWindow, n).isEmpty(), qPrintable(kTextFiles[n]));
+            QVERIFY2(!textOf(instructions, n).isEmpty(), qPrintable(kTextFiles[n]));
 
     // The description at start, text 1 on the button, text 0 with the task, text 8 at its end.
-    const auto shown = [&f](int n) { return textOf(*f.instructionWindow, n).join(QLatin1Char('\n')); };
-    QCOMPARE(memoText(f), shown(10));
-    QTest::mouseClick(f.instructionWindow->switchButton, Qt::LeftButton);
-    QCOMPARE(memoText(f), shown(1));
-    QTest::mouseClick(f.taskButton, Qt::LeftButton);
-    QCOMPARE(memoText(f), shown(0));
-    QTest::mouseClick(f.solveAllButton, Qt::LeftButton);
-    QVERIFY(f.cube->sectionComplete());
-    QCOMPARE(memoText(f), shown(8));
-    QTest::mouseClick(f.instructionWindow->switchButton, Qt::LeftButton);
-    QCOMPARE(memoText(f), shown(10));
+    const auto shown = [&instructions](int n) { return textOf(instructions, n).join(QLatin1Char('\n')); };
+    QPushButton* switchButton = instructions.findChild<QPushButton*>(QStringLiteral("switchButton"));
+    QCOMPARE(shownText(w), shown(10));
+    click(switchButton);
+    QCOMPARE(shownText(w), shown(1));
+    click(w.control<QToolButton>("taskButton"));
+    QCOMPARE(shownText(w), shown(0));
+    click(w.control<QToolButton>("solveAllButton"));
+    QVERIFY(w.form->cube()->sectionComplete());
+    QCOMPARE(shownText(w), shown(8));
+    click(switchButton);
+    QCOMPARE(shownText(w), shown(10));
     QCOMPARE(w.errors.size(), unreadable ? 1 : 0); // told once, at start
 }
 

@@ -59,16 +59,16 @@ class tst_ButtonPictures : public QObject {
 
 void tst_ButtonPictures::everyKind() {
     QTest::addColumn<PictureKind>("kind");
-    QTest::newRow("rotate anticlockwise") << PictureKind::rotateAnticlockwise;
-    QTest::newRow("rotate clockwise") << PictureKind::rotateClockwise;
-    QTest::newRow("zoom in") << PictureKind::zoomIn;
-    QTest::newRow("zoom out") << PictureKind::zoomOut;
+    QTest::newRow("rotate anticlockwise") << PictureKind::RotateAnticlockwise;
+    QTest::newRow("rotate clockwise") << PictureKind::RotateClockwise;
+    QTest::newRow("zoom in") << PictureKind::ZoomIn;
+    QTest::newRow("zoom out") << PictureKind::ZoomOut;
     QTest::newRow("line") << PictureKind::Line;
-    QTest::newRow("parallel") << PictureKind::parallel;
-    QTest::newRow("mark section") << PictureKind::markSection;
-    QTest::newRow("advice") << PictureKind::advice;
-    QTest::newRow("solve all") << PictureKind::solveAll;
-    QTest::newRow("new cube") << PictureKind::newCube;
+    QTest::newRow("parallel") << PictureKind::Parallel;
+    QTest::newRow("mark section") << PictureKind::MarkSection;
+    QTest::newRow("advice") << PictureKind::Advice;
+    QTest::newRow("solve all") << PictureKind::SolveAll;
+    QTest::newRow("new cube") << PictureKind::NewCube;
     QTest::newRow("task") << PictureKind::Task;
 }
 
@@ -77,16 +77,16 @@ void tst_ButtonPictures::sizes_data() {
     QTest::addColumn<int>("side");
     // Rotate pictures share a 41 px button with the axis letter; zoom pictures have it alone; the rest sit
     // above a caption on a 65 px button.
-    QTest::newRow("rotate anticlockwise") << PictureKind::rotateAnticlockwise << 18;
-    QTest::newRow("rotate clockwise") << PictureKind::rotateClockwise << 18;
-    QTest::newRow("zoom in") << PictureKind::zoomIn << 24;
-    QTest::newRow("zoom out") << PictureKind::zoomOut << 24;
+    QTest::newRow("rotate anticlockwise") << PictureKind::RotateAnticlockwise << 18;
+    QTest::newRow("rotate clockwise") << PictureKind::RotateClockwise << 18;
+    QTest::newRow("zoom in") << PictureKind::ZoomIn << 24;
+    QTest::newRow("zoom out") << PictureKind::ZoomOut << 24;
     QTest::newRow("line") << PictureKind::Line << 32;
-    QTest::newRow("parallel") << PictureKind::parallel << 32;
-    QTest::newRow("mark section") << PictureKind::markSection << 32;
-    QTest::newRow("advice") << PictureKind::advice << 32;
-    QTest::newRow("solve all") << PictureKind::solveAll << 32;
-    QTest::newRow("new cube") << PictureKind::newCube << 32;
+    QTest::newRow("parallel") << PictureKind::Parallel << 32;
+    QTest::newRow("mark section") << PictureKind::MarkSection << 32;
+    QTest::newRow("advice") << PictureKind::Advice << 32;
+    QTest::newRow("solve all") << PictureKind::SolveAll << 32;
+    QTest::newRow("new cube") << PictureKind::NewCube << 32;
     QTest::newRow("task") << PictureKind::Task << 32;
 }
 
@@ -143,22 +143,21 @@ void tst_ButtonPictures::inks_data() {
     QTest::addColumn<QList<QRgb>>("present");
     QTest::addColumn<QList<QRgb>>("absent");
     QTest::newRow("rotate anticlockwise")
-        << PictureKind::rotateAnticlockwise << QList<QRgb>{kNavy} << QList<QRgb>{};
-    QTest::newRow("rotate clockwise") << PictureKind::rotateClockwise << QList<QRgb>{kNavy} << QList<QRgb>{};
-    QTest::newRow("zoom in") << PictureKind::zoomIn << QList<QRgb>{kNavy} << QList<QRgb>{};
-    QTest::newRow("zoom out") << PictureKind::zoomOut << QList<QRgb>{kNavy} << QList<QRgb>{};
+        << PictureKind::RotateAnticlockwise << QList<QRgb>{kNavy} << QList<QRgb>{};
+    QTest::newRow("rotate clockwise") << PictureKind::RotateClockwise << QList<QRgb>{kNavy} << QList<QRgb>{};
+    QTest::newRow("zoom in") << PictureKind::ZoomIn << QList<QRgb>{kNavy} << QList<QRgb>{};
+    QTest::newRow("zoom out") << PictureKind::ZoomOut << QList<QRgb>{kNavy} << QList<QRgb>{};
     QTest::newRow("line: black between lime markers")
         << PictureKind::Line << QList<QRgb>{kBlack, kLime} << QList<QRgb>{kRed};
     QTest::newRow("parallel: black and lime lines")
-        << PictureKind::parallel << QList<QRgb>{kBlack, kLime} << QList<QRgb>{kRed};
+        << PictureKind::Parallel << QList<QRgb>{kBlack, kLime} << QList<QRgb>{kRed};
     QTest::newRow("mark section: red only")
-        << PictureKind::markSection << QList<QRgb>{kRed} << QList<QRgb>{kBlack, kLime};
+        << PictureKind::MarkSection << QList<QRgb>{kRed} << QList<QRgb>{kBlack, kLime};
     QTest::newRow("advice: empty screen")
-        << PictureKind::advice << QList<QRgb>{kBlack} << QList<QRgb>{kWhite, kRed};
+        << PictureKind::Advice << QList<QRgb>{kBlack} << QList<QRgb>{kWhite, kRed};
     QTest::newRow("solve all: figures on the screen")
-        << PictureKind::solveAll << QList<QRgb>{kBlack, kWhite, kRed} << QList<QRgb>{};
-    QTest::newRow("new cube: no points")
-        << PictureKind::newCube << QList<QRgb>{kBlack} << QList<QRgb>{kBlue};
+        << PictureKind::SolveAll << QList<QRgb>{kBlack, kWhite, kRed} << QList<QRgb>{};
+    QTest::newRow("new cube: no points") << PictureKind::NewCube << QList<QRgb>{kBlack} << QList<QRgb>{kBlue};
     QTest::newRow("task: blue points")
         << PictureKind::Task << QList<QRgb>{kBlack, kBlue} << QList<QRgb>{kRed};
 }
@@ -180,8 +179,8 @@ void tst_ButtonPictures::mirrorPairsDiffer_data() {
     QTest::addColumn<PictureKind>("first");
     QTest::addColumn<PictureKind>("second");
     // Pairs drawn in the same colours, which only the shape tells apart.
-    QTest::newRow("rotate") << PictureKind::rotateAnticlockwise << PictureKind::rotateClockwise;
-    QTest::newRow("zoom") << PictureKind::zoomIn << PictureKind::zoomOut;
+    QTest::newRow("rotate") << PictureKind::RotateAnticlockwise << PictureKind::RotateClockwise;
+    QTest::newRow("zoom") << PictureKind::ZoomIn << PictureKind::ZoomOut;
 }
 
 void tst_ButtonPictures::mirrorPairsDiffer() {

@@ -42,8 +42,16 @@ void writeTextSet(const QString& folder) {
     writeFile(QDir(folder).filePath(kGeneralFile), "Pomoc\r\n");
 }
 
-// Actions: "text:N", "general", "situation", "add:LINE", "end", "button".
-void Apply(InstructionWindow& window, const QStringList& actions) {
+QPushButton* switchButton(const InstructionWindow& window) {
+    return window.findChild<QPushButton*>(QStringLiteral("switchButton"));
+}
+
+QPlainTextEdit* textBox(const InstructionWindow& window) {
+    return window.findChild<QPlainTextEdit*>(QStringLiteral("textBox"));
+}
+
+// Actions: "text:N", "general", "situation", "add:LINE", "end", "button" (a click on the switch button).
+void apply(InstructionWindow& window, const QStringList& actions) {
     for (const QString& action : actions) {
         if (action.startsWith("text:"))
             window.showText(action.mid(5).toInt());
@@ -56,7 +64,7 @@ void Apply(InstructionWindow& window, const QStringList& actions) {
         else if (action == "end")
             window.endMessage();
         else if (action == "button")
-            window.onSwitchClicked();
+            QTest::mouseClick(switchButton(window), Qt::LeftButton);
         else
             QFAIL(qPrintable("unknown action " + action));
     }
@@ -76,6 +84,9 @@ struct RemoveAtExit {
     ~RemoveAtExit() { QFile::remove(path); }
 };
 } // namespace
+
+using Mode = InstructionWindow::Mode;
+Q_DECLARE_METATYPE(InstructionWindow::Mode)
 
 class tst_Instructions : public QObject {
     Q_OBJECT
@@ -130,48 +141,55 @@ void tst_Instructions::cleanupTestCase() {
 
 void tst_Instructions::modes_data() {
     QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Mode>("mode");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("tip");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("text");
 
-    // The window starts in mode 2 with text number 0 remembered.
-    QTest::newRow("start") << QStringList{} << 2 << kGeneralCaption << kGeneralTip << true << "Pomoc";
-    QTest::newRow("0 ShowText") << QStringList{"button", "text:3"} << 0 << kSituationCaption << kSituationTip
-                                << true << "Text 3";
-    QTest::newRow("0 button") << QStringList{"button", "button"} << 2 << kGeneralCaption << kGeneralTip
-                              << true << "Pomoc";
-    QTest::newRow("0 ShowGeneral") << QStringList{"button", "general"} << 2 << kGeneralCaption << kGeneralTip
-                                   << true << "Pomoc";
-    QTest::newRow("0 AddMessage") << QStringList{"button", "add:Zle"} << 1 << kMessageCaption << kMessageTip
-                                  << false << "Zle";
-    QTest::newRow("2 ShowText") << QStringList{"text:4"} << 2 << kGeneralCaption << kGeneralTip << true
-                                << "Pomoc";
-    QTest::newRow("2 button") << QStringList{"text:4", "button"} << 0 << kSituationCaption << kSituationTip
-                              << true << "Text 4";
-    QTest::newRow("2 ShowSituation") << QStringList{"situation"} << 0 << kSituationCaption << kSituationTip
-                                     << true << "Text 0";
-    QTest::newRow("2 AddMessage") << QStringList{"add:Zle"} << 3 << kMessageCaption << kMessageTip << false
-                                  << "Zle";
-    QTest::newRow("1 EndMessage") << QStringList{"button", "add:Zle", "end"} << 1 << kMessageCaption
-                                  << kMessageTip << true << "Zle" + kMessageEnd;
-    QTest::newRow("1 ShowText") << QStringList{"button", "add:Zle", "text:6"} << 1 << kMessageCaption
-                                << kMessageTip << false << "Zle";
-    QTest::newRow("1 button") << QStringList{"button", "text:2", "add:Zle", "end", "text:5", "button"} << 0
-                              << kSituationCaption << kSituationTip << true << "Text 5";
-    QTest::newRow("3 EndMessage") << QStringList{"add:Zle", "end"} << 3 << kMessageCaption << kMessageTip
-                                  << true << "Zle" + kMessageEnd;
-    QTest::newRow("3 AddMessage after end")
-        << QStringList{"add:Zle", "end", "add:Iné"} << 3 << kMessageCaption << kMessageTip << false << "Iné";
-    QTest::newRow("3 button") << QStringList{"text:7", "add:Zle", "end", "button"} << 2 << kGeneralCaption
-                              << kGeneralTip << true << "Pomoc";
-    QTest::newRow("1 second message keeps the way back")
-        << QStringList{"button", "add:Zle", "end", "add:Iné", "end", "button"} << 0 << kSituationCaption
-        << kSituationTip << true << "Text 0";
-    QTest::newRow("3 second message keeps the way back")
-        << QStringList{"add:Zle", "end", "add:Iné", "end", "button"} << 2 << kGeneralCaption << kGeneralTip
-        << true << "Pomoc";
+    // The window starts with the general description, situation text 0 remembered.
+    QTest::newRow("start") << QStringList{} << Mode::General << kGeneralCaption << kGeneralTip << true
+                           << "Pomoc";
+    QTest::newRow("situation: showText") << QStringList{"button", "text:3"} << Mode::Situation
+                                         << kSituationCaption << kSituationTip << true << "Text 3";
+    QTest::newRow("situation: switch button") << QStringList{"button", "button"} << Mode::General
+                                              << kGeneralCaption << kGeneralTip << true << "Pomoc";
+    QTest::newRow("situation: showGeneral") << QStringList{"button", "general"} << Mode::General
+                                            << kGeneralCaption << kGeneralTip << true << "Pomoc";
+    QTest::newRow("situation: addMessage") << QStringList{"button", "add:Zle"} << Mode::MessageOverSituation
+                                           << kMessageCaption << kMessageTip << false << "Zle";
+    QTest::newRow("general: showText")
+        << QStringList{"text:4"} << Mode::General << kGeneralCaption << kGeneralTip << true << "Pomoc";
+    QTest::newRow("general: switch button") << QStringList{"text:4", "button"} << Mode::Situation
+                                            << kSituationCaption << kSituationTip << true << "Text 4";
+    QTest::newRow("general: showSituation") << QStringList{"situation"} << Mode::Situation
+                                            << kSituationCaption << kSituationTip << true << "Text 0";
+    QTest::newRow("general: addMessage") << QStringList{"add:Zle"} << Mode::MessageOverGeneral
+                                         << kMessageCaption << kMessageTip << false << "Zle";
+    QTest::newRow("message over situation: endMessage")
+        << QStringList{"button", "add:Zle", "end"} << Mode::MessageOverSituation << kMessageCaption
+        << kMessageTip << true << "Zle" + kMessageEnd;
+    QTest::newRow("message over situation: showText")
+        << QStringList{"button", "add:Zle", "text:6"} << Mode::MessageOverSituation << kMessageCaption
+        << kMessageTip << false << "Zle";
+    QTest::newRow("message over situation: switch button")
+        << QStringList{"button", "text:2", "add:Zle", "end", "text:5", "button"} << Mode::Situation
+        << kSituationCaption << kSituationTip << true << "Text 5";
+    QTest::newRow("message over general: endMessage")
+        << QStringList{"add:Zle", "end"} << Mode::MessageOverGeneral << kMessageCaption << kMessageTip << true
+        << "Zle" + kMessageEnd;
+    QTest::newRow("message over general: addMessage after end")
+        << QStringList{"add:Zle", "end", "add:Iné"} << Mode::MessageOverGeneral << kMessageCaption
+        << kMessageTip << false << "Iné";
+    QTest::newRow("message over general: switch button")
+        << QStringList{"text:7", "add:Zle", "end", "button"} << Mode::General << kGeneralCaption
+        << kGeneralTip << true << "Pomoc";
+    QTest::newRow("message over situation: second message keeps the way back")
+        << QStringList{"button", "add:Zle", "end", "add:Iné", "end", "button"} << Mode::Situation
+        << kSituationCaption << kSituationTip << true << "Text 0";
+    QTest::newRow("message over general: second message keeps the way back")
+        << QStringList{"add:Zle", "end", "add:Iné", "end", "button"} << Mode::General << kGeneralCaption
+        << kGeneralTip << true << "Pomoc";
 }
 
 void tst_Instructions::modes() {
@@ -179,13 +197,13 @@ void tst_Instructions::modes() {
     writeTextSet(dir->path());
     InstructionWindow window(nullptr, dir->path());
 
-    Apply(window, actions);
+    apply(window, actions);
 
-    QTEST(window.mode, "mode");
-    QTEST(window.switchButton->text(), "caption");
-    QTEST(window.switchButton->toolTip(), "tip");
-    QTEST(window.switchButton->isEnabled(), "enabled");
-    QTEST(window.textBox->toPlainText(), "text");
+    QTEST(window.mode(), "mode");
+    QTEST(switchButton(window)->text(), "caption");
+    QTEST(switchButton(window)->toolTip(), "tip");
+    QTEST(switchButton(window)->isEnabled(), "enabled");
+    QTEST(window.shownText(), "text");
     QVERIFY(errors.isEmpty());
 }
 
@@ -206,14 +224,14 @@ void tst_Instructions::messages() {
     QFETCH(QStringList, actions);
     writeTextSet(dir->path());
     InstructionWindow window(nullptr, dir->path());
-    window.onSwitchClicked();
+    QTest::mouseClick(switchButton(window), Qt::LeftButton);
 
-    Apply(window, actions);
+    apply(window, actions);
 
-    QTEST(window.textBox->toPlainText(), "text");
-    QVERIFY(window.messageEnded);
-    QVERIFY(window.switchButton->isEnabled());
-    QCOMPARE(window.mode, 1);
+    QTEST(window.shownText(), "text");
+    QVERIFY(window.messageEnded());
+    QVERIFY(switchButton(window)->isEnabled());
+    QCOMPARE(window.mode(), Mode::MessageOverSituation);
 }
 
 void tst_Instructions::showTextWhileCoveredOnlyRemembers_data() {
@@ -231,18 +249,18 @@ void tst_Instructions::showTextWhileCoveredOnlyRemembers() {
     QFETCH(QStringList, uncover);
     writeTextSet(dir->path());
     InstructionWindow window(nullptr, dir->path());
-    Apply(window, cover);
-    const int mode = window.mode;
-    const QString shown = window.textBox->toPlainText();
+    apply(window, cover);
+    const Mode mode = window.mode();
+    const QString shown = window.shownText();
 
     window.showText(5);
 
-    QCOMPARE(window.currentText, 5);
-    QCOMPARE(window.mode, mode);
-    QCOMPARE(window.textBox->toPlainText(), shown);
-    Apply(window, uncover);
-    QCOMPARE(window.mode, 0);
-    QCOMPARE(window.textBox->toPlainText(), "Text 5");
+    QCOMPARE(window.currentText(), 5);
+    QCOMPARE(window.mode(), mode);
+    QCOMPARE(window.shownText(), shown);
+    apply(window, uncover);
+    QCOMPARE(window.mode(), Mode::Situation);
+    QCOMPARE(window.shownText(), "Text 5");
 }
 
 void tst_Instructions::visibility_data() {
@@ -250,11 +268,11 @@ void tst_Instructions::visibility_data() {
     QTest::addColumn<QStringList>("whileHidden");
     QTest::addColumn<bool>("visible");
 
-    QTest::newRow("ShowText on situation shows") << QStringList{"button"} << QStringList{"text:2"} << true;
-    QTest::newRow("ShowText on general stays hidden") << QStringList{} << QStringList{"text:2"} << false;
+    QTest::newRow("showText on situation shows") << QStringList{"button"} << QStringList{"text:2"} << true;
+    QTest::newRow("showText on general stays hidden") << QStringList{} << QStringList{"text:2"} << false;
     QTest::newRow("message stays hidden") << QStringList{"button"} << QStringList{"add:Zle", "end"} << false;
-    QTest::newRow("ShowGeneral shows") << QStringList{"button"} << QStringList{"general"} << true;
-    QTest::newRow("ShowSituation shows") << QStringList{} << QStringList{"situation"} << true;
+    QTest::newRow("showGeneral shows") << QStringList{"button"} << QStringList{"general"} << true;
+    QTest::newRow("showSituation shows") << QStringList{} << QStringList{"situation"} << true;
 }
 
 void tst_Instructions::visibility() {
@@ -263,10 +281,10 @@ void tst_Instructions::visibility() {
     writeTextSet(dir->path());
     InstructionWindow window(nullptr, dir->path());
     QVERIFY(window.isVisible());
-    Apply(window, before);
+    apply(window, before);
     window.hide();
 
-    Apply(window, whileHidden);
+    apply(window, whileHidden);
 
     QTEST(window.isVisible(), "visible");
 }
@@ -305,10 +323,10 @@ void tst_Instructions::controlsFollowSize() {
     QTRY_COMPARE(window.size(), size);
     // 36 pixels below the button, 7 between the text box and the button, as in the initial layout.
     // The position and height as laid out; the width grows to the longest caption (at least the laid-out 97).
-    QTRY_COMPARE(window.switchButton->geometry().topLeft(), QPoint(8, size.height() - 69));
-    QCOMPARE(window.switchButton->height(), 33);
-    QVERIFY(window.switchButton->width() >= 97);
-    QCOMPARE(window.textBox->geometry(), QRect(0, 0, size.width(), size.height() - 76));
+    QTRY_COMPARE(switchButton(window)->geometry().topLeft(), QPoint(8, size.height() - 69));
+    QCOMPARE(switchButton(window)->height(), 33);
+    QVERIFY(switchButton(window)->width() >= 97);
+    QCOMPARE(textBox(window)->geometry(), QRect(0, 0, size.width(), size.height() - 76));
     if (!requested.isValid())
         QCOMPARE(window.pos(), QPoint(3, 130));
 }
@@ -343,31 +361,34 @@ void tst_Instructions::missingTextFile() {
     const QStringList folders = {QDir(dir->path()).absolutePath(), program.absolutePath(),
                                  QDir::cleanPath(program.absoluteFilePath("../share/tovmar"))};
     for (const QString& name : names)
-        QVERIFY2(lines.contains("    " + name) == missing.contains(name), qPrintable(name + '\n' + errors[0]));
+        QVERIFY2(lines.contains("    " + name) == missing.contains(name),
+                 qPrintable(name + '\n' + errors[0]));
     for (const QString& folder : folders)
-        QVERIFY2(lines.contains("    " + QDir::toNativeSeparators(folder)), qPrintable(folder + '\n' + errors[0]));
+        QVERIFY2(lines.contains("    " + QDir::toNativeSeparators(folder)),
+                 qPrintable(folder + '\n' + errors[0]));
     for (int n = 0; n < InstructionWindow::kTextCount; ++n)
-        QCOMPARE(window.texts[n], missing.contains(kTextFiles[n]) ? QStringList{}
-                                                                  : loadStringList(data.filePath(kTextFiles[n])));
-    QCOMPARE(window.generalText,
+        QCOMPARE(window.situationText(n), missing.contains(kTextFiles[n])
+                                              ? QStringList{}
+                                              : loadStringList(data.filePath(kTextFiles[n])));
+    QCOMPARE(window.generalText(),
              missing.contains(kGeneralFile) ? QStringList{} : loadStringList(data.filePath(kGeneralFile)));
-    QCOMPARE(window.mode, 2);
-    QCOMPARE(window.switchButton->text(), kGeneralCaption);
+    QCOMPARE(window.mode(), Mode::General);
+    QCOMPARE(switchButton(window)->text(), kGeneralCaption);
     QVERIFY(window.isVisible());
-    QCOMPARE(window.textBox->toPlainText(), window.generalText.join('\n'));
+    QCOMPARE(window.shownText(), window.generalText().join('\n'));
 }
 
 void tst_Instructions::emptyTextFile() {
     writeTextSet(dir->path());
     writeFile(QDir(dir->path()).filePath("hotovo.txt"), {});
     InstructionWindow window(nullptr, dir->path());
-    window.onSwitchClicked();
+    QTest::mouseClick(switchButton(window), Qt::LeftButton);
 
     window.showText(8);
 
     QVERIFY(errors.isEmpty());
-    QCOMPARE(window.texts[8], QStringList{});
-    QCOMPARE(window.textBox->toPlainText(), QString());
+    QCOMPARE(window.situationText(8), QStringList{});
+    QCOMPARE(window.shownText(), QString());
 }
 
 void tst_Instructions::lookup_data() {
@@ -381,7 +402,8 @@ void tst_Instructions::lookup_data() {
     QTest::newRow("only beside program") << false << true << false << false << QStringList{"Pri programe"};
     QTest::newRow("only in ../share/tovmar") << false << false << true << false << QStringList{"Inštalované"};
     QTest::newRow("in both: folder wins") << true << true << false << false << QStringList{"Z priečinka"};
-    QTest::newRow("in both: current folder wins") << true << true << false << true << QStringList{"Z priečinka"};
+    QTest::newRow("in both: current folder wins")
+        << true << true << false << true << QStringList{"Z priečinka"};
     QTest::newRow("current folder, else beside program")
         << false << true << true << true << QStringList{"Pri programe"};
     QTest::newRow("beside program before ../share/tovmar")
@@ -425,8 +447,8 @@ void tst_Instructions::lookup() {
     InstructionWindow window(nullptr, folderIsCurrent ? QString() : dir->path());
     QDir::setCurrent(oldCurrent);
 
-    QTEST(window.texts[7], "text");
-    QCOMPARE(window.texts[6], QStringList{"Text 6"});
+    QTEST(window.situationText(7), "text");
+    QCOMPARE(window.situationText(6), QStringList{"Text 6"});
     QCOMPARE(errors.size(), inFolder || besideProgram || installed ? 0 : 1);
     if (!errors.isEmpty())
         QVERIFY2(errors[0].split('\n').contains("    " + name), qPrintable(errors[0]));
@@ -437,8 +459,8 @@ void tst_Instructions::realDataWindow() {
 
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     for (int n = 0; n < InstructionWindow::kTextCount; ++n)
-        QVERIFY2(!window.texts[n].isEmpty(), qPrintable(kTextFiles[n]));
-    QVERIFY(!window.generalText.isEmpty());
+        QVERIFY2(!window.situationText(n).isEmpty(), qPrintable(kTextFiles[n]));
+    QVERIFY(!window.generalText().isEmpty());
 }
 
 void tst_Instructions::realDataFiles_data() {

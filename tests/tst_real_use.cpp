@@ -6,6 +6,7 @@
 #include "app/window_placement.h"
 #include "cube/cube.h"
 #include "instructions/instruction_window.h"
+#include "platform/hold_button.h"
 #include "platform/picture_widget.h"
 #include "scene/scene.h"
 #include "settings/options_dialog.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -22,10 +22,18 @@
 #include <QtTest>
 
 namespace {
-QString memoText(const MainWindow& f) { return f.instructionWindow->textBox->toPlainText(); }
+QString shownText(const WindowFixture& w) {
+    return w.form->instructionWindow()->shownText();
+}
 
-// Why a control's text does not fit, or empty. Buttons are measured by their text alone (plus the picture beside
-// it), since a style's preferred button width is more than the text needs.
+void click(const WindowFixture& w, const char* name) {
+    auto* button = w.control<QAbstractButton>(name);
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Why a control's text does not fit, or empty. Buttons are measured by their text alone (plus the picture
+// beside it), since a style's preferred button width is more than the text needs.
 QString clippedText(const QWidget* w) {
     const QFontMetrics fm = w->fontMetrics();
     QString text;
@@ -70,9 +78,12 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) 
 }
 } // namespace
 
+using Mode = InstructionWindow::Mode;
+Q_DECLARE_METATYPE(InstructionWindow::Mode)
+
 class tst_RealUse : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void closingMainWindowEndsProgram();
     void refusedTaskRedrawsPicture();
     void windowTitles();
@@ -90,7 +101,7 @@ private slots:
 // settings are written.
 void tst_RealUse::closingMainWindowEndsProgram() {
     WindowFixture w(QByteArray("\x05\x01", 2));
-    QVERIFY(w.form->instructionWindow->isVisible());
+    QVERIFY(w.form->instructionWindow()->isVisible());
     QTimer::singleShot(50, w.form.get(), [&w] { w.form->close(); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
@@ -104,19 +115,19 @@ void tst_RealUse::closingMainWindowEndsProgram() {
 // Points entered by hand and then a refused "Zadanie": the picture must show no given point.
 void tst_RealUse::refusedTaskRedrawsPicture() {
     WindowFixture w(QByteArray("\x00\x00", 2));
-    MainWindow& f = *w.form;
-    const QImage empty = f.picture->image().copy();
-    const QPoint vertex = w.pixelOf(Vector3(-10, -10, -10));
+    const Construction& construction = w.form->construction();
+    const QImage empty = w.picture()->image().copy();
+    const QPoint vertex = w.pixelOf(Vector3{-10, -10, -10});
     w.clickPicture(vertex);
-    w.clickPicture(w.pixelOf(Vector3(0, 10, -10)));
-    QCOMPARE(f.cube->givenCount, 2);
-    QVERIFY(f.picture->image() != empty);
-    QTest::mouseClick(f.taskButton, Qt::LeftButton);
-    QCOMPARE(f.cube->givenCount, 0);
-    QCOMPARE(f.picture->image(), empty);
+    w.clickPicture(w.pixelOf(Vector3{0, 10, -10}));
+    QCOMPARE(construction.givenCount(), 2);
+    QVERIFY(w.picture()->image() != empty);
+    click(w, "taskButton");
+    QCOMPARE(construction.givenCount(), 0);
+    QCOMPARE(w.picture()->image(), empty);
     // A click at the old place enters a point again rather than removing a ghost.
     w.clickPicture(vertex);
-    QCOMPARE(f.cube->givenCount, 1);
+    QCOMPARE(construction.givenCount(), 1);
 }
 
 void tst_RealUse::windowTitles() {
@@ -125,7 +136,7 @@ void tst_RealUse::windowTitles() {
     QCOMPARE(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
     WindowFixture w;
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Tovmar kocky"));
-    QCOMPARE(w.form->instructionWindow->windowTitle(), QStringLiteral("Inštrukcie"));
+    QCOMPARE(w.form->instructionWindow()->windowTitle(), QStringLiteral("Inštrukcie"));
     OptionsDialog dialog(w.form.get());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Možnosti"));
 }
@@ -135,12 +146,13 @@ void tst_RealUse::textsFit() {
     configureApplication();
     WindowFixture w;
     MainWindow& f = *w.form;
+    InstructionWindow* instructions = f.instructionWindow();
     QCOMPARE(clippedTexts(&f), QStringList());
-    QCOMPARE(clippedTexts(f.instructionWindow.get()), QStringList()); // "Podľa situácie"
-    f.instructionWindow->showSituation();                              // "Všeob. informácie"
-    QCOMPARE(clippedTexts(f.instructionWindow.get()), QStringList());
-    f.instructionWindow->addMessage(QStringLiteral("správa"));         // "Zrušiť"
-    QCOMPARE(clippedTexts(f.instructionWindow.get()), QStringList());
+    QCOMPARE(clippedTexts(instructions), QStringList()); // "Podľa situácie"
+    instructions->showSituation();                       // "Všeob. informácie"
+    QCOMPARE(clippedTexts(instructions), QStringList());
+    instructions->addMessage(QStringLiteral("správa")); // "Zrušiť"
+    QCOMPARE(clippedTexts(instructions), QStringList());
     OptionsDialog dialog(&f);
     dialog.show();
     QApplication::processEvents();
@@ -162,7 +174,8 @@ void tst_RealUse::placement_data() {
     QTest::newRow("1024x600: moved up") << QRect(0, 0, 1024, 600) << frame << true << false;
     QTest::newRow("scale 2 on 1600x1200") << QRect(0, 0, 800, 600) << frame << false << false;
     QTest::newRow("720x600: narrower") << QRect(0, 0, 720, 600) << frame << false << false;
-    QTest::newRow("620x560: the instruction window narrows too") << QRect(0, 0, 620, 560) << frame << false << false;
+    QTest::newRow("620x560: the instruction window narrows too")
+        << QRect(0, 0, 620, 560) << frame << false << false;
 }
 
 void tst_RealUse::placement() {
@@ -189,13 +202,13 @@ void tst_RealUse::placement() {
     }
 }
 
-// On the screen the test runs on (1600 x 1200 in the normal run, also 800 x 600 where the default sizes do not
-// both fit) neither window may leave the available area or cover the other.
+// On the screen the test runs on (1600 x 1200 in the normal run, also 800 x 600 where the default sizes do
+// not both fit) neither window may leave the available area or cover the other.
 void tst_RealUse::placementOnThisScreen() {
     WindowFixture w;
     const QRect available = w.form->screen()->availableGeometry();
     const QRect main = w.form->frameGeometry();
-    const QRect text = w.form->instructionWindow->frameGeometry();
+    const QRect text = w.form->instructionWindow()->frameGeometry();
     QVERIFY(available.contains(main));
     QVERIFY(available.contains(text));
     QVERIFY(!main.intersects(text));
@@ -204,65 +217,73 @@ void tst_RealUse::placementOnThisScreen() {
 void tst_RealUse::newCubeDismissesOldMessage_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("memoStart");
-    QTest::addColumn<int>("mode");
-    QTest::newRow("Nová kocka") << QByteArray("\x0f\x00", 2) << "new cube" << "Zadajte tri body" << 0;
-    QTest::newRow("Zadanie") << QByteArray("\x0f\x00", 2) << "task" << "Body roviny sú zadané" << 0;
-    QTest::newRow("Nová kocka with an automatic task")
-        << QByteArray("\x0f\x01", 2) << "new cube" << "Body roviny sú zadané" << 0;
+    QTest::addColumn<QString>("textStart");
+    QTest::addColumn<Mode>("mode");
+    QTest::newRow("Nová kocka") << QByteArray("\x0f\x00", 2) << "newCubeButton"
+                                << "Zadajte tri body" << Mode::Situation;
+    QTest::newRow("Zadanie") << QByteArray("\x0f\x00", 2) << "taskButton"
+                             << "Body roviny sú zadané" << Mode::Situation;
+    QTest::newRow("Nová kocka with an automatic task") << QByteArray("\x0f\x01", 2) << "newCubeButton"
+                                                       << "Body roviny sú zadané" << Mode::Situation;
     QTest::newRow("the new cube's own message stays")
-        << QByteArray("\x00\x01", 2) << "new cube" << "Všetky možnosti zadania sú vypnuté" << 1;
+        << QByteArray("\x00\x01", 2) << "newCubeButton"
+        << "Všetky možnosti zadania sú vypnuté" << Mode::MessageOverSituation;
 }
 
 void tst_RealUse::newCubeDismissesOldMessage() {
     QFETCH(QByteArray, settings);
     QFETCH(QString, button);
-    QFETCH(QString, memoStart);
-    QFETCH(int, mode);
+    QFETCH(QString, textStart);
     WindowFixture w(settings);
-    MainWindow& f = *w.form;
-    f.instructionWindow->showSituation();
+    InstructionWindow* instructions = w.form->instructionWindow();
+    instructions->showSituation();
     // A finished message about this cube: three points on one edge, or the explanation of an advice.
-    if (f.cube->hasThreePoints()) {
-        QTest::mouseClick(f.adviceButton, Qt::LeftButton);
+    if (w.form->cube()->hasThreePoints()) {
+        click(w, "adviceButton");
     } else {
         for (double x : {-10.0, 0.0, 10.0})
-            w.clickPicture(w.pixelOf(Vector3(x, -10, -10)));
-        QVERIFY(memoText(f).startsWith(QStringLiteral("Tri body na priamke")));
+            w.clickPicture(w.pixelOf(Vector3{x, -10, -10}));
+        QVERIFY(shownText(w).startsWith(QStringLiteral("Tri body na priamke")));
     }
-    QCOMPARE(f.instructionWindow->mode, 1);
-    QVERIFY(f.instructionWindow->messageEnded);
-    QTest::mouseClick(button == "task" ? f.taskButton : f.newCubeButton, Qt::LeftButton);
-    QVERIFY2(memoText(f).startsWith(memoStart), qPrintable(memoText(f)));
-    QCOMPARE(f.instructionWindow->mode, mode);
+    QCOMPARE(instructions->mode(), Mode::MessageOverSituation);
+    QVERIFY(instructions->messageEnded());
+    click(w, qPrintable(button));
+    QVERIFY2(shownText(w).startsWith(textStart), qPrintable(shownText(w)));
+    QTEST(instructions->mode(), "mode");
 }
 
 void tst_RealUse::holdingViewButtons_data() {
     QTest::addColumn<QString>("button");
-    QTest::newRow("rotate x") << "rotx1";
-    QTest::newRow("zoom in") << "plus";
+    QTest::newRow("rotate x") << "rotateXAnticlockwiseButton";
+    QTest::newRow("zoom in") << "zoomInButton";
 }
 
 // The pointer slides off the held button and back: the turning goes on throughout, with no extra step.
 void tst_RealUse::holdingViewButtons() {
     QFETCH(QString, button);
     WindowFixture w;
-    MainWindow& f = *w.form;
-    QPushButton* b = button == "plus" ? static_cast<QPushButton*>(f.zoomInButton) : f.rotateXAnticlockwiseButton;
+    const Scene& scene = *w.form->scene();
+    auto* b = w.control<HoldButton>(qPrintable(button));
+    QVERIFY(b);
     const QPoint inside = b->rect().center();
     const QPoint outside(-40, -40);
-    auto view = [&f] { return std::array{f.scene->axisX.x, f.scene->axisY.y, f.scene->axisZ.x}; };
+    auto view = [&scene] {
+        const Projection& p = scene.projection();
+        return std::array{p.axisX.x, p.axisY.y, p.axisZ.x};
+    };
     const auto before = view();
     sendMouse(b, QEvent::MouseButtonPress, inside, Qt::LeftButton);
     const auto afterFirstStep = view();
     QVERIFY(afterFirstStep != before);
-    QVERIFY(f.scene->timer && f.scene->timer->isActive());
+    QVERIFY(scene.isAnimating());
+    QVERIFY(b->isHeld());
     sendMouse(b, QEvent::MouseMove, outside, Qt::LeftButton);
-    QVERIFY(f.scene->timer && f.scene->timer->isActive());
+    QVERIFY(scene.isAnimating());
     sendMouse(b, QEvent::MouseMove, inside, Qt::LeftButton);
     QCOMPARE(view(), afterFirstStep);
     sendMouse(b, QEvent::MouseButtonRelease, outside, Qt::NoButton);
-    QVERIFY(!f.scene->timer);
+    QVERIFY(!scene.isAnimating());
+    QVERIFY(!b->isHeld());
     QCOMPARE(view(), afterFirstStep);
 }
 

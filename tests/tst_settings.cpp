@@ -26,9 +26,19 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
+// A control of the dialog by its object name; fails the test when it is missing.
+template <typename T = QWidget> T* child(const OptionsDialog& dialog, const char* name) {
+    T* control = dialog.findChild<T*>(QLatin1String(name));
+    if (!control)
+        qFatal("the options dialog has no control %s", name);
+    return control;
+}
+
+// The task kinds 0..3, then the automatic task.
 std::array<QCheckBox*, 5> boxes(const OptionsDialog& dialog) {
-    return {dialog.joinBox, dialog.parallelBox, dialog.extendBox, dialog.skewBox,
-            dialog.autoTaskBox};
+    return {child<QCheckBox>(dialog, "joinBox"), child<QCheckBox>(dialog, "parallelBox"),
+            child<QCheckBox>(dialog, "extendBox"), child<QCheckBox>(dialog, "skewBox"),
+            child<QCheckBox>(dialog, "autoTaskBox")};
 }
 } // namespace
 
@@ -117,8 +127,8 @@ void tst_Settings::file() {
 
     {
         Settings settings(path);
-        QTEST(int(settings.taskKinds), "kinds");
-        QTEST(int(settings.autoTask), "autoTask");
+        QTEST(int(settings.taskKinds()), "kinds");
+        QTEST(int(settings.autoTask()), "autoTask");
         if (use != DialogUse::None) {
             OptionsDialog dialog;
             dialog.loadSettings(settings);
@@ -141,9 +151,9 @@ void tst_Settings::defaultNameInCurrentFolder() {
     writeFile("Tovmar.ini", "\x03\x01");
     {
         Settings settings;
-        QCOMPARE(int(settings.taskKinds), 3);
+        QCOMPARE(int(settings.taskKinds()), 3);
         QVERIFY(settings.autoTaskOn());
-        settings.taskKinds = 6;
+        settings.setTaskKinds(6);
     }
     QCOMPARE(readFile(QDir(dir->path()).filePath("Tovmar.ini")), QByteArray("\x06\x01"));
 }
@@ -165,8 +175,8 @@ void tst_Settings::cannotCreate() {
 
     {
         Settings settings(name);
-        QCOMPARE(int(settings.taskKinds), 15);
-        QCOMPARE(int(settings.autoTask), 0);
+        QCOMPARE(int(settings.taskKinds()), 15);
+        QCOMPARE(int(settings.autoTask()), 0);
     }
 
     QCOMPARE(errors, QStringList{"Cannot create file " + name});
@@ -201,20 +211,23 @@ void tst_Settings::boxesMatchBits() {
     QFETCH(int, kinds);
     QFETCH(int, autoTask);
     QFETCH(int, box);
-    Settings settings(QDir(dir->path()).filePath("Tovmar.ini"));
-    settings.taskKinds = uint8_t(kinds | 0xF0);
-    settings.autoTask = uint8_t(autoTask * 7);
+    // Bytes only a file can give: kinds beyond bit 3, and an automatic task other than 0 or 1.
+    const QString loadedPath = QDir(dir->path()).filePath("Tovmar.ini");
+    const char bytes[] = {char(kinds | 0xF0), char(autoTask * 7)};
+    writeFile(loadedPath, QByteArray(bytes, 2));
+    Settings loaded(loadedPath);
     OptionsDialog dialog;
 
-    dialog.loadSettings(settings);
+    dialog.loadSettings(loaded);
     for (int b = 0; b < 5; ++b)
         QCOMPARE(boxes(dialog)[b]->isChecked(), b == box);
 
-    settings.taskKinds = 0xFF;
-    settings.autoTask = 3;
-    dialog.storeSettings(settings);
-    QCOMPARE(int(settings.taskKinds), kinds);
-    QCOMPARE(int(settings.autoTask), autoTask);
+    const QString storedPath = QDir(dir->path()).filePath("stored.ini");
+    writeFile(storedPath, "\xFF\x03");
+    Settings stored(storedPath);
+    dialog.storeSettings(stored);
+    QCOMPARE(int(stored.taskKinds()), kinds);
+    QCOMPARE(int(stored.autoTask()), autoTask);
 }
 
 void tst_Settings::dialogTexts() {
@@ -226,7 +239,7 @@ void tst_Settings::dialogTexts() {
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(dialog.windowFlags() & (Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint)));
-    QCOMPARE(dialog.kindsLabel->text(), "Zadávať z nasledujúcich možností:");
+    QCOMPARE(child<QLabel>(dialog, "kindsLabel")->text(), "Zadávať z nasledujúcich možností:");
 
     struct Expected {
         QAbstractButton* control;
@@ -235,16 +248,22 @@ void tst_Settings::dialogTexts() {
         QRect geometry;
     };
     const Expected expected[] = {
-        {dialog.joinBox, "Stačí spojiť", "Najľahšie", {8, 24, 199, 17}},
-        {dialog.parallelBox, "Stačí robiť rovnobežky", "", {8, 48, 199, 17}},
-        {dialog.extendBox, "Je nutné predlžovať hranu", "", {8, 72, 199, 17}},
-        {dialog.skewBox,
+        {child<QAbstractButton>(dialog, "joinBox"), "Stačí spojiť", "Najľahšie", {8, 24, 199, 17}},
+        {child<QAbstractButton>(dialog, "parallelBox"), "Stačí robiť rovnobežky", "", {8, 48, 199, 17}},
+        {child<QAbstractButton>(dialog, "extendBox"), "Je nutné predlžovať hranu", "", {8, 72, 199, 17}},
+        {child<QAbstractButton>(dialog, "skewBox"),
          "Žiadne 2 body nie sú v jednej stene",
          "Pri tomto type úlohy je nutný zložitý postup",
          {8, 96, 199, 17}},
-        {dialog.autoTaskBox, "Automaticky zadať body", "Zadať body vždy pri novej kocke", {8, 152, 193, 17}},
-        {dialog.switchButton, "OK", "Zavrieť okno a použiť zmeny", {8, 192, 89, 33}},
-        {dialog.cancelButton, "Zrušiť", "Zavrieť okno a ignorovať zmeny", {120, 192, 89, 33}},
+        {child<QAbstractButton>(dialog, "autoTaskBox"),
+         "Automaticky zadať body",
+         "Zadať body vždy pri novej kocke",
+         {8, 152, 193, 17}},
+        {child<QAbstractButton>(dialog, "okButton"), "OK", "Zavrieť okno a použiť zmeny", {8, 192, 89, 33}},
+        {child<QAbstractButton>(dialog, "cancelButton"),
+         "Zrušiť",
+         "Zavrieť okno a ignorovať zmeny",
+         {120, 192, 89, 33}},
     };
     for (const Expected& e : expected) {
         QCOMPARE(e.control->text(), e.caption);
@@ -274,7 +293,8 @@ void tst_Settings::dialogResult() {
     if (button == 0)
         dialog.close();
     else
-        QTest::mouseClick(button == 1 ? dialog.switchButton : dialog.cancelButton, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, button == 1 ? "okButton" : "cancelButton"),
+                          Qt::LeftButton);
 
     QTEST(dialog.result(), "result");
     QVERIFY(!dialog.isVisible());

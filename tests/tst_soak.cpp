@@ -3,10 +3,11 @@
 #include "window_fixture.h"
 
 #include "cube/cube.h"
-#include "geometry/point.h"
-#include "geometry/line.h"
 #include "geometry/crossing.h"
+#include "geometry/line.h"
+#include "geometry/point.h"
 #include "instructions/instruction_window.h"
+#include "platform/hold_button.h"
 #include "platform/picture_widget.h"
 #include "platform/tool_toggle_button.h"
 #include "scene/scene.h"
@@ -14,6 +15,7 @@
 #include "settings/settings.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -71,19 +73,22 @@ struct Reach {
     int newCubes = 0;
 };
 
+// The view's bound on zoom steps either way from the default size.
+constexpr int kZoomLimit = 10;
+
 class Soak {
   public:
-    Soak(WindowFixture& window, uint64_t seed) : W(window), F(*window.form), rng(seed) {}
+    Soak(WindowFixture& window, uint64_t seed) : m_window(window), m_form(*window.form), m_rng(seed) {}
 
     // Performs one random action and returns what it was.
     QString act();
     // The first broken invariant after the latest action, or an empty string.
     QString check();
 
-    Reach Reach;
+    const Reach& reach() const { return m_reach; }
 
   private:
-    int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
     bool chance(int percent) { return uniform(0, 99) < percent; }
     // Draws in a fixed order, so that a seed replays alike in every build (argument order is unspecified).
     QPoint offset(int r) {
@@ -92,9 +97,15 @@ class Soak {
         return {x, y};
     }
     QPoint anyPixel() {
-        const int x = uniform(0, F.picture->width() - 1);
-        const int y = uniform(0, F.picture->height() - 1);
+        const int x = uniform(0, picture()->width() - 1);
+        const int y = uniform(0, picture()->height() - 1);
         return {x, y};
+    }
+
+    const PictureWidget* picture() const { return m_window.picture(); }
+    const Construction& construction() const { return m_form.construction(); }
+    template <typename T = QAbstractButton> T* button(const char* name) const {
+        return m_window.control<T>(name);
     }
 
     QPoint jitter(QPoint p);
@@ -105,22 +116,25 @@ class Soak {
     QString clickNearEdge();
     QString clickNearPoint();
     QString clickNearCrossing();
+    bool waitForTick();
     QString hold();
-    QString Resize();
+    QString resize();
     QString options();
 
     QString checkRecord() const;
     QString checkScene() const;
     QString checkControls(Stage stage) const;
 
-    WindowFixture& W;
-    MainWindow& F;
-    std::mt19937_64 rng;
-    bool completed = false; // DisableTools is due: the section was complete after a solver call or a mark
-    bool wasTaskSet = false;
-    bool pictureClick = false; // the latest action was a click on the picture
-    int markingLeft = 0;       // clicks left in a run of marks on known section points
-    QString dialogFault;
+    WindowFixture& m_window;
+    MainWindow& m_form;
+    std::mt19937_64 m_rng;
+    Reach m_reach;
+    // The tools are due to be disabled: the section was complete after a solver call or a mark.
+    bool m_completed = false;
+    bool m_wasTaskSet = false;
+    bool m_pictureClick = false; // the latest action was a click on the picture
+    int m_markingLeft = 0;       // clicks left in a run of marks on known section points
+    QString m_actionFault;       // seen during the latest action (the options dialog, a held button's timer)
 };
 
 QPoint Soak::jitter(QPoint p) {
@@ -130,13 +144,14 @@ QPoint Soak::jitter(QPoint p) {
 
 // A real click cannot land outside the picture.
 QPoint Soak::inPicture(QPoint p) const {
-    return QPoint(std::clamp(p.x(), 0, F.picture->width() - 1), std::clamp(p.y(), 0, F.picture->height() - 1));
+    return QPoint(std::clamp(p.x(), 0, picture()->width() - 1),
+                  std::clamp(p.y(), 0, picture()->height() - 1));
 }
 
 QString Soak::click(QPoint p, Qt::MouseButton button, const QString& what) {
     p = inPicture(p);
-    W.clickPicture(p, button);
-    pictureClick = true;
+    m_window.clickPicture(p, button);
+    m_pictureClick = true;
     const char* name = button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
     return QStringLiteral("%1 click at (%2, %3) %4").arg(QLatin1String(name)).arg(p.x()).arg(p.y()).arg(what);
 }
@@ -144,97 +159,141 @@ QString Soak::click(QPoint p, Qt::MouseButton button, const QString& what) {
 QString Soak::clickButton(QAbstractButton* b, const QString& name) {
     const bool enabled = b->isEnabled();
     QTest::mouseClick(b, Qt::LeftButton);
-    if (b == F.newCubeButton) { // always enabled: a fresh cube, maybe with an automatic task
-        ++Reach.newCubes;
-        completed = false;
-        wasTaskSet = false;
+    if (b == button("newCubeButton")) { // always enabled: a fresh cube, maybe with an automatic task
+        ++m_reach.newCubes;
+        m_completed = false;
+        m_wasTaskSet = false;
     }
     return QStringLiteral("click %1%2").arg(name, enabled ? QString() : QStringLiteral(" (disabled)"));
 }
 
 QString Soak::clickNearVertex() {
     const int v = uniform(0, 7);
-    return click(jitter(W.pixelOf(F.cube->vertices[v])), Qt::LeftButton,
+    return click(jitter(m_window.pixelOf(m_form.cube()->vertex(v))), Qt::LeftButton,
                  QStringLiteral("near vertex %1").arg(v));
 }
 
 QString Soak::clickNearEdge() {
     const int e = uniform(0, 11);
-    const double f = std::uniform_real_distribution<double>(0, 1)(rng);
-    const Segment& edge = *F.cube->Edges[e];
-    return click(jitter(W.pixelOf(edge.A + ((((edge.B - edge.A)) * f)))), Qt::LeftButton,
+    const double f = std::uniform_real_distribution<double>(0, 1)(m_rng);
+    const Segment& edge = m_form.cube()->edge(e);
+    return click(jitter(m_window.pixelOf(edge.a() + (edge.b() - edge.a()) * f)), Qt::LeftButton,
                  QStringLiteral("near edge %1 at %2").arg(e).arg(f, 0, 'f', 3));
 }
 
 QString Soak::clickNearPoint() {
+    const Scene& scene = *m_form.scene();
     std::vector<const Point*> points;
-    for (int i = 0; i < F.scene->objectCount; ++i)
-        if (auto* p = dynamic_cast<const Point*>(F.scene->objects[i].get()))
+    for (int i = 0; i < scene.objectCount(); ++i)
+        if (auto* p = dynamic_cast<const Point*>(scene.object(i)))
             points.push_back(p);
     if (points.empty())
         return clickNearVertex();
     const int k = uniform(0, int(points.size()) - 1);
-    return click(jitter(W.pixelOf(points[k]->pos)), Qt::LeftButton, QStringLiteral("near point %1").arg(k));
+    return click(jitter(m_window.pixelOf(points[k]->position())), Qt::LeftButton,
+                 QStringLiteral("near point %1").arg(k));
+}
+
+// A copy of a drawn line or segment, for a crossing of our own that leaves the scene's objects alone.
+std::unique_ptr<Line> copyOf(const Line& line) {
+    if (auto* segment = dynamic_cast<const Segment*>(&line))
+        return std::make_unique<Segment>(segment->a(), segment->b(), segment->kind());
+    return std::make_unique<Line>(line.a(), line.b());
 }
 
 // A crossing of two drawn lines, found the way the scene finds its places.
 QString Soak::clickNearCrossing() {
-    std::vector<Line*> lines;
-    for (int i = 0; i < F.scene->objectCount; ++i)
-        if (auto* l = dynamic_cast<Line*>(F.scene->objects[i].get()))
+    const Scene& scene = *m_form.scene();
+    std::vector<const Line*> lines;
+    for (int i = 0; i < scene.objectCount(); ++i)
+        if (auto* l = dynamic_cast<const Line*>(scene.object(i)))
             lines.push_back(l);
     for (int attempt = 0; attempt < 10 && lines.size() >= 2; ++attempt) {
         const int i = uniform(0, int(lines.size()) - 1);
         const int j = uniform(0, int(lines.size()) - 1);
         if (i == j)
             continue;
-        const Crossing crossing(lines[i], lines[j]);
-        if (!crossing.inImage)
+        const std::unique_ptr<Line> first = copyOf(*lines[i]);
+        const std::unique_ptr<Line> second = copyOf(*lines[j]);
+        const Crossing crossing(first.get(), second.get(), scene.projection());
+        if (!crossing.inImage())
             continue;
-        const QPoint p(int(std::lround(crossing.screen.x)), int(std::lround(crossing.screen.y)));
+        const QPoint p(int(std::lround(crossing.screen().x)), int(std::lround(crossing.screen().y)));
         return click(chance(70) ? p : jitter(p), Qt::LeftButton,
                      QStringLiteral("near crossing %1 x %2").arg(i).arg(j));
     }
     return clickNearEdge();
 }
 
+// Lets the event loop deliver exactly one tick of the held button's timer: a tick turns or zooms the view and
+// restarts the timer, or stops it at the zoom limit. False when none came.
+bool Soak::waitForTick() {
+    const Scene& scene = *m_form.scene();
+    const Projection before = scene.projection();
+    auto ticked = [&] {
+        const Projection& now = scene.projection();
+        return !scene.isAnimating() || now.axisX != before.axisX || now.axisY != before.axisY ||
+               now.axisZ != before.axisZ;
+    };
+    QDeadlineTimer deadline(5000);
+    while (!ticked() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return ticked();
+}
+
 // A rotate or zoom button held down for some timer ticks, then released.
 QString Soak::hold() {
-    const std::array<QPushButton*, 8> buttons{F.rotateXAnticlockwiseButton, F.rotateXClockwiseButton, F.rotateYAnticlockwiseButton, F.rotateYClockwiseButton,
-                                              F.rotateZAnticlockwiseButton, F.rotateZClockwiseButton, F.zoomInButton,  F.zoomOutButton};
-    const char* names[] = {"x1", "x2", "y1", "y2", "z1", "z2", "+", "-"};
+    static constexpr const char* kNames[] = {"rotateXAnticlockwiseButton",
+                                             "rotateXClockwiseButton",
+                                             "rotateYAnticlockwiseButton",
+                                             "rotateYClockwiseButton",
+                                             "rotateZAnticlockwiseButton",
+                                             "rotateZClockwiseButton",
+                                             "zoomInButton",
+                                             "zoomOutButton"};
     const int k = uniform(0, 7);
     const bool zoom = k >= 6;
     const int ticks = uniform(0, zoom ? 12 : 8);
-    QTest::mousePress(buttons[k], Qt::LeftButton);
+    HoldButton* held = button<HoldButton>(kNames[k]);
+    Scene& scene = *m_form.scene();
+    QTest::mousePress(held, Qt::LeftButton);
+    int fromTimer = 0;
     for (int t = 0; t < ticks; ++t) {
-        // Either the timer's own signal, as the event loop would deliver it, or the tick called directly.
-        QTimer* timer = F.scene->timer.get();
-        if (timer && chance(50))
-            QMetaObject::invokeMethod(timer, "timeout");
-        else if (zoom)
-            F.scene->ZoomTick();
-        else
-            F.scene->RotationTick();
+        // Now and then the timer's own tick as the event loop delivers it (one tick lasts 50 ms, so not
+        // always); else the tick called directly.
+        if (scene.isAnimating() && chance(10)) {
+            if (!waitForTick())
+                m_actionFault = QStringLiteral("the held button's timer did not tick");
+            ++fromTimer;
+        } else if (zoom) {
+            scene.zoomTick();
+        } else {
+            scene.rotationTick();
+        }
     }
-    QTest::mouseRelease(buttons[k], Qt::LeftButton);
-    return QStringLiteral("hold %1 for %2 ticks").arg(QLatin1String(names[k])).arg(ticks);
+    QTest::mouseRelease(held, Qt::LeftButton);
+    return QStringLiteral("hold %1 for %2 ticks (%3 from the timer)")
+        .arg(QLatin1String(kNames[k]))
+        .arg(ticks)
+        .arg(fromTimer);
 }
 
-QString Soak::Resize() {
-    const QSize min = F.minimumSize();
+QString Soak::resize() {
+    const QSize min = m_form.minimumSize();
     const int w = chance(10) ? min.width() : chance(10) ? 1920 : uniform(min.width(), 1920);
     const int h = chance(10) ? min.height() : chance(10) ? 1080 : uniform(min.height(), 1080);
-    F.resize(w, h);
+    m_form.resize(w, h);
     QApplication::processEvents();
     return QStringLiteral("resize to %1 x %2").arg(w).arg(h);
 }
 
 // The options dialog: some boxes changed, then OK, "Zrušiť" or the frame's close button.
 QString Soak::options() {
-    const uint8_t kinds = F.Settings->taskKinds;
-    const uint8_t autoTask = F.Settings->autoTask;
-    const int text = F.instructionWindow->currentText;
+    const Settings& settings = *m_form.settings();
+    const uint8_t kinds = settings.taskKinds();
+    const uint8_t autoTask = settings.autoTask();
+    const InstructionWindow& instructions = *m_form.instructionWindow();
+    const int text = instructions.currentText();
     int answer = -1;
     uint8_t shownKinds = 0;
     bool shownAuto = false;
@@ -242,56 +301,57 @@ QString Soak::options() {
         auto* dialog = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        const std::array<QCheckBox*, 5> boxes{dialog->joinBox, dialog->parallelBox,
-                                              dialog->extendBox, dialog->skewBox,
-                                              dialog->autoTaskBox};
-        for (QCheckBox* box : boxes)
+        const auto box = [dialog](const char* name) { return dialog->findChild<QCheckBox*>(name); };
+        const std::array<QCheckBox*, 5> boxes{box("joinBox"), box("parallelBox"), box("extendBox"),
+                                              box("skewBox"), box("autoTaskBox")};
+        for (QCheckBox* b : boxes)
             if (chance(30))
-                box->click();
+                b->click();
         for (int k = 0; k < 4; ++k)
             if (boxes[k]->isChecked())
                 shownKinds |= uint8_t(1u << k);
         shownAuto = boxes[4]->isChecked();
         answer = uniform(0, 9) < 5 ? 0 : chance(80) ? 1 : 2;
         if (answer == 0)
-            QTest::mouseClick(dialog->switchButton, Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
         else if (answer == 1)
-            QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
         else
             dialog->close();
     });
-    F.optionsAction->trigger();
+    button<QAction>("optionsAction")->trigger();
     const char* how[] = {"OK", "cancel", "close"};
     const QString what = QStringLiteral("options dialog, %1").arg(answer < 0 ? "never shown" : how[answer]);
     if (answer < 0)
-        dialogFault = QStringLiteral("the options dialog was not shown");
-    else if (answer == 0 && (F.Settings->taskKinds != shownKinds || F.Settings->autoTaskOn() != shownAuto))
-        dialogFault = QStringLiteral("OK did not store the dialog's boxes");
-    else if (answer != 0 && (F.Settings->taskKinds != kinds || F.Settings->autoTask != autoTask))
-        dialogFault = QStringLiteral("closing without OK changed the settings");
-    else if (F.instructionWindow->currentText != text)
-        dialogFault = QStringLiteral("the instruction text %1 did not come back (now %2)")
-                          .arg(text)
-                          .arg(F.instructionWindow->currentText);
+        m_actionFault = QStringLiteral("the options dialog was not shown");
+    else if (answer == 0 && (settings.taskKinds() != shownKinds || settings.autoTaskOn() != shownAuto))
+        m_actionFault = QStringLiteral("OK did not store the dialog's boxes");
+    else if (answer != 0 && (settings.taskKinds() != kinds || settings.autoTask() != autoTask))
+        m_actionFault = QStringLiteral("closing without OK changed the settings");
+    else if (instructions.currentText() != text)
+        m_actionFault = QStringLiteral("the instruction text %1 did not come back (now %2)")
+                            .arg(text)
+                            .arg(instructions.currentText());
     return what;
 }
 
 QString Soak::act() {
-    dialogFault.clear();
-    pictureClick = false;
+    m_actionFault.clear();
+    m_pictureClick = false;
     // Now and then a user who knows the answer marks known section points one after another, so that
     // marking, not only the solver, completes sections.
-    if (markingLeft > 0) {
-        --markingLeft;
-        const Cube& k = *F.cube;
-        const int i = uniform(0, std::max(k.sectionCount - 1, 0));
-        const QPoint p = W.pixelOf(k.sectionCount > 0 ? k.sectionPos[i] : k.vertices[0]);
+    if (m_markingLeft > 0) {
+        --m_markingLeft;
+        const Construction& c = construction();
+        const int i = uniform(0, std::max(c.sectionPointCount() - 1, 0));
+        const QPoint p = m_window.pixelOf(c.sectionPointCount() > 0 ? c.sectionPoint(i).position
+                                                                    : m_form.cube()->vertex(0));
         return click(p + offset(2), Qt::LeftButton, QStringLiteral("marking section point %1").arg(i));
     }
     if (chance(3)) {
-        markingLeft = uniform(3, 10);
-        if (!F.markToolButton->down())
-            return clickButton(F.markToolButton, QStringLiteral("Označ rez, to mark"));
+        m_markingLeft = uniform(3, 10);
+        if (!button<ToolToggleButton>("markToolButton")->isOn())
+            return clickButton(button("markToolButton"), QStringLiteral("Označ rez, to mark"));
     }
     const int r = uniform(0, 99);
     // Picture clicks drive entry, tools and marking, so they make up most of the stream.
@@ -307,7 +367,7 @@ QString Soak::act() {
         return click(anyPixel(), Qt::LeftButton, QStringLiteral("anywhere"));
     if (r < 54) {
         // Mostly near the centre, so that the cube stays in sight.
-        const QPoint centre(F.picture->width() / 2, F.picture->height() / 2);
+        const QPoint centre(picture()->width() / 2, picture()->height() / 2);
         const int reach = chance(80) ? 60 : 600;
         return click(centre + offset(reach), Qt::RightButton, {});
     }
@@ -315,164 +375,206 @@ QString Soak::act() {
         return click(anyPixel(), Qt::MiddleButton, {});
     if (r < 65) {
         const int k = uniform(0, 2);
-        const std::array<ToolToggleButton*, 3> tools{F.lineToolButton, F.parallelToolButton, F.markToolButton};
+        const std::array<QAbstractButton*, 3> tools{button("lineToolButton"), button("parallelToolButton"),
+                                                    button("markToolButton")};
         return clickButton(tools[k], tools[k]->text());
     }
     if (r < 70)
         return hold();
     if (r < 73) {
-        const std::array<QAbstractButton*, 16> all{
-            F.rotateXAnticlockwiseButton,    F.rotateXClockwiseButton,      F.rotateYAnticlockwiseButton,     F.rotateYClockwiseButton,
-            F.rotateZAnticlockwiseButton,    F.rotateZClockwiseButton,      F.zoomInButton,      F.zoomOutButton,
-            F.normButton,     F.lineToolButton,    F.parallelToolButton, F.markToolButton,
-            F.adviceButton, F.solveAllButton, F.newCubeButton,      F.taskButton};
-        const int k = uniform(0, int(all.size()) - 1);
-        return clickButton(all[k], QStringLiteral("button %1 \"%2\"").arg(k).arg(all[k]->text()));
+        static constexpr const char* kAll[] = {"rotateXAnticlockwiseButton",
+                                               "rotateXClockwiseButton",
+                                               "rotateYAnticlockwiseButton",
+                                               "rotateYClockwiseButton",
+                                               "rotateZAnticlockwiseButton",
+                                               "rotateZClockwiseButton",
+                                               "zoomInButton",
+                                               "zoomOutButton",
+                                               "normButton",
+                                               "lineToolButton",
+                                               "parallelToolButton",
+                                               "markToolButton",
+                                               "adviceButton",
+                                               "solveAllButton",
+                                               "newCubeButton",
+                                               "taskButton"};
+        const int k = uniform(0, int(std::size(kAll)) - 1);
+        QAbstractButton* b = button(kAll[k]);
+        return clickButton(b, QStringLiteral("button %1 \"%2\"").arg(k).arg(b->text()));
     }
     if (r < 75)
-        return clickButton(F.normButton, QStringLiteral("NORM"));
+        return clickButton(button("normButton"), QStringLiteral("NORM"));
     if (r < 77)
-        return Resize();
+        return resize();
     if (r < 79)
-        return clickButton(F.newCubeButton, QStringLiteral("Nová kocka"));
+        return clickButton(button("newCubeButton"), QStringLiteral("Nová kocka"));
     if (r < 83)
-        return clickButton(F.taskButton, QStringLiteral("Zadanie"));
+        return clickButton(button("taskButton"), QStringLiteral("Zadanie"));
     if (r < 90)
-        return clickButton(F.adviceButton, QStringLiteral("Poraď"));
+        return clickButton(button("adviceButton"), QStringLiteral("Poraď"));
     if (r < 93)
-        return clickButton(F.solveAllButton, QStringLiteral("Urob celý"));
+        return clickButton(button("solveAllButton"), QStringLiteral("Urob celý"));
     if (r < 95)
         return options();
-    QTest::mouseClick(F.instructionWindow->switchButton, Qt::LeftButton);
+    QTest::mouseClick(m_form.instructionWindow()->findChild<QPushButton*>("switchButton"), Qt::LeftButton);
     return QStringLiteral("instruction window button");
 }
 
 QString Soak::checkRecord() const {
-    const Cube& k = *F.cube;
-    if (k.givenCount < 0 || k.givenCount > 3)
-        return QStringLiteral("%1 given points").arg(k.givenCount);
-    if (k.sectionCount < k.givenCount || k.sectionCount > Cube::kMaxSection)
-        return QStringLiteral("%1 section points").arg(k.sectionCount);
-    for (int i = 0; i < Cube::kMaxSection; ++i)
-        for (int j = 0; j < Cube::kMaxSection; ++j)
-            if (k.joined[i][j] != k.joined[j][i])
-                return QStringLiteral("Joined[%1][%2] differs from Joined[%2][%1]").arg(i).arg(j);
-    for (int i = 0; i < k.sectionCount; ++i)
-        if (!finite(k.sectionPos[i]))
+    const Construction& c = construction();
+    if (c.givenCount() < 0 || c.givenCount() > Construction::kMaxGivenPoints)
+        return QStringLiteral("%1 given points").arg(c.givenCount());
+    if (c.sectionPointCount() < c.givenCount() || c.sectionPointCount() > Construction::kMaxSectionPoints)
+        return QStringLiteral("%1 section points").arg(c.sectionPointCount());
+    for (int i = 0; i < Construction::kMaxSectionPoints; ++i)
+        for (int j = 0; j < Construction::kMaxSectionPoints; ++j)
+            if (c.joined(i, j) != c.joined(j, i))
+                return QStringLiteral("joined(%1, %2) differs from joined(%2, %1)").arg(i).arg(j);
+    for (int i = 0; i < c.sectionPointCount(); ++i)
+        if (!finite(c.sectionPoint(i).position))
             return QStringLiteral("section point %1 is not finite").arg(i);
     return {};
 }
 
 QString Soak::checkScene() const {
-    const Scene& s = *F.scene;
-    if (s.objectCount < 0 || s.objectCount > int(s.objects.size()))
-        return QStringLiteral("ObjectCount %1 with capacity %2").arg(s.objectCount).arg(s.objects.size());
+    const Scene& s = *m_form.scene();
+    if (s.objectCount() < 0)
+        return QStringLiteral("objectCount() is %1").arg(s.objectCount());
     int previousRank = 0;
-    for (int i = 0; i < s.objectCount; ++i) {
-        const SceneObject* o = s.objects[i].get();
+    for (int i = 0; i < s.objectCount(); ++i) {
+        const SceneObject* o = s.object(i);
         if (!o)
             return QStringLiteral("object %1 is empty").arg(i);
+        // The drawing order: construction lines, then segments (edges and section segments), then points.
         int rank = 0;
         if (auto* p = dynamic_cast<const Point*>(o)) {
             rank = 2;
-            if (!finite(p->pos) || !finite(p->screen))
+            if (!finite(p->position()) || !finite(p->screen()))
                 return QStringLiteral("point %1 is not finite").arg(i);
         } else if (auto* l = dynamic_cast<const Line*>(o)) {
             rank = dynamic_cast<const Segment*>(o) ? 1 : 0;
-            if (!finite(l->A) || !finite(l->B) || !finite(l->screenA) || !finite(l->screenB))
+            if (!finite(l->a()) || !finite(l->b()) || !finite(l->screenA()) || !finite(l->screenB()))
                 return QStringLiteral("line %1 is not finite").arg(i);
         }
         if (rank < previousRank)
             return QStringLiteral("drawing order broken at object %1").arg(i);
         previousRank = rank;
     }
-    if (!finite(s.axisX) || !finite(s.axisY) || !finite(s.axisZ) || !finite(s.origin))
+    const Projection& view = s.projection();
+    if (!finite(view.axisX) || !finite(view.axisY) || !finite(view.axisZ) || !finite(view.origin))
         return QStringLiteral("the view is not finite");
-    if (s.timer || s.rotationDir != 0 || s.zoomDir != 0)
+    if (s.isAnimating())
         return QStringLiteral("rotation or zoom still runs after its button was released");
-    if (std::abs(s.zoomLevel) > s.zoomLimit)
-        return QStringLiteral("zoom level %1").arg(s.zoomLevel);
-    if (s.maxX != F.picture->width() - 1 || s.maxY != F.picture->height() - 1)
+    if (std::abs(s.zoomLevel()) > kZoomLimit)
+        return QStringLiteral("zoom level %1").arg(s.zoomLevel());
+    if (view.maxX != picture()->width() - 1 || view.maxY != picture()->height() - 1)
         return QStringLiteral("the scene is %1 x %2, the picture %3 x %4")
-            .arg(s.maxX + 1)
-            .arg(s.maxY + 1)
-            .arg(F.picture->width())
-            .arg(F.picture->height());
+            .arg(view.maxX + 1)
+            .arg(view.maxY + 1)
+            .arg(picture()->width())
+            .arg(picture()->height());
     return {};
+}
+
+// Which tool button is down in a tool mode: line, parallel, mark.
+std::array<bool, 3> toolButtonsDown(Scene::ToolMode mode) {
+    switch (mode) {
+    case Scene::ToolMode::None:
+        return {false, false, false};
+    case Scene::ToolMode::LineFirst:
+    case Scene::ToolMode::LineSecond:
+        return {true, false, false};
+    case Scene::ToolMode::ParallelStart:
+    case Scene::ToolMode::ParallelWantLine:
+    case Scene::ToolMode::ParallelWantPlace:
+        return {false, true, false};
+    case Scene::ToolMode::MarkFirst:
+    case Scene::ToolMode::MarkNext:
+        return {false, false, true};
+    }
+    return {false, false, false};
 }
 
 QString Soak::checkControls(Stage stage) const {
     const bool taskSet = stage == Stage::TaskSet;
-    const std::array<std::pair<const QWidget*, bool>, 16> expected{{
-        {F.lineToolButton, taskSet},
-        {F.parallelToolButton, taskSet},
-        {F.markToolButton, taskSet},
-        {F.adviceButton, taskSet},
-        {F.solveAllButton, taskSet},
-        {F.taskButton, stage == Stage::Entering},
-        {F.newCubeButton, true},
-        {F.rotateXAnticlockwiseButton, true},
-        {F.rotateXClockwiseButton, true},
-        {F.rotateYAnticlockwiseButton, true},
-        {F.rotateYClockwiseButton, true},
-        {F.rotateZAnticlockwiseButton, true},
-        {F.rotateZClockwiseButton, true},
-        {F.zoomInButton, true},
-        {F.zoomOutButton, true},
-        {F.normButton, true},
+    const std::array<std::pair<const char*, bool>, 16> expected{{
+        {"lineToolButton", taskSet},
+        {"parallelToolButton", taskSet},
+        {"markToolButton", taskSet},
+        {"adviceButton", taskSet},
+        {"solveAllButton", taskSet},
+        {"taskButton", stage == Stage::Entering},
+        {"newCubeButton", true},
+        {"rotateXAnticlockwiseButton", true},
+        {"rotateXClockwiseButton", true},
+        {"rotateYAnticlockwiseButton", true},
+        {"rotateYClockwiseButton", true},
+        {"rotateZAnticlockwiseButton", true},
+        {"rotateZClockwiseButton", true},
+        {"zoomInButton", true},
+        {"zoomOutButton", true},
+        {"normButton", true},
     }};
-    for (const auto& [widget, enabled] : expected)
-        if (widget->isEnabled() != enabled)
+    for (const auto& [name, enabled] : expected) {
+        const QAbstractButton* b = button(name);
+        if (!b)
+            return QStringLiteral("no control %1").arg(QLatin1String(name));
+        if (b->isEnabled() != enabled)
             return QStringLiteral("in stage \"%1\" \"%2\" is %3")
-                .arg(QLatin1String(stageName(stage)), static_cast<const QAbstractButton*>(widget)->text(),
+                .arg(QLatin1String(stageName(stage)), b->text(),
                      QLatin1String(enabled ? "disabled" : "enabled"));
-    if (!F.optionsAction->isEnabled())
+    }
+    if (!button<QAction>("optionsAction")->isEnabled())
         return QStringLiteral("the menu \"Možnosti\" is disabled");
 
     // The button that is down names the active tool; outside "task set" no tool is active.
-    const int mode = F.scene->toolMode;
-    if (mode < 0 || mode > 7 || (mode != 0 && !taskSet))
-        return QStringLiteral("tool mode %1 in stage \"%2\"").arg(mode).arg(QLatin1String(stageName(stage)));
-    const std::array<bool, 3> down{mode == 1 || mode == 2, mode >= 3 && mode <= 5, mode >= 6};
-    const std::array<const ToolToggleButton*, 3> tools{F.lineToolButton, F.parallelToolButton, F.markToolButton};
+    const Scene::ToolMode mode = m_form.scene()->toolMode();
+    if (mode != Scene::ToolMode::None && !taskSet)
+        return QStringLiteral("tool mode %1 in stage \"%2\"")
+            .arg(int(mode))
+            .arg(QLatin1String(stageName(stage)));
+    const std::array<bool, 3> down = toolButtonsDown(mode);
+    const std::array<const ToolToggleButton*, 3> tools{button<ToolToggleButton>("lineToolButton"),
+                                                       button<ToolToggleButton>("parallelToolButton"),
+                                                       button<ToolToggleButton>("markToolButton")};
     for (int k = 0; k < 3; ++k)
-        if (tools[k]->down() != down[k])
+        if (tools[k]->isOn() != down[k])
             return QStringLiteral("\"%1\" is %2 in tool mode %3")
-                .arg(tools[k]->text(), QLatin1String(tools[k]->down() ? "down" : "up"))
-                .arg(mode);
-    if (F.instructionWindow->currentText < 0 || F.instructionWindow->currentText > 9 || F.instructionWindow->mode < 0 ||
-        F.instructionWindow->mode > 3)
+                .arg(tools[k]->text(), QLatin1String(tools[k]->isOn() ? "down" : "up"))
+                .arg(int(mode));
+    const InstructionWindow& instructions = *m_form.instructionWindow();
+    if (instructions.currentText() < 0 || instructions.currentText() >= InstructionWindow::kTextCount)
         return QStringLiteral("instruction window in text %1, mode %2")
-            .arg(F.instructionWindow->currentText)
-            .arg(F.instructionWindow->mode);
+            .arg(instructions.currentText())
+            .arg(int(instructions.mode()));
     return {};
 }
 
 QString Soak::check() {
     if (!warnings.isEmpty())
         return QStringLiteral("Qt warning: ") + warnings.join(QStringLiteral("; "));
-    if (!W.errors.isEmpty())
-        return QStringLiteral("error box: ") + W.errors.join(QStringLiteral("; "));
-    if (!dialogFault.isEmpty())
-        return dialogFault;
-    if (!F.cube || !F.scene)
+    if (!m_window.errors.isEmpty())
+        return QStringLiteral("error box: ") + m_window.errors.join(QStringLiteral("; "));
+    if (!m_actionFault.isEmpty())
+        return m_actionFault;
+    if (!m_form.cube() || !m_form.scene())
         return QStringLiteral("no cube or no scene");
-    const Cube& k = *F.cube;
+    const Cube& k = *m_form.cube();
 
     // The stage as the window derives it: a new cube starts entry; the solver and the marking disable the
     // tools whenever the section is complete at their end, and nothing but a new cube enables them again.
     if (!k.hasThreePoints())
-        completed = false;
+        m_completed = false;
     const bool taskSet = k.hasThreePoints();
-    if (taskSet && !wasTaskSet)
-        ++Reach.tasks;
-    wasTaskSet = taskSet;
-    if (taskSet && !completed && k.sectionComplete()) {
-        completed = true;
-        ++Reach.completed;
-        Reach.byMarking += pictureClick;
+    if (taskSet && !m_wasTaskSet)
+        ++m_reach.tasks;
+    m_wasTaskSet = taskSet;
+    if (taskSet && !m_completed && k.sectionComplete()) {
+        m_completed = true;
+        ++m_reach.completed;
+        m_reach.byMarking += m_pictureClick;
     }
-    const Stage stage = !taskSet ? Stage::Entering : completed ? Stage::Complete : Stage::TaskSet;
+    const Stage stage = !taskSet ? Stage::Entering : m_completed ? Stage::Complete : Stage::TaskSet;
 
     for (const QString& fault : {checkRecord(), checkScene(), checkControls(stage)})
         if (!fault.isEmpty())
@@ -526,9 +628,10 @@ void tst_Soak::soak() {
     }
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     qInfo("seed %d: %d actions, %d new cubes, %d tasks set, %d sections completed (%d by marking)", seed,
-          kActionsPerSeed, soak.Reach.newCubes, soak.Reach.tasks, soak.Reach.completed, soak.Reach.byMarking);
+          kActionsPerSeed, soak.reach().newCubes, soak.reach().tasks, soak.reach().completed,
+          soak.reach().byMarking);
     // A stream that never gets this far checks only the first stage.
-    QVERIFY2(soak.Reach.tasks > 0 && soak.Reach.completed > 0, "the stream never completed a section");
+    QVERIFY2(soak.reach().tasks > 0 && soak.reach().completed > 0, "the stream never completed a section");
 }
 
 QTEST_MAIN(tst_Soak)

@@ -1,5 +1,5 @@
-// Reading text files line by line (Windows-1250, or UTF-8 when the bytes show it), and the errors for files that
-// cannot be read.
+// Reading text files line by line (Windows-1250, or UTF-8 when the bytes show it), and the errors for files
+// that cannot be read.
 #include "platform/file_error.h"
 #include "platform/string_list.h"
 
@@ -23,21 +23,21 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 class tst_StringList : public QObject {
     Q_OBJECT
-private slots:
-    void loadStringList_data();
-    void loadStringList();
+  private slots:
+    void lines_data();
+    void lines();
     void encodings_data();
     void encodings();
     void undefinedBytesKeepTheLine();
-    void loadStringListFailures_data();
-    void loadStringListFailures();
+    void unreadableFiles_data();
+    void unreadableFiles();
     void fallbackTable();
 
-private:
+  private:
     QTemporaryDir dir;
 };
 
-void tst_StringList::loadStringList_data() {
+void tst_StringList::lines_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
 
@@ -52,7 +52,7 @@ void tst_StringList::loadStringList_data() {
     QTest::newRow("Slovak letters") << kSlovakBytes + "\r\n" << QStringList{kSlovakLetters};
 }
 
-void tst_StringList::loadStringList() {
+void tst_StringList::lines() {
     QFETCH(QByteArray, bytes);
     const QString path = QDir(dir.path()).filePath("text.txt");
     writeFile(path, bytes);
@@ -66,7 +66,8 @@ void tst_StringList::encodings_data() {
 
     const QByteArray bom = "\xEF\xBB\xBF";
     const QByteArray slovakUtf8 = kSlovakLetters.toUtf8();
-    QTest::newRow("UTF-8 with BOM") << bom + slovakUtf8 + "\r\nriadok\r\n" << QStringList{kSlovakLetters, "riadok"};
+    QTest::newRow("UTF-8 with BOM") << bom + slovakUtf8 + "\r\nriadok\r\n"
+                                    << QStringList{kSlovakLetters, "riadok"};
     QTest::newRow("BOM before ASCII") << bom + "jeden\r\n" << QStringList{"jeden"};
     QTest::newRow("only a BOM") << bom << QStringList{};
     QTest::newRow("UTF-8 without BOM") << "Prv\xC3\xBD riadok\r\n" + slovakUtf8 + "\r\n"
@@ -101,7 +102,7 @@ void tst_StringList::undefinedBytesKeepTheLine() {
     QCOMPARE(lines[1], "č");
 }
 
-void tst_StringList::loadStringListFailures_data() {
+void tst_StringList::unreadableFiles_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("folder");
 
@@ -109,7 +110,7 @@ void tst_StringList::loadStringListFailures_data() {
     QTest::newRow("folder") << "priecinok.txt" << true;
 }
 
-void tst_StringList::loadStringListFailures() {
+void tst_StringList::unreadableFiles() {
     QFETCH(QString, name);
     QFETCH(bool, folder);
     const QString path = QDir(dir.path()).filePath(name);

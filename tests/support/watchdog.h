@@ -8,49 +8,50 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 class Watchdog {
   public:
-    explicit Watchdog(std::chrono::seconds limit) : limit(limit), thread([this] { watch(); }) {}
+    explicit Watchdog(std::chrono::seconds limit) : m_limit(limit), m_thread([this] { watch(); }) {}
     ~Watchdog() {
         {
-            const std::lock_guard lock(mutex);
-            stop = true;
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
         }
-        wake.notify_all();
-        thread.join();
+        m_wake.notify_all();
+        m_thread.join();
     }
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
 
     // What runs from now on; restarts the clock.
-    void progress(std::string where) {
-        const std::lock_guard lock(mutex);
-        where = std::move(where);
-        ++count;
-        wake.notify_all();
+    void progress(std::string place) {
+        const std::lock_guard lock(m_mutex);
+        m_where = std::move(place);
+        ++m_count;
+        m_wake.notify_all();
     }
 
   private:
     void watch() {
-        std::unique_lock lock(mutex);
-        while (!stop) {
-            const unsigned long seen = count;
-            if (wake.wait_for(lock, limit, [&] { return stop || count != seen; }))
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            const unsigned long seen = m_count;
+            if (m_wake.wait_for(lock, m_limit, [&] { return m_stop || m_count != seen; }))
                 continue;
             // A hang cannot be failed from its own thread; abort so that the run fails at once.
             std::fprintf(stderr, "HANG: no progress for %lld s in %s\n",
-                         static_cast<long long>(limit.count()), where.c_str());
+                         static_cast<long long>(m_limit.count()), m_where.c_str());
             std::fflush(stderr);
             std::abort();
         }
     }
 
-    std::chrono::seconds limit;
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::string where = "start";
-    unsigned long count = 0;
-    bool stop = false;
-    std::thread thread; // last: starts once the rest is ready
+    std::chrono::seconds m_limit;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::string m_where = "start";
+    unsigned long m_count = 0;
+    bool m_stop = false;
+    std::thread m_thread; // last: starts once the rest is ready
 };
