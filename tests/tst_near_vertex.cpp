@@ -1,5 +1,6 @@
 // Tasks whose given points are clicked near vertices, solved with "Urob celý": every one ends with a complete
 // section that matches the plane's exact section.
+#include "geometry/projection.h"
 #include "section_oracle.h"
 #include "watchdog.h"
 
@@ -31,15 +32,15 @@ struct Aim {
     Vector3 pos;
 };
 
-Vector3 Vertex(int v) {
-    return Vector3(v & 1 ? 10 : -10, v & 2 ? 10 : -10, v & 4 ? 10 : -10);
+Vector3 vertexAt(int v) {
+    return Vector3{v & 1 ? 10.0 : -10.0, v & 2 ? 10.0 : -10.0, v & 4 ? 10.0 : -10.0};
 }
 
 // The point of edge e at distance d from its end (0: first vertex, 1: second).
 Aim nearEnd(int e, int end, double d) {
-    const Vector3 from = Vertex(kEdgeVertices[e][end]);
-    const Vector3 to = Vertex(kEdgeVertices[e][1 - end]);
-    return {e, from + ((((to - from)) * (d / 20)))};
+    const Vector3 from = vertexAt(kEdgeVertices[e][end]);
+    const Vector3 to = vertexAt(kEdgeVertices[e][1 - end]);
+    return {e, from + (to - from) * (d / 20)};
 }
 
 Aim along(int e, double f) {
@@ -59,32 +60,42 @@ QString aimText(const Task& t) {
     return parts.join(QStringLiteral(", "));
 }
 
-// A fresh cube seen at kScale from a direction in which no edge is foreshortened much.
-std::unique_ptr<CubeFixture> closeView() {
-    auto f = std::make_unique<CubeFixture>(1, 1);
-    f->Scene->axisX = Vector2(1.0 * kScale, 0.2 * kScale);
-    f->Scene->axisY = Vector2(-0.3 * kScale, -0.95 * kScale);
-    f->Scene->axisZ = Vector2(-0.7 * kScale, 0.55 * kScale);
-    f->Scene->origin = Vector2(0, 0);
-    return f;
-}
+// A fresh cube, with the view of the clicks: seen at kScale from a direction in which no edge is
+// foreshortened much. Entry reads only the view it is given; the scene's own is left as it is.
+struct CloseView {
+    CloseView() : fixture(1, 1), view(fixture.scene->projection()) {
+        view.axisX = Vector2{1.0 * kScale, 0.2 * kScale};
+        view.axisY = Vector2{-0.3 * kScale, -0.95 * kScale};
+        view.axisZ = Vector2{-0.7 * kScale, 0.55 * kScale};
+        view.origin = Vector2{0, 0};
+    }
+    // A click at the whole pixel nearest to the image of p.
+    void clickAt(Vector3 p) {
+        const Vector2 s = view.toScreen(p);
+        fixture.cube->placePoint({double(std::lround(s.x)), double(std::lround(s.y))}, view);
+    }
+
+    CubeFixture fixture;
+    Projection view;
+};
 
 // Clicks the three aims; the cube then holds a task, or the clicks did not make one (three on one edge, or
 // two at one place).
-std::optional<QString> enter(CubeFixture& f, const Task& task) {
+std::optional<QString> enter(CloseView& v, const Task& task) {
     for (const Aim& a : task)
-        f.clickAt(a.pos);
-    const Cube& c = *f.Cube;
+        v.clickAt(a.pos);
+    const Cube& c = *v.fixture.cube;
     if (!c.hasThreePoints())
         return std::nullopt;
     // The click landed where it was aimed, or at the vertex beside it.
     for (int i = 0; i < 3; ++i) {
+        const SectionPoint& given = v.fixture.construction.sectionPoint(i);
         bool found = false;
         for (const Aim& a : task) {
-            const int code = c.sectionEdge[i];
-            found = found || (code == a.edge && distance(c.sectionPos[i], a.pos) < 1e-3) ||
+            const int code = given.location;
+            found = found || (code == a.edge && distance(given.position, a.pos) < 1e-3) ||
                     (code < 0 && hasEdge(kVertexEdges[-1 - code], a.edge) &&
-                     distance(c.sectionPos[i], a.pos) < 0.5 + 1e-3);
+                     distance(given.position, a.pos) < 0.5 + 1e-3);
         }
         if (!found)
             return QStringLiteral("given point %1 was not entered where it was aimed").arg(i);
@@ -98,16 +109,16 @@ struct Tally {
 };
 
 void solve(const Task& task, Tally& tally) {
-    const auto f = closeView();
-    const std::optional<QString> entered = enter(*f, task);
+    const auto v = std::make_unique<CloseView>();
+    const std::optional<QString> entered = enter(*v, task);
     if (!entered)
         return;
     ++tally.tasks;
     QString fault = *entered;
     if (fault.isEmpty())
-        fault = solveAndCheck(*f, kStepBound, NearMatch::Outline);
+        fault = solveAndCheck(v->fixture, kStepBound, NearMatch::Outline);
     if (!fault.isEmpty())
-        tally.faults << aimText(task) + QStringLiteral(" entered as ") + taskText(*f->Cube) +
+        tally.faults << aimText(task) + QStringLiteral(" entered as ") + taskText(*v->fixture.cube) +
                             QStringLiteral(": ") + fault;
 }
 
@@ -190,12 +201,13 @@ void tst_NearVertex::sweep() {
     default: {
         std::mt19937 rng(11);
         std::uniform_int_distribution<int> edge(0, 11), end(0, 1), nearOrNot(0, 2);
-        std::uniform_real_distribution<double> logDistance(std::log(0.001), std::log(0.5)), along(0.0, 1.0);
+        std::uniform_real_distribution<double> logDistance(std::log(0.001), std::log(0.5)),
+            fraction(0.0, 1.0);
         for (int i = 0; i < kRandomTasks; ++i) {
             Task t;
             for (Aim& a : t)
                 a = nearOrNot(rng) ? nearEnd(edge(rng), end(rng), std::exp(logDistance(rng)))
-                                   : along(edge(rng), along(rng));
+                                   : along(edge(rng), fraction(rng));
             tasks.push_back(t);
         }
     }
