@@ -6,8 +6,9 @@
 
 #include "cube/cube.h"
 #include "geometry/line.h"
+#include "geometry/projection.h"
+#include "platform/hold_button.h"
 #include "platform/picture_widget.h"
-#include "platform/tool_toggle_button.h"
 #include "scene/scene.h"
 
 #include <QPushButton>
@@ -30,17 +31,17 @@ constexpr int kNearTriples = 2000; // random triples with two points near vertic
 
 // Where a click is meant to land.
 struct Spot {
-    enum KindCase { Vertex, OnEdge, NearVertex } kind;
+    enum Kind { Vertex, OnEdge, NearVertex } kind;
     int index;               // vertex, or edge
     double where = 0;        // OnEdge: fraction along the edge
     int end = 0;             // NearVertex: 0 or 1, the end of the edge
     double from = 0, to = 0; // NearVertex: the lifted point's distance from that end, cube units
 };
 
-Spot V(int v) {
+Spot atVertex(int v) {
     return {Spot::Vertex, v};
 }
-Spot E(int e, double f) {
+Spot onEdge(int e, double f) {
     return {Spot::OnEdge, e, f};
 }
 // Off the vertex's circle but lifted so near its end that snapping makes it the vertex.
@@ -61,20 +62,24 @@ QPoint pixel(Vector2 s) {
 // as there is. Beside a vertex its three edges are almost equally near, so such pixels are rare and found by
 // trying all around it; in the close-up view they exist beside some vertices only.
 std::optional<QPoint> nearVertexPixel(const Scene& scene, const Cube& cube, const Spot& s) {
-    const Vector3 vertex = cube.vertices[kEdgeVertices[s.index][s.end]];
+    const Vector3 vertex = cube.vertex(kEdgeVertices[s.index][s.end]);
     const QPoint c = pixel(scene.toScreen(vertex));
+    // Copies of the edges to measure with: measuring projects a segment.
+    std::vector<std::unique_ptr<Segment>> edges;
+    for (int e = 0; e < 12; ++e)
+        edges.push_back(std::make_unique<Segment>(cube.edge(e).a(), cube.edge(e).b(), Segment::Kind::Edge));
     std::optional<QPoint> found;
     double foundGap = 0;
     for (int dy = -45; dy <= 45; ++dy)
         for (int dx = -45; dx <= 45; ++dx) {
-            const Vector2 click = Vector2(c.x() + dx, c.y() + dy);
+            const Vector2 click{double(c.x() + dx), double(c.y() + dy)};
             bool clear = true;
-            for (const Vector3& w : cube.vertices)
-                clear = clear && distance(click, scene.toScreen(w)) >= 9.5;
+            for (int v = 0; v < 8; ++v)
+                clear = clear && distance(click, scene.toScreen(cube.vertex(v))) >= 9.5;
             double best = 14.5;
             int nearest = -1;
             for (int i = 0; i < 12 && clear; ++i) {
-                const double d = screenDistance(*cube.Edges[i], click);
+                const double d = screenDistance(*edges[i], click, scene.projection());
                 if (d < best) {
                     best = d;
                     nearest = i;
@@ -82,7 +87,8 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Cube& cube, cons
             }
             if (!clear || nearest != s.index)
                 continue;
-            const double d = distance(liftToSegment(*cube.Edges[s.index], click), vertex);
+            // The edge was projected last by the measuring above.
+            const double d = distance(liftToSegment(*edges[s.index], click), vertex);
             if (d >= s.from && d < s.to && (!found || std::fabs(d - kSnap) < foundGap)) {
                 found = QPoint(int(click.x), int(click.y));
                 foundGap = std::fabs(d - kSnap);
@@ -94,10 +100,10 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Cube& cube, cons
 std::optional<QPoint> spotPixel(const Scene& scene, const Cube& cube, const Spot& s) {
     switch (s.kind) {
     case Spot::Vertex:
-        return pixel(scene.toScreen(cube.vertices[s.index]));
+        return pixel(scene.toScreen(cube.vertex(s.index)));
     case Spot::OnEdge: {
-        const Segment& e = *cube.Edges[s.index];
-        return pixel(scene.toScreen(e.A + ((((e.B - e.A)) * s.where))));
+        const Segment& e = cube.edge(s.index);
+        return pixel(scene.toScreen(e.a() + (e.b() - e.a()) * s.where));
     }
     case Spot::NearVertex:
         return nearVertexPixel(scene, cube, s);
@@ -126,11 +132,11 @@ QString describe(const std::vector<QPoint>& clicks) {
 }
 
 // The given points by location code and position, and how far the solver got.
-QString Task(const Cube& k) {
+QString describeTask(const Construction& k) {
     QStringList given;
     for (int i = 0; i < 3; ++i) {
-        const Vector3 p = k.sectionPos[i];
-        const int code = k.sectionEdge[i];
+        const Vector3 p = k.sectionPoint(i).position;
+        const int code = k.sectionPoint(i).location;
         given << (code < 0 ? QStringLiteral("vertex %1").arg(-1 - code)
                            : QStringLiteral("edge %1 at (%2, %3, %4)")
                                  .arg(code)
@@ -138,17 +144,18 @@ QString Task(const Cube& k) {
                                  .arg(p.y, 0, 'g', 9)
                                  .arg(p.z, 0, 'g', 9));
     }
-    return given.join(QStringLiteral(", ")) + QStringLiteral(": %1 section points").arg(k.sectionCount);
+    return given.join(QStringLiteral(", ")) +
+           QStringLiteral(": %1 section points").arg(k.sectionPointCount());
 }
 
 // What one run of "Urob celý" left behind, or why it is wrong.
-QString checkRecord(const Cube& k) {
-    if (k.sectionCount > Cube::kMaxSection)
-        return QStringLiteral("%1 section points").arg(k.sectionCount);
-    for (int i = 0; i < Cube::kMaxSection; ++i)
+QString checkRecord(const Construction& k) {
+    if (k.sectionPointCount() > Construction::kMaxSectionPoints)
+        return QStringLiteral("%1 section points").arg(k.sectionPointCount());
+    for (int i = 0; i < Construction::kMaxSectionPoints; ++i)
         for (int j = 0; j < i; ++j)
-            if (k.joined[i][j] != k.joined[j][i])
-                return QStringLiteral("Joined[%1][%2] is not symmetric").arg(i).arg(j);
+            if (k.joined(i, j) != k.joined(j, i))
+                return QStringLiteral("joined(%1, %2) is not symmetric").arg(i).arg(j);
     return {};
 }
 } // namespace
@@ -189,27 +196,37 @@ void tst_HandTasks::cleanupTestCase() {
 void tst_HandTasks::solveAll_data() {
     QTest::addColumn<std::vector<Spot>>("spots");
     QTest::addColumn<bool>("closeUp");
-    QTest::newRow("three vertices of one face") << std::vector{V(0), V(1), V(3)} << false;
-    QTest::newRow("three vertices, a corner cut off") << std::vector{V(1), V(2), V(4)} << false;
-    QTest::newRow("three vertices, a diagonal rectangle") << std::vector{V(0), V(3), V(4)} << false;
-    QTest::newRow("two vertices of one edge and a point") << std::vector{V(0), V(1), E(11, 0.5)} << false;
-    QTest::newRow("a vertex and a point of its edge") << std::vector{V(0), E(0, 0.5), E(11, 0.5)} << false;
+    QTest::newRow("three vertices of one face")
+        << std::vector{atVertex(0), atVertex(1), atVertex(3)} << false;
+    QTest::newRow("three vertices, a corner cut off")
+        << std::vector{atVertex(1), atVertex(2), atVertex(4)} << false;
+    QTest::newRow("three vertices, a diagonal rectangle")
+        << std::vector{atVertex(0), atVertex(3), atVertex(4)} << false;
+    QTest::newRow("two vertices of one edge and a point")
+        << std::vector{atVertex(0), atVertex(1), onEdge(11, 0.5)} << false;
+    QTest::newRow("a vertex and a point of its edge")
+        << std::vector{atVertex(0), onEdge(0, 0.5), onEdge(11, 0.5)} << false;
     QTest::newRow("two on one edge, third opposite")
-        << std::vector{E(0, 0.3), E(0, 0.7), E(11, 0.5)} << false;
-    QTest::newRow("two on one edge, third skew") << std::vector{E(0, 0.3), E(0, 0.7), E(7, 0.5)} << false;
+        << std::vector{onEdge(0, 0.3), onEdge(0, 0.7), onEdge(11, 0.5)} << false;
+    QTest::newRow("two on one edge, third skew")
+        << std::vector{onEdge(0, 0.3), onEdge(0, 0.7), onEdge(7, 0.5)} << false;
     QTest::newRow("two on one edge, third in their face")
-        << std::vector{E(0, 0.3), E(0, 0.7), E(3, 0.5)} << false;
-    QTest::newRow("in one face, three edges") << std::vector{E(0, 0.5), E(1, 0.5), E(3, 0.5)} << false;
-    QTest::newRow("in one face, a vertex and two edges") << std::vector{V(0), E(3, 0.5), E(5, 0.5)} << false;
-    QTest::newRow("no two in one face") << std::vector{E(0, 0.5), E(7, 0.5), E(9, 0.5)} << false;
+        << std::vector{onEdge(0, 0.3), onEdge(0, 0.7), onEdge(3, 0.5)} << false;
+    QTest::newRow("in one face, three edges")
+        << std::vector{onEdge(0, 0.5), onEdge(1, 0.5), onEdge(3, 0.5)} << false;
+    QTest::newRow("in one face, a vertex and two edges")
+        << std::vector{atVertex(0), onEdge(3, 0.5), onEdge(5, 0.5)} << false;
+    QTest::newRow("no two in one face")
+        << std::vector{onEdge(0, 0.5), onEdge(7, 0.5), onEdge(9, 0.5)} << false;
     // Snapping makes a point of edge 9 vertex 4, which puts it on edge 8 with the second point.
     QTest::newRow("snapped near a vertex: a whole edge")
-        << std::vector{snapped(9, 0), E(8, 0.5), E(3, 0.5)} << true;
+        << std::vector{snapped(9, 0), onEdge(8, 0.5), onEdge(3, 0.5)} << true;
     QTest::newRow("snapped near two vertices")
-        << std::vector{snapped(3, 1), snapped(6, 1), E(0, 0.5)} << true;
+        << std::vector{snapped(3, 1), snapped(6, 1), onEdge(0, 0.5)} << true;
     QTest::newRow("snapped near three vertices")
         << std::vector{snapped(4, 0), snapped(5, 0), snapped(9, 0)} << true;
-    QTest::newRow("near a vertex, not snapped") << std::vector{near(3, 0), E(0, 0.5), E(11, 0.5)} << true;
+    QTest::newRow("near a vertex, not snapped")
+        << std::vector{near(3, 0), onEdge(0, 0.5), onEdge(11, 0.5)} << true;
     QTest::newRow("near vertices, not snapped, no two in one face")
         << std::vector{near(3, 0), near(6, 1), near(8, 0)} << true;
 }
@@ -222,33 +239,39 @@ void tst_HandTasks::solveAll() {
     watchdog.progress(QTest::currentDataTag());
     WindowFixture w;
     MainWindow& f = *w.form;
+    PictureWidget* picture = w.picture();
+    auto* solveAllButton = w.control<QToolButton>("solveAllButton");
+    QVERIFY(picture && solveAllButton);
     if (closeUp) {
-        f.resize(kCloseUpPicture + (f.size() - f.picture->size()));
+        auto* normButton = w.control<QPushButton>("normButton");
+        auto* zoomInButton = w.control<HoldButton>("zoomInButton");
+        QVERIFY(normButton && zoomInButton);
+        f.resize(kCloseUpPicture + (f.size() - picture->size()));
         QApplication::processEvents();
-        QTest::mouseClick(f.normButton, Qt::LeftButton); // centred as in a new scene of that size
-        QTest::mousePress(f.zoomInButton, Qt::LeftButton); // one tick
+        QTest::mouseClick(normButton, Qt::LeftButton);   // centred as in a new scene of that size
+        QTest::mousePress(zoomInButton, Qt::LeftButton); // one tick
         for (int i = 1; i < kCloseUpZoom; ++i)
-            f.scene->ZoomTick();
-        QTest::mouseRelease(f.zoomInButton, Qt::LeftButton);
-        QCOMPARE(f.scene->zoomLevel, kCloseUpZoom);
-        QCOMPARE(f.picture->size(), kCloseUpPicture);
+            f.scene()->zoomTick();
+        QTest::mouseRelease(zoomInButton, Qt::LeftButton);
+        QCOMPARE(f.scene()->zoomLevel(), kCloseUpZoom);
+        QCOMPARE(picture->size(), kCloseUpPicture);
     }
     for (int i = 0; i < 3; ++i) {
-        const std::optional<QPoint> p = spotPixel(*f.scene, *f.cube, spots[i]);
+        const std::optional<QPoint> p = spotPixel(*f.scene(), *f.cube(), spots[i]);
         QVERIFY2(p, qPrintable(QStringLiteral("no pixel lands on spot %1").arg(i)));
-        QVERIFY(f.picture->rect().contains(*p));
+        QVERIFY(picture->rect().contains(*p));
         w.clickPicture(*p);
-        QCOMPARE(f.cube->givenCount, i + 1);
-        QCOMPARE(f.cube->sectionEdge[i], expectedCode(spots[i]));
+        QCOMPARE(f.construction().givenCount(), i + 1);
+        QCOMPARE(f.construction().sectionPoint(i).location, expectedCode(spots[i]));
     }
-    QVERIFY(f.cube->hasThreePoints());
+    QVERIFY(f.cube()->hasThreePoints());
 
-    QTest::mouseClick(f.solveAllButton, Qt::LeftButton);
-    const QString fault = checkRecord(*f.cube);
+    QTest::mouseClick(solveAllButton, Qt::LeftButton);
+    const QString fault = checkRecord(f.construction());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // The whole solution, never half of it.
-    QVERIFY2(f.cube->sectionComplete(), qPrintable("stops short: " + Task(*f.cube)));
-    QVERIFY(!f.solveAllButton->isEnabled());
+    QVERIFY2(f.cube()->sectionComplete(), qPrintable("stops short: " + describeTask(f.construction())));
+    QVERIFY(!solveAllButton->isEnabled());
     QVERIFY(w.errors.isEmpty());
 }
 
@@ -269,17 +292,17 @@ void tst_HandTasks::clickedTriples() {
     auto fresh = [] {
         auto c = std::make_unique<CubeFixture>(1, 1);
         for (int i = 0; i < kCloseUpZoom; ++i)
-            c->Scene->ZoomStep(1);
+            c->scene->zoomStep(1);
         return c;
     };
 
     // The spots, each clicked once alone to see where it lands.
     std::vector<Spot> spots;
     for (int v = 0; v < 8; ++v)
-        spots.push_back(V(v));
+        spots.push_back(atVertex(v));
     for (int e = 0; e < 12; ++e)
         for (double f : {0.25, 0.5, 0.75})
-            spots.push_back(E(e, f));
+            spots.push_back(onEdge(e, f));
     const int firstNear = int(spots.size());
     for (int e = 0; e < 12; ++e)
         for (int end : {0, 1})
@@ -288,7 +311,7 @@ void tst_HandTasks::clickedTriples() {
     {
         const auto c = fresh();
         for (int i = 0; i < int(spots.size()); ++i)
-            if (const std::optional<QPoint> p = spotPixel(*c->Scene, *c->Cube, spots[i]))
+            if (const std::optional<QPoint> p = spotPixel(*c->scene, *c->cube, spots[i]))
                 pixels.push_back(*p);
             else
                 QVERIFY(i >= firstNear); // only some vertices have pixels near them
@@ -316,20 +339,20 @@ void tst_HandTasks::clickedTriples() {
         watchdog.progress(describe(clicks).toStdString());
         const auto c = fresh();
         for (const QPoint& p : clicks)
-            c->Cube->placePoint(p.x(), p.y());
-        if (!c->Cube->hasThreePoints())
+            c->cube->placePoint({double(p.x()), double(p.y())}, c->scene->projection());
+        if (!c->cube->hasThreePoints())
             continue; // on one edge, or a click that removed an earlier point
         ++tasks;
         int steps = 0;
-        c->Cube->adviceMode = false;
-        while (steps < kStepLimit && c->Cube->solveStep()) {
+        c->cube->setAdviceMode(false);
+        while (steps < kStepLimit && c->cube->solveStep()) {
             ++steps;
-            const QString fault = checkRecord(*c->Cube);
+            const QString fault = checkRecord(c->construction);
             QVERIFY2(fault.isEmpty(), qPrintable(fault + " after clicks " + describe(clicks)));
         }
         QVERIFY2(steps < kStepLimit, qPrintable("the solver never stops after clicks " + describe(clicks)));
         // Disabled tools and an incomplete section would leave the user stuck.
-        const bool done = c->Cube->sectionComplete();
+        const bool done = c->cube->sectionComplete();
         QVERIFY2(done == (c->disableCount > 0),
                  qPrintable(QStringLiteral("complete %1, tools disabled %2 times, after clicks %3")
                                 .arg(done)
@@ -337,7 +360,7 @@ void tst_HandTasks::clickedTriples() {
                                 .arg(describe(clicks))));
         complete += done;
         if (!done)
-            stopped << Task(*c->Cube) + " (clicks " + describe(clicks) + ")";
+            stopped << describeTask(c->construction) + " (clicks " + describe(clicks) + ")";
     }
     qInfo("%d tasks, %d solved completely, %d stopped short", tasks, complete, int(stopped.size()));
     for (int i = 0; i < std::min<int>(5, int(stopped.size())); ++i)
