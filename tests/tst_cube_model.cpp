@@ -98,6 +98,7 @@ class tst_CubeModel : public QObject {
     void pointOnFace();
     void snapToVertices_data();
     void snapToVertices();
+    void solverSnapsGivenPoints();
     void threePoints_data();
     void threePoints();
 };
@@ -416,6 +417,21 @@ void tst_CubeModel::snapToVertices() {
         QVERIFY(same(construction.sectionPoint(3).position, onEdge4.position));
         QCOMPARE(construction.sectionPoint(3).location, 4);
     }
+}
+
+// A step that appends points snaps every recorded point afterwards, a given one as well.
+void tst_CubeModel::solverSnapsGivenPoints() {
+    CubeFixture f;
+    // The plane y = z holds edges 0 and 11 wholly; the third given point lies 0.009 from vertex 7.
+    f.construction.appendGivenPoint({Vector3{-4, -10, -10}, 0});
+    f.construction.appendGivenPoint({Vector3{2, -10, -10}, 0});
+    f.construction.appendGivenPoint({Vector3{9.991, 10, 10}, 11});
+    QVERIFY(f.cube->stepWholeEdge()); // appends vertices 0 and 1, the ends of edge 0
+    QCOMPARE(f.construction.sectionPointCount(), 5);
+    QVERIFY(same(f.construction.sectionPoint(2).position, f.cube->vertex(7)));
+    QCOMPARE(f.construction.sectionPoint(2).location, -8);
+    QVERIFY(same(f.construction.sectionPoint(0).position, Vector3{-4, -10, -10}));
+    QCOMPARE(f.construction.sectionPoint(0).location, 0);
 }
 
 void tst_CubeModel::threePoints_data() {
