@@ -1,0 +1,155 @@
+// The replay of a construction through the real window's keys: what each step shows and says, the construction
+// left untouched, the view still free, and the way back to the whole construction.
+#include "window_fixture.h"
+
+#include "construction/construction.h"
+#include "cube/cube.h"
+#include "instructions/instruction_window.h"
+#include "platform/picture_widget.h"
+#include "scene/scene.h"
+
+#include <QAction>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+void click(const WindowFixture& w, const char* name) { QTest::mouseClick(w.control<QToolButton>(name), Qt::LeftButton); }
+
+void key(WindowFixture& w, int k) { QTest::keyClick(w.form.get(), Qt::Key(k)); }
+
+// Pixels of the replay's orange in the drawn picture.
+int emphasized(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 140, 0))
+                ++n;
+    return n;
+}
+
+const Vector3 kGiven[3] = {{0, -10, -10}, {-10, 0, -10}, {-10, -10, 0}};
+} // namespace
+
+class tst_Replay : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void stepsOfASolvedTask();
+    void userStepsAreTold();
+    void constructionCannotChange();
+    void viewTurnsDuringReplay();
+};
+
+void tst_Replay::init() { QApplication::setActiveWindow(nullptr); }
+
+void tst_Replay::stepsOfASolvedTask() {
+    WindowFixture w(QByteArray("\x08\x00", 2)); // skew tasks: four lines in the first step
+    click(w, "taskButton");
+    click(w, "solveAllButton");
+    const Construction solved = w.form->construction();
+    const int steps = int(solved.steps().size());
+    QVERIFY(steps >= 4);
+    QCOMPARE(solved.steps()[0].kind, ConstructionStep::Kind::Solver);
+    QVERIFY(solved.steps()[0].explanation.startsWith(QStringLiteral("Keď žiadne 2 zadané body")));
+    const QImage whole = w.form->scene()->backBuffer().copy();
+
+    w.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    key(w, Qt::Key_F5);
+    QVERIFY(w.form->isReplaying());
+    QCOMPARE(w.form->replayStep(), 0);
+    QCOMPARE(w.form->scene()->objectCount(), 12 + 3); // the edges and the given points
+    QVERIFY(w.form->instructionWindow()->shownText().contains(QStringLiteral("krok 0 z %1").arg(steps)));
+
+    // Forward by every forward key, each step drawn over the earlier ones and told.
+    const int forward[] = {Qt::Key_Right, Qt::Key_Space, Qt::Key_PageDown};
+    for (int step = 1; step <= steps; ++step) {
+        key(w, forward[step % 3]);
+        QCOMPARE(w.form->replayStep(), step);
+        const ConstructionStep& s = solved.steps()[size_t(step - 1)];
+        QCOMPARE(w.form->scene()->lineCount(), s.lineCount + 12 + s.segmentCount);
+        QVERIFY(emphasized(w.form->scene()->backBuffer()) > 0);
+        QVERIFY(w.form->instructionWindow()->shownText().contains(s.explanation));
+    }
+    key(w, Qt::Key_Right); // past the last step nothing moves
+    QCOMPARE(w.form->replayStep(), steps);
+    key(w, Qt::Key_Left);
+    QCOMPARE(w.form->replayStep(), steps - 1);
+    key(w, Qt::Key_PageUp);
+    QCOMPARE(w.form->replayStep(), steps - 2);
+    key(w, Qt::Key_Home);
+    QCOMPARE(w.form->replayStep(), 0);
+    QCOMPARE(emphasized(w.form->scene()->backBuffer()), 0);
+    key(w, Qt::Key_End);
+    QCOMPARE(w.form->replayStep(), steps);
+
+    key(w, Qt::Key_Escape);
+    QVERIFY(!w.form->isReplaying());
+    QCOMPARE(w.form->scene()->backBuffer(), whole);
+    QVERIFY(w.form->construction() == solved);
+    // F5 starts it again and ends it again.
+    key(w, Qt::Key_F5);
+    QVERIFY(w.form->isReplaying());
+    key(w, Qt::Key_F5);
+    QVERIFY(!w.form->isReplaying());
+}
+
+void tst_Replay::userStepsAreTold() {
+    WindowFixture w;
+    for (const Vector3& p : kGiven)
+        w.clickPicture(w.pixelOf(p));
+    click(w, "lineToolButton");
+    w.clickPicture(w.pixelOf(kGiven[0]));
+    w.clickPicture(w.pixelOf(kGiven[1]));
+    click(w, "parallelToolButton");
+    w.clickPicture(w.pixelOf(kGiven[2]));
+    w.clickPicture(w.pixelOf({10, 0, -10})); // the middle of edge 3
+    click(w, "markToolButton");
+    w.clickPicture(w.pixelOf(kGiven[0]));
+    w.clickPicture(w.pixelOf(kGiven[1]));
+    const std::vector<ConstructionStep>& steps = w.form->construction().steps();
+    QCOMPARE(steps.size(), size_t(3));
+    QCOMPARE(steps[0].explanation, QStringLiteral("Priamka cez dva body"));
+    QCOMPARE(steps[1].explanation, QStringLiteral("Rovnobežka s hranou cez bod"));
+    QCOMPARE(steps[2].explanation, QStringLiteral("Spojené dva body rezu úsečkou"));
+    QCOMPARE(steps[2].kind, ConstructionStep::Kind::Mark);
+}
+
+void tst_Replay::constructionCannotChange() {
+    WindowFixture w;
+    for (const Vector3& p : kGiven)
+        w.clickPicture(w.pixelOf(p));
+    click(w, "adviceButton");
+    const Construction before = w.form->construction();
+    w.control<QAction>("replayAction")->trigger();
+    QVERIFY(w.form->isReplaying());
+    for (const char* name : {"lineToolButton", "parallelToolButton", "markToolButton", "adviceButton",
+                             "solveAllButton", "newCubeButton", "taskButton"})
+        QVERIFY2(!w.control<QToolButton>(name)->isEnabled(), name);
+    QVERIFY(!w.control<QAction>("undoAction")->isEnabled());
+    QVERIFY(!w.control<QAction>("openAction")->isEnabled());
+    w.clickPicture(w.pixelOf(kGiven[0]));
+    QVERIFY(w.form->construction() == before);
+    w.control<QAction>("replayAction")->trigger();
+    QVERIFY(!w.form->isReplaying());
+    QVERIFY(w.control<QToolButton>("lineToolButton")->isEnabled());
+    QVERIFY(w.control<QAction>("undoAction")->isEnabled());
+}
+
+void tst_Replay::viewTurnsDuringReplay() {
+    WindowFixture w;
+    for (const Vector3& p : kGiven)
+        w.clickPicture(w.pixelOf(p));
+    click(w, "solveAllButton");
+    w.control<QAction>("replayAction")->trigger();
+    const QImage before = w.form->scene()->backBuffer().copy();
+    QWidget* rotate = w.control<QWidget>("rotateZAnticlockwiseButton");
+    QTest::mousePress(rotate, Qt::LeftButton);
+    QTest::mouseRelease(rotate, Qt::LeftButton);
+    QVERIFY(w.form->isReplaying());
+    QVERIFY(w.form->scene()->backBuffer() != before);
+    QCOMPARE(w.form->replayStep(), 0);
+}
+
+QTEST_MAIN(tst_Replay)
+#include "tst_replay.moc"
