@@ -2,8 +2,8 @@
 #include "bench_support.h"
 
 #include "geometry/crossing.h"
-#include "instructions/instruction_window.h"
 #include "geometry/vector.h"
+#include "instructions/instruction_window.h"
 
 #include <QPoint>
 #include <QString>
@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace {
-constexpr int kSectionItems = 50; // red points and segments of the scenes that are redrawn
+constexpr int kSectionItems = 50; // red segments of the scenes that are redrawn (and up to seven red points)
 constexpr int kZoomSwing = 3;     // zoom ticks go back and forth between -3 and +3
 
 // The scenes of the other cases: the cube, the given points of a task and the construction lines.
@@ -24,57 +24,61 @@ std::unique_ptr<BenchScene> taskScene(PictureSize size, int lines, TextSink* tex
 void redraw(benchmark::State& state, PictureSize size, int lines) {
     BenchScene s(size, lines, kSectionItems);
     Stopwatch watch(state);
-    watch.reportFrame = true;
+    watch.setReportFrame(true);
     for (auto _ : state)
-        watch.time([&] { s.Scene->redraw(); });
+        watch.time([&] { s.scene->redraw(); });
 }
 
 void rebuild(benchmark::State& state, PictureSize size, int lines) {
     const auto s = taskScene(size, lines);
-    Scene& scene = *s->Scene;
+    Scene& scene = *s->scene;
     Stopwatch watch(state);
-    watch.reportFrame = true;
+    watch.setReportFrame(true);
     for (auto _ : state) {
-        scene.placesValid = false;
+        scene.centerOrigin(); // the same view, but the places are stale
         watch.time([&] { scene.buildPlaces(); });
     }
-    state.counters["places"] = scene.placeCount;
+    state.counters["places"] = scene.placeCount();
 }
 
-void RotationTick(benchmark::State& state, PictureSize size, int lines) {
+void rotationTick(benchmark::State& state, PictureSize size, int lines) {
     const auto s = taskScene(size, lines);
-    Scene& scene = *s->Scene;
-    scene.rotationAxis = 1;
-    scene.rotationDir = 1;
+    Scene& scene = *s->scene;
+    // The press turns once and starts the timer, whose ticks are timed here (no event loop runs it).
+    scene.startRotation(1, 1);
     Stopwatch watch(state);
-    watch.reportFrame = true;
+    watch.setReportFrame(true);
     for (auto _ : state)
-        watch.time([&] { scene.RotationTick(); });
+        watch.time([&] { scene.rotationTick(); });
+    scene.stopRotation();
 }
 
-void ZoomTick(benchmark::State& state, PictureSize size, int lines) {
+void zoomTick(benchmark::State& state, PictureSize size, int lines) {
     const auto s = taskScene(size, lines);
-    Scene& scene = *s->Scene;
-    scene.zoomDir = 1;
+    Scene& scene = *s->scene;
+    // Each press zooms once and starts the timer, whose ticks are timed here (no event loop runs it).
+    scene.startZoom(1);
+    int direction = 1;
     Stopwatch watch(state);
-    watch.reportFrame = true;
+    watch.setReportFrame(true);
     for (auto _ : state) {
-        if (scene.zoomLevel >= kZoomSwing)
-            scene.zoomDir = -1;
-        if (scene.zoomLevel <= -kZoomSwing)
-            scene.zoomDir = 1;
-        watch.time([&] { scene.ZoomTick(); });
+        if (direction * scene.zoomLevel() >= kZoomSwing) {
+            direction = -direction;
+            scene.startZoom(direction);
+        }
+        watch.time([&] { scene.zoomTick(); });
     }
+    scene.stopZoom();
 }
 
 // The pixel to click so that the place with this index is picked: no other place may lie as near.
 bool clickPicks(const Scene& scene, int place, QPoint& click) {
-    const Vector2 target = scene.places[place]->screen;
+    const Vector2 target = scene.place(place).screen();
     click = QPoint(static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)));
-    const Vector2 c = Vector2(click.x(), click.y());
+    const Vector2 c{double(click.x()), double(click.y())};
     const double d = distance(c, target);
-    for (int i = 0; i < scene.placeCount; ++i)
-        if (i != place && distance(c, scene.places[i]->screen) <= d)
+    for (int i = 0; i < scene.placeCount(); ++i)
+        if (i != place && distance(c, scene.place(i).screen()) <= d)
             return false;
     return d < 1;
 }
@@ -83,9 +87,9 @@ bool clickPicks(const Scene& scene, int place, QPoint& click) {
 bool findTwoPicks(Scene& scene, QPoint& first, QPoint& second) {
     scene.buildPlaces();
     std::vector<QPoint> clicks;
-    for (int i = 0; i < scene.placeCount && clicks.size() < 2; ++i) {
+    for (int i = 0; i < scene.placeCount() && clicks.size() < 2; ++i) {
         QPoint click;
-        if (dynamic_cast<PointCrossing*>(scene.places[i].get()) && clickPicks(scene, i, click) &&
+        if (dynamic_cast<const PointCrossing*>(&scene.place(i)) && clickPicks(scene, i, click) &&
             (clicks.empty() || clicks.front() != click))
             clicks.push_back(click);
     }
@@ -101,23 +105,21 @@ void lineToolClick(benchmark::State& state, PictureSize size, int lines) {
     InstructionWindow text(nullptr, QStringLiteral(TOVMAR_DATA_DIR));
     text.showSituation();
     const auto s = taskScene(size, lines, &text);
-    Scene& scene = *s->Scene;
+    Scene& scene = *s->scene;
     QPoint first, second;
     if (!findTwoPicks(scene, first, second)) {
         state.SkipWithError("no two given points can be picked apart");
         return;
     }
-    const int objects = scene.objectCount;
-    const int newLine = lines; // a new line goes behind the last line
+    const Construction before = s->construction; // each click starts from the same construction
     Stopwatch watch(state);
-    watch.reportFrame = true;
+    watch.setReportFrame(true);
     for (auto _ : state) {
-        if (scene.objectCount > objects)
-            scene.removeObject(scene.objects[newLine].get());
+        s->construction = before;
         scene.beginLineTool();
         scene.toolClick(first.x(), first.y());
         watch.time([&] { scene.toolClick(second.x(), second.y()); });
-        if (scene.objectCount != objects + 1) {
+        if (s->construction.lines().size() != before.lines().size() + 1) {
             state.SkipWithError("the click drew no line");
             break;
         }
@@ -128,7 +130,7 @@ QString sizeName(PictureSize size) {
     return QStringLiteral("%1x%2").arg(size.width).arg(size.height);
 }
 
-template <class Case> void register(const char* name, Case fn, std::initializer_list<int> lineCounts) {
+template <class Case> void registerCases(const char* name, Case fn, std::initializer_list<int> lineCounts) {
     for (PictureSize size : kPictureSizes)
         for (int lines : lineCounts) {
             const QString full =
@@ -141,9 +143,9 @@ template <class Case> void register(const char* name, Case fn, std::initializer_
 } // namespace
 
 void registerSceneBenchmarks() {
-    register("Redraw", redraw, {0, 50, 200, 1000});
-    register("BuildIntersections", rebuild, {10, 50, 200, 1000});
-    register("RotationTick", RotationTick, {200});
-    register("ZoomTick", ZoomTick, {200});
-    register("LineToolClick", lineToolClick, {200});
+    registerCases("Redraw", redraw, {0, 50, 200, 1000});
+    registerCases("BuildIntersections", rebuild, {10, 50, 200, 1000});
+    registerCases("RotationTick", rotationTick, {200});
+    registerCases("ZoomTick", zoomTick, {200});
+    registerCases("LineToolClick", lineToolClick, {200});
 }

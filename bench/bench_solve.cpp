@@ -15,31 +15,32 @@ const char* const kKindNames[4] = {"join", "parallel", "extend", "skew"};
 void wholeSolution(benchmark::State& state, PictureSize size, int kind) {
     QTemporaryDir dir;
     Settings settings(dir.filePath(QStringLiteral("Tovmar.ini")));
-    settings.taskKinds = uint8_t(1u << kind);
+    settings.setTaskKinds(uint8_t(1u << kind));
     InstructionWindow text(nullptr, QStringLiteral(TOVMAR_DATA_DIR));
     text.showSituation();
     MemoryPicture picture(size.width, size.height);
-    Scene scene(&picture, {}, &text);
+    Construction construction;
+    Scene scene(&picture, {}, &text, &construction);
     std::unique_ptr<Cube> cube;
     Stopwatch watch(state);
     int seed = 0;
     for (auto _ : state) {
-        // A fresh cube in the same scene and view, with the next task of the kind.
-        while (scene.objectCount > 0)
-            scene.removeObject(scene.objects[0].get());
-        cube = std::make_unique<Cube>(&scene, Vector3(-10, -10, -10), 20);
+        // A fresh cube and construction in the same scene and view, with the next task of the kind.
+        construction = Construction{};
+        cube = std::make_unique<Cube>(&construction, Vector3{-10, -10, -10}, 20);
+        scene.setEdges(cube->edgeEnds());
         RandomSource random(uint64_t(seed++ % kTaskSeeds));
-        cube->random = &random;
-        cube->Settings = &settings;
-        cube->text = &text;
-        cube->disableTools = [&scene] { scene.cancelTool(false); };
+        cube->setRandom(&random);
+        cube->setSettings(&settings);
+        cube->setTextSink(&text);
+        cube->setCompletionHandler([&scene] { scene.cancelTool(false); });
         if (!cube->generateTask()) {
             state.SkipWithError("no task generated");
             break;
         }
-        // As the button does, without its final Redraw, which the Redraw cases measure.
+        // As the button does, without its final redraw, which the Redraw cases measure.
         watch.time([&] {
-            cube->adviceMode = false;
+            cube->setAdviceMode(false);
             bool first = true;
             while (cube->solveStep())
                 if (first) {

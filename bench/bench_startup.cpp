@@ -17,7 +17,11 @@ struct ColdStart {
     int width = 0;
     double seconds = 0;
 };
-ColdStart ColdStart;
+ColdStart coldStart;
+
+PictureWidget* picture(const MainWindow& form) {
+    return form.findChild<PictureWidget*>(QStringLiteral("picture"));
+}
 
 void startup(benchmark::State& state, PictureSize size) {
     QTemporaryDir dir;
@@ -31,23 +35,23 @@ void startup(benchmark::State& state, PictureSize size) {
         watch.time([&] {
             form = std::make_unique<MainWindow>(&random, options);
             // A larger picture is a window opened larger, as on a full HD screen; the resize redraws.
-            const QSize grow = QSize(size.width, size.height) - form->picture->size();
+            const QSize grow = QSize(size.width, size.height) - picture(*form)->size();
             if (!grow.isNull())
                 form->resize(form->size() + grow);
             form->show();
             QApplication::processEvents(); // until the first paint
         });
-        if (!ColdStart.measured)
-            ColdStart = {true, size.width, applicationStartSeconds + watch.lastSeconds()};
-        if (form->picture->size() != QSize(size.width, size.height)) {
+        if (!coldStart.measured)
+            coldStart = {true, size.width, applicationStartSeconds + watch.lastSeconds()};
+        if (picture(*form)->size() != QSize(size.width, size.height)) {
             state.SkipWithError("the picture did not get the asked size");
             break;
         }
         form.reset();
         QApplication::processEvents();
     }
-    if (ColdStart.measured && ColdStart.width == size.width)
-        state.counters["cold_ms"] = 1e3 * ColdStart.seconds;
+    if (coldStart.measured && coldStart.width == size.width)
+        state.counters["cold_ms"] = 1e3 * coldStart.seconds;
 }
 } // namespace
 

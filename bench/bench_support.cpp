@@ -2,8 +2,6 @@
 #include "bench_support.h"
 
 #include "cube/random_source.h"
-#include "geometry/point.h"
-#include "geometry/line.h"
 
 #include <ctime>
 #include <random>
@@ -17,37 +15,40 @@ constexpr double kInCube = 10;
 double applicationStartSeconds = 0;
 
 BenchScene::BenchScene(PictureSize size, int lines, int section, TextSink* text)
-    : Picture(size.width, size.height) {
-    Scene = std::make_unique<Scene>(&Picture, std::vector<Toggle*>{}, text);
-    Cube = std::make_unique<Cube>(Scene.get(), Vector3(-10, -10, -10), 20);
-    Cube->text = text;
+    : picture(size.width, size.height) {
+    scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{}, text, &construction);
+    cube = std::make_unique<Cube>(&construction, Vector3{-10, -10, -10}, 20);
+    cube->setTextSink(text);
+    scene->setEdges(cube->edgeEnds());
 
     std::mt19937 engine(kSceneSeed);
     auto pointWithin = [&engine](double r) {
         std::uniform_real_distribution<double> u(-r, r);
         const double x = u(engine), y = u(engine), z = u(engine);
-        return Vector3(x, y, z);
+        return Vector3{x, y, z};
     };
     for (int i = 0; i < lines; ++i) {
         const Vector3 a = pointWithin(kNearCube);
         Vector3 b = pointWithin(kNearCube);
         while (distance(a, b) < 1)
             b = pointWithin(kNearCube);
-        Scene->addObject(std::make_unique<Line>(a, b, Scene.get()));
+        construction.addLine({a, b, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
     }
     for (int i = 0; i < section; ++i) {
-        Scene->addObject(std::make_unique<Point>(pointWithin(kInCube), Scene.get(), Point::kSection));
+        const Vector3 point = pointWithin(kInCube);
+        if (construction.sectionPointCount() < Construction::kMaxSectionPoints)
+            construction.appendSectionPoint({point, 0});
         const Vector3 a = pointWithin(kInCube);
         const Vector3 b = pointWithin(kInCube);
-        Scene->addObject(std::make_unique<Segment>(a, b, Scene.get(), Segment::kSection));
+        construction.addSectionSegment({a, b});
     }
 }
 
 void BenchScene::setTask() {
     RandomSource random(kSceneSeed);
-    Cube->random = &random;
-    Cube->generateTask();
-    Cube->random = nullptr;
+    cube->setRandom(&random);
+    cube->generateTask();
+    cube->setRandom(nullptr);
 }
 
 double threadCpuSeconds() {
@@ -57,9 +58,9 @@ double threadCpuSeconds() {
 }
 
 Stopwatch::~Stopwatch() {
-    if (count == 0)
+    if (m_count == 0)
         return;
-    State.counters["cpu_ms"] = 1e3 * cpu / count;
-    if (reportFrame)
-        State.counters["frame"] = wall / count / kFrameBudget;
+    m_state.counters["cpu_ms"] = 1e3 * m_cpu / m_count;
+    if (m_reportFrame)
+        m_state.counters["frame"] = m_wall / m_count / kFrameBudget;
 }

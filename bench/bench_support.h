@@ -2,6 +2,7 @@
 // budget.
 #pragma once
 
+#include "construction/construction.h"
 #include "cube/cube.h"
 #include "platform/picture.h"
 #include "scene/scene.h"
@@ -22,16 +23,18 @@ struct PictureSize {
 constexpr PictureSize kPictureSizes[] = {{621, 469}, {1920, 1080}};
 
 // The default cube with `lines` construction lines through random points in and near it, and `section` red
-// section points and as many red section segments inside it. The same arguments give the same scene.
+// section points (at most the construction's seven) and as many red section segments inside it. The same
+// arguments give the same scene.
 class BenchScene {
   public:
     BenchScene(PictureSize size, int lines, int section, TextSink* text = nullptr);
     // The three given points of a generated task (any kind, a fixed seed), as when the tools are in use.
     void setTask();
 
-    MemoryPicture Picture;
-    std::unique_ptr<Scene> Scene;
-    std::unique_ptr<Cube> Cube;
+    MemoryPicture picture;
+    Construction construction;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Cube> cube;
 };
 
 // Seconds of processor time used by the calling thread so far.
@@ -42,7 +45,7 @@ double threadCpuSeconds();
 // with other jobs the wall clock also counts waiting for a processor, the processor time does not.
 class Stopwatch {
   public:
-    explicit Stopwatch(benchmark::State& state) : State(state) {}
+    explicit Stopwatch(benchmark::State& state) : m_state(state) {}
     ~Stopwatch();
 
     template <class Op> void time(Op&& op) {
@@ -50,23 +53,24 @@ class Stopwatch {
         const auto start = std::chrono::steady_clock::now();
         op();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        cpu += threadCpuSeconds() - cpuStart;
-        State.SetIterationTime(elapsed.count());
-        last = elapsed.count();
-        wall += elapsed.count();
-        ++count;
+        m_cpu += threadCpuSeconds() - cpuStart;
+        m_state.SetIterationTime(elapsed.count());
+        m_last = elapsed.count();
+        m_wall += elapsed.count();
+        ++m_count;
     }
 
     // Wall-clock seconds of the latest operation.
-    double lastSeconds() const { return last; }
+    double lastSeconds() const { return m_last; }
 
     // Adds the counter "frame": wall-clock time per operation divided by the frame budget.
-    bool reportFrame = false;
+    void setReportFrame(bool on) { m_reportFrame = on; }
 
   private:
-    benchmark::State& State;
-    double wall = 0, cpu = 0, last = 0; // seconds
-    long count = 0;
+    benchmark::State& m_state;
+    double m_wall = 0, m_cpu = 0, m_last = 0; // seconds
+    long m_count = 0;
+    bool m_reportFrame = false;
 };
 
 // Seconds that the application object took to construct at the start of the process (set by main()).

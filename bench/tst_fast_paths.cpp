@@ -1,9 +1,10 @@
 // Checks that the fast paths behind the benchmarks give exactly what the straightforward code gives: the list
 // of places against a pair-by-pair rebuild, and thin lines against QPainter, pixel for pixel.
+#include "construction/construction.h"
 #include "cube/cube.h"
-#include "geometry/point.h"
-#include "geometry/line.h"
 #include "geometry/crossing.h"
+#include "geometry/line.h"
+#include "geometry/point.h"
 #include "platform/canvas.h"
 #include "platform/picture.h"
 #include "scene/scene.h"
@@ -18,17 +19,32 @@
 namespace {
 
 // The places of a scene as the straightforward rebuild finds them: the points, then every pair of lines
-// projected anew and crossed with vektor.h, in the order of the pairs.
+// projected anew and crossed with vector.h, in the order of the pairs. Copies of the scene's objects are
+// projected, so that the scene's own stay as its rebuild left them.
 struct RefPlace {
-    const SceneObject* Point; // for a point's place
+    const SceneObject* point; // for a point's place
     const Line* line1;
     const Line* line2;
     Vector2 screen;
 };
 
-double refPieceDistance(Line& line, Vector2 p) {
-    line.project();
-    const Vector2 a = line.screenA, b = line.screenB;
+// The drawn piece of a line, as a fresh copy of it is projected.
+struct RefPiece {
+    Vector2 a, b;
+};
+
+RefPiece projectedCopy(const Line& line, const Projection& view) {
+    std::unique_ptr<Line> copy;
+    if (const auto* segment = dynamic_cast<const Segment*>(&line))
+        copy = std::make_unique<Segment>(segment->a(), segment->b(), segment->kind());
+    else
+        copy = std::make_unique<Line>(line.a(), line.b());
+    copy->project(view);
+    return {copy->screenA(), copy->screenB()};
+}
+
+double refPieceDistance(RefPiece piece, Vector2 p) {
+    const Vector2 a = piece.a, b = piece.b;
     const Vector2 d = b - a, w = p - a;
     const double dd = dot(d, d);
     if (dd == 0)
@@ -40,35 +56,36 @@ double refPieceDistance(Line& line, Vector2 p) {
     return std::fabs(cross(d, w)) / std::sqrt(dd);
 }
 
-std::vector<RefPlace> referencePlaces(Scene& scene) {
+std::vector<RefPlace> referencePlaces(const Scene& scene) {
+    const Projection& view = scene.projection();
     std::vector<RefPlace> places;
-    for (int i = 0; i < scene.objectCount; ++i)
-        if (auto* point = dynamic_cast<Point*>(scene.objects[i].get())) {
-            point->project();
-            places.push_back({point, nullptr, nullptr, point->screen});
+    for (int i = 0; i < scene.objectCount(); ++i)
+        if (const auto* point = dynamic_cast<const Point*>(scene.object(i))) {
+            Point copy(point->position(), point->kind());
+            copy.project(view);
+            places.push_back({point, nullptr, nullptr, copy.screen()});
         }
-    for (int i = 0; i < scene.objectCount; ++i) {
-        auto* l1 = dynamic_cast<Line*>(scene.objects[i].get());
+    for (int i = 0; i < scene.objectCount(); ++i) {
+        const auto* l1 = dynamic_cast<const Line*>(scene.object(i));
         if (!l1)
             break;
-        for (int j = i + 1; j < scene.objectCount; ++j) {
-            auto* l2 = dynamic_cast<Line*>(scene.objects[j].get());
+        for (int j = i + 1; j < scene.objectCount(); ++j) {
+            const auto* l2 = dynamic_cast<const Line*>(scene.object(j));
             if (!l2)
                 break;
-            l1->project();
-            l2->project();
-            const Vector2 d1 = l1->screenB - l1->screenA;
-            const Vector2 d2 = l2->screenB - l2->screenA;
-            const Vector2 nrm = Vector2(d1.y, -d1.x);
-            const double s0 = dot(nrm, l1->screenA), s1 = dot(nrm, l2->screenA),
-                         s2 = dot(nrm, l2->screenB);
+            const RefPiece p1 = projectedCopy(*l1, view);
+            const RefPiece p2 = projectedCopy(*l2, view);
+            const Vector2 d1 = p1.b - p1.a;
+            const Vector2 d2 = p2.b - p2.a;
+            const Vector2 nrm{d1.y, -d1.x};
+            const double s0 = dot(nrm, p1.a), s1 = dot(nrm, p2.a), s2 = dot(nrm, p2.b);
             if (std::fabs(s2 - s1) < 1e-4)
                 continue;
             const double t = (s0 - s1) / (s2 - s1);
             if (!(-3e-4 < t && t < 1.0003))
                 continue;
-            const Vector2 screen = l2->screenA + ((d2 * t));
-            if (refPieceDistance(*l1, screen) < 0.1)
+            const Vector2 screen = p2.a + d2 * t;
+            if (refPieceDistance(p1, screen) < 0.1)
                 places.push_back({nullptr, l1, l2, screen});
         }
     }
@@ -81,57 +98,62 @@ enum class ViewCase { Default, Turned, ZoomedIn, ShiftedAway };
 // points.
 struct RandomScene {
     RandomScene(int width, int height, uint32_t seed, int lines, ViewCase view)
-        : Picture(width, height), Scene(&Picture, {}, nullptr), Cube(&Scene, Vector3(-10, -10, -10), 20) {
+        : picture(width, height), scene(&picture, {}, nullptr, &construction),
+          cube(&construction, Vector3{-10, -10, -10}, 20) {
+        scene.setEdges(cube.edgeEnds());
         std::mt19937 engine(seed);
         std::uniform_real_distribution<double> u(-16, 16);
         auto point = [&] {
             const double x = u(engine), y = u(engine), z = u(engine);
-            return Vector3(x, y, z);
+            return Vector3{x, y, z};
         };
-        Vector3 lastDirection = Vector3(1, 2, 3);
+        Vector3 lastDirection{1, 2, 3};
         for (int i = 0; i < lines; ++i) {
             const Vector3 a = point();
             // Every fifth line is parallel to the one before: images parallel too.
-            const Vector3 b = i % 5 == 4 ? (a + lastDirection) : point();
+            const Vector3 b = i % 5 == 4 ? a + lastDirection : point();
             lastDirection = b - a;
-            Scene.addObject(std::make_unique<Line>(a, b, &Scene));
+            construction.addLine({a, b, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
         }
         for (int i = 0; i < 6; ++i) {
-            Scene.addObject(std::make_unique<Segment>(point(), point(), &Scene, Segment::kSection));
-            Scene.addObject(std::make_unique<Point>(point(), &Scene, Point::kSection));
+            const Vector3 a = point();
+            const Vector3 b = point();
+            construction.addSectionSegment({a, b});
+            construction.appendSectionPoint({point(), 0});
         }
         switch (view) {
         case ViewCase::Default:
             break;
         case ViewCase::Turned:
-            Scene.rotateAxes(Scene.axisY, Scene.axisZ, 0.7);
-            Scene.rotateAxes(Scene.axisX, Scene.axisY, -1.9);
+            scene.rotateAxes(1, 2, 0.7);
+            scene.rotateAxes(0, 1, -1.9);
             break;
         case ViewCase::ZoomedIn:
             for (int k = 0; k < 10; ++k)
-                Scene.ZoomStep(1);
+                scene.zoomStep(1);
             break;
         case ViewCase::ShiftedAway: // many lines miss the picture
-            Scene.panTo(width - 1, height - 1);
-            Scene.panTo(width - 1, height - 1);
+            scene.panTo(width - 1, height - 1);
+            scene.panTo(width - 1, height - 1);
             break;
         }
     }
-    MemoryPicture Picture;
-    Scene Scene;
-    Cube Cube;
+    MemoryPicture picture;
+    Construction construction;
+    Scene scene;
+    Cube cube;
 };
 
 QByteArray show(Vector2 v) {
     return QStringLiteral("(%1, %2)").arg(v.x, 0, 'g', 17).arg(v.y, 0, 'g', 17).toLatin1();
 }
 
-struct LineCase {
+struct PixelLine {
     int x1, y1, x2, y2;
 };
 
 // What QPainter draws with the canvas's pen: width 1, no antialiasing, flat cap.
-void painterLine(QImage& image, QColor colour, LineCase l) {
+void painterLine(QImage& image, QColor colour, PixelLine l) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(colour);
@@ -159,7 +181,7 @@ QString firstDifference(const QImage& a, const QImage& b) {
 }
 
 // Random lines whose ends lie inside the picture: anywhere, short, on its border, along the eight directions.
-std::vector<LineCase> randomLines(int width, int height, uint32_t seed, int count) {
+std::vector<PixelLine> randomLines(int width, int height, uint32_t seed, int count) {
     std::mt19937 engine(seed);
     auto below = [&engine](int n) { return int(engine() % uint32_t(n)); };
     auto clampX = [width](int x) { return std::clamp(x, 0, width - 1); };
@@ -180,9 +202,9 @@ std::vector<LineCase> randomLines(int width, int height, uint32_t seed, int coun
             break;
         }
     };
-    std::vector<LineCase> lines;
+    std::vector<PixelLine> lines;
     for (int k = 0; k < count; ++k) {
-        LineCase l{below(width), below(height), 0, 0};
+        PixelLine l{below(width), below(height), 0, 0};
         switch (k % 4) {
         case 0:
             l.x2 = below(width), l.y2 = below(height);
@@ -210,7 +232,7 @@ std::vector<LineCase> randomLines(int width, int height, uint32_t seed, int coun
 } // namespace
 
 Q_DECLARE_METATYPE(ViewCase)
-Q_DECLARE_METATYPE(LineCase)
+Q_DECLARE_METATYPE(PixelLine)
 
 class tst_FastPaths : public QObject {
     Q_OBJECT
@@ -245,27 +267,27 @@ void tst_FastPaths::places() {
     QFETCH(int, lines);
     QFETCH(ViewCase, view);
     RandomScene s(width, height, seed, lines, view);
-    s.Scene.buildPlaces();
-    const std::vector<RefPlace> expected = referencePlaces(s.Scene);
+    s.scene.buildPlaces();
+    const std::vector<RefPlace> expected = referencePlaces(s.scene);
 
-    QCOMPARE(s.Scene.placeCount, int(expected.size()));
-    for (int k = 0; k < s.Scene.placeCount; ++k) {
-        const Crossing& place = *s.Scene.places[k];
+    QCOMPARE(s.scene.placeCount(), int(expected.size()));
+    for (int k = 0; k < s.scene.placeCount(); ++k) {
+        const Crossing& place = s.scene.place(k);
         const RefPlace& ref = expected[size_t(k)];
         const QByteArray where = "place " + QByteArray::number(k);
-        QVERIFY2(place.inImage, where);
-        QVERIFY2((dynamic_cast<const PointCrossing*>(&place) != nullptr) == (ref.Point != nullptr), where);
-        QVERIFY2(place.line1 == ref.line1 && place.line2 == ref.line2, where);
-        QVERIFY2(place.screen.x == ref.screen.x && place.screen.y == ref.screen.y,
-                 where + " at " + show(place.screen) + ", expected " + show(ref.screen));
+        QVERIFY2(place.inImage(), where);
+        QVERIFY2((dynamic_cast<const PointCrossing*>(&place) != nullptr) == (ref.point != nullptr), where);
+        QVERIFY2(place.line1() == ref.line1 && place.line2() == ref.line2, where);
+        QVERIFY2(place.screen() == ref.screen,
+                 where + " at " + show(place.screen()) + ", expected " + show(ref.screen));
     }
 }
 
 void tst_FastPaths::thinLines_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<std::vector<LineCase>>("lines");
-    auto one = [](LineCase l) { return std::vector<LineCase>{l}; };
+    QTest::addColumn<std::vector<PixelLine>>("lines");
+    auto one = [](PixelLine l) { return std::vector<PixelLine>{l}; };
     QTest::newRow("horizontal, rightwards") << 621 << 469 << one({10, 20, 300, 20});
     QTest::newRow("horizontal, leftwards") << 621 << 469 << one({300, 20, 10, 20});
     QTest::newRow("vertical, downwards") << 621 << 469 << one({15, 3, 15, 400});
@@ -293,7 +315,7 @@ void tst_FastPaths::thinLines_data() {
 void tst_FastPaths::thinLines() {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(std::vector<LineCase>, lines);
+    QFETCH(std::vector<PixelLine>, lines);
     constexpr size_t kBatch = 32;
     for (size_t first = 0; first < lines.size(); first += kBatch) {
         QImage canvasImage(width, height, QImage::Format_RGB32);
@@ -301,10 +323,10 @@ void tst_FastPaths::thinLines() {
         QImage painterImage = canvasImage.copy();
         Canvas canvas(&canvasImage);
         for (size_t k = first; k < std::min(lines.size(), first + kBatch); ++k) {
-            const LineCase l = lines[k];
+            const PixelLine l = lines[k];
             const QColor colour(int(k * 37 % 256), int(k * 101 % 256), int(k * 59 % 256));
-            canvas.penColor = colour;
-            canvas.penWidth = 1;
+            canvas.setPenColor(colour);
+            canvas.setPenWidth(1);
             canvas.moveTo(l.x1, l.y1);
             canvas.lineTo(l.x2, l.y2);
             painterLine(painterImage, colour, l);

@@ -1,9 +1,9 @@
 // Checks lines, segments and points: clipping to the picture, distances, intersections in space, picking and
 // drawing.
-#include "geometry/point.h"
 #include "geometry/line.h"
-#include "platform/picture.h"
-#include "scene/scene.h"
+#include "geometry/point.h"
+#include "geometry/projection.h"
+#include "platform/bitmap.h"
 
 #include <QtTest>
 #include <cmath>
@@ -13,22 +13,13 @@ namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-// A 621 x 469 picture (MaxX 620, MaxY 468) whose view maps space (x, y, z) to pixel (x, y).
-struct FlatScene {
-    FlatScene() : Picture(621, 469), Scene(&Picture, {}, nullptr) {
-        Scene.axisX = Vector2(1, 0);
-        Scene.axisY = Vector2(0, 1);
-        Scene.axisZ = Vector2(0, 0);
-        Scene.origin = Vector2(0, 0);
-    }
-    MemoryPicture Picture;
-    Scene Scene;
-};
+// A 621 x 469 picture (maxX 620, maxY 468) whose view maps space (x, y, z) to pixel (x, y).
+constexpr Projection kFlat{{1, 0}, {0, 1}, {0, 0}, {0, 0}, 620, 468};
 
-std::unique_ptr<Line> make(bool segment, Vector3 a, Vector3 b, Scene* scene) {
+std::unique_ptr<Line> make(bool segment, Vector3 a, Vector3 b) {
     if (segment)
-        return std::make_unique<Segment>(a, b, scene, Segment::kSection);
-    return std::make_unique<Line>(a, b, scene);
+        return std::make_unique<Segment>(a, b, Segment::Kind::Section);
+    return std::make_unique<Line>(a, b);
 }
 
 QByteArray show(Vector2 a, Vector2 b) {
@@ -45,14 +36,11 @@ QByteArray show(Vector3 v) {
 bool near(Vector3 a, Vector3 b, double eps) {
     return qAbs(a.x - b.x) < eps && qAbs(a.y - b.y) < eps && qAbs(a.z - b.z) < eps;
 }
-bool same(Vector3 a, Vector3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Vector2)
 Q_DECLARE_METATYPE(Vector3)
+Q_DECLARE_METATYPE(Point::Kind)
 
 class tst_Lines : public QObject {
     Q_OBJECT
@@ -77,32 +65,32 @@ void tst_Lines::clipping_data() {
     QTest::addColumn<Vector2>("screenA");
     QTest::addColumn<Vector2>("screenB");
 
-    QTest::newRow("horizontal") << Vector2(100, 200) << Vector2(300, 200) << Vector2(0, 200)
-                                << Vector2(620, 200);
+    QTest::newRow("horizontal") << Vector2{100, 200} << Vector2{300, 200} << Vector2{0, 200}
+                                << Vector2{620, 200};
     QTest::newRow("horizontal, leftwards")
-        << Vector2(300, 200) << Vector2(100, 200) << Vector2(0, 200) << Vector2(620, 200);
-    QTest::newRow("vertical") << Vector2(100, 50) << Vector2(100, 60) << Vector2(100, 0) << Vector2(100, 468);
+        << Vector2{300, 200} << Vector2{100, 200} << Vector2{0, 200} << Vector2{620, 200};
+    QTest::newRow("vertical") << Vector2{100, 50} << Vector2{100, 60} << Vector2{100, 0} << Vector2{100, 468};
     QTest::newRow("along the top edge")
-        << Vector2(10, 0) << Vector2(20, 0) << Vector2(0, 0) << Vector2(620, 0);
+        << Vector2{10, 0} << Vector2{20, 0} << Vector2{0, 0} << Vector2{620, 0};
     QTest::newRow("along the right edge")
-        << Vector2(620, 10) << Vector2(620, 20) << Vector2(620, 0) << Vector2(620, 468);
+        << Vector2{620, 10} << Vector2{620, 20} << Vector2{620, 0} << Vector2{620, 468};
     QTest::newRow("diagonal through two corners")
-        << Vector2(155, 117) << Vector2(310, 234) << Vector2(0, 0) << Vector2(620, 468);
-    QTest::newRow("other diagonal") << Vector2(310, 234) << Vector2(0, 468) << Vector2(0, 468)
-                                    << Vector2(620, 0);
+        << Vector2{155, 117} << Vector2{310, 234} << Vector2{0, 0} << Vector2{620, 468};
+    QTest::newRow("other diagonal") << Vector2{310, 234} << Vector2{0, 468} << Vector2{0, 468}
+                                    << Vector2{620, 0};
     QTest::newRow("corner (0,0), out by the bottom")
-        << Vector2(0, 0) << Vector2(64, 128) << Vector2(0, 0) << Vector2(234, 468);
-    QTest::newRow("corner (MaxX,0), out by the bottom")
-        << Vector2(620, 0) << Vector2(556, 128) << Vector2(620, 0) << Vector2(386, 468);
-    QTest::newRow("corner (0,MaxY), out by the top")
-        << Vector2(0, 468) << Vector2(64, 340) << Vector2(0, 468) << Vector2(234, 0);
+        << Vector2{0, 0} << Vector2{64, 128} << Vector2{0, 0} << Vector2{234, 468};
+    QTest::newRow("corner (maxX,0), out by the bottom")
+        << Vector2{620, 0} << Vector2{556, 128} << Vector2{620, 0} << Vector2{386, 468};
+    QTest::newRow("corner (0,maxY), out by the top")
+        << Vector2{0, 468} << Vector2{64, 340} << Vector2{0, 468} << Vector2{234, 0};
     QTest::newRow("oblique, left to bottom")
-        << Vector2(0, 100) << Vector2(64, 164) << Vector2(0, 100) << Vector2(368, 468);
+        << Vector2{0, 100} << Vector2{64, 164} << Vector2{0, 100} << Vector2{368, 468};
     QTest::newRow("touching corner (0,0) only")
-        << Vector2(0, 0) << Vector2(10, -10) << Vector2(0, 0) << Vector2(0, 0);
-    QTest::newRow("outside") << Vector2(-100, -50) << Vector2(-50, -100) << Vector2(-1, -1)
-                             << Vector2(-1, -1);
-    QTest::newRow("seen end-on") << Vector2(50, 50) << Vector2(50, 50) << Vector2(-1, -1) << Vector2(-1, -1);
+        << Vector2{0, 0} << Vector2{10, -10} << Vector2{0, 0} << Vector2{0, 0};
+    QTest::newRow("outside") << Vector2{-100, -50} << Vector2{-50, -100} << Vector2{-1, -1}
+                             << Vector2{-1, -1};
+    QTest::newRow("seen end-on") << Vector2{50, 50} << Vector2{50, 50} << Vector2{-1, -1} << Vector2{-1, -1};
 }
 
 void tst_Lines::clipping() {
@@ -111,18 +99,16 @@ void tst_Lines::clipping() {
     QFETCH(Vector2, screenA);
     QFETCH(Vector2, screenB);
 
-    FlatScene f;
     // The z coordinates have no image; "seen end-on" differs only in them.
-    Line line(Vector3(a.x, a.y, 1), Vector3(b.x, b.y, 5), &f.Scene);
-    line.project();
-    QVERIFY2(line.screenA.x == screenA.x && line.screenA.y == screenA.y && line.screenB.x == screenB.x &&
-                 line.screenB.y == screenB.y,
-             show(line.screenA, line.screenB));
+    Line line(Vector3{a.x, a.y, 1}, Vector3{b.x, b.y, 5});
+    line.project(kFlat);
+    QVERIFY2(line.screenA() == screenA && line.screenB() == screenB, show(line.screenA(), line.screenB()));
 
     // A piece of zero length or off the picture draws nothing.
-    f.Scene.redraw();
-    line.draw(*f.Scene.backCanvas);
-    const QImage& image = f.Scene.backBuffer->image;
+    Bitmap bitmap;
+    bitmap.setSize(kFlat.maxX + 1, kFlat.maxY + 1);
+    line.draw(bitmap.canvas());
+    const QImage& image = bitmap.image();
     int black = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -139,10 +125,10 @@ void tst_Lines::distanceTo_data() {
     QTest::addColumn<double>("toLine");
 
     // Segment and line through (0,0,0) and (10,0,0).
-    QTest::newRow("beyond B") << Vector3(13, 4, 0) << 5.0 << 4.0;
-    QTest::newRow("before A") << Vector3(-6, 0, 8) << 10.0 << 8.0;
-    QTest::newRow("alongside") << Vector3(5, 3, 4) << 5.0 << 5.0;
-    QTest::newRow("on the line beyond B") << Vector3(12, 0, 0) << 2.0 << 0.0;
+    QTest::newRow("beyond B") << Vector3{13, 4, 0} << 5.0 << 4.0;
+    QTest::newRow("before A") << Vector3{-6, 0, 8} << 10.0 << 8.0;
+    QTest::newRow("alongside") << Vector3{5, 3, 4} << 5.0 << 5.0;
+    QTest::newRow("on the line beyond B") << Vector3{12, 0, 0} << 2.0 << 0.0;
 }
 
 void tst_Lines::distanceTo() {
@@ -150,8 +136,8 @@ void tst_Lines::distanceTo() {
     QFETCH(double, toSegment);
     QFETCH(double, toLine);
 
-    Line line(Vector3(0, 0, 0), Vector3(10, 0, 0), nullptr);
-    Segment segment(Vector3(0, 0, 0), Vector3(10, 0, 0), nullptr, Segment::kEdge);
+    Line line(Vector3{0, 0, 0}, Vector3{10, 0, 0});
+    Segment segment(Vector3{0, 0, 0}, Vector3{10, 0, 0}, Segment::Kind::Edge);
     QVERIFY(segment.distanceTo(p) == toSegment);
     QVERIFY(line.distanceTo(p) == toLine);
     // Through the base class, as callers that hold a line see a segment.
@@ -169,45 +155,45 @@ void tst_Lines::intersect_data() {
     QTest::addColumn<bool>("crosses");
     QTest::addColumn<Vector3>("x");
 
-    const Vector3 o = Vector3(0, 0, 0);
-    const Vector3 ex = Vector3(1, 0, 0);
-    QTest::newRow("parallel") << false << o << ex << false << Vector3(0, 1, 0) << Vector3(2, 1, 0) << false
+    const Vector3 o = Vector3{0, 0, 0};
+    const Vector3 ex = Vector3{1, 0, 0};
+    QTest::newRow("parallel") << false << o << ex << false << Vector3{0, 1, 0} << Vector3{2, 1, 0} << false
                               << o;
     QTest::newRow("opposite directions")
-        << false << o << ex << true << Vector3(5, 1, 1) << Vector3(-5, 1, 1) << false << o;
+        << false << o << ex << true << Vector3{5, 1, 1} << Vector3{-5, 1, 1} << false << o;
     QTest::newRow("nearly parallel, sine 0.0009")
-        << false << o << ex << false << Vector3(0, 1, 0) << Vector3(1, 1.0009, 0) << false << o;
-    QTest::newRow("sine 0.0011") << false << o << ex << false << Vector3(0, 1.1, 0) << Vector3(1000, 2.2, 0)
-                                 << true << Vector3(-1000, 0, 0);
-    QTest::newRow("skew") << false << o << ex << false << Vector3(2, -3, 1) << Vector3(2, 1, 1) << false
-                          << Vector3(2, 0, 1);
-    QTest::newRow("meeting") << false << o << Vector3(2, 2, 0) << false << Vector3(0, 4, 0)
-                             << Vector3(4, 0, 0) << true << Vector3(2, 2, 0);
+        << false << o << ex << false << Vector3{0, 1, 0} << Vector3{1, 1.0009, 0} << false << o;
+    QTest::newRow("sine 0.0011") << false << o << ex << false << Vector3{0, 1.1, 0} << Vector3{1000, 2.2, 0}
+                                 << true << Vector3{-1000, 0, 0};
+    QTest::newRow("skew") << false << o << ex << false << Vector3{2, -3, 1} << Vector3{2, 1, 1} << false
+                          << Vector3{2, 0, 1};
+    QTest::newRow("meeting") << false << o << Vector3{2, 2, 0} << false << Vector3{0, 4, 0}
+                             << Vector3{4, 0, 0} << true << Vector3{2, 2, 0};
     QTest::newRow("meeting, oblique in space")
-        << false << Vector3(1, 1, 1) << Vector3(3, 2, 4) << false << Vector3(4.5, 3.5, 6) << Vector3(6, 2, 9)
-        << true << Vector3(5, 3, 7);
+        << false << Vector3{1, 1, 1} << Vector3{3, 2, 4} << false << Vector3{4.5, 3.5, 6} << Vector3{6, 2, 9}
+        << true << Vector3{5, 3, 7};
     // The other is a segment met at t = 20001/20000 = 1.00005 ...
     QTest::newRow("segment met just beyond its end")
-        << false << o << ex << true << Vector3(5, -20001, 0) << Vector3(5, -1, 0) << true << Vector3(5, 0, 0);
+        << false << o << ex << true << Vector3{5, -20001, 0} << Vector3{5, -1, 0} << true << Vector3{5, 0, 0};
     // ... or at t = 5001/5000 = 1.0002.
     QTest::newRow("segment met farther beyond its end")
-        << false << o << ex << true << Vector3(5, -5001, 0) << Vector3(5, -1, 0) << false << Vector3(5, 0, 0);
+        << false << o << ex << true << Vector3{5, -5001, 0} << Vector3{5, -1, 0} << false << Vector3{5, 0, 0};
     QTest::newRow("segment met just before its start")
-        << false << o << ex << true << Vector3(5, 1, 0) << Vector3(5, 20001, 0) << true << Vector3(5, 0, 0);
+        << false << o << ex << true << Vector3{5, 1, 0} << Vector3{5, 20001, 0} << true << Vector3{5, 0, 0};
     QTest::newRow("segment met farther before its start")
-        << false << o << ex << true << Vector3(5, 1, 0) << Vector3(5, 5001, 0) << false << Vector3(5, 0, 0);
+        << false << o << ex << true << Vector3{5, 1, 0} << Vector3{5, 5001, 0} << false << Vector3{5, 0, 0};
     QTest::newRow("segment met inside")
-        << false << o << ex << true << Vector3(5, -1, 0) << Vector3(5, 1, 0) << true << Vector3(5, 0, 0);
+        << false << o << ex << true << Vector3{5, -1, 0} << Vector3{5, 1, 0} << true << Vector3{5, 0, 0};
     // Called on a segment: the point must lie within 1e-4 of the segment itself.
     QTest::newRow("line meeting a segment 0.00005 beyond its end")
-        << true << o << ex << false << Vector3(1.00005, -1, 0) << Vector3(1.00005, 1, 0) << true
-        << Vector3(1.00005, 0, 0);
+        << true << o << ex << false << Vector3{1.00005, -1, 0} << Vector3{1.00005, 1, 0} << true
+        << Vector3{1.00005, 0, 0};
     QTest::newRow("line meeting a segment 0.0002 beyond its end")
-        << true << o << ex << false << Vector3(1.0002, -1, 0) << Vector3(1.0002, 1, 0) << false
-        << Vector3(1.0002, 0, 0);
+        << true << o << ex << false << Vector3{1.0002, -1, 0} << Vector3{1.0002, 1, 0} << false
+        << Vector3{1.0002, 0, 0};
     QTest::newRow("segments at a common end")
-        << true << Vector3(10, -10, -10) << Vector3(10, 10, -10) << true << Vector3(10, 10, -10)
-        << Vector3(10, 10, 10) << true << Vector3(10, 10, -10);
+        << true << Vector3{10, -10, -10} << Vector3{10, 10, -10} << true << Vector3{10, 10, -10}
+        << Vector3{10, 10, 10} << true << Vector3{10, 10, -10};
 }
 
 void tst_Lines::intersect() {
@@ -220,13 +206,11 @@ void tst_Lines::intersect() {
     QFETCH(bool, crosses);
     QFETCH(Vector3, x);
 
-    auto first = make(firstIsSegment, a1, b1, nullptr);
-    auto other = make(otherIsSegment, a2, b2, nullptr);
-    first->crosses = !crosses; // every call overwrites the flag
-    const Vector3 actual = first->intersect(*other);
-    QCOMPARE(first->crosses, crosses);
-    QVERIFY2(near(actual, x, 1e-9), show(actual));
-    QCOMPARE(other->crosses, false);
+    const auto first = make(firstIsSegment, a1, b1);
+    const auto other = make(otherIsSegment, a2, b2);
+    const Line::Meeting meeting = first->intersect(*other);
+    QCOMPARE(meeting.crosses, crosses);
+    QVERIFY2(near(meeting.point, x, 1e-9), show(meeting.point));
 }
 
 void tst_Lines::screenDistance_data() {
@@ -237,23 +221,23 @@ void tst_Lines::screenDistance_data() {
     QTest::addColumn<double>("distance");
 
     const double inf = std::numeric_limits<double>::infinity();
-    const Vector3 a = Vector3(100, 100, 2);
-    const Vector3 b = Vector3(200, 100, -3);
-    QTest::newRow("segment, beyond B") << true << a << b << Vector2(230, 140) << 50.0;
-    QTest::newRow("segment, before A") << true << a << b << Vector2(60, 70) << 50.0;
-    QTest::newRow("segment, alongside") << true << a << b << Vector2(150, 130) << 30.0;
-    QTest::newRow("line, beyond the segment's end") << false << a << b << Vector2(230, 140) << 40.0;
-    QTest::newRow("line, beyond its drawn piece") << false << a << b << Vector2(650, 140) << 50.0;
+    const Vector3 a = Vector3{100, 100, 2};
+    const Vector3 b = Vector3{200, 100, -3};
+    QTest::newRow("segment, beyond B") << true << a << b << Vector2{230, 140} << 50.0;
+    QTest::newRow("segment, before A") << true << a << b << Vector2{60, 70} << 50.0;
+    QTest::newRow("segment, alongside") << true << a << b << Vector2{150, 130} << 30.0;
+    QTest::newRow("line, beyond the segment's end") << false << a << b << Vector2{230, 140} << 40.0;
+    QTest::newRow("line, beyond its drawn piece") << false << a << b << Vector2{650, 140} << 50.0;
     QTest::newRow("line missing the picture")
-        << false << Vector3(-100, -50, 0) << Vector3(-50, -100, 0) << Vector2(0, 0) << inf;
+        << false << Vector3{-100, -50, 0} << Vector3{-50, -100, 0} << Vector2{0, 0} << inf;
     QTest::newRow("line seen end-on")
-        << false << Vector3(5, 5, 0) << Vector3(5, 5, 9) << Vector2(5, 5) << inf;
+        << false << Vector3{5, 5, 0} << Vector3{5, 5, 9} << Vector2{5, 5} << inf;
     QTest::newRow("line touching a corner only")
-        << false << Vector3(0, 0, 0) << Vector3(10, -10, 0) << Vector2(3, 4) << 5.0;
+        << false << Vector3{0, 0, 0} << Vector3{10, -10, 0} << Vector2{3, 4} << 5.0;
     QTest::newRow("segment seen end-on")
-        << true << Vector3(5, 5, 0) << Vector3(5, 5, 9) << Vector2(8, 9) << 5.0;
+        << true << Vector3{5, 5, 0} << Vector3{5, 5, 9} << Vector2{8, 9} << 5.0;
     QTest::newRow("segment seen end-on at (-1,-1)")
-        << true << Vector3(-1, -1, 0) << Vector3(-1, -1, 9) << Vector2(2, 3) << 5.0;
+        << true << Vector3{-1, -1, 0} << Vector3{-1, -1, 9} << Vector2{2, 3} << 5.0;
 }
 
 void tst_Lines::screenDistance() {
@@ -263,11 +247,12 @@ void tst_Lines::screenDistance() {
     QFETCH(Vector2, click);
     QFETCH(double, distance);
 
-    FlatScene f;
-    auto line = make(segment, a, b, &f.Scene);
+    auto line = make(segment, a, b);
     // Stale ends must not matter: the line is projected first.
-    line->screenA = line->screenB = Vector2(1000, 1000);
-    const double actual = screenDistance(*line, click);
+    Projection elsewhere = kFlat;
+    elsewhere.origin = {1000, 1000};
+    line->project(elsewhere);
+    const double actual = ::screenDistance(*line, click, kFlat);
     QVERIFY2(actual == distance, QByteArray::number(actual, 'g', 17));
 }
 
@@ -276,66 +261,57 @@ void tst_Lines::liftToSegment_data() {
     QTest::addColumn<Vector3>("x");
 
     // The segment (100,100,3)-(200,100,-7), drawn from (100,100) to (200,100).
-    QTest::newRow("beyond B") << Vector2(250, 120) << Vector3(200, 100, -7);
-    QTest::newRow("before A") << Vector2(50, 90) << Vector3(100, 100, 3);
-    QTest::newRow("at B") << Vector2(200, 130) << Vector3(200, 100, -7);
-    QTest::newRow("a quarter along") << Vector2(125, 80) << Vector3(125, 100, 0.5);
+    QTest::newRow("beyond B") << Vector2{250, 120} << Vector3{200, 100, -7};
+    QTest::newRow("before A") << Vector2{50, 90} << Vector3{100, 100, 3};
+    QTest::newRow("at B") << Vector2{200, 130} << Vector3{200, 100, -7};
+    QTest::newRow("a quarter along") << Vector2{125, 80} << Vector3{125, 100, 0.5};
 }
 
 void tst_Lines::liftToSegment() {
     QFETCH(Vector2, click);
     QFETCH(Vector3, x);
 
-    FlatScene f;
-    Segment segment(Vector3(100, 100, 3), Vector3(200, 100, -7), &f.Scene, Segment::kEdge);
-    screenDistance(segment, click);
-    const Vector3 actual = liftToSegment(segment, click);
-    QVERIFY2(same(actual, x), show(actual));
+    Segment segment(Vector3{100, 100, 3}, Vector3{200, 100, -7}, Segment::Kind::Edge);
+    ::screenDistance(segment, click, kFlat);
+    const Vector3 actual = ::liftToSegment(segment, click);
+    QVERIFY2(actual == x, show(actual));
 }
 
 void tst_Lines::pointDrawing_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<Point::Kind>("kind");
     QTest::addColumn<QRgb>("ink");
     QTest::addColumn<int>("radius"); // half the side of the circle's box
 
-    QTest::newRow("given point") << 0 << qRgb(0, 0, 255) << 4;
-    QTest::newRow("section point") << 1 << qRgb(255, 0, 0) << 3;
-    QTest::newRow("other kind") << 2 << QRgb(0) << 0;
+    QTest::newRow("given point") << Point::Kind::Given << qRgb(0, 0, 255) << 4;
+    QTest::newRow("section point") << Point::Kind::Section << qRgb(255, 0, 0) << 3;
 }
 
 void tst_Lines::pointDrawing() {
-    QFETCH(int, kind);
+    QFETCH(Point::Kind, kind);
     QFETCH(QRgb, ink);
     QFETCH(int, radius);
 
-    FlatScene f;
-    Point point(Vector3(20.4, 19.6, 7), &f.Scene, static_cast<uint8_t>(kind));
-    point.project();
+    Point point(Vector3{20.4, 19.6, 7}, kind);
+    point.project(kFlat);
+    QCOMPARE(point.screen(), (Vector2{20.4, 19.6}));
     Bitmap bitmap;
     bitmap.setSize(40, 40);
-    Canvas& canvas = bitmap.Canvas;
-    canvas.penColor = Qt::magenta;
-    canvas.penWidth = 5;
+    Canvas& canvas = bitmap.canvas();
+    canvas.setPenColor(Qt::magenta);
+    canvas.setPenWidth(5);
     canvas.setBrushSolid(Qt::yellow);
     point.draw(canvas);
-    QCOMPARE(canvas.penWidth, 1);
+    QCOMPARE(canvas.penWidth(), 1);
 
-    if (radius == 0) {
-        QCOMPARE(canvas.penColor, QColor(Qt::magenta));
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x)
-                QVERIFY(bitmap.image.pixel(x, y) == kWhite);
-        return;
-    }
     // The reference: a hollow circle in the box from -r to +r about the rounded image (20, 20).
     Bitmap expected;
     expected.setSize(40, 40);
-    expected.Canvas.penColor = QColor(ink);
-    expected.Canvas.penWidth = 2;
-    expected.Canvas.setBrushHollow();
-    expected.Canvas.ellipse(20 - radius, 20 - radius, 20 + radius, 20 + radius);
-    QVERIFY(expected.image.pixel(20, 20) == kWhite);
-    QVERIFY(bitmap.image == expected.image);
+    expected.canvas().setPenColor(QColor(ink));
+    expected.canvas().setPenWidth(2);
+    expected.canvas().setBrushHollow();
+    expected.canvas().ellipse(20 - radius, 20 - radius, 20 + radius, 20 + radius);
+    QVERIFY(expected.image().pixel(20, 20) == kWhite);
+    QVERIFY(bitmap.image() == expected.image());
 }
 
 QTEST_MAIN(tst_Lines)

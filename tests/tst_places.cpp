@@ -1,29 +1,21 @@
 // Checks the clickable places: crossings of drawn lines in the picture, and whether they are points in space.
 #include "cube_fixture.h"
-#include "geometry/point.h"
-#include "geometry/line.h"
 #include "geometry/crossing.h"
+#include "geometry/line.h"
+#include "geometry/point.h"
+#include "geometry/projection.h"
 
 #include <QtTest>
 
 namespace {
 
 // A 621 x 469 picture whose view maps space (x, y, z) to pixel (x, y): z is invisible.
-struct FlatScene {
-    FlatScene() : Picture(621, 469), Scene(&Picture, {}, nullptr) {
-        Scene.axisX = Vector2(1, 0);
-        Scene.axisY = Vector2(0, 1);
-        Scene.axisZ = Vector2(0, 0);
-        Scene.origin = Vector2(0, 0);
-    }
-    MemoryPicture Picture;
-    Scene Scene;
-};
+constexpr Projection kFlat{{1, 0}, {0, 1}, {0, 0}, {0, 0}, 620, 468};
 
-std::unique_ptr<Line> make(bool segment, Vector3 a, Vector3 b, Scene* scene) {
+std::unique_ptr<Line> make(bool segment, Vector3 a, Vector3 b) {
     if (segment)
-        return std::make_unique<Segment>(a, b, scene, Segment::kEdge);
-    return std::make_unique<Line>(a, b, scene);
+        return std::make_unique<Segment>(a, b, Segment::Kind::Edge);
+    return std::make_unique<Line>(a, b);
 }
 
 bool near(Vector2 a, Vector2 b, double eps) {
@@ -60,54 +52,54 @@ void tst_Places::crossing_data() {
     QTest::addColumn<bool>("inImage");
     QTest::addColumn<Vector2>("screen");
     QTest::addColumn<bool>("inSpace");
-    QTest::addColumn<Vector3>("point");
+    QTest::addColumn<Vector3>("point"); // where the lines come nearest: the place's space point if in space
 
     const Vector3 none;
     const Vector2 nowhere;
-    QTest::newRow("parallel images") << false << Vector3(0, 100, 0) << Vector3(10, 100, 0) << false
-                                     << Vector3(0, 200, 5) << Vector3(10, 200, 5) << false << nowhere << false
+    QTest::newRow("parallel images") << false << Vector3{0, 100, 0} << Vector3{10, 100, 0} << false
+                                     << Vector3{0, 200, 5} << Vector3{10, 200, 5} << false << nowhere << false
                                      << none;
     QTest::newRow("first line missing the picture")
-        << false << Vector3(-100, -50, 0) << Vector3(-50, -100, 0) << false << Vector3(0, 0, 0)
-        << Vector3(100, 100, 0) << false << nowhere << false << none;
+        << false << Vector3{-100, -50, 0} << Vector3{-50, -100, 0} << false << Vector3{0, 0, 0}
+        << Vector3{100, 100, 0} << false << nowhere << false << none;
     QTest::newRow("second line missing the picture")
-        << false << Vector3(0, 0, 0) << Vector3(100, 100, 0) << false << Vector3(-100, -50, 0)
-        << Vector3(-50, -100, 0) << false << nowhere << false << none;
+        << false << Vector3{0, 0, 0} << Vector3{100, 100, 0} << false << Vector3{-100, -50, 0}
+        << Vector3{-50, -100, 0} << false << nowhere << false << none;
     QTest::newRow("lines crossing outside the picture")
-        << false << Vector3(0, 10, 0) << Vector3(10, 0, 0) << false << Vector3(0, 20, 0) << Vector3(10, 30, 0)
+        << false << Vector3{0, 10, 0} << Vector3{10, 0, 0} << false << Vector3{0, 20, 0} << Vector3{10, 30, 0}
         << false << nowhere << false << none;
     QTest::newRow("segments with a common end")
-        << true << Vector3(100, 100, 0) << Vector3(200, 100, 3) << true << Vector3(200, 100, 3)
-        << Vector3(200, 300, -2) << true << Vector2(200, 100) << true << Vector3(200, 100, 3);
+        << true << Vector3{100, 100, 0} << Vector3{200, 100, 3} << true << Vector3{200, 100, 3}
+        << Vector3{200, 300, -2} << true << Vector2{200, 100} << true << Vector3{200, 100, 3};
     QTest::newRow("skew lines crossing in the picture")
-        << false << Vector3(0, 100, 0) << Vector3(10, 100, 0) << false << Vector3(200, 0, 5)
-        << Vector3(200, 10, 5) << true << Vector2(200, 100) << false << Vector3(200, 100, 5);
-    QTest::newRow("meeting lines") << false << Vector3(0, 0, 0) << Vector3(10, 10, 10) << false
-                                   << Vector3(300, 0, 0) << Vector3(290, 10, 10) << true << Vector2(150, 150)
-                                   << true << Vector3(150, 150, 150);
+        << false << Vector3{0, 100, 0} << Vector3{10, 100, 0} << false << Vector3{200, 0, 5}
+        << Vector3{200, 10, 5} << true << Vector2{200, 100} << false << Vector3{200, 100, 5};
+    QTest::newRow("meeting lines") << false << Vector3{0, 0, 0} << Vector3{10, 10, 10} << false
+                                   << Vector3{300, 0, 0} << Vector3{290, 10, 10} << true << Vector2{150, 150}
+                                   << true << Vector3{150, 150, 150};
     // The second piece runs from x = 100 to x = 600; the first is the vertical line through the crossing.
     QTest::newRow("second piece, t = 1.0002")
-        << false << Vector3(600.1, 0, 0) << Vector3(600.1, 10, 0) << true << Vector3(100, 200, 0)
-        << Vector3(600, 200, 0) << true << Vector2(600.1, 200) << false << Vector3(600.1, 200, 0);
+        << false << Vector3{600.1, 0, 0} << Vector3{600.1, 10, 0} << true << Vector3{100, 200, 0}
+        << Vector3{600, 200, 0} << true << Vector2{600.1, 200} << false << Vector3{600.1, 200, 0};
     QTest::newRow("second piece, t = 1.0004")
-        << false << Vector3(600.2, 0, 0) << Vector3(600.2, 10, 0) << true << Vector3(100, 200, 0)
-        << Vector3(600, 200, 0) << false << nowhere << false << none;
+        << false << Vector3{600.2, 0, 0} << Vector3{600.2, 10, 0} << true << Vector3{100, 200, 0}
+        << Vector3{600, 200, 0} << false << nowhere << false << none;
     QTest::newRow("second piece, t = -0.0002")
-        << false << Vector3(99.9, 0, 0) << Vector3(99.9, 10, 0) << true << Vector3(100, 200, 0)
-        << Vector3(600, 200, 0) << true << Vector2(99.9, 200) << false << Vector3(99.9, 200, 0);
+        << false << Vector3{99.9, 0, 0} << Vector3{99.9, 10, 0} << true << Vector3{100, 200, 0}
+        << Vector3{600, 200, 0} << true << Vector2{99.9, 200} << false << Vector3{99.9, 200, 0};
     QTest::newRow("second piece, t = -0.0004")
-        << false << Vector3(99.8, 0, 0) << Vector3(99.8, 10, 0) << true << Vector3(100, 200, 0)
-        << Vector3(600, 200, 0) << false << nowhere << false << none;
+        << false << Vector3{99.8, 0, 0} << Vector3{99.8, 10, 0} << true << Vector3{100, 200, 0}
+        << Vector3{600, 200, 0} << false << nowhere << false << none;
     // The first piece runs from x = 100 to x = 300; the second is a vertical line.
     QTest::newRow("0.05 px beyond the first piece")
-        << true << Vector3(100, 200, 0) << Vector3(300, 200, 0) << false << Vector3(300.05, 0, 0)
-        << Vector3(300.05, 10, 0) << true << Vector2(300.05, 200) << false << Vector3(300.05, 200, 0);
+        << true << Vector3{100, 200, 0} << Vector3{300, 200, 0} << false << Vector3{300.05, 0, 0}
+        << Vector3{300.05, 10, 0} << true << Vector2{300.05, 200} << false << Vector3{300.05, 200, 0};
     QTest::newRow("0.2 px beyond the first piece")
-        << true << Vector3(100, 200, 0) << Vector3(300, 200, 0) << false << Vector3(300.2, 0, 0)
-        << Vector3(300.2, 10, 0) << false << nowhere << false << none;
+        << true << Vector3{100, 200, 0} << Vector3{300, 200, 0} << false << Vector3{300.2, 0, 0}
+        << Vector3{300.2, 10, 0} << false << nowhere << false << none;
     QTest::newRow("0.05 px before the first piece")
-        << true << Vector3(100, 200, 0) << Vector3(300, 200, 0) << false << Vector3(99.95, 0, 0)
-        << Vector3(99.95, 10, 0) << true << Vector2(99.95, 200) << false << Vector3(99.95, 200, 0);
+        << true << Vector3{100, 200, 0} << Vector3{300, 200, 0} << false << Vector3{99.95, 0, 0}
+        << Vector3{99.95, 10, 0} << true << Vector2{99.95, 200} << false << Vector3{99.95, 200, 0};
 }
 
 void tst_Places::crossing() {
@@ -122,68 +114,73 @@ void tst_Places::crossing() {
     QFETCH(bool, inSpace);
     QFETCH(Vector3, point);
 
-    FlatScene f;
-    auto line1 = make(segment1, a1, b1, &f.Scene);
-    auto line2 = make(segment2, a2, b2, &f.Scene);
-    Crossing place(line1.get(), line2.get());
-    QCOMPARE(place.inImage, inImage);
-    QVERIFY(!place.inSpace);
-    QVERIFY(place.line1 == line1.get() && place.line2 == line2.get());
+    auto line1 = make(segment1, a1, b1);
+    auto line2 = make(segment2, a2, b2);
+    const Crossing place(line1.get(), line2.get(), kFlat);
+    QCOMPARE(place.inImage(), inImage);
+    QVERIFY(place.line1() == line1.get() && place.line2() == line2.get());
     if (!inImage)
         return;
-    QVERIFY2(near(place.screen, screen, 1e-9), show(place.screen));
+    QVERIFY2(near(place.screen(), screen, 1e-9), show(place.screen()));
 
-    const Vector3 actual = place.spacePoint();
-    QCOMPARE(place.inSpace, inSpace);
-    QVERIFY(near(actual, point, 1e-9));
+    const std::optional<Vector3> actual = place.spacePoint();
+    QCOMPARE(actual.has_value(), inSpace);
+    // Lines that only seem to cross still come nearest where the row says.
+    const Vector3 nearest = actual.value_or(place.line1()->intersect(*place.line2()).point);
+    QVERIFY(near(nearest, point, 1e-9));
 }
 
 // Every two edges of the default cube that meet at a vertex, in either order, give a place at the vertex's
 // image that is the vertex in space.
 void tst_Places::cubeVertices() {
     CubeFixture f;
-    const Cube& cube = *f.Cube;
+    const Cube& cube = *f.cube;
     for (int v = 0; v < 8; ++v)
         for (int e1 = 0; e1 < 12; ++e1)
             for (int e2 = 0; e2 < 12; ++e2) {
                 if (e1 == e2 || !hasEdge(kVertexEdges[v], e1) || !hasEdge(kVertexEdges[v], e2))
                     continue;
-                Crossing place(cube.Edges[e1], cube.Edges[e2]);
+                // Copies of the edges: a crossing projects its lines.
+                Segment edge1(cube.edge(e1).a(), cube.edge(e1).b(), Segment::Kind::Edge);
+                Segment edge2(cube.edge(e2).a(), cube.edge(e2).b(), Segment::Kind::Edge);
+                const Crossing place(&edge1, &edge2, f.scene->projection());
                 const QByteArray where =
                     QStringLiteral("vertex %1, edges %2 and %3").arg(v).arg(e1).arg(e2).toLatin1();
-                QVERIFY2(place.inImage, where);
-                QVERIFY2(near(place.screen, f.Scene->toScreen(cube.vertices[v]), 1e-9), where);
-                QVERIFY2(near(place.spacePoint(), cube.vertices[v], 1e-9), where);
-                QVERIFY2(place.inSpace, where);
+                QVERIFY2(place.inImage(), where);
+                QVERIFY2(near(place.screen(), f.scene->toScreen(cube.vertex(v)), 1e-9), where);
+                const std::optional<Vector3> p = place.spacePoint();
+                QVERIFY2(p, where);
+                QVERIFY2(near(*p, cube.vertex(v), 1e-9), where);
             }
 }
 
 void tst_Places::fromPoint() {
     CubeFixture f;
-    Scene& s = *f.Scene;
-    Point point(Vector3(0.1, -3.7, 9.9), &s, Point::kGiven);
-    point.project();
-    const Vector2 oldImage = point.screen;
+    Scene& s = *f.scene;
+    Point point(Vector3{0.1, -3.7, 9.9}, Point::Kind::Given);
+    point.project(s.projection());
+    const Vector2 oldImage = point.screen();
     s.panTo(100, 100);
-    s.ZoomStep(1);
+    s.zoomStep(1);
     // The point's own image is stale now; the place projects it first.
-    const Vector2 image = s.toScreen(point.pos);
+    const Vector2 image = s.toScreen(point.position());
     QVERIFY(!near(image, oldImage, 1));
 
-    PointCrossing place(point);
-    QVERIFY(place.screen.x == image.x && place.screen.y == image.y);
-    QVERIFY(place.inImage);
-    QVERIFY(place.inSpace);
-    QVERIFY(!place.line1 && !place.line2);
+    const PointCrossing place(point, s.projection());
+    QVERIFY(place.screen() == image);
+    QVERIFY(place.inImage());
+    QVERIFY(!place.line1() && !place.line2());
 
-    // The view moves on; the place keeps its image and gives the point exactly.
-    s.rotateAxes(s.axisX, s.axisY, 0.5);
-    QVERIFY(place.screen.x == image.x && place.screen.y == image.y);
-    place.inSpace = false;
-    Crossing& asPlace = place;
-    const Vector3 p = asPlace.spacePoint();
-    QVERIFY(p.x == 0.1 && p.y == -3.7 && p.z == 9.9);
-    QVERIFY(place.inSpace);
+    // The view moves on and the point is projected anew; the place keeps its image and gives the point
+    // exactly.
+    s.rotateAxes(0, 1, 0.5);
+    point.project(s.projection());
+    QVERIFY(point.screen() != image);
+    QVERIFY(place.screen() == image);
+    const Crossing& asPlace = place;
+    const std::optional<Vector3> p = asPlace.spacePoint();
+    QVERIFY(p);
+    QVERIFY(p->x == 0.1 && p->y == -3.7 && p->z == 9.9);
 }
 
 QTEST_MAIN(tst_Places)

@@ -1,8 +1,11 @@
-// Checks the scene's object list (drawing order, ownership, capacity), its places and its drawing.
+// Checks the scene's drawn objects (a cache of the construction, in drawing order), its places and its
+// drawing.
 #include "cube_fixture.h"
-#include "geometry/point.h"
-#include "geometry/line.h"
 #include "geometry/crossing.h"
+#include "geometry/line.h"
+#include "geometry/marker.h"
+#include "geometry/point.h"
+#include "platform/bitmap.h"
 #include "platform/toggle.h"
 
 #include <QDir>
@@ -13,53 +16,48 @@
 namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kLime = qRgb(0, 255, 0);
-
-// A scene object that reports its release.
-template <class Base> class Tracked : public Base {
-  public:
-    template <class... Args>
-    explicit Tracked(bool* released, Args&&... args)
-        : Base(std::forward<Args>(args)...), released(released) {}
-    ~Tracked() override { *released = true; }
-    bool* released;
-};
 
 class FakeToggle : public Toggle {
   public:
-    bool down() const override { return isDown; }
-    void setDown(bool down) override {
-        isDown = down;
-        ++setDownCalls;
+    bool isOn() const override { return on; }
+    void setOn(bool value) override {
+        on = value;
+        ++setOnCalls;
     }
-    bool isDown = false;
-    int setDownCalls = 0;
+    bool on = false;
+    int setOnCalls = 0;
 };
 
-// An empty scene with three fake tool buttons; the view maps space (x, y, z) to pixel (x, y).
+// A scene of a construction without the cube's edges, with three fake tool buttons, in the default view.
 struct EmptyScene {
-    EmptyScene() {
-        Scene = std::make_unique<Scene>(
-            &Picture, std::vector<Toggle*>{&buttons[0], &buttons[1], &buttons[2]}, &text);
-        Scene->axisX = Vector2(1, 0);
-        Scene->axisY = Vector2(0, 1);
-        Scene->axisZ = Vector2(0, 0);
-        Scene->origin = Vector2(0, 0);
-    }
+    EmptyScene() : scene(&picture, {&buttons[0], &buttons[1], &buttons[2]}, &text, &construction) {}
+    // The space point (z = 0) drawn at the pixel.
+    Vector3 at(Vector2 pixel) const { return spaceAt(scene.projection(), pixel); }
     void pressAll() {
         for (FakeToggle& b : buttons) {
-            b.isDown = true;
-            b.setDownCalls = 0;
+            b.on = true;
+            b.setOnCalls = 0;
         }
     }
-    MemoryPicture Picture{621, 469};
+    MemoryPicture picture{621, 469};
     FakeToggle buttons[3];
     RecordingText text;
-    std::unique_ptr<Scene> Scene;
+    Construction construction;
+    Scene scene;
 };
 
-int capacity(const Scene& s) {
-    return static_cast<int>(s.objects.size());
+ConstructionLine lineThrough(Vector3 a, Vector3 b) {
+    return {a, b, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}};
+}
+
+int countPixels(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
 }
 
 bool sameImage(const QImage& actual, const QImage& expected, const char* name) {
@@ -81,19 +79,21 @@ class tst_Scene : public QObject {
   private slots:
     void drawingOrder_data();
     void drawingOrder();
-    void removeReleases();
-    void removeUnlisted();
-    void capacity();
-    void removeEndsTool_data();
-    void removeEndsTool();
+    void followsConstruction();
+    void assignedConstruction();
+    void unchangedConstructionKeepsTool();
+    void constructionChangeDuringTool_data();
+    void constructionChangeDuringTool();
     void redrawFillsWhite();
     void markerRounding_data();
     void markerRounding();
+    void markerOnPictureOnly();
     void buildIntersections();
 };
 
-// Ops: "P1" adds a point, "S1" a segment, "L1" a line, "-X" removes X. E0..E11 are the cube's edges;
-// "E" in the expected order stands for all twelve of them.
+// Ops: "G1" adds a given point, "P1" a section point, "S1" a section segment, "L1" a construction line, "-G1"
+// removes a given point, "-E" all edges. E0..E11 are the cube's edges; "E" in the expected order stands for
+// all twelve of them.
 void tst_Scene::drawingOrder_data() {
     QTest::addColumn<QString>("ops");
     QTest::addColumn<QString>("expected");
@@ -104,179 +104,235 @@ void tst_Scene::drawingOrder_data() {
                                             << "L1 L2 L3 E S1 P1";
     QTest::newRow("segments and points interleaved") << "S1 P1 S2 P2 S3"
                                                      << "E S1 S2 S3 P1 P2";
-    QTest::newRow("removing the first point") << "P1 P2 -P1"
-                                              << "E P2";
-    QTest::newRow("removals in every group") << "L1 S1 P1 L2 S2 P2 -L1 -S2 -E5 -P1 L3 S3 P3"
-                                             << "L2 L3 E0 E1 E2 E3 E4 E6 E7 E8 E9 E10 E11 S1 S3 P2 P3";
-    QTest::newRow("all edges removed") << "P1 -E0 -E1 -E2 -E3 -E4 -E5 -E6 -E7 -E8 -E9 -E10 -E11 S1 L1"
-                                       << "L1 S1 P1";
+    QTest::newRow("given points before section points") << "G1 G2 L1 P1 S1 P2"
+                                                        << "L1 E S1 G1 G2 P1 P2";
+    // The last given point takes the removed one's slot, and points are drawn in slot order.
+    QTest::newRow("removing the first given point") << "G1 G2 G3 -G1"
+                                                    << "E G3 G2";
+    QTest::newRow("without edges") << "-E P1 S1 L1"
+                                   << "L1 S1 P1";
 }
 
 void tst_Scene::drawingOrder() {
     QFETCH(QString, ops);
     QFETCH(QString, expected);
 
-    std::vector<std::unique_ptr<bool>> flags; // outlive the scene, which sets them when it goes
     CubeFixture f;
-    Scene& s = *f.Scene;
-    QMap<QString, SceneObject*> byName;
-    for (int e = 0; e < 12; ++e)
-        byName[QStringLiteral("E%1").arg(e)] = f.Cube->Edges[e];
+    Construction& c = f.construction;
+    const auto edges = f.cube->edgeEnds();
+    // Every added object starts at x = its op's number in the list, so that its drawn copy can be named.
+    QStringList names;
     for (const QString& op : ops.split(QLatin1Char(' '))) {
-        if (op.startsWith(QLatin1Char('-'))) {
-            s.removeObject(byName.take(op.mid(1)));
+        if (op == QLatin1String("-E")) {
+            f.scene->setEdges({});
             continue;
         }
-        flags.push_back(std::make_unique<bool>(false));
-        bool* released = flags.back().get();
-        const Vector3 a = Vector3(byName.size(), 0, 0);
-        const Vector3 b = Vector3(byName.size(), 1, 0);
-        // Derived classes stand in for their bases, as the list's class tests must accept them.
-        if (op.startsWith(QLatin1Char('P')))
-            byName[op] = s.add(std::make_unique<Tracked<Point>>(released, a, &s, Point::kSection));
-        else if (op.startsWith(QLatin1Char('S')))
-            byName[op] = s.add(std::make_unique<Tracked<Segment>>(released, a, b, &s, Segment::kSection));
-        else
-            byName[op] = s.add(std::make_unique<Tracked<Line>>(released, a, b, &s));
+        if (op.startsWith(QLatin1Char('-'))) {
+            const int k = int(names.indexOf(op.mid(1)));
+            for (int i = 0; i < c.givenCount(); ++i)
+                if (c.sectionPoint(i).position.x == k)
+                    c.removeGivenPoint(i);
+            continue;
+        }
+        const Vector3 a{double(names.size()), 0, 0};
+        const Vector3 b{double(names.size()), 1, 0};
+        names << op;
+        switch (op[0].toLatin1()) {
+        case 'G':
+            c.appendGivenPoint({a, 0});
+            break;
+        case 'P':
+            c.appendSectionPoint({a, 0});
+            break;
+        case 'S':
+            c.addSectionSegment({a, b});
+            break;
+        default:
+            c.addLine(lineThrough(a, b));
+            break;
+        }
     }
 
+    // Each drawn object named by its own kind and the op its position came from.
+    const Scene& s = *f.scene;
     QStringList actual;
-    for (int i = 0; i < s.objectCount; ++i)
-        actual << byName.key(s.objects[i].get(), QStringLiteral("?"));
+    for (int i = 0; i < s.objectCount(); ++i) {
+        const SceneObject* object = s.object(i);
+        QString name = QStringLiteral("?");
+        if (const auto* point = dynamic_cast<const Point*>(object)) {
+            const QString kind =
+                point->kind() == Point::Kind::Given ? QStringLiteral("G") : QStringLiteral("P");
+            name = kind + names.value(int(point->position().x)).mid(1);
+        } else if (const auto* segment = dynamic_cast<const Segment*>(object)) {
+            if (segment->kind() == Segment::Kind::Section) {
+                name = QStringLiteral("S") + names.value(int(segment->a().x)).mid(1);
+            } else {
+                for (int e = 0; e < 12; ++e)
+                    if (edges[size_t(e)] == std::pair(segment->a(), segment->b()))
+                        name = QStringLiteral("E%1").arg(e);
+            }
+        } else if (const auto* line = dynamic_cast<const Line*>(object)) {
+            name = QStringLiteral("L") + names.value(int(line->a().x)).mid(1);
+        }
+        actual << name;
+    }
     QString want = expected;
     want.replace(QStringLiteral("E "), QStringLiteral("E0 E1 E2 E3 E4 E5 E6 E7 E8 E9 E10 E11 "));
     QCOMPARE(actual.join(QLatin1Char(' ')), want);
-    for (int i = s.objectCount; i < capacity(s); ++i)
-        QVERIFY(!s.objects[i]);
+    // Lines and segments come first, and the scene knows where they end.
+    for (int i = 0; i < s.objectCount(); ++i)
+        QCOMPARE(dynamic_cast<const Line*>(s.object(i)) != nullptr, i < s.lineCount());
+    for (int i = 0; i < s.lineCount(); ++i)
+        QVERIFY(s.lineObject(i) == s.object(i));
 }
 
-void tst_Scene::removeReleases() {
-    bool pointGone = false, segmentGone = false, lineGone = false;
+// Every change of the construction shows in the drawn objects at the next look, without a call to the scene.
+void tst_Scene::followsConstruction() {
     CubeFixture f;
-    Scene& s = *f.Scene;
-    auto* point = s.add(std::make_unique<Tracked<Point>>(&pointGone, Vector3(1, 2, 3), &s, Point::kGiven));
-    auto* segment = s.add(std::make_unique<Tracked<Segment>>(&segmentGone, Vector3(0, 0, 0),
-                                                              Vector3(1, 0, 0), &s, Segment::kEdge));
-    s.add(std::make_unique<Tracked<Line>>(&lineGone, Vector3(0, 0, 0), Vector3(0, 1, 0), &s));
-    QCOMPARE(s.objectCount, 15);
+    const Scene& s = *f.scene;
+    QCOMPARE(s.objectCount(), 12);
 
-    s.removeObject(segment);
-    QVERIFY(segmentGone);
-    QVERIFY(!pointGone);
-    QVERIFY(!lineGone);
-    QCOMPARE(s.objectCount, 14);
-    QVERIFY(s.objects[13].get() == point);
+    f.construction.appendGivenPoint({{1, 2, 3}, 0});
+    f.construction.addSectionSegment({{0, 0, 0}, {1, 0, 0}});
+    f.construction.addLine(lineThrough({0, 0, 0}, {0, 1, 0}));
+    QCOMPARE(s.objectCount(), 15);
+    QCOMPARE(s.lineCount(), 14);
+    const auto* point = dynamic_cast<const Point*>(s.object(14));
+    QVERIFY(point);
+    QVERIFY(point->position() == (Vector3{1, 2, 3}));
 
-    s.removeObject(point);
-    QVERIFY(pointGone);
-    QVERIFY(!lineGone);
+    f.construction.removeGivenPoint(0);
+    QCOMPARE(s.objectCount(), 14);
+    QCOMPARE(s.lineCount(), 14);
+    QVERIFY(!dynamic_cast<const Point*>(s.object(13)));
 
-    // The scene's release takes the rest with it.
-    f.Cube.reset();
-    f.Scene.reset();
-    QVERIFY(lineGone);
+    const int moved = f.construction.appendSectionPoint({{4, 5, 6}, 0});
+    f.construction.moveSectionPoint(moved, {{7, 8, 9}, 0});
+    QCOMPARE(s.objectCount(), 15);
+    point = dynamic_cast<const Point*>(s.object(14));
+    QVERIFY(point);
+    QVERIFY(point->position() == (Vector3{7, 8, 9}));
+    QCOMPARE(point->kind(), Point::Kind::Section);
 }
 
-void tst_Scene::removeUnlisted() {
+// The construction is a value: one assigned in its place is drawn, even when it has seen as many changes as
+// the one before it.
+void tst_Scene::assignedConstruction() {
+    CubeFixture f;
+    const Scene& s = *f.scene;
+    Construction first;
+    first.addLine(lineThrough({1, 0, 0}, {1, 1, 0}));
+    Construction second;
+    second.addLine(lineThrough({2, 0, 0}, {2, 1, 0}));
+
+    f.construction = first;
+    QCOMPARE(s.objectCount(), 13);
+    QCOMPARE(s.lineObject(0)->a().x, 1.0);
+    f.construction = second;
+    QCOMPARE(s.objectCount(), 13);
+    QCOMPARE(s.lineObject(0)->a().x, 2.0);
+    f.construction = first;
+    QCOMPARE(s.lineObject(0)->a().x, 1.0);
+    f.construction = Construction{};
+    QCOMPARE(s.objectCount(), 12);
+}
+
+// Reading and redrawing an unchanged construction is no change: the tool goes on with its places.
+void tst_Scene::unchangedConstructionKeepsTool() {
     EmptyScene e;
-    Scene& s = *e.Scene;
-    bool listedGone = false, strangerGone = false;
-    auto* listed = s.add(std::make_unique<Tracked<Point>>(&listedGone, Vector3(10, 20, 0), &s, Point::kGiven));
-    Tracked<Point> stranger(&strangerGone, Vector3(10, 20, 0), &s, Point::kGiven);
+    Scene& s = e.scene;
+    e.construction.appendGivenPoint({e.at({10, 20}), 0});
     e.pressAll();
     s.beginLineTool();
-    QVERIFY(s.placesValid);
+    QVERIFY(s.placesValid());
+    QCOMPARE(s.placeCount(), 1);
+    const Crossing* place = &s.place(0);
     e.text.clear();
 
-    s.removeObject(&stranger);
-    QVERIFY(!strangerGone);
-    QVERIFY(!listedGone);
-    QCOMPARE(s.objectCount, 1);
-    QVERIFY(s.objects[0].get() == listed);
-    QCOMPARE(capacity(s), 10);
-    // Nothing changed, so the tool goes on with its places.
-    QCOMPARE(s.toolMode, 1);
-    QVERIFY(s.placesValid);
-    QVERIFY(e.buttons[0].isDown);
+    QCOMPARE(s.objectCount(), 1);
+    QVERIFY(dynamic_cast<const Point*>(s.object(0)));
+    QCOMPARE(s.lineCount(), 0);
+    s.redraw();
+    e.construction = Construction(e.construction); // the same value again
+    s.buildPlaces();
+
+    QCOMPARE(s.toolMode(), Scene::ToolMode::LineFirst);
+    QVERIFY(s.placesValid());
+    QCOMPARE(s.placeCount(), 1);
+    QVERIFY(&s.place(0) == place);
+    QVERIFY(e.buttons[0].on);
+    QCOMPARE(e.buttons[0].setOnCalls, 0);
     QVERIFY(e.text.texts.isEmpty());
 }
 
-void tst_Scene::capacity() {
-    EmptyScene e;
-    Scene& s = *e.Scene;
-    std::vector<SceneObject*> added;
-    for (int n = 1; n <= 25; ++n) {
-        added.push_back(s.add(std::make_unique<Point>(Vector3(n, n, 0), &s, Point::kSection)));
-        QCOMPARE(capacity(s), (n + 9) / 10 * 10);
-    }
-    QCOMPARE(capacity(s), 30);
+void tst_Scene::constructionChangeDuringTool_data() {
+    QTest::addColumn<Scene::ToolMode>("tool");
 
-    for (int n = 24; n >= 0; --n) {
-        s.removeObject(added[n % 2 ? 0 : added.size() - 1]); // from both ends
-        added.erase(n % 2 ? added.begin() : added.end() - 1);
-        QCOMPARE(s.objectCount, n);
-        const int expected = n > 15 ? 30 : n > 5 ? 20 : 10;
-        QVERIFY2(capacity(s) == expected,
-                 qPrintable(QStringLiteral("%1 objects left, capacity %2").arg(n).arg(capacity(s))));
-    }
+    QTest::newRow("line tool") << Scene::ToolMode::LineFirst;
+    QTest::newRow("parallel tool") << Scene::ToolMode::ParallelStart;
+    QTest::newRow("mark tool") << Scene::ToolMode::MarkFirst;
+    QTest::newRow("no tool") << Scene::ToolMode::None;
 }
 
-void tst_Scene::removeEndsTool_data() {
-    QTest::addColumn<int>("tool"); // 0 none, 1 line, 3 parallel, 6 mark
-
-    QTest::newRow("line tool") << 1;
-    QTest::newRow("parallel tool") << 3;
-    QTest::newRow("mark tool") << 6;
-    QTest::newRow("no tool") << 0;
-}
-
-void tst_Scene::removeEndsTool() {
-    QFETCH(int, tool);
+// A change of the construction during a tool (the mark tool adds section points as it runs) keeps the tool
+// and makes its places anew, so that new crossings can be picked.
+void tst_Scene::constructionChangeDuringTool() {
+    QFETCH(Scene::ToolMode, tool);
 
     EmptyScene e;
-    Scene& s = *e.Scene;
-    auto* point = s.add(std::make_unique<Point>(Vector3(100, 100, 0), &s, Point::kGiven));
-    s.add(std::make_unique<Point>(Vector3(200, 100, 0), &s, Point::kGiven));
-    Cube cube(&s, Vector3(300, 100, 0), 50);
-    if (tool == 1)
+    Scene& s = e.scene;
+    e.construction.appendGivenPoint({e.at({100, 100}), 0});
+    e.construction.appendGivenPoint({e.at({200, 100}), 0});
+    Cube cube(&e.construction, Vector3{300, 100, 0}, 50);
+    if (tool == Scene::ToolMode::LineFirst)
         s.beginLineTool();
-    else if (tool == 3)
+    else if (tool == Scene::ToolMode::ParallelStart)
         s.beginParallelTool();
-    else if (tool == 6)
+    else if (tool == Scene::ToolMode::MarkFirst)
         s.beginMarkTool(&cube);
-    QCOMPARE(s.toolMode, tool);
+    QCOMPARE(s.toolMode(), tool);
+    s.buildPlaces();
+    QCOMPARE(s.placeCount(), 2);
     e.pressAll();
     e.text.clear();
 
-    s.removeObject(point);
-    QCOMPARE(s.toolMode, 0);
-    QVERIFY(!s.placesValid);
+    // Two lines that cross at pixel (300, 300).
+    e.construction.addLine(lineThrough(e.at({300, 200}), e.at({300, 400})));
+    e.construction.addLine(lineThrough(e.at({200, 300}), e.at({400, 300})));
+    s.buildPlaces(); // as every click does first
+    QVERIFY(s.placesValid());
+    QCOMPARE(s.placeCount(), 3);
+    QVERIFY(qAbs(s.place(2).screen().x - 300) < 1e-9 && qAbs(s.place(2).screen().y - 300) < 1e-9);
+
+    QCOMPARE(s.toolMode(), tool);
     for (const FakeToggle& b : e.buttons) {
-        QCOMPARE(b.isDown, tool == 0);
-        QCOMPARE(b.setDownCalls, tool == 0 ? 0 : 1);
+        QVERIFY(b.on);
+        QCOMPARE(b.setOnCalls, 0);
     }
-    QCOMPARE(e.text.texts, tool == 0 ? QList<int>{} : QList<int>{0});
+    QVERIFY(e.text.texts.isEmpty());
 }
 
 void tst_Scene::redrawFillsWhite() {
     EmptyScene e;
-    Scene& s = *e.Scene;
-    // Paint both surfaces red, and leave a red pen on the back canvas.
-    for (Canvas* c : {s.backCanvas, &e.Picture.Canvas()}) {
-        c->setBrushSolid(Qt::red);
-        c->penColor = Qt::red;
-        c->rectangle(0, 0, 621, 469);
-    }
-    QCOMPARE(e.Picture.image().pixel(620, 468), qRgb(255, 0, 0));
-
+    Scene& s = e.scene;
+    // Red on the back buffer, with the red pen of the last point left on its canvas...
+    e.construction.addSectionSegment({e.at({100, 100}), e.at({500, 400})});
+    e.construction.appendSectionPoint({e.at({300, 200}), 0});
     s.redraw();
-    const QImage& image = e.Picture.image();
+    QVERIFY(countPixels(s.backBuffer(), kRed) > 0);
+    // ...and the whole visible picture painted red.
+    Canvas& c = e.picture.canvas();
+    c.setBrushSolid(Qt::red);
+    c.setPenColor(Qt::red);
+    c.rectangle(0, 0, 621, 469);
+    QCOMPARE(e.picture.image().pixel(620, 468), kRed);
+
+    e.construction = Construction{}; // nothing left to draw
+    s.redraw();
+    const QImage& image = e.picture.image();
     QCOMPARE(image.size(), QSize(621, 469));
-    int coloured = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            coloured += image.pixel(x, y) != kWhite;
-    QCOMPARE(coloured, 0);
+    QCOMPARE(countPixels(image, kWhite), 621 * 469);
+    QCOMPARE(countPixels(s.backBuffer(), kWhite), 621 * 469);
 }
 
 void tst_Scene::markerRounding_data() {
@@ -284,9 +340,9 @@ void tst_Scene::markerRounding_data() {
     QTest::addColumn<QPoint>("centre");
     QTest::addColumn<QPoint>("otherNeighbour");
 
-    QTest::newRow("halves down to even") << Vector2(100.5, 50.5) << QPoint(100, 50) << QPoint(101, 51);
-    QTest::newRow("halves up to even") << Vector2(101.5, 51.5) << QPoint(102, 52) << QPoint(101, 51);
-    QTest::newRow("nearest") << Vector2(100.4, 50.6) << QPoint(100, 51) << QPoint(101, 50);
+    QTest::newRow("halves down to even") << Vector2{100.5, 50.5} << QPoint(100, 50) << QPoint(101, 51);
+    QTest::newRow("halves up to even") << Vector2{101.5, 51.5} << QPoint(102, 52) << QPoint(101, 51);
+    QTest::newRow("nearest") << Vector2{100.4, 50.6} << QPoint(100, 51) << QPoint(101, 50);
 }
 
 // The marker at a fractional point must be, pixel for pixel, the marker at its rounded centre.
@@ -296,59 +352,87 @@ void tst_Scene::markerRounding() {
     QFETCH(QPoint, otherNeighbour);
 
     auto markerAt = [](Vector2 q) {
-        EmptyScene e;
-        e.Scene->drawMarker(q);
-        return e.Picture.image().copy();
+        Bitmap bitmap;
+        bitmap.setSize(621, 469);
+        drawMarker(bitmap.canvas(), q);
+        return bitmap.image().copy();
     };
 
-    EmptyScene e;
-    e.Scene->drawMarker(p);
-    const QImage actual = e.Picture.image().copy();
-    QCOMPARE(e.Picture.Canvas().penWidth, 1);
-    // Drawn over the visible picture only.
-    QCOMPARE(e.Scene->backBuffer->image.pixel(centre.x() + 10, centre.y() + 10), kWhite);
+    Bitmap bitmap;
+    bitmap.setSize(621, 469);
+    drawMarker(bitmap.canvas(), p);
+    const QImage actual = bitmap.image().copy();
+    QCOMPARE(bitmap.canvas().penWidth(), 1);
 
-    const QImage expected = markerAt(Vector2(centre.x(), centre.y()));
+    const QImage expected = markerAt(Vector2{double(centre.x()), double(centre.y())});
     QVERIFY(expected.pixel(centre.x() + 9, centre.y() + 9) == kLime); // on a stroke
     QVERIFY(expected.pixel(centre.x(), centre.y()) == kWhite);        // the circle is hollow
     QVERIFY(sameImage(actual, expected, "tovmar-marker"));
-    QVERIFY(actual != markerAt(Vector2(otherNeighbour.x(), otherNeighbour.y())));
+    QVERIFY(actual != markerAt(Vector2{double(otherNeighbour.x()), double(otherNeighbour.y())}));
+}
+
+// A picked place is marked over the visible picture only: the next redraw, from the back buffer, removes it.
+void tst_Scene::markerOnPictureOnly() {
+    EmptyScene e;
+    Scene& s = e.scene;
+    e.construction.appendGivenPoint({e.at({100, 100}), 0});
+    s.beginLineTool();
+    s.toolClick(100, 100);
+    QCOMPARE(s.toolMode(), Scene::ToolMode::LineSecond);
+
+    QCOMPARE(countPixels(s.backBuffer(), kLime), 0);
+    Bitmap expected;
+    expected.setSize(621, 469);
+    expected.canvas().draw(0, 0, s.backBuffer());
+    drawMarker(expected.canvas(), s.place(0).screen());
+    QVERIFY(countPixels(expected.image(), kLime) > 0);
+    QVERIFY(sameImage(e.picture.image(), expected.image(), "tovmar-picked-place"));
+    QCOMPARE(e.picture.canvas().penWidth(), 1);
+
+    s.redraw();
+    QCOMPARE(countPixels(e.picture.image(), kLime), 0);
 }
 
 void tst_Scene::buildIntersections() {
     EmptyScene e;
-    Scene& s = *e.Scene;
-    // Space (x, y, 0) is pixel (x, y). L1 and L2 are parallel; L3 crosses L1 at (10, 100) inside the picture
-    // and L2 at (-10, 300) outside it.
-    auto* p1 = s.add(std::make_unique<Point>(Vector3(50, 60, 0), &s, Point::kGiven));
-    auto* l1 = s.add(std::make_unique<Line>(Vector3(100, 100, 0), Vector3(200, 100, 0), &s));
-    auto* p2 = s.add(std::make_unique<Point>(Vector3(70, 80, 0), &s, Point::kSection));
-    s.add(std::make_unique<Line>(Vector3(100, 300, 0), Vector3(200, 300, 0), &s));
-    auto* l3 = s.add(std::make_unique<Line>(Vector3(10, 100, 0), Vector3(-10, 300, 0), &s));
-    QVERIFY(!s.placesValid);
+    Scene& s = e.scene;
+    // L1 and L2 are parallel; L3 crosses L1 at pixel (10, 100) inside the picture and L2 at (-10, 300)
+    // outside it.
+    const Vector3 p1 = e.at({50, 60});
+    const Vector3 p2 = e.at({70, 80});
+    e.construction.appendGivenPoint({p1, 0});
+    e.construction.appendSectionPoint({p2, 0});
+    e.construction.addLine(lineThrough(e.at({100, 100}), e.at({200, 100})));
+    e.construction.addLine(lineThrough(e.at({100, 300}), e.at({200, 300})));
+    e.construction.addLine(lineThrough(e.at({10, 100}), e.at({-10, 300})));
+    QVERIFY(!s.placesValid());
 
     s.buildPlaces();
-    QVERIFY(s.placesValid);
-    QCOMPARE(s.placeCount, 3);
-    auto* first = dynamic_cast<PointCrossing*>(s.places[0].get());
-    auto* second = dynamic_cast<PointCrossing*>(s.places[1].get());
+    QVERIFY(s.placesValid());
+    QCOMPARE(s.placeCount(), 3);
+    const auto* first = dynamic_cast<const PointCrossing*>(&s.place(0));
+    const auto* second = dynamic_cast<const PointCrossing*>(&s.place(1));
     QVERIFY(first && second);
-    QVERIFY(first->pos.x == p1->pos.x && first->pos.y == p1->pos.y);
-    QVERIFY(second->pos.x == p2->pos.x && second->pos.y == p2->pos.y);
-    const Crossing* crossing = s.places[2].get();
-    QVERIFY(crossing->line1 == l1);
-    QVERIFY(crossing->line2 == l3);
-    QVERIFY(qAbs(crossing->screen.x - 10) < 1e-9 && qAbs(crossing->screen.y - 100) < 1e-9);
+    QVERIFY(first->spacePoint() == p1);
+    QVERIFY(second->spacePoint() == p2);
+    const Crossing* crossing = &s.place(2);
+    QVERIFY(crossing->line1() == s.lineObject(0));
+    QVERIFY(crossing->line2() == s.lineObject(2));
+    QVERIFY(qAbs(crossing->screen().x - 10) < 1e-9 && qAbs(crossing->screen().y - 100) < 1e-9);
 
-    const std::vector<const Crossing*> before{s.places[0].get(), s.places[1].get(),
-                                                 crossing};
-    // A mark that a rebuilt list would not carry, even at reused addresses.
-    s.places[2]->inSpace = true;
+    const std::vector<const Crossing*> before{&s.place(0), &s.place(1), crossing};
+    // A mark that a rebuild would not carry, even at reused addresses: the first line projected in another
+    // view (a rebuild projects every line anew). The scene lends its objects read-only; the mark is written
+    // on purpose.
+    Projection elsewhere = s.projection();
+    elsewhere.origin = {0, 0};
+    const_cast<Line*>(s.lineObject(0))->project(elsewhere);
+    const Vector2 marked = s.lineObject(0)->screenA();
     s.buildPlaces();
-    QCOMPARE(s.placeCount, 3);
-    QVERIFY(s.places[2]->inSpace);
+    QCOMPARE(s.placeCount(), 3);
+    QVERIFY(s.lineObject(0)->screenA() == marked);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(s.places[i].get() == before[i]);
+        QVERIFY(&s.place(i) == before[size_t(i)]);
 }
 
 QTEST_MAIN(tst_Scene)

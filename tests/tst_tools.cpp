@@ -1,8 +1,6 @@
 // The construction tools as a state machine: picking, the line and parallel tools, switching and cancelling.
 #include "cube_fixture.h"
 
-#include "geometry/point.h"
-#include "geometry/line.h"
 #include "geometry/crossing.h"
 #include "platform/toggle.h"
 
@@ -10,61 +8,58 @@
 
 namespace {
 class FakeToggle : public Toggle {
-public:
-    bool down() const override { return isDown; }
-    void setDown(bool down) override { isDown = down; }
-    bool isDown = false;
+  public:
+    bool isOn() const override { return on; }
+    void setOn(bool value) override { on = value; }
+    bool on = false;
 };
 
-const QString kSecondNotInSpace = QStringLiteral(
-    "Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.");
-const QString kFirstNotInSpace = QStringLiteral(
-    "Jeden z priesečníkov (ten prvý) bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.");
+const QString kSecondNotInSpace = QStringLiteral("Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. "
+                                                 "Priamky, na ktorých bol, sa v priestore nepretínajú.");
+const QString kFirstNotInSpace = QStringLiteral("Jeden z priesečníkov (ten prvý) bol zadaný nesprávne. "
+                                                "Priamky, na ktorých bol, sa v priestore nepretínajú.");
 const QString kPlaceNotInSpace =
     QStringLiteral("Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.");
 
-// A scene with a simple view: space (x, y, 0) is pixel (x, y); z shifts the image right and down.
-struct FlatScene {
-    FlatScene() : Picture(621, 469) {
-        Scene = std::make_unique<Scene>(&Picture, std::vector<Toggle*>{&Line, &parallel, &mark}, &text);
-        Scene->axisX = {1, 0};
-        Scene->axisY = {0, 1};
-        Scene->axisZ = {0.5, 0.25};
-        Scene->origin = {0, 0};
+// A scene of a construction without the cube, in the default view, with three fake tool buttons. Objects are
+// placed by the pixel at which they are drawn; z moves them in depth without moving their image.
+struct ToolScene {
+    ToolScene() : scene(&picture, {&lineButton, &parallelButton, &markButton}, &text, &construction) {}
+    Vector3 at(Vector2 pixel, double z = 0) const { return spaceAt(scene.projection(), pixel, z); }
+    void addLine(Vector2 a, Vector2 b, double z = 0) {
+        construction.addLine({at(a, z), at(b, z), ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
     }
-    Line* addLine(Vector3 a, Vector3 b) { return Scene->add(std::make_unique<Line>(a, b, Scene.get())); }
-    Point* addPoint(Vector3 p) { return Scene->add(std::make_unique<Point>(p, Scene.get(), Point::kSection)); }
-    // The last line in the list (lines stand before segments and points).
-    Line* lastLine() const {
-        Line* last = nullptr;
-        for (int i = 0; i < Scene->objectCount; ++i)
-            if (auto* l = dynamic_cast<Line*>(Scene->objects[i].get()); l && !dynamic_cast<Segment*>(l))
-                last = l;
-        return last;
+    void addPoint(Vector3 p) { construction.appendSectionPoint({p, 0}); }
+    Vector3 addPointAt(Vector2 pixel) {
+        const Vector3 p = at(pixel);
+        addPoint(p);
+        return p;
     }
-    int lineCount() const {
-        int n = 0;
-        for (int i = 0; i < Scene->objectCount; ++i)
-            if (dynamic_cast<Line*>(Scene->objects[i].get()) && !dynamic_cast<Segment*>(Scene->objects[i].get()))
-                ++n;
-        return n;
-    }
+    int lineCount() const { return int(construction.lines().size()); }
+    const ConstructionLine& lastLine() const { return construction.lines().back(); }
 
-    MemoryPicture Picture;
+    MemoryPicture picture{621, 469};
     RecordingText text;
-    FakeToggle Line, parallel, mark;
-    std::unique_ptr<Scene> Scene;
+    FakeToggle lineButton, parallelButton, markButton;
+    Construction construction;
+    Scene scene;
 };
 
 bool sameDirection(Vector3 a, Vector3 b) {
     const Vector3 c = cross(a, b);
     return dot(c, c) < 1e-12 * dot(a, a) * dot(b, b);
 }
+
+bool near(Vector3 a, Vector3 b, double eps) {
+    return qAbs(a.x - b.x) < eps && qAbs(a.y - b.y) < eps && qAbs(a.z - b.z) < eps;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Vector3)
 
 class tst_Tools : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void pickRadius_data();
     void pickRadius();
     void pointWinsTieWithCrossing();
@@ -81,86 +76,114 @@ private slots:
     void cancelInStateZero();
 };
 
+// The space origin is drawn at pixel (310, 234) exactly, and (0, 1/8, 0) at (309, 233.625): clicks at whole
+// pixels reach them at exact distances.
 void tst_Tools::pickRadius_data() {
+    QTest::addColumn<Vector3>("point");
+    QTest::addColumn<QPoint>("click");
     QTest::addColumn<double>("distance");
     QTest::addColumn<bool>("picked");
-    QTest::newRow("14.9 px picks") << 14.9 << true;
-    QTest::newRow("15 px misses") << 15.0 << false;
+    QTest::newRow("14.996 px picks") << Vector3{0, 0.125, 0} << QPoint(295, 239) << std::sqrt(224.890625)
+                                     << true;
+    QTest::newRow("15 px misses") << Vector3{0, 0, 0} << QPoint(295, 234) << 15.0 << false;
+    QTest::newRow("15 px aslant misses") << Vector3{0, 0, 0} << QPoint(301, 222) << 15.0 << false;
 }
 
 void tst_Tools::pickRadius() {
+    QFETCH(Vector3, point);
+    QFETCH(QPoint, click);
     QFETCH(double, distance);
     QFETCH(bool, picked);
-    FlatScene s;
-    s.addPoint({100 + distance, 100, 0});
-    s.Scene->beginLineTool();
+    ToolScene s;
+    s.addPoint(point);
+    QCOMPARE(::distance(Vector2{double(click.x()), double(click.y())}, s.scene.toScreen(point)), distance);
+    s.scene.beginLineTool();
     s.text.clear();
-    s.Scene->toolClick(100, 100);
-    QCOMPARE(s.Scene->toolMode, picked ? 2 : 1);
+    s.scene.toolClick(click.x(), click.y());
+    QCOMPARE(s.scene.toolMode(), picked ? Scene::ToolMode::LineSecond : Scene::ToolMode::LineFirst);
     QCOMPARE(s.text.texts, picked ? QList<int>{3} : QList<int>{});
 }
 
+// A point and the crossing of two skew lines drawn at the same pixel: the point, listed first, is picked, so
+// the line is drawn through it and no message says that the place is not a point in space.
 void tst_Tools::pointWinsTieWithCrossing() {
-    FlatScene s;
-    s.addLine({300, 100, 0}, {300, 400, 0});
-    s.addLine({100, 250, 0}, {500, 250, 0});
-    s.addPoint({300, 250, 0});
-    s.Scene->beginLineTool();
-    QCOMPARE(s.Scene->placeCount, 2);
-    QCOMPARE(s.Scene->places[0]->screen.x, s.Scene->places[1]->screen.x);
-    QCOMPARE(s.Scene->places[0]->screen.y, s.Scene->places[1]->screen.y);
-    s.Scene->toolClick(300, 250);
-    QCOMPARE(s.Scene->toolMode, 2);
-    QVERIFY(dynamic_cast<PointCrossing*>(s.Scene->places[s.Scene->pickedPlace].get()));
+    ToolScene s;
+    // Drawn exactly at column 310 and at row 234 (images of (t, 3, 5) and (0, 5s, -3s)); in space they miss
+    // each other.
+    s.construction.addLine({{0, 3, 5}, {1, 3, 5}, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
+    s.construction.addLine({{0, 0, 0}, {0, 5, -3}, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
+    s.addPoint(Vector3{0, 0, 0});  // at (310, 234)
+    s.addPoint(Vector3{0, -4, 0}); // at (342, 246)
+    s.scene.beginLineTool();
+    QCOMPARE(s.scene.placeCount(), 3);
+    QVERIFY(dynamic_cast<const PointCrossing*>(&s.scene.place(0)));
+    QVERIFY(!dynamic_cast<const PointCrossing*>(&s.scene.place(2)));
+    QVERIFY(!s.scene.place(2).spacePoint());
+    QCOMPARE(s.scene.place(0).screen().x, 310.0);
+    QCOMPARE(s.scene.place(0).screen().y, 234.0);
+    QCOMPARE(s.scene.place(2).screen().x, s.scene.place(0).screen().x);
+    QCOMPARE(s.scene.place(2).screen().y, s.scene.place(0).screen().y);
+
+    s.scene.toolClick(310, 234);
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineSecond);
+    s.scene.toolClick(342, 246);
+    QVERIFY(s.text.messages.isEmpty());
+    QCOMPARE(s.lineCount(), 3);
+    QVERIFY(s.lastLine().b == (Vector3{0, 0, 0}));
 }
 
 void tst_Tools::lineThroughTwoPlaces() {
-    FlatScene s;
-    s.addPoint({100, 100, 0});
-    s.addPoint({200, 150, 0});
-    s.Scene->beginLineTool();
-    s.Scene->toolClick(101, 99);
-    s.Scene->toolClick(400, 400); // picks nothing: the tool keeps its first place
-    QCOMPARE(s.Scene->toolMode, 2);
+    ToolScene s;
+    const Vector3 first = s.addPointAt({100, 100});
+    const Vector3 second = s.addPointAt({200, 150});
+    s.scene.beginLineTool();
+    s.scene.toolClick(101, 99);
+    s.scene.toolClick(400, 400); // picks nothing: the tool keeps its first place
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineSecond);
     s.text.clear();
-    s.Scene->toolClick(199, 151);
+    s.scene.toolClick(199, 151);
     QCOMPARE(s.lineCount(), 1);
-    const Line* line = s.lastLine();
-    QCOMPARE(line->A.x, 200.0); // the second place is A
-    QCOMPARE(line->B.x, 100.0);
-    QCOMPARE(s.Scene->toolMode, 1);
+    const ConstructionLine& line = s.lastLine();
+    QVERIFY(line.a == second); // the second place is a
+    QVERIFY(line.b == first);
+    QCOMPARE(line.origin, ConstructionLine::Origin::ThroughTwoPlaces);
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineFirst);
     QCOMPARE(s.text.texts.last(), 2);
     QVERIFY(s.text.messages.isEmpty());
 }
 
 void tst_Tools::lineSamePlaceTwice() {
-    FlatScene s;
-    s.addPoint({100, 100, 0});
-    s.Scene->beginLineTool();
+    ToolScene s;
+    s.addPointAt({100, 100});
+    s.scene.beginLineTool();
     s.text.clear();
-    s.Scene->toolClick(100, 100);
-    s.Scene->toolClick(102, 101);
+    s.scene.toolClick(100, 100);
+    s.scene.toolClick(102, 101);
     QCOMPARE(s.lineCount(), 0);
-    QCOMPARE(s.Scene->toolMode, 1);
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineFirst);
     QCOMPARE(s.text.texts, (QList<int>{3, 2}));
     QVERIFY(s.text.messages.isEmpty());
 }
 
 void tst_Tools::lineNewCrossingsPickable() {
-    FlatScene s;
-    s.addLine({300, 50, 0}, {300, 400, 0});
-    s.addPoint({100, 200, 0});
-    s.addPoint({500, 200, 0});
-    s.Scene->beginLineTool();
-    s.Scene->toolClick(100, 200);
-    s.Scene->toolClick(500, 200);
+    ToolScene s;
+    s.addLine({300, 50}, {300, 400});
+    s.addPointAt({100, 200});
+    s.addPointAt({500, 200});
+    const Vector3 third = s.addPointAt({450, 350});
+    s.scene.beginLineTool();
+    s.scene.toolClick(100, 200);
+    s.scene.toolClick(500, 200);
     QCOMPARE(s.lineCount(), 2);
-    // The new horizontal line crosses the old vertical one at (300, 200): the very next click picks it.
-    s.Scene->toolClick(300, 200);
-    QCOMPARE(s.Scene->toolMode, 2);
-    const Crossing& place = *s.Scene->places[s.Scene->pickedPlace];
-    QVERIFY(!dynamic_cast<const PointCrossing*>(&place));
-    QVERIFY(qAbs(place.screen.x - 300) < 1e-9 && qAbs(place.screen.y - 200) < 1e-9);
+    // The new line crosses the old one at pixel (300, 200): the very next click picks the crossing, and the
+    // next line goes through it.
+    s.scene.toolClick(300, 200);
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineSecond);
+    s.scene.toolClick(450, 350);
+    QCOMPARE(s.lineCount(), 3);
+    QVERIFY(s.lastLine().a == third);
+    QVERIFY(near(s.lastLine().b, s.at({300, 200}), 1e-9));
+    QVERIFY(s.text.messages.isEmpty());
 }
 
 void tst_Tools::lineSkewCrossing_data() {
@@ -173,21 +196,21 @@ void tst_Tools::lineSkewCrossing_data() {
 void tst_Tools::lineSkewCrossing() {
     QFETCH(bool, crossingFirst);
     QFETCH(QString, message);
-    FlatScene s;
-    // In the picture they cross at (400, 201.25); in space one lies at z = 0, the other at z = 5.
-    s.addLine({400, 100, 0}, {400, 300, 0});
-    s.addLine({300, 200, 5}, {500, 200, 5});
-    s.addPoint({100, 100, 0});
-    s.Scene->beginLineTool();
+    ToolScene s;
+    // In the picture they cross at (400, 200); in space one lies at z = 0, the other at z = 5.
+    s.addLine({400, 100}, {400, 300});
+    s.addLine({300, 200}, {500, 200}, 5);
+    s.addPointAt({100, 100});
+    s.scene.beginLineTool();
     const QPoint crossing(400, 201);
     const QPoint point(100, 100);
     const QPoint first = crossingFirst ? crossing : point;
     const QPoint second = crossingFirst ? point : crossing;
-    s.Scene->toolClick(first.x(), first.y());
-    s.Scene->toolClick(second.x(), second.y());
+    s.scene.toolClick(first.x(), first.y());
+    s.scene.toolClick(second.x(), second.y());
     QCOMPARE(s.text.messages, QStringList{message});
     QCOMPARE(s.lineCount(), 2);
-    QCOMPARE(s.Scene->toolMode, 1);
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineFirst);
 }
 
 void tst_Tools::parallelBothOrders_data() {
@@ -198,80 +221,81 @@ void tst_Tools::parallelBothOrders_data() {
 
 void tst_Tools::parallelBothOrders() {
     QFETCH(bool, placeFirst);
-    FlatScene s;
-    Line* line = s.addLine({100, 300, 0}, {400, 400, 0});
-    s.addPoint({200, 100, 0});
-    s.Scene->beginParallelTool();
+    ToolScene s;
+    s.addLine({100, 300}, {400, 400});
+    const ConstructionLine line = s.lastLine();
+    const Vector3 point = s.addPointAt({200, 100});
+    s.scene.beginParallelTool();
     s.text.clear();
     if (placeFirst) {
-        s.Scene->toolClick(200, 100);
-        QCOMPARE(s.Scene->toolMode, 4);
-        s.Scene->toolClick(250, 350);
+        s.scene.toolClick(200, 100);
+        QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelWantLine);
+        s.scene.toolClick(250, 350);
     } else {
-        s.Scene->toolClick(250, 350); // near the line, away from every place: picks the line
-        QCOMPARE(s.Scene->toolMode, 5);
-        s.Scene->toolClick(200, 100);
+        s.scene.toolClick(250, 350); // near the line, away from every place: picks the line
+        QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelWantPlace);
+        s.scene.toolClick(200, 100);
     }
     QCOMPARE(s.text.texts, (QList<int>{placeFirst ? 5 : 6, 4, 4}));
     QCOMPARE(s.lineCount(), 2);
-    const Line* parallel = s.lastLine();
-    QVERIFY(parallel != line);
-    QCOMPARE(parallel->A.x, 200.0);
-    QCOMPARE(parallel->A.y, 100.0);
-    QVERIFY(sameDirection(parallel->B - parallel->A, line->B - line->A));
-    QCOMPARE(s.Scene->toolMode, 3);
+    const ConstructionLine& parallel = s.lastLine();
+    QVERIFY(parallel.a == point);
+    QVERIFY(sameDirection(parallel.b - parallel.a, line.b - line.a));
+    QCOMPARE(parallel.origin, ConstructionLine::Origin::Parallel);
+    QVERIFY(parallel.parallelTo == (LineReference{LineReference::Kind::ConstructionLine, 0}));
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
 }
 
 void tst_Tools::parallelPlaceOnLine() {
-    FlatScene s;
-    s.addLine({100, 300, 0}, {400, 300, 0});
-    s.addPoint({250, 300, 0});
-    s.Scene->beginParallelTool();
-    s.Scene->toolClick(250, 300); // the point
-    s.Scene->toolClick(350, 305); // the line
+    ToolScene s;
+    s.addLine({100, 300}, {400, 300});
+    s.addPointAt({250, 300});
+    s.scene.beginParallelTool();
+    s.scene.toolClick(250, 300); // the point
+    s.scene.toolClick(350, 305); // the line
     QCOMPARE(s.lineCount(), 1);
     QVERIFY(s.text.messages.isEmpty());
-    QCOMPARE(s.Scene->toolMode, 3);
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
 }
 
 void tst_Tools::parallelSkewPlace() {
-    FlatScene s;
-    s.addLine({400, 100, 0}, {400, 300, 0});
-    s.addLine({300, 200, 5}, {500, 200, 5});
-    s.Scene->beginParallelTool();
-    s.Scene->toolClick(400, 201);
-    QCOMPARE(s.Scene->toolMode, 4);
-    s.Scene->toolClick(400, 120);
+    ToolScene s;
+    s.addLine({400, 100}, {400, 300});
+    s.addLine({300, 200}, {500, 200}, 5);
+    s.scene.beginParallelTool();
+    s.scene.toolClick(400, 201);
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelWantLine);
+    s.scene.toolClick(400, 120);
     QCOMPARE(s.text.messages, QStringList{kPlaceNotInSpace});
     QCOMPARE(s.lineCount(), 2);
-    QCOMPARE(s.Scene->toolMode, 3);
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
 }
 
 void tst_Tools::switchingTools() {
-    FlatScene s;
-    s.addPoint({100, 100, 0});
-    s.Line.isDown = true;
-    s.Scene->beginLineTool();
-    s.Scene->toolClick(100, 100);
-    QCOMPARE(s.Scene->toolMode, 2);
+    ToolScene s;
+    s.addPointAt({100, 100});
+    s.lineButton.on = true;
+    s.scene.beginLineTool();
+    s.scene.toolClick(100, 100);
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineSecond);
     s.text.clear();
-    s.parallel.isDown = true; // the group pops the line button up itself
-    s.Line.isDown = false;
-    s.Scene->beginParallelTool();
-    QCOMPARE(s.Scene->toolMode, 3);
+    s.parallelButton.on = true; // the group pops the line button up itself
+    s.lineButton.on = false;
+    s.scene.beginParallelTool();
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
     QCOMPARE(s.text.texts, QList<int>{4}); // no base text in between
-    QVERIFY(s.parallel.isDown);
-    s.Scene->cancelTool(true);
+    QVERIFY(s.parallelButton.on);
+    s.scene.cancelTool(true);
     QCOMPARE(s.text.texts, (QList<int>{4, 0}));
-    QVERIFY(!s.parallel.isDown && !s.Line.isDown && !s.mark.isDown);
+    QVERIFY(!s.parallelButton.on && !s.lineButton.on && !s.markButton.on);
 }
 
 void tst_Tools::cancelInStateZero() {
-    FlatScene s;
-    s.Line.isDown = true; // not the scene's business while no tool is active
-    s.Scene->cancelTool(true);
+    ToolScene s;
+    s.lineButton.on = true; // not the scene's business while no tool is active
+    s.scene.cancelTool(true);
     QVERIFY(s.text.texts.isEmpty());
-    QVERIFY(s.Line.isDown);
+    QVERIFY(s.lineButton.on);
 }
 
 QTEST_MAIN(tst_Tools)

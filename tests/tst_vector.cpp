@@ -1,15 +1,9 @@
-// Checks the plane and space vector functions: operand order, handedness, distances and aliasing.
+// Checks the plane and space vector operations: operand order, handedness, distances and aliasing.
 #include "geometry/vector.h"
 
 #include <QtTest>
 
-// The inputs are small integers, so every result here is exact.
-bool operator==(Vector2 a, Vector2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-bool operator==(Vector3 a, Vector3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
+// The inputs are small integers, so every result here is exact and compared with the vectors' own ==.
 char* toString(const Vector2& v) {
     return QTest::toString(QStringLiteral("(%1, %2)").arg(v.x).arg(v.y));
 }
@@ -36,9 +30,9 @@ void tst_Vector::plane_data() {
     QTest::addColumn<Vector2>("a");
     QTest::addColumn<Vector2>("b");
     QTest::addColumn<Vector2>("difference"); // a - b
-    QTest::addColumn<double>("cross");
-    QTest::addColumn<double>("dot");
-    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("expectedCross");
+    QTest::addColumn<double>("expectedDot");
+    QTest::addColumn<double>("expectedDistance");
 
     QTest::newRow("3-4-5") << Vector2{0, 0} << Vector2{3, 4} << Vector2{-3, -4} << 0.0 << 0.0 << 5.0;
     QTest::newRow("b counter-clockwise of a, y up")
@@ -49,28 +43,28 @@ void tst_Vector::plane_data() {
                              << std::sqrt(85.0);
     QTest::newRow("parallel") << Vector2{2, 4} << Vector2{1, 2} << Vector2{1, 2} << 0.0 << 10.0
                               << std::sqrt(5.0);
-    QTest::newRow("same point") << Vector2{-6, 8} << Vector2{-6, 8} << Vector2{0, 0} << 0.0 << 100.0
-                                << 0.0;
+    QTest::newRow("same point") << Vector2{-6, 8} << Vector2{-6, 8} << Vector2{0, 0} << 0.0 << 100.0 << 0.0;
 }
 
 void tst_Vector::plane() {
     QFETCH(Vector2, a);
     QFETCH(Vector2, b);
     QFETCH(Vector2, difference);
-    QFETCH(double, cross);
-    QFETCH(double, dot);
-    QFETCH(double, distance);
+    QFETCH(double, expectedCross);
+    QFETCH(double, expectedDot);
+    QFETCH(double, expectedDistance);
 
     QCOMPARE(a - b, difference);
-    QCOMPARE(a - b, ((b - a)) * -1);
+    QCOMPARE(a - b, (b - a) * -1);
     QCOMPARE(b + difference, a);
-    QCOMPARE(Vector2(a.x, a.y), a);
-    QVERIFY(cross(a, b) == cross);
-    QVERIFY(cross(b, a) == -cross);
+    // Brace initialisation takes the coordinates in the order x, y, as the code everywhere writes them.
+    QCOMPARE((Vector2{a.x, a.y}), a);
+    QVERIFY(cross(a, b) == expectedCross);
+    QVERIFY(cross(b, a) == -expectedCross);
     QVERIFY(cross(a, a) == 0);
-    QVERIFY(dot(a, b) == dot);
-    QVERIFY(distance(a, b) == distance);
-    QVERIFY(distance(b, a) == distance);
+    QVERIFY(dot(a, b) == expectedDot);
+    QVERIFY(distance(a, b) == expectedDistance);
+    QVERIFY(distance(b, a) == expectedDistance);
 }
 
 void tst_Vector::cross3_data() {
@@ -102,33 +96,32 @@ void tst_Vector::space_data() {
     QTest::addColumn<Vector3>("a");
     QTest::addColumn<Vector3>("b");
     QTest::addColumn<Vector3>("difference"); // a - b
-    QTest::addColumn<double>("dot");
-    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("expectedDot");
+    QTest::addColumn<double>("expectedDistance");
 
     QTest::newRow("2-3-6-7") << Vector3{3, 5, 9} << Vector3{1, 2, 3} << Vector3{2, 3, 6} << 40.0 << 7.0;
-    QTest::newRow("negative") << Vector3{-1, 0, 2} << Vector3{1, 4, 6} << Vector3{-2, -4, -4} << 11.0
-                              << 6.0;
-    QTest::newRow("same point") << Vector3{10, -10, 10} << Vector3{10, -10, 10} << Vector3{0, 0, 0}
-                                << 300.0 << 0.0;
+    QTest::newRow("negative") << Vector3{-1, 0, 2} << Vector3{1, 4, 6} << Vector3{-2, -4, -4} << 11.0 << 6.0;
+    QTest::newRow("same point") << Vector3{10, -10, 10} << Vector3{10, -10, 10} << Vector3{0, 0, 0} << 300.0
+                                << 0.0;
 }
 
 void tst_Vector::space() {
     QFETCH(Vector3, a);
     QFETCH(Vector3, b);
     QFETCH(Vector3, difference);
-    QFETCH(double, dot);
-    QFETCH(double, distance);
+    QFETCH(double, expectedDot);
+    QFETCH(double, expectedDistance);
 
     QCOMPARE(a - b, difference);
-    QCOMPARE(a - b, ((b - a)) * -1);
+    QCOMPARE(a - b, (b - a) * -1);
     QCOMPARE(b + difference, a);
-    QCOMPARE(Vector3(a.x, a.y, a.z), a);
-    QVERIFY(dot(a, b) == dot);
-    QVERIFY(distance(a, b) == distance);
-    QVERIFY(distance(b, a) == distance);
+    QCOMPARE((Vector3{a.x, a.y, a.z}), a);
+    QVERIFY(dot(a, b) == expectedDot);
+    QVERIFY(distance(a, b) == expectedDistance);
+    QVERIFY(distance(b, a) == expectedDistance);
 }
 
-// Operands are values: writing the result over an operand must not disturb the computation.
+// Operands are values: assigning the result to an operand must not disturb the computation.
 void tst_Vector::resultIntoOperand() {
     const Vector3 a0{1, 2, 3};
     const Vector3 b0{4, 5, 6};
@@ -150,7 +143,7 @@ void tst_Vector::resultIntoOperand() {
     QCOMPARE(a, (Vector3{0, 0, 0}));
 
     Vector2 p{3, -2};
-    p = (Vector2(5, 7)) - p;
+    p = Vector2{5, 7} - p;
     QCOMPARE(p, (Vector2{2, 9}));
     p = p * 0.5;
     QCOMPARE(p, (Vector2{1, 4.5}));

@@ -1,6 +1,7 @@
 // Checks the view: projection of the default view, rotation, zoom limits, shift, resize, and that changes end
 // tools.
 #include "cube_fixture.h"
+#include "geometry/projection.h"
 #include "platform/toggle.h"
 
 #include <QTimer>
@@ -11,27 +12,35 @@ namespace {
 
 constexpr double kEps = 1e-9;
 
+// One turn of a held rotation button.
+constexpr double kRotationStep = qDegreesToRadians(4.0);
+
 class FakeToggle : public Toggle {
   public:
-    bool down() const override { return isDown; }
-    void setDown(bool down) override { isDown = down; }
-    bool isDown = false;
+    bool isOn() const override { return on; }
+    void setOn(bool value) override { on = value; }
+    bool on = false;
 };
 
 // The default cube in a scene with three fake tool buttons.
 struct ViewScene {
-    explicit ViewScene(int width = 621, int height = 469) : Picture(width, height) {
-        Scene = std::make_unique<Scene>(
-            &Picture, std::vector<Toggle*>{&buttons[0], &buttons[1], &buttons[2]}, &text);
-        Cube = std::make_unique<Cube>(Scene.get(), Vector3(-10, -10, -10), 20);
-        Picture.Canvas().onChange = [this] { ++changes; };
+    explicit ViewScene(int width = 621, int height = 469) : picture(width, height) {
+        scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{&buttons[0], &buttons[1], &buttons[2]},
+                                        &text, &construction);
+        cube = std::make_unique<Cube>(&construction, Vector3{-10, -10, -10}, 20);
+        scene->setEdges(cube->edgeEnds());
+        picture.canvas().setChangeHandler([this] { ++changes; });
     }
-    std::array<Vector2, 3> axes() const { return {Scene->axisX, Scene->axisY, Scene->axisZ}; }
-    MemoryPicture Picture;
+    std::array<Vector2, 3> axes() const {
+        const Projection& view = scene->projection();
+        return {view.axisX, view.axisY, view.axisZ};
+    }
+    MemoryPicture picture;
     FakeToggle buttons[3];
     RecordingText text;
-    std::unique_ptr<Scene> Scene;
-    std::unique_ptr<Cube> Cube;
+    Construction construction;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<Cube> cube;
     int changes = 0; // drawing operations on the visible picture
 };
 
@@ -45,7 +54,7 @@ QByteArray show(Vector2 v) {
 
 const std::array<Vector2, 3> kDefaultAxes{Vector2{0, 7.28286}, Vector2{-8, -3}, Vector2{4.8, -5}};
 
-enum class ViewChange { RotationTick, ZoomStep, ZoomTick, Pan, Reset, Centre, Resize };
+enum class ViewChange { Rotation, ZoomStep, Zoom, Pan, Reset, Centre, Resize };
 
 } // namespace
 
@@ -77,10 +86,10 @@ void tst_View::defaultProjection_data() {
     QTest::addColumn<Vector3>("p");
     QTest::addColumn<Vector2>("pixel");
 
-    QTest::newRow("origin") << Vector3(0, 0, 0) << Vector2(310, 234);
-    QTest::newRow("unit x") << Vector3(1, 0, 0) << Vector2(310, 241.28286);
-    QTest::newRow("corner (-10,-10,-10)") << Vector3(-10, -10, -10) << Vector2(342, 241.1714);
-    QTest::newRow("corner (10,10,10)") << Vector3(10, 10, 10) << Vector2(278, 226.8286);
+    QTest::newRow("origin") << Vector3{0, 0, 0} << Vector2{310, 234};
+    QTest::newRow("unit x") << Vector3{1, 0, 0} << Vector2{310, 241.28286};
+    QTest::newRow("corner (-10,-10,-10)") << Vector3{-10, -10, -10} << Vector2{342, 241.1714};
+    QTest::newRow("corner (10,10,10)") << Vector3{10, 10, 10} << Vector2{278, 226.8286};
 }
 
 void tst_View::defaultProjection() {
@@ -88,7 +97,7 @@ void tst_View::defaultProjection() {
     QFETCH(Vector2, pixel);
 
     ViewScene v;
-    const Vector2 actual = v.Scene->toScreen(p);
+    const Vector2 actual = v.scene->toScreen(p);
     QVERIFY2(near(actual, pixel), show(actual));
 }
 
@@ -112,37 +121,41 @@ void tst_View::rotation() {
     ViewScene v;
     const auto before = v.axes();
     v.changes = 0;
-    v.Scene->startRotation(axis, +1);
+    v.scene->startRotation(axis, +1);
+    QVERIFY(v.scene->isAnimating());
     QVERIFY(v.changes > 0); // the first step comes with the press
-    v.Scene->stopRotation();
-    QCOMPARE(v.Scene->rotationDir, 0);
-    QVERIFY(!v.Scene->timer);
+    v.scene->stopRotation();
+    QVERIFY(!v.scene->isAnimating());
 
-    const double c = std::cos(v.Scene->rotationStep), s = std::sin(v.Scene->rotationStep);
+    const double c = std::cos(kRotationStep), s = std::sin(kRotationStep);
     const auto turned = v.axes();
     QVERIFY(near(turned[axis], before[axis]));
-    QVERIFY2(near(turned[from], ((before[from] * c)) + ((before[to] * s))), show(turned[from]));
-    QVERIFY2(near(turned[to], ((before[to] * c)) - ((before[from] * s))), show(turned[to]));
+    QVERIFY2(near(turned[from], before[from] * c + before[to] * s), show(turned[from]));
+    QVERIFY2(near(turned[to], before[to] * c - before[from] * s), show(turned[to]));
+    // The release forgets the direction: a late tick turns nothing.
+    v.scene->rotationTick();
+    for (int k = 0; k < 3; ++k)
+        QVERIFY2(near(v.axes()[k], turned[k]), show(v.axes()[k]));
 
-    v.Scene->startRotation(axis, -1);
-    v.Scene->stopRotation();
+    v.scene->startRotation(axis, -1);
+    v.scene->stopRotation();
     const auto back = v.axes();
     for (int k = 0; k < 3; ++k)
         QVERIFY2(near(back[k], before[k]), show(back[k]));
-    QCOMPARE(v.Scene->zoomLevel, 0);
+    QCOMPARE(v.scene->zoomLevel(), 0);
 }
 
 void tst_View::fullTurn() {
     QFETCH(int, axis);
 
     ViewScene v;
-    v.Scene->startRotation(axis, -1);
+    v.scene->startRotation(axis, -1);
     for (int tick = 1; tick < 45; ++tick)
-        v.Scene->RotationTick();
+        v.scene->rotationTick();
     const auto half = v.axes();
     for (int tick = 45; tick < 90; ++tick)
-        v.Scene->RotationTick();
-    v.Scene->stopRotation();
+        v.scene->rotationTick();
+    v.scene->stopRotation();
 
     // Half a turn reverses the two turning axes; the whole turn gives all three back.
     const auto full = v.axes();
@@ -154,40 +167,47 @@ void tst_View::fullTurn() {
 
 void tst_View::zoomLimits() {
     ViewScene v;
-    Scene& s = *v.Scene;
+    Scene& s = *v.scene;
     s.startZoom(+1);
     int steps = 1;
     for (int tick = 0; tick < 15; ++tick) {
-        const int level = s.zoomLevel;
-        s.ZoomTick();
-        steps += s.zoomLevel != level;
+        const int level = s.zoomLevel();
+        s.zoomTick();
+        steps += s.zoomLevel() != level;
         // Only a tick that stepped enables the timer again.
-        QCOMPARE(s.timer->isActive(), s.zoomLevel != level);
+        QCOMPARE(s.isAnimating(), s.zoomLevel() != level);
     }
     QCOMPARE(steps, 10);
-    QCOMPARE(s.zoomLevel, 10);
+    QCOMPARE(s.zoomLevel(), 10);
     for (int k = 0; k < 3; ++k)
-        QVERIFY(near(v.axes()[k], kDefaultAxes[k] * (std::pow(1.1, 10))));
+        QVERIFY(near(v.axes()[k], kDefaultAxes[k] * std::pow(1.1, 10)));
     QVERIFY(qAbs(std::pow(1.1, 10) - 2.5937) < 1e-4);
     s.stopZoom();
-    QVERIFY(!s.timer);
-    QCOMPARE(s.zoomDir, 0);
+    QVERIFY(!s.isAnimating());
+    // The release forgets the direction: below the limit, a late tick zooms nothing.
+    s.zoomStep(-1);
+    const auto below = v.axes();
+    s.zoomTick();
+    QCOMPARE(s.zoomLevel(), 9);
+    for (int k = 0; k < 3; ++k)
+        QVERIFY(near(v.axes()[k], below[k]));
+    s.zoomStep(+1);
 
     s.startZoom(-1);
     steps = 1;
     for (int tick = 0; tick < 25; ++tick) {
-        const int level = s.zoomLevel;
-        s.ZoomTick();
-        steps += s.zoomLevel != level;
+        const int level = s.zoomLevel();
+        s.zoomTick();
+        steps += s.zoomLevel() != level;
     }
     s.stopZoom();
     QCOMPARE(steps, 20);
-    QCOMPARE(s.zoomLevel, -10);
+    QCOMPARE(s.zoomLevel(), -10);
     for (int k = 0; k < 3; ++k)
-        QVERIFY(near(v.axes()[k], kDefaultAxes[k] * (std::pow(1.1, -10))));
+        QVERIFY(near(v.axes()[k], kDefaultAxes[k] * std::pow(1.1, -10)));
 
     s.resetAxes();
-    QCOMPARE(s.zoomLevel, 0);
+    QCOMPARE(s.zoomLevel(), 0);
 }
 
 void tst_View::zoomAtLimit_data() {
@@ -201,29 +221,29 @@ void tst_View::zoomAtLimit() {
     QFETCH(int, direction);
 
     ViewScene v;
-    Scene& s = *v.Scene;
+    Scene& s = *v.scene;
     for (int k = 0; k < 10; ++k)
-        s.ZoomStep(direction);
-    QCOMPARE(s.zoomLevel, 10 * direction);
+        s.zoomStep(direction);
+    QCOMPARE(s.zoomLevel(), 10 * direction);
     const auto axes = v.axes();
     s.beginLineTool();
-    QCOMPARE(s.toolMode, 1);
-    v.buttons[0].isDown = true;
+    QCOMPARE(s.toolMode(), Scene::ToolMode::LineFirst);
+    v.buttons[0].on = true;
     v.text.clear();
     v.changes = 0;
 
     s.startZoom(direction);
-    s.ZoomTick();
-    QVERIFY(!s.timer->isActive());
+    s.zoomTick();
+    QVERIFY(!s.isAnimating());
     s.stopZoom();
     QCOMPARE(v.changes, 0);
-    QCOMPARE(s.toolMode, 1);
-    QVERIFY(s.placesValid);
-    QVERIFY(v.buttons[0].isDown);
+    QCOMPARE(s.toolMode(), Scene::ToolMode::LineFirst);
+    QVERIFY(s.placesValid());
+    QVERIFY(v.buttons[0].on);
     QVERIFY(v.text.texts.isEmpty());
-    QCOMPARE(s.zoomLevel, 10 * direction);
+    QCOMPARE(s.zoomLevel(), 10 * direction);
     for (int k = 0; k < 3; ++k)
-        QVERIFY(v.axes()[k].x == axes[k].x && v.axes()[k].y == axes[k].y);
+        QVERIFY(v.axes()[k] == axes[k]);
 }
 
 void tst_View::panToCentre_data() {
@@ -232,10 +252,10 @@ void tst_View::panToCentre_data() {
     QTest::addColumn<QPoint>("click");
     QTest::addColumn<Vector2>("origin");
 
-    QTest::newRow("even MaxX and MaxY") << 621 << 469 << QPoint(310, 234) << Vector2(310, 234);
-    QTest::newRow("odd MaxX") << 622 << 469 << QPoint(310, 234) << Vector2(310.5, 234);
-    QTest::newRow("odd MaxY") << 621 << 470 << QPoint(310, 234) << Vector2(310, 234.5);
-    QTest::newRow("off centre") << 621 << 469 << QPoint(300, 250) << Vector2(320, 218);
+    QTest::newRow("even maxX and maxY") << 621 << 469 << QPoint(310, 234) << Vector2{310, 234};
+    QTest::newRow("odd maxX") << 622 << 469 << QPoint(310, 234) << Vector2{310.5, 234};
+    QTest::newRow("odd maxY") << 621 << 470 << QPoint(310, 234) << Vector2{310, 234.5};
+    QTest::newRow("off centre") << 621 << 469 << QPoint(300, 250) << Vector2{320, 218};
 }
 
 void tst_View::panToCentre() {
@@ -245,17 +265,17 @@ void tst_View::panToCentre() {
     QFETCH(Vector2, origin);
 
     ViewScene v(width, height);
-    QVERIFY(v.Scene->origin.x == 310 && v.Scene->origin.y == 234); // integer halves, truncated
+    QVERIFY(v.scene->projection().origin == (Vector2{310, 234})); // integer halves, truncated
     const Vector3 clicked{1.5, -2, 3};
-    const Vector2 before = v.Scene->toScreen(clicked);
+    const Vector2 before = v.scene->toScreen(clicked);
     v.changes = 0;
 
-    v.Scene->panTo(click.x(), click.y());
-    QVERIFY2(v.Scene->origin.x == origin.x && v.Scene->origin.y == origin.y, show(v.Scene->origin));
+    v.scene->panTo(click.x(), click.y());
+    QVERIFY2(v.scene->projection().origin == origin, show(v.scene->projection().origin));
     QVERIFY(v.changes > 0);
     // Shifting moves every point alike.
-    const Vector2 after = v.Scene->toScreen(clicked);
-    QVERIFY(near(after - before, origin - (Vector2(310, 234))));
+    const Vector2 after = v.scene->toScreen(clicked);
+    QVERIFY(near(after - before, origin - Vector2{310, 234}));
 }
 
 void tst_View::resize_data() {
@@ -263,10 +283,10 @@ void tst_View::resize_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<Vector2>("shift");
 
-    QTest::newRow("wider by 100") << 721 << 469 << Vector2(50, 0);
-    QTest::newRow("wider by 1") << 622 << 469 << Vector2(0.5, 0);
-    QTest::newRow("narrower by 1") << 620 << 469 << Vector2(-0.5, 0);
-    QTest::newRow("taller by 3, narrower by 20") << 601 << 472 << Vector2(-10, 1.5);
+    QTest::newRow("wider by 100") << 721 << 469 << Vector2{50, 0};
+    QTest::newRow("wider by 1") << 622 << 469 << Vector2{0.5, 0};
+    QTest::newRow("narrower by 1") << 620 << 469 << Vector2{-0.5, 0};
+    QTest::newRow("taller by 3, narrower by 20") << 601 << 472 << Vector2{-10, 1.5};
 }
 
 void tst_View::resize() {
@@ -275,28 +295,28 @@ void tst_View::resize() {
     QFETCH(Vector2, shift);
 
     ViewScene v;
-    const Vector2 before = v.Scene->origin;
-    v.Picture.setControlSize(width, height);
+    const Vector2 before = v.scene->projection().origin;
+    v.picture.setControlSize(width, height);
     v.changes = 0;
-    v.Scene->resizeView();
+    v.scene->resizeView();
 
-    QCOMPARE(v.Scene->maxX, width - 1);
-    QCOMPARE(v.Scene->maxY, height - 1);
-    QCOMPARE(v.Picture.image().size(), QSize(width, height));
-    QCOMPARE(v.Scene->backBuffer->image.size(), QSize(width, height));
-    const Vector2 moved = v.Scene->origin - before;
-    QVERIFY2(moved.x == shift.x && moved.y == shift.y, show(moved));
+    QCOMPARE(v.scene->projection().maxX, width - 1);
+    QCOMPARE(v.scene->projection().maxY, height - 1);
+    QCOMPARE(v.picture.image().size(), QSize(width, height));
+    QCOMPARE(v.scene->backBuffer().size(), QSize(width, height));
+    const Vector2 moved = v.scene->projection().origin - before;
+    QVERIFY2(moved == shift, show(moved));
     QVERIFY(v.changes > 0);
     // The new picture is drawn whole: its bottom-right pixel is background, not left over.
-    QCOMPARE(v.Picture.image().pixel(width - 1, height - 1), qRgb(255, 255, 255));
+    QCOMPARE(v.picture.image().pixel(width - 1, height - 1), qRgb(255, 255, 255));
 }
 
 void tst_View::changeEndsLineTool_data() {
     QTest::addColumn<ViewChange>("change");
 
-    QTest::newRow("rotation tick") << ViewChange::RotationTick;
+    QTest::newRow("rotation") << ViewChange::Rotation;
     QTest::newRow("zoom step") << ViewChange::ZoomStep;
-    QTest::newRow("zoom tick") << ViewChange::ZoomTick;
+    QTest::newRow("zoom") << ViewChange::Zoom;
     QTest::newRow("shift") << ViewChange::Pan;
     QTest::newRow("reset") << ViewChange::Reset;
     QTest::newRow("centre") << ViewChange::Centre;
@@ -307,26 +327,25 @@ void tst_View::changeEndsLineTool() {
     QFETCH(ViewChange, change);
 
     ViewScene v;
-    Scene& s = *v.Scene;
-    v.buttons[0].isDown = true;
+    Scene& s = *v.scene;
+    v.buttons[0].on = true;
     s.beginLineTool();
-    const Vector2 corner = s.toScreen(Vector3(10, 10, 10));
+    const Vector2 corner = s.toScreen(Vector3{10, 10, 10});
     s.toolClick(std::lround(corner.x), std::lround(corner.y));
-    QCOMPARE(s.toolMode, 2);
+    QCOMPARE(s.toolMode(), Scene::ToolMode::LineSecond);
     v.text.clear();
 
     switch (change) {
-    case ViewChange::RotationTick:
-        s.rotationAxis = 1;
-        s.rotationDir = 1;
-        s.RotationTick();
+    case ViewChange::Rotation: // the press turns by one tick at once
+        s.startRotation(1, 1);
+        s.stopRotation();
         break;
     case ViewChange::ZoomStep:
-        s.ZoomStep(-1);
+        s.zoomStep(-1);
         break;
-    case ViewChange::ZoomTick:
-        s.zoomDir = 1;
-        s.ZoomTick();
+    case ViewChange::Zoom: // the press zooms by one tick at once
+        s.startZoom(1);
+        s.stopZoom();
         break;
     case ViewChange::Pan:
         s.panTo(100, 200);
@@ -338,14 +357,14 @@ void tst_View::changeEndsLineTool() {
         s.centerOrigin();
         break;
     case ViewChange::Resize:
-        v.Picture.setControlSize(700, 500);
+        v.picture.setControlSize(700, 500);
         s.resizeView();
         break;
     }
-    QCOMPARE(s.toolMode, 0);
-    QVERIFY(!s.placesValid);
+    QCOMPARE(s.toolMode(), Scene::ToolMode::None);
+    QVERIFY(!s.placesValid());
     for (const FakeToggle& b : v.buttons)
-        QVERIFY(!b.isDown);
+        QVERIFY(!b.on);
     QCOMPARE(v.text.texts, QList<int>{0});
 }
 

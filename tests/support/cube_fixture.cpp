@@ -32,3 +32,10 @@ bool CubeFixture::clickAt(Vector3 p) {
     const Vector2 s = scene->toScreen(p);
     return cube->placePoint({double(std::lround(s.x)), double(std::lround(s.y))}, scene->projection());
 }
+
+Vector3 spaceAt(const Projection& view, Vector2 pixel, double z) {
+    // pixel = origin + x axisX + y axisY + z axisZ, solved for x and y.
+    const Vector2 q = pixel - view.origin - view.axisZ * z;
+    const double det = cross(view.axisX, view.axisY);
+    return {cross(q, view.axisY) / det, cross(view.axisX, q) / det, z};
+}

@@ -53,3 +53,6 @@ public:
     std::unique_ptr<Cube> cube;
     int disableCount = 0; // calls of the completion handler (the main window disables the tools)
 };
+
+// The space point at depth z that a view draws at the given pixel: for placing objects where a test clicks.
+Vector3 spaceAt(const Projection& view, Vector2 pixel, double z = 0);
