@@ -42,7 +42,7 @@ package: build
 	@ls $(BUILD)/tovmar_*.deb
 
 bench: build
-	cd $(BUILD)/bin && QT_QPA_PLATFORM=offscreen ./tovmar-bench
+	cd $(BUILD)/bin && QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/1600x1200.json ./tovmar-bench
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -64,7 +64,10 @@ public:
 
     // Places: the scene's points first, then the crossings of drawn lines. Built when a tool needs them.
     void buildPlaces();
-    bool placesValid() const { return m_placesValid; }
+    bool placesValid() const {
+        syncObjects();
+        return m_placesValid;
+    }
     int placeCount() const { return int(m_places.size()); }
     const Crossing& place(int i) const { return *m_places[size_t(i)]; }
 
