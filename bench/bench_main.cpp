@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     registerStartupBenchmarks(); // first, while the process is still cold
     registerSceneBenchmarks();
     registerSolveBenchmarks();
+    registerHistoryBenchmarks();
 
     // Medians of five runs by default; arguments given on the command line come later and win.
     std::vector<std::string> defaults = {

@@ -80,3 +80,4 @@ extern double applicationStartSeconds;
 void registerSceneBenchmarks();
 void registerSolveBenchmarks();
 void registerStartupBenchmarks();
+void registerHistoryBenchmarks();

@@ -3,6 +3,10 @@
 
 #include "app/button_pictures.h"
 #include "app/client_area.h"
+#include "app/view_keys.h"
+#include "instructions/instruction_window.h"
+#include "scene/scene.h"
+#include "app/picture_export.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
 #include "platform/tool_toggle_button.h"
@@ -27,7 +31,6 @@ HoldButton* rotateButton(QWidget* parent, const char* axis, PictureKind picture)
     b->setIcon(buttonPicture(picture));
     b->setIconSize(buttonPictureSize(picture));
     b->setLayoutDirection(Qt::RightToLeft); // the picture stands right of the axis letter
-    b->setToolTip(QStringLiteral("Otočiť obrázok"));
     return b;
 }
 
@@ -51,6 +54,12 @@ void setupPanelButton(QToolButton* b, const QString& caption, const QString& hin
     b->setFont(font);
 }
 
+// The key clicks the button (only while it is enabled, as a click would) and is named in its hint.
+void setKey(QAbstractButton* b, const QKeySequence& key) {
+    b->setShortcut(key);
+    b->setToolTip(QStringLiteral("%1 (%2)").arg(b->toolTip(), key.toString(QKeySequence::NativeText)));
+}
+
 template <typename Control> Control* named(Control* control, const char* name) {
     control->setObjectName(QLatin1String(name));
     return control;
@@ -65,8 +74,21 @@ void MainWindow::createControls() {
     m_picture = named(new PictureWidget(m_client), "picture");
     m_picture->setMousePressHandler([this](Qt::MouseButton b, int x, int y) { pictureClicked(b, x, y); });
     m_picture->setResizeHandler([this] { pictureResized(); });
+    // The wheel zooms by the zoom buttons' steps and limits; the middle button's drag turns the view.
+    m_picture->setWheelHandler([this](int notches) {
+        for (int i = 0; m_scene && i < std::abs(notches); ++i)
+            m_scene->zoomWithinLimit(notches > 0 ? 1 : -1);
+    });
+    m_picture->setMiddleDragHandler([this](int dx, int dy) {
+        if (m_scene)
+            m_scene->dragTurn(dx, dy);
+    });
 
     constexpr const char* kAxes[3] = {"x", "y", "z"};
+    // The keys that hold each rotate button (see createKeys) and how the hint names them.
+    const QString kRotateKeys[3][2] = {{QStringLiteral("↑"), QStringLiteral("↓")},
+                                       {QStringLiteral("PgUp"), QStringLiteral("PgDn")},
+                                       {QStringLiteral("←"), QStringLiteral("→")}};
     constexpr const char* kRotateNames[3][2] = {
         {"rotateXAnticlockwiseButton", "rotateXClockwiseButton"},
         {"rotateYAnticlockwiseButton", "rotateYClockwiseButton"},
@@ -79,20 +101,25 @@ void MainWindow::createControls() {
                                                          : PictureKind::RotateClockwise),
                                   kRotateNames[axis][turn]);
             const int direction = turn == 0 ? 1 : -1;
+            b->setToolTip(QStringLiteral("Otočiť okolo osi %1 %2 (%3)")
+                              .arg(QLatin1String(kAxes[axis]),
+                                   turn == 0 ? QStringLiteral("proti smeru hodinových ručičiek")
+                                             : QStringLiteral("v smere hodinových ručičiek"),
+                                   kRotateKeys[axis][turn]));
             b->setHoldHandlers([this, axis, direction] { startRotation(axis, direction); },
                                [this] { stopRotation(); });
             m_rotateButtons[axis][turn] = b;
         }
 
     m_zoomInButton =
-        named(zoomButton(m_client, QStringLiteral("Zväčšiť obrázok"), PictureKind::ZoomIn), "zoomInButton");
+        named(zoomButton(m_client, QStringLiteral("Zväčšiť obrázok (+)"), PictureKind::ZoomIn), "zoomInButton");
     m_zoomOutButton =
-        named(zoomButton(m_client, QStringLiteral("Zmenšiť obrázok"), PictureKind::ZoomOut), "zoomOutButton");
+        named(zoomButton(m_client, QStringLiteral("Zmenšiť obrázok (−)"), PictureKind::ZoomOut), "zoomOutButton");
     m_zoomInButton->setHoldHandlers([this] { startZoom(1); }, [this] { stopZoom(); });
     m_zoomOutButton->setHoldHandlers([this] { startZoom(-1); }, [this] { stopZoom(); });
 
     m_normButton = named(new QPushButton(QStringLiteral("NORM"), m_client), "normButton");
-    m_normButton->setToolTip(QStringLiteral("Základná veľkosť, otočenie a posunutie"));
+    m_normButton->setToolTip(QStringLiteral("Základná veľkosť, otočenie a posunutie (Home)"));
     connect(m_normButton, &QPushButton::clicked, this, [this] { onNormClicked(); });
 
     m_toolDivider = new QFrame(m_client);
@@ -129,6 +156,13 @@ void MainWindow::createControls() {
                      PictureKind::NewCube);
     setupPanelButton(m_taskButton, QStringLiteral("Zadanie"), QStringLiteral("Počítač zadá body roviny sám"),
                      PictureKind::Task);
+    setKey(m_lineToolButton, QKeySequence(Qt::Key_P));
+    setKey(m_parallelToolButton, QKeySequence(Qt::Key_R));
+    setKey(m_markToolButton, QKeySequence(Qt::Key_O));
+    setKey(m_adviceButton, QKeySequence(Qt::CTRL | Qt::Key_H));
+    setKey(m_solveAllButton, QKeySequence(Qt::CTRL | Qt::Key_U));
+    setKey(m_newCubeButton, QKeySequence(Qt::CTRL | Qt::Key_N));
+    setKey(m_taskButton, QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(m_adviceButton, &QToolButton::clicked, this, [this] { onAdviceClicked(); });
     connect(m_solveAllButton, &QToolButton::clicked, this, [this] { onSolveAllClicked(); });
     connect(m_newCubeButton, &QToolButton::clicked, this, [this] { onNewCubeClicked(); });
@@ -147,6 +181,7 @@ void MainWindow::createControls() {
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
 
     createMenus();
+    createKeys();
 
     m_client->setResizeHandler([this](int w, int h) { layoutPanel(w, h); });
     const int menuHeight = menuBar()->sizeHint().height();
@@ -154,6 +189,43 @@ void MainWindow::createControls() {
     move(192, 103);
     resize(kClientWidth, kClientHeight + menuHeight);
     layoutPanel(kClientWidth, kClientHeight);
+}
+
+// The keys of the view (held like its buttons), of the active tool and of the help; the buttons' own keys are
+// set with their hints. While the replay runs, its keys (arrows, PgUp, PgDn, Home, Esc) are its own.
+void MainWindow::createKeys() {
+    m_viewKeys = new ViewKeys(this, [this] { return !isReplaying(); });
+    m_viewKeys->addHold(Qt::Key_Up, m_rotateButtons[0][0]);
+    m_viewKeys->addHold(Qt::Key_Down, m_rotateButtons[0][1]);
+    m_viewKeys->addHold(Qt::Key_PageUp, m_rotateButtons[1][0]);
+    m_viewKeys->addHold(Qt::Key_PageDown, m_rotateButtons[1][1]);
+    m_viewKeys->addHold(Qt::Key_Left, m_rotateButtons[2][0]);
+    m_viewKeys->addHold(Qt::Key_Right, m_rotateButtons[2][1]);
+    m_viewKeys->addHold(Qt::Key_Plus, m_zoomInButton);
+    m_viewKeys->addHold(Qt::Key_Equal, m_zoomInButton); // "+" unshifted on many layouts
+    m_viewKeys->addHold(Qt::Key_Minus, m_zoomOutButton);
+    m_viewKeys->addClick(Qt::Key_Home, m_normButton);
+
+    m_cancelToolAction = new QAction(this);
+    m_cancelToolAction->setObjectName(QStringLiteral("cancelToolAction"));
+    m_cancelToolAction->setShortcut(Qt::Key_Escape);
+    connect(m_cancelToolAction, &QAction::triggered, this, [this] {
+        if (!m_scene || m_scene->toolMode() == Scene::ToolMode::None)
+            return;
+        m_scene->cancelTool(true);
+        m_scene->redraw();
+    });
+    addAction(m_cancelToolAction);
+
+    auto* help = new QAction(this);
+    help->setObjectName(QStringLiteral("generalHelpAction"));
+    help->setShortcut(Qt::Key_F1);
+    help->setShortcutContext(Qt::ApplicationShortcut); // from the instruction window too
+    connect(help, &QAction::triggered, this, [this] {
+        if (m_instructionWindow)
+            m_instructionWindow->showGeneral();
+    });
+    addAction(help);
 }
 
 // Everything but the picture keeps its distance from the right edge; the picture takes the rest.
@@ -197,6 +269,15 @@ void MainWindow::createMenus() {
     add(file, QStringLiteral("Uložiť len zadanie…"), "saveTaskAction", QKeySequence(),
         [this] { onSaveTaskTriggered(); });
     file->addSeparator();
+    add(file, QStringLiteral("Exportovať obrázok…"), "exportAction", QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
+        if (m_scene)
+            exportPictureWithDialog(this, *m_scene, *m_cube);
+    });
+    add(file, QStringLiteral("Tlačiť…"), "printAction", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        if (m_scene)
+            printWithDialog(this, *m_scene, *m_cube);
+    });
+    file->addSeparator();
     m_replayAction = add(file, QStringLiteral("Prehrať postup"), "replayAction", QKeySequence(Qt::Key_F5),
                          [this] { toggleReplay(); });
     file->addSeparator();
@@ -227,15 +308,23 @@ void MainWindow::createMenus() {
                           [this] { onOptionsTriggered(); });
 
     // The replay's keys, on the whole window while it runs.
-    const std::pair<QList<QKeySequence>, std::function<void()>> keys[] = {
-        {{Qt::Key_Right, Qt::Key_Space, Qt::Key_PageDown}, [this] { showReplayStep(*m_replayStep + 1); }},
-        {{Qt::Key_Left, Qt::Key_PageUp}, [this] { showReplayStep(*m_replayStep - 1); }},
-        {{Qt::Key_Home}, [this] { showReplayStep(0); }},
-        {{Qt::Key_End}, [this] { showReplayStep(int(m_construction.steps().size())); }},
-        {{Qt::Key_Escape}, [this] { endReplay(); }},
+    struct ReplayKey {
+        const char* name;
+        QList<QKeySequence> keys;
+        std::function<void()> slot;
     };
-    for (const auto& [sequences, slot] : keys) {
+    const ReplayKey keys[] = {
+        {"replayForwardAction",
+         {Qt::Key_Right, Qt::Key_Space, Qt::Key_PageDown},
+         [this] { showReplayStep(*m_replayStep + 1); }},
+        {"replayBackAction", {Qt::Key_Left, Qt::Key_PageUp}, [this] { showReplayStep(*m_replayStep - 1); }},
+        {"replayFirstAction", {Qt::Key_Home}, [this] { showReplayStep(0); }},
+        {"replayLastAction", {Qt::Key_End}, [this] { showReplayStep(int(m_construction.steps().size())); }},
+        {"replayEndAction", {Qt::Key_Escape}, [this] { endReplay(); }},
+    };
+    for (const auto& [name, sequences, slot] : keys) {
         auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
         action->setShortcuts(sequences);
         action->setEnabled(false);
         connect(action, &QAction::triggered, this, [this, slot = slot] {
