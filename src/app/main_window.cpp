@@ -131,6 +131,7 @@ void MainWindow::restoreConstruction(const Construction& construction) {
     if (!m_scene)
         return;
     m_scene->cancelTool(false);
+    m_scene->emphasizeLastStep(false);
     m_construction = construction;
     updateStage();
     if (m_instructionWindow)
@@ -152,6 +153,7 @@ void MainWindow::updateStage() {
     m_newCubeButton->setEnabled(!replaying);
     m_openAction->setEnabled(!replaying);
     m_replayAction->setEnabled(set);
+    m_cancelToolAction->setEnabled(!replaying);
     m_undoAction->setEnabled(!replaying && m_undoStack.canUndo());
     m_redoAction->setEnabled(!replaying && m_undoStack.canRedo());
 }
@@ -206,6 +208,8 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
         m_scene->panTo(x, y);
         return;
     }
+    if (button == Qt::LeftButton)
+        clearAdviceEmphasis();
     if (button != Qt::LeftButton || !m_cube)
         return;
     if (isReplaying())
@@ -227,6 +231,14 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
                 QStringLiteral("Nejaký alebo všetky musíte zrušiť"));
     if (m_cube->hasThreePoints())
         enableTaskControls();
+}
+
+// What the last "Poraď" added stays emphasized until the next action; turning the view is none.
+void MainWindow::clearAdviceEmphasis() {
+    if (!m_scene || !m_scene->lastStepEmphasized())
+        return;
+    m_scene->emphasizeLastStep(false);
+    m_scene->redraw();
 }
 
 void MainWindow::startRotation(int axis, int direction) {
@@ -260,6 +272,7 @@ void MainWindow::onNormClicked() {
 void MainWindow::onLineToolClicked() {
     if (!m_scene)
         return;
+    clearAdviceEmphasis();
     if (m_lineToolButton->isOn()) {
         m_scene->beginLineTool();
     } else {
@@ -271,6 +284,7 @@ void MainWindow::onLineToolClicked() {
 void MainWindow::onParallelToolClicked() {
     if (!m_scene)
         return;
+    clearAdviceEmphasis();
     if (m_parallelToolButton->isOn()) {
         m_scene->beginParallelTool();
     } else {
@@ -282,6 +296,7 @@ void MainWindow::onParallelToolClicked() {
 void MainWindow::onMarkToolClicked() {
     if (!m_scene)
         return;
+    clearAdviceEmphasis();
     if (m_markToolButton->isOn()) {
         m_scene->beginMarkTool(m_cube.get());
     } else {
@@ -293,10 +308,12 @@ void MainWindow::onMarkToolClicked() {
 void MainWindow::onAdviceClicked() {
     if (!m_cube)
         return;
+    clearAdviceEmphasis();
     const Construction before = m_construction;
     m_cube->setAdviceMode(true);
     if (m_cube->solveStep()) {
         m_scene->cancelTool(true);
+        m_scene->emphasizeLastStep(true); // what the explanation speaks of
         m_scene->redraw();
     }
     pushChange(before, QStringLiteral("Poraď"));
@@ -305,6 +322,7 @@ void MainWindow::onAdviceClicked() {
 void MainWindow::onSolveAllClicked() {
     if (!m_cube)
         return;
+    clearAdviceEmphasis();
     const Construction before = m_construction;
     m_cube->setAdviceMode(false);
     bool first = true;
@@ -341,6 +359,7 @@ void MainWindow::onNewCubeClicked() {
 void MainWindow::onTaskClicked() {
     if (!m_cube)
         return;
+    clearAdviceEmphasis();
     const Construction before = m_construction;
     generateTask();
     pushChange(before, QStringLiteral("Zadanie"));
@@ -485,6 +504,7 @@ void MainWindow::toggleReplay() {
     if (!m_cube || !m_cube->hasThreePoints())
         return;
     m_scene->cancelTool(false);
+    m_scene->emphasizeLastStep(false);
     m_replayStep = 0;
     for (QAction* key : m_replayKeys)
         key->setEnabled(true);

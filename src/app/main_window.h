@@ -24,6 +24,7 @@ class RandomSource;
 class Scene;
 class Settings;
 class ToolToggleButton;
+class ViewKeys;
 
 struct MainWindowOptions {
     QString settingsFile = QStringLiteral("Tovmar.ini");
@@ -72,6 +73,7 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createKeys();
     void restoreConstruction(const Construction& construction);
     void updateStage();
     // Puts what an action changed on the undo stack as one step.
@@ -95,6 +97,7 @@ private:
     void message(const QString& line1, const QString& line2);
 
     void pictureClicked(Qt::MouseButton button, int x, int y);
+    void clearAdviceEmphasis();
     void pictureResized();
     void startRotation(int axis, int direction);
     void stopRotation();
@@ -145,6 +148,8 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     std::vector<QAction*> m_replayKeys; // active only during the replay
+    QAction* m_cancelToolAction = nullptr; // Esc, but not during the replay: its Esc ends it
+    ViewKeys* m_viewKeys = nullptr;
 
     QUndoStack m_undoStack;
     QString m_filePath;

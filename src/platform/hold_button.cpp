@@ -39,6 +39,16 @@ void HoldButton::focusOutEvent(QFocusEvent* event) {
     endHold();
 }
 
+void HoldButton::holdByKey(bool held) {
+    if (held && !isEnabled())
+        return;
+    setDown(held);
+    if (held)
+        startHold();
+    else
+        endHold();
+}
+
 void HoldButton::startHold() {
     if (m_held)
         return;

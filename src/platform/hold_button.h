@@ -16,6 +16,9 @@ public:
         m_onHoldEnd = std::move(end);
     }
     bool isHeld() const { return m_held; }
+    // A key held elsewhere in the window acts as holding this button: the pressed look and the same handlers;
+    // nothing starts while the button is disabled.
+    void holdByKey(bool held);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 #include "platform/picture_widget.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
@@ -21,6 +22,8 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton)
+        m_dragFrom = event->position().toPoint();
     if (m_onMousePress) {
         const QPoint p = event->position().toPoint();
         m_onMousePress(event->button(), p.x(), p.y());
@@ -31,4 +34,24 @@ void PictureWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_onResize)
         m_onResize();
+}
+
+void PictureWidget::wheelEvent(QWheelEvent* event) {
+    constexpr int kNotch = 120; // eighths of a degree: one notch of a common wheel
+    m_wheelRemainder += event->angleDelta().y();
+    const int notches = m_wheelRemainder / kNotch;
+    m_wheelRemainder -= notches * kNotch;
+    if (notches != 0 && m_onWheel)
+        m_onWheel(notches);
+    event->accept();
+}
+
+void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::MiddleButton))
+        return;
+    const QPoint at = event->position().toPoint();
+    const QPoint moved = at - m_dragFrom;
+    m_dragFrom = at;
+    if (!moved.isNull() && m_onMiddleDrag)
+        m_onMiddleDrag(moved.x(), moved.y());
 }

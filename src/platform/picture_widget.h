@@ -22,14 +22,24 @@ public:
         m_onMousePress = std::move(handler);
     }
     void setResizeHandler(std::function<void()> handler) { m_onResize = std::move(handler); }
+    // Whole notches of the mouse wheel, positive away from the user (fine-grained wheels add up to notches).
+    void setWheelHandler(std::function<void(int)> handler) { m_onWheel = std::move(handler); }
+    // The pointer's movement in picture pixels while the middle button is held.
+    void setMiddleDragHandler(std::function<void(int, int)> handler) { m_onMiddleDrag = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     Bitmap m_bitmap;
     std::function<void(Qt::MouseButton, int, int)> m_onMousePress;
     std::function<void()> m_onResize;
+    std::function<void(int)> m_onWheel;
+    std::function<void(int, int)> m_onMiddleDrag;
+    int m_wheelRemainder = 0; // eighths of a degree not yet a whole notch
+    QPoint m_dragFrom;        // where the middle button's drag was last reported
 };

@@ -53,15 +53,17 @@ void Scene::syncObjects() const {
     };
     Totals shown{int(c.lines().size()), c.sectionPointCount(), int(c.sectionSegments().size())};
     Totals before = shown;
+    auto after = [&c](int step) {
+        if (step == 0)
+            return Totals{0, c.givenCount(), 0};
+        const ConstructionStep& s = c.steps()[size_t(step - 1)];
+        return Totals{s.lineCount, s.sectionPointCount, s.segmentCount};
+    };
     if (m_replayStep) {
-        auto after = [&c](int step) {
-            if (step == 0)
-                return Totals{0, c.givenCount(), 0};
-            const ConstructionStep& s = c.steps()[size_t(step - 1)];
-            return Totals{s.lineCount, s.sectionPointCount, s.segmentCount};
-        };
         shown = after(*m_replayStep);
         before = *m_replayStep > 0 ? after(*m_replayStep - 1) : shown;
+    } else if (lastStepEmphasized()) {
+        before = after(*m_emphasizedStep - 1); // the whole construction, its last step emphasized
     }
     auto add = [this](std::unique_ptr<SceneObject> object, bool emphasized) {
         m_objects.push_back(std::move(object));
@@ -91,6 +93,19 @@ void Scene::setReplayStep(std::optional<int> step) {
         step = std::clamp(*step, 0, int(m_construction->steps().size()));
     m_replayStep = step;
     m_objectsBuilt = false;
+}
+
+void Scene::emphasizeLastStep(bool on) {
+    const int steps = int(m_construction->steps().size());
+    const std::optional<int> step = on && steps > 0 ? std::optional(steps) : std::nullopt;
+    if (step == m_emphasizedStep)
+        return;
+    m_emphasizedStep = step;
+    m_objectsBuilt = false;
+}
+
+bool Scene::lastStepEmphasized() const {
+    return m_emphasizedStep && *m_emphasizedStep == int(m_construction->steps().size());
 }
 
 int Scene::objectCount() const {

@@ -52,6 +52,10 @@ public:
     // drawn emphasized; nothing: the whole construction.
     void setReplayStep(std::optional<int> step);
     std::optional<int> replayStep() const { return m_replayStep; }
+    // What the last recorded step added (the latest "Poraď") drawn emphasized over the whole construction, until
+    // it is switched off or another step is recorded; the replay takes precedence.
+    void emphasizeLastStep(bool on);
+    bool lastStepEmphasized() const;
     const QImage& backBuffer() const { return m_backBuffer.image(); }
 
     // The drawn objects in drawing order: construction lines, edges, section segments, given points, the other
@@ -81,10 +85,16 @@ public:
     void rotateAxes(int first, int second, double angle);
     void startRotation(int axis, int direction);
     void rotationTick();
+    // Turns about a space axis (0, 1, 2: x, y, z) as the rotate buttons do, direction +1 by a positive angle.
+    void turnAbout(int axis, double angle);
+    // The view turned by a drag of the middle button (picture pixels), and redrawn.
+    void dragTurn(int dx, int dy);
     void stopRotation();
     void startZoom(int direction);
     void zoomTick();
     void zoomStep(int direction);
+    // One tick of a held zoom button (a notch of the wheel): a step and a redraw unless at the limit.
+    bool zoomWithinLimit(int direction);
     void stopZoom();
     void panTo(int x, int y);
     int zoomLevel() const { return m_zoomLevel; }
@@ -122,8 +132,9 @@ private:
     mutable bool m_objectsBuilt = false;
     mutable std::vector<std::unique_ptr<SceneObject>> m_objects;
     mutable int m_lineCount = 0; // lines and segments at the front of m_objects
-    mutable std::vector<bool> m_emphasized; // by object: added by the replayed step
+    mutable std::vector<bool> m_emphasized; // by object: added by the replayed or emphasized step
     std::optional<int> m_replayStep;
+    std::optional<int> m_emphasizedStep; // the number of the step whose objects are emphasized
     // Places point into the objects: a new sync drops them.
     mutable std::vector<std::unique_ptr<Crossing>> m_places;
     mutable bool m_placesValid = false;

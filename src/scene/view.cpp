@@ -87,8 +87,14 @@ void Scene::startRotation(int axis, int direction) {
 void Scene::rotationTick() {
     if (m_timer)
         m_timer->stop();
-    const double angle = m_rotationDirection * kRotationStep;
-    switch (m_rotationAxis) {
+    turnAbout(m_rotationAxis, m_rotationDirection * kRotationStep);
+    redraw();
+    if (m_timer)
+        m_timer->start();
+}
+
+void Scene::turnAbout(int axis, double angle) {
+    switch (axis) {
     case 0:
         rotateAxes(1, 2, angle);
         break;
@@ -99,9 +105,16 @@ void Scene::rotationTick() {
         rotateAxes(0, 1, angle);
         break;
     }
+}
+
+// Across the picture the view turns about z (as the Left and Right keys do), down it about x (as Up and Down).
+void Scene::dragTurn(int dx, int dy) {
+    constexpr double kAnglePerPixel = kRotationStep / 4; // one degree
+    if (dx != 0)
+        turnAbout(2, -dx * kAnglePerPixel);
+    if (dy != 0)
+        turnAbout(0, -dy * kAnglePerPixel);
     redraw();
-    if (m_timer)
-        m_timer->start();
 }
 
 void Scene::stopRotation() {
@@ -125,6 +138,14 @@ void Scene::zoomTick() {
         if (m_timer)
             m_timer->start();
     }
+}
+
+bool Scene::zoomWithinLimit(int direction) {
+    if (direction == 0 || m_zoomLevel * direction >= kZoomLimit)
+        return false;
+    zoomStep(direction);
+    redraw();
+    return true;
 }
 
 void Scene::zoomStep(int direction) {
