@@ -1,4 +1,5 @@
-// Drawing operations of the canvas on a QImage, without antialiasing, as on a plain bitmap.
+// Drawing operations of the canvas on a QImage (or with a caller's painter), without antialiasing, as on a plain
+// bitmap.
 #include "platform/canvas.h"
 
 #include <QImage>
@@ -74,34 +75,41 @@ void Canvas::setUp(QPainter& painter) const {
         painter.setBrush(m_brushColor);
 }
 
+template <class Op> bool Canvas::paint(Op&& op) {
+    if (m_painter) {
+        m_painter->save(); // the caller's painter keeps its own pen and brush
+        setUp(*m_painter);
+        op(*m_painter);
+        m_painter->restore();
+        return true;
+    }
+    if (!m_image || m_image->isNull())
+        return false;
+    QPainter painter(m_image);
+    setUp(painter);
+    op(painter);
+    return true;
+}
+
 void Canvas::changed() {
     if (m_onChange)
         m_onChange();
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-    if (!m_image || m_image->isNull())
-        return;
-    {
-        QPainter painter(m_image);
+    const bool drawn = paint([&](QPainter& painter) {
         if (!m_brushHollow)
             painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_brushColor);
-        setUp(painter);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
-    }
-    changed();
+    });
+    if (drawn)
+        changed();
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-    if (!m_image || m_image->isNull())
-        return;
-    {
-        QPainter painter(m_image);
-        setUp(painter);
-        painter.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
-    }
-    changed();
+    if (paint([&](QPainter& painter) { painter.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))); }))
+        changed();
 }
 
 void Canvas::moveTo(int x, int y) {
@@ -110,22 +118,14 @@ void Canvas::moveTo(int x, int y) {
 }
 
 void Canvas::lineTo(int x, int y) {
-    if (m_image && !m_image->isNull() && !drawThinLine(m_penX, m_penY, x, y)) {
-        QPainter painter(m_image);
-        setUp(painter);
-        painter.drawLine(m_penX, m_penY, x, y);
-    }
+    if (m_painter || (m_image && !m_image->isNull() && !drawThinLine(m_penX, m_penY, x, y)))
+        paint([&](QPainter& painter) { painter.drawLine(m_penX, m_penY, x, y); });
     m_penX = x;
     m_penY = y;
     changed();
 }
 
 void Canvas::draw(int x, int y, const QImage& source) {
-    if (!m_image || m_image->isNull())
-        return;
-    {
-        QPainter painter(m_image);
-        painter.drawImage(x, y, source);
-    }
-    changed();
+    if (paint([&](QPainter& painter) { painter.drawImage(x, y, source); }))
+        changed();
 }

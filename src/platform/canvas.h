@@ -15,6 +15,9 @@ int roundPixel(double v);
 class Canvas {
 public:
     explicit Canvas(QImage* image = nullptr) : m_image(image) {}
+    // Draws with a painter that the caller has begun on any paint device (an export, a printer), through the
+    // painter's transformation; the painter is not owned and must outlive the drawing.
+    explicit Canvas(QPainter* painter) : m_image(nullptr), m_painter(painter) {}
 
     // Pen and brush persist until changed.
     QColor penColor() const { return m_penColor; }
@@ -33,6 +36,7 @@ public:
     void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
     void setImage(QImage* image) { m_image = image; }
     QImage* image() const { return m_image; }
+    QPainter* painter() const { return m_painter; }
 
     // The rectangle and ellipse cover the box from (x1, y1) up to but not including (x2, y2).
     void rectangle(int x1, int y1, int x2, int y2);
@@ -47,8 +51,11 @@ private:
     bool drawThinLine(int x1, int y1, int x2, int y2);
     void changed();
     void setUp(QPainter& painter) const;
+    // Runs op with the caller's painter, or with one on the image; false when there is nothing to draw on.
+    template <class Op> bool paint(Op&& op);
 
     QImage* m_image;
+    QPainter* m_painter = nullptr;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
     QColor m_brushColor = Qt::white;

@@ -156,17 +156,21 @@ void Scene::buildPlaces() {
 }
 
 void Scene::redraw() {
+    paint(m_backBuffer.canvas());
+    m_picture->canvas().draw(0, 0, m_backBuffer.image());
+}
+
+// Projecting again with the same view only renews the objects' cached images, so a const scene may do it.
+void Scene::paint(Canvas& canvas) const {
     syncObjects();
-    Canvas& back = m_backBuffer.canvas();
-    back.setBrushSolid(m_background);
-    back.setPenColor(m_background);
-    back.rectangle(0, 0, m_projection.maxX + 1, m_projection.maxY + 1);
+    canvas.setBrushSolid(m_background);
+    canvas.setPenColor(m_background);
+    canvas.rectangle(0, 0, m_projection.maxX + 1, m_projection.maxY + 1);
     for (size_t i = 0; i < m_objects.size(); ++i) {
         m_objects[i]->project(m_projection);
         if (m_emphasized[i])
-            m_objects[i]->drawEmphasized(back, kEmphasis);
+            m_objects[i]->drawEmphasized(canvas, kEmphasis);
         else
-            m_objects[i]->draw(back);
+            m_objects[i]->draw(canvas);
     }
-    m_picture->canvas().draw(0, 0, m_backBuffer.image());
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class Canvas;
 class Construction;
 class Crossing;
 class Line;
@@ -48,6 +49,9 @@ public:
 
     // Drawing
     void redraw();
+    // The construction as shown (the replay's step included, no tool markers) on its white background, in
+    // picture pixels from (0, 0) to (maxX, maxY): the screen's back buffer, an export or a printed page.
+    void paint(Canvas& canvas) const;
     // Replay: the construction as it was after step k (0: the given points alone), the objects that step added
     // drawn emphasized; nothing: the whole construction.
     void setReplayStep(std::optional<int> step);

@@ -1,0 +1,253 @@
+// Export of the picture as PNG, SVG and PDF and its printing: each paints the scene through a canvas on a painter.
+#include "app/picture_export.h"
+
+#include "construction/construction.h"
+#include "cube/cube.h"
+#include "platform/canvas.h"
+#include "platform/error_handler.h"
+#include "scene/scene.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QInputDialog>
+#include <QLocale>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
+
+namespace {
+constexpr double kPageMargin = 15;   // millimetres on every side of the PDF page
+constexpr double kPageFontSize = 11; // points
+constexpr char kPageTitle[] = "Rez kocky";
+// The usual names of the three points of a section plane in Slovak textbooks (plane KLM).
+constexpr char kPointNames[] = "KLM";
+
+QSize pictureSize(const Scene& scene) {
+    return {scene.projection().maxX + 1, scene.projection().maxY + 1};
+}
+
+// The scene at the painter's current origin, `scale` device units to a picture pixel, clipped to the picture.
+void paintScene(QPainter& painter, const Scene& scene, QPointF origin, double scale) {
+    painter.save();
+    painter.translate(origin);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(QPoint(0, 0), pictureSize(scene)));
+    Canvas canvas(&painter);
+    scene.paint(canvas);
+    painter.restore();
+}
+
+// A coordinate in cube units to a tenth, with the Slovak decimal comma; whole numbers without decimals.
+QString coordinate(double v) {
+    const double tenths = std::round(v * 10) / 10;
+    const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
+    QString text = slovak.toString(tenths, 'f', tenths == std::round(tenths) ? 0 : 1);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text.replace(QLatin1Char('-'), QChar(0x2212)); // a real minus sign
+}
+
+// As Slovak textbooks write a point's coordinates: with the decimal comma, parted by semicolons.
+QString pointText(Vector3 p) {
+    return QStringLiteral("[%1; %2; %3]").arg(coordinate(p.x), coordinate(p.y), coordinate(p.z));
+}
+
+QString saveError(QSaveFile& file) {
+    return file.errorString().isEmpty() ? QStringLiteral("zápis zlyhal") : file.errorString();
+}
+} // namespace
+
+std::optional<ExportFormat> exportFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return ExportFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return ExportFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return ExportFormat::Pdf;
+    return std::nullopt;
+}
+
+QImage renderPicture(const Scene& scene, int factor) {
+    QImage image(pictureSize(scene) * factor, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintScene(painter, scene, QPointF(0, 0), factor);
+    return image;
+}
+
+QStringList taskDescription(const Cube& cube) {
+    const Construction& c = cube.construction();
+    if (c.givenCount() == 0)
+        return {QStringLiteral("Body roviny rezu ešte nie sú zadané.")};
+    QStringList lines;
+    const QString edge = coordinate(distance(cube.vertex(0), cube.vertex(1)));
+    lines << (c.givenCount() == Construction::kMaxGivenPoints
+                  ? QStringLiteral("Rez kocky s hranou dĺžky %1 rovinou KLM:")
+                  : QStringLiteral("Zadané body roviny rezu kocky s hranou dĺžky %1:"))
+                 .arg(edge);
+    for (int i = 0; i < c.givenCount(); ++i) {
+        const SectionPoint& p = c.sectionPoint(i);
+        QString where;
+        if (p.location < 0) {
+            where = QStringLiteral("vo vrchole kocky");
+        } else {
+            const auto& ends = kEdgeVertices[size_t(p.location)];
+            where = QStringLiteral("na hrane s vrcholmi %1 a %2")
+                        .arg(pointText(cube.vertex(ends[0])), pointText(cube.vertex(ends[1])));
+        }
+        lines << QStringLiteral("%1%2 %3").arg(QString(QLatin1Char(kPointNames[i])), pointText(p.position), where);
+    }
+    return lines;
+}
+
+void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const Cube& cube) {
+    painter.save();
+    QFont font = painter.font();
+    font.setPointSizeF(kPageFontSize);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    const QString text = taskDescription(cube).join(QLatin1Char('\n'));
+    constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const double textHeight = metrics.boundingRect(QRectF(0, 0, area.width(), area.height()), kTextFlags, text).height();
+    const double gap = metrics.lineSpacing();
+
+    // The picture as large as the page allows above the text, centred across the page.
+    const QSizeF picture = pictureSize(scene);
+    const double room = std::max(area.height() - textHeight - gap, area.height() / 2);
+    const double scale = std::min(area.width() / picture.width(), room / picture.height());
+    const QPointF origin(area.left() + (area.width() - picture.width() * scale) / 2, area.top());
+    paintScene(painter, scene, origin, scale);
+
+    painter.setPen(Qt::black);
+    const QRectF textArea(area.left(), origin.y() + picture.height() * scale + gap, area.width(), textHeight);
+    painter.drawText(textArea, kTextFlags, text);
+    painter.restore();
+}
+
+QString exportPng(const QString& path, const Scene& scene, int factor) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return saveError(file);
+    QImageWriter writer(&file, "png");
+    if (!writer.write(renderPicture(scene, factor)))
+        return writer.errorString();
+    if (!file.commit())
+        return saveError(file);
+    return {};
+}
+
+QString exportSvg(const QString& path, const Scene& scene) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return saveError(file);
+    const QSize size = pictureSize(scene);
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QString::fromUtf8(kPageTitle));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return QStringLiteral("obrázok SVG sa nedá vytvoriť");
+        paintScene(painter, scene, QPointF(0, 0), 1);
+    }
+    if (!file.commit())
+        return saveError(file);
+    return {};
+}
+
+QString exportPdf(const QString& path, const Scene& scene, const Cube& cube) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return saveError(file);
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
+                                      QPageLayout::Millimeter));
+        pdf.setTitle(QString::fromUtf8(kPageTitle));
+        pdf.setCreator(QStringLiteral("Tovmar kocky"));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return QStringLiteral("dokument PDF sa nedá vytvoriť");
+        // The painter's origin is the corner of the area inside the margins; width() and height() measure it.
+        paintPage(painter, QRectF(0, 0, pdf.width(), pdf.height()), scene, cube);
+    }
+    if (!file.commit())
+        return saveError(file);
+    return {};
+}
+
+QString printPage(QPrinter& printer, const Scene& scene, const Cube& cube) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return QStringLiteral("tlač sa nedá začať");
+    paintPage(painter, QRectF(0, 0, printer.width(), printer.height()), scene, cube);
+    if (!painter.end())
+        return QStringLiteral("tlač zlyhala");
+    return {};
+}
+
+void exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cube) {
+    const QString png = QStringLiteral("Obrázok PNG (*.png)");
+    const QString svg = QStringLiteral("Vektorový obrázok SVG (*.svg)");
+    const QString pdf = QStringLiteral("Strana A4 v PDF (*.pdf)");
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Exportovať obrázok"), QString(),
+                                                QStringList{png, svg, pdf}.join(QStringLiteral(";;")), &filter);
+    if (path.isEmpty())
+        return;
+    // A name without a known extension takes that of the chosen filter.
+    if (!exportFormatOf(path))
+        path += filter == svg ? QStringLiteral(".svg") : filter == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
+
+    QString why;
+    switch (*exportFormatOf(path)) {
+    case ExportFormat::Png: {
+        const QSize size = pictureSize(scene);
+        QStringList items;
+        for (int factor : kPngFactors)
+            items << QStringLiteral("%1× (%2 × %3 bodov)").arg(factor).arg(size.width() * factor).arg(size.height() * factor);
+        bool ok = false;
+        const QString item = QInputDialog::getItem(parent, QStringLiteral("Veľkosť obrázka"),
+                                                   QStringLiteral("Veľkosť obrázka PNG:"), items, 1, false, &ok);
+        if (!ok)
+            return;
+        why = exportPng(path, scene, kPngFactors[items.indexOf(item)]);
+        break;
+    }
+    case ExportFormat::Svg:
+        why = exportSvg(path, scene);
+        break;
+    case ExportFormat::Pdf:
+        why = exportPdf(path, scene, cube);
+        break;
+    }
+    if (!why.isEmpty())
+        reportError(QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+}
+
+void printWithDialog(QWidget* parent, const Scene& scene, const Cube& cube) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
+                                      QPageLayout::Millimeter));
+    printer.setDocName(QString::fromUtf8(kPageTitle));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Tlačiť"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString why = printPage(printer, scene, cube);
+    if (!why.isEmpty())
+        reportError(QStringLiteral("Obrázok sa nedá vytlačiť: %1.").arg(why));
+}

@@ -1,0 +1,44 @@
+// The picture for worksheets: export as PNG, SVG or PDF and printing, all drawn by the scene's own paint().
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Cube;
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+class QRectF;
+class QWidget;
+class Scene;
+
+enum class ExportFormat { Png, Svg, Pdf };
+
+// The format a file name asks for by its extension (any case); nothing for another extension.
+std::optional<ExportFormat> exportFormatOf(const QString& path);
+
+// The PNG sizes offered: the picture's size times 1, 2 or 4.
+constexpr int kPngFactors[] = {1, 2, 4};
+
+// The picture as shown, factor times its size on screen, on white.
+QImage renderPicture(const Scene& scene, int factor);
+
+// The lines below the picture on a page: the task's given points, where each lies and its coordinates.
+QStringList taskDescription(const Cube& cube);
+
+// One page, the same for the PDF and the printer: the picture fitted to the page's printable area with the task
+// described below it. The painter is begun on the page's device.
+void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const Cube& cube);
+
+// Each writes the file and returns an empty string, or the reason it could not (in Slovak, for the user).
+QString exportPng(const QString& path, const Scene& scene, int factor);
+QString exportSvg(const QString& path, const Scene& scene);
+QString exportPdf(const QString& path, const Scene& scene, const Cube& cube);
+// Prints the page on a printer the caller has set up; an empty string or the reason.
+QString printPage(QPrinter& printer, const Scene& scene, const Cube& cube);
+
+// The menu entries: the file dialog (and the PNG size), or the print dialog; errors are shown in a box.
+void exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cube);
+void printWithDialog(QWidget* parent, const Scene& scene, const Cube& cube);
