@@ -25,8 +25,11 @@ deb=$tmp/out/tovmar_${version}_amd64.deb
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "section is '$(field Section)'"
-field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks Qt Widgets: '$(field Depends)'"
-field Description | grep -q 'stereometrie' || fail "no Slovak long description"
+# Read whole before grep: grep -q stops at the first match, and under pipefail the writer's broken pipe fails.
+depends=$(field Depends)
+description=$(field Description)
+grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks Qt Widgets: '$depends'"
+grep -q 'stereometrie' <<<"$description" || fail "no Slovak long description"
 
 dpkg-deb -x "$deb" "$tmp/root"
 desktop-file-validate "$tmp/root/usr/share/applications/tovmar.desktop" || fail "desktop-file-validate"
