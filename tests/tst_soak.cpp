@@ -27,7 +27,12 @@
 namespace {
 // The same stream in the normal and the sanitizer build: it is fast enough under the sanitizers too.
 constexpr int kSeeds = 8;
+// The sanitizer build runs several times slower: it plays the start of every seed's stream.
+#ifdef TOVMAR_SANITIZED
+constexpr int kActionsPerSeed = 600;
+#else
 constexpr int kActionsPerSeed = 3000;
+#endif
 constexpr size_t kTrailLength = 12; // actions printed before a failing one
 constexpr std::chrono::seconds kHangLimit{120};
 
