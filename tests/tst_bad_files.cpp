@@ -17,7 +17,12 @@
 namespace {
 constexpr std::chrono::seconds kHangLimit{120};
 constexpr int kRandomSettingsFiles = 16;
+// Laying out megabytes of text is most of this test's time; the sanitizer build, several times slower, uses one.
+#ifdef TOVMAR_SANITIZED
+constexpr qsizetype kHugeSize = 1024 * 1024;
+#else
 constexpr qsizetype kHugeSize = 5 * 1024 * 1024;
+#endif
 
 const QString kAllKindsOff = QStringLiteral("Všetky možnosti zadania sú vypnuté");
 
