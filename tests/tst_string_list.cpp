@@ -73,7 +73,7 @@ void tst_StringList::encodings_data() {
     QTest::newRow("UTF-8 without BOM") << "Prv\xC3\xBD riadok\r\n" + slovakUtf8 + "\r\n"
                                        << QStringList{"Prvý riadok", kSlovakLetters};
     QTest::newRow("UTF-8 with a letter beyond Latin") << QByteArray("\xE2\x82\xAC 5\n") << QStringList{"€ 5"};
-    QTest::newRow("pure ASCII") << QByteArray("Kocka ABCD\r\n") << QStringList{"Kocka ABCD"};
+    QTest::newRow("pure ASCII") << QByteArray("Stena ABCD\r\n") << QStringList{"Stena ABCD"};
     QTest::newRow("Windows-1250, invalid as UTF-8") << "Prv\xFD " + kSlovakBytes + "\r\n"
                                                     << QStringList{"Prvý " + kSlovakLetters};
     // One stray Windows-1250 letter makes the whole file Windows-1250, also its UTF-8-looking pairs.
