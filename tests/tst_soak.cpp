@@ -14,8 +14,10 @@
 #include "settings/options_dialog.h"
 #include "settings/settings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -125,6 +127,8 @@ class Soak {
     QString hold();
     QString resize();
     QString options();
+    // Undo, redo, saving or opening, and a short replay.
+    QString history(int which);
 
     QString checkRecord() const;
     QString checkScene() const;
@@ -340,6 +344,46 @@ QString Soak::options() {
     return what;
 }
 
+QString Soak::history(int which) {
+    QAction* undo = button<QAction>("undoAction");
+    QAction* redo = button<QAction>("redoAction");
+    switch (which) {
+    case 0:
+        undo->trigger();
+        return QStringLiteral("undo%1").arg(undo->isEnabled() ? QString() : QStringLiteral(" (nothing to undo)"));
+    case 1:
+        redo->trigger();
+        return QStringLiteral("redo%1").arg(redo->isEnabled() ? QString() : QStringLiteral(" (nothing to redo)"));
+    case 2: {
+        const QString path = m_window.dir.filePath(QStringLiteral("soak.tovmar"));
+        if (chance(50) || !QFile::exists(path)) {
+            if (!m_form.saveFile(path))
+                m_actionFault = QStringLiteral("the construction could not be saved");
+            return QStringLiteral("save");
+        }
+        if (!m_form.openFile(path))
+            m_actionFault = QStringLiteral("a saved construction could not be opened");
+        return QStringLiteral("open");
+    }
+    default: {
+        QAction* replay = button<QAction>("replayAction");
+        if (!replay->isEnabled())
+            return QStringLiteral("replay (not possible)");
+        const Construction before = construction();
+        replay->trigger();
+        const int steps = uniform(0, 4);
+        for (int i = 0; i < steps; ++i)
+            button<QAction>(chance(70) ? "replayForwardAction" : "replayBackAction")->trigger();
+        button<QAction>(chance(50) ? "replayEndAction" : "replayAction")->trigger();
+        if (m_form.isReplaying())
+            m_actionFault = QStringLiteral("the replay did not end");
+        else if (!(construction() == before))
+            m_actionFault = QStringLiteral("the replay changed the construction");
+        return QStringLiteral("replay of %1 steps").arg(steps);
+    }
+    }
+}
+
 QString Soak::act() {
     m_actionFault.clear();
     m_pictureClick = false;
@@ -421,6 +465,8 @@ QString Soak::act() {
         return clickButton(button("solveAllButton"), QStringLiteral("Urob celý"));
     if (r < 95)
         return options();
+    if (r < 99)
+        return history(r - 95);
     QTest::mouseClick(m_form.instructionWindow()->findChild<QPushButton*>("switchButton"), Qt::LeftButton);
     return QStringLiteral("instruction window button");
 }
@@ -566,19 +612,18 @@ QString Soak::check() {
         return QStringLiteral("no cube or no scene");
     const Cube& k = *m_form.cube();
 
-    // The stage as the window derives it: a new cube starts entry; the solver and the marking disable the
-    // tools whenever the section is complete at their end, and nothing but a new cube enables them again.
-    if (!k.hasThreePoints())
-        m_completed = false;
+    // The stage follows the construction: entry until three points fix a plane, then the task until the section
+    // is complete (undo can take it back a step).
     const bool taskSet = k.hasThreePoints();
     if (taskSet && !m_wasTaskSet)
         ++m_reach.tasks;
     m_wasTaskSet = taskSet;
-    if (taskSet && !m_completed && k.sectionComplete()) {
-        m_completed = true;
+    const bool complete = taskSet && k.sectionComplete();
+    if (complete && !m_completed) {
         ++m_reach.completed;
         m_reach.byMarking += m_pictureClick;
     }
+    m_completed = complete;
     const Stage stage = !taskSet ? Stage::Entering : m_completed ? Stage::Complete : Stage::TaskSet;
 
     for (const QString& fault : {checkRecord(), checkScene(), checkControls(stage)})
