@@ -66,6 +66,10 @@ void Canvas::setUp(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(m_penColor);
     pen.setWidth(m_penWidth);
+    // On an image of a high-density screen the thinnest line is one device pixel, sharp rather than a doubled
+    // pixel; wider pens keep their width in picture pixels. A caller's painter keeps its own scale.
+    if (m_penWidth == 1 && !m_painter && m_image && m_image->devicePixelRatio() != 1.0)
+        pen.setCosmetic(true);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
+#include <QTimer>
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -11,12 +12,21 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureWidget::adoptSize() {
-    m_bitmap.setSize(width(), height());
+    m_bitmap.setSize(width(), height(), devicePixelRatioF());
     update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // On a screen of another density (the window moved, the scale changed) the picture is drawn again at its
+    // resolution; until then the old bitmap is shown scaled.
+    if (devicePixelRatioF() != m_bitmap.devicePixelRatio() && !m_ratioChangePending && m_onResize) {
+        m_ratioChangePending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_ratioChangePending = false;
+            m_onResize();
+        });
+    }
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(0, 0, m_bitmap.image());
 }

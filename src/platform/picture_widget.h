@@ -16,6 +16,7 @@ public:
     int clientWidth() const override { return width(); }
     int clientHeight() const override { return height(); }
     void adoptSize() override;
+    qreal devicePixelRatio() const override { return devicePixelRatioF(); }
 
     // button, x, y in picture pixels
     void setMousePressHandler(std::function<void(Qt::MouseButton, int, int)> handler) {
@@ -43,3 +44,4 @@ private:
     int m_wheelRemainder = 0; // eighths of a degree not yet a whole notch
     QPoint m_dragFrom;        // where the middle button's drag was last reported
 };
+    bool m_ratioChangePending = false;

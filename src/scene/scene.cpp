@@ -20,7 +20,7 @@ Scene::Scene(Picture* picture, std::vector<Toggle*> toolButtons, TextSink* text,
     : m_construction(construction), m_picture(picture), m_toolButtons(std::move(toolButtons)), m_text(text) {
     m_projection.maxX = picture->clientWidth() - 1;
     m_projection.maxY = picture->clientHeight() - 1;
-    m_backBuffer.setSize(m_projection.maxX + 1, m_projection.maxY + 1);
+    m_backBuffer.setSize(m_projection.maxX + 1, m_projection.maxY + 1, picture->devicePixelRatio());
     centerOrigin();
     resetAxes();
     redraw();

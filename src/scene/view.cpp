@@ -48,7 +48,7 @@ void Scene::resizeView() {
     const int oldMaxY = m_projection.maxY;
     m_projection.maxX = m_picture->clientWidth() - 1;
     m_projection.maxY = m_picture->clientHeight() - 1;
-    m_backBuffer.setSize(m_projection.maxX + 1, m_projection.maxY + 1);
+    m_backBuffer.setSize(m_projection.maxX + 1, m_projection.maxY + 1, m_picture->devicePixelRatio());
     m_projection.origin =
         m_projection.origin + Vector2{(m_projection.maxX - oldMaxX) / 2.0, (m_projection.maxY - oldMaxY) / 2.0};
     cancelTool(true);
