@@ -14,7 +14,6 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QPainter>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -109,6 +108,11 @@ QStringList taskDescription(const Cube& cube) {
     return lines;
 }
 
+QPageLayout pageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin), QPageLayout::Millimeter);
+}
+
 void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const Cube& cube) {
     painter.save();
     QFont font = painter.font();
@@ -126,6 +130,10 @@ void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const 
     const double scale = std::min(area.width() / picture.width(), room / picture.height());
     const QPointF origin(area.left() + (area.width() - picture.width() * scale) / 2, area.top());
     paintScene(painter, scene, origin, scale);
+    // A hairline frame shows on paper where the picture ends, as the window's edge does on screen.
+    painter.setPen(QPen(QColor(160, 160, 160), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(origin, picture * scale));
 
     painter.setPen(Qt::black);
     const QRectF textArea(area.left(), origin.y() + picture.height() * scale + gap, area.width(), textHeight);
@@ -145,7 +153,7 @@ QString exportPng(const QString& path, const Scene& scene, int factor) {
     return {};
 }
 
-QString exportSvg(const QString& path, const Scene& scene) {
+QString exportSvg(const QString& path, const Scene& scene, const Cube& cube) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return saveError(file);
@@ -156,6 +164,7 @@ QString exportSvg(const QString& path, const Scene& scene) {
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QString::fromUtf8(kPageTitle));
+        svg.setDescription(taskDescription(cube).join(QLatin1Char('\n')));
         QPainter painter;
         if (!painter.begin(&svg))
             return QStringLiteral("obrázok SVG sa nedá vytvoriť");
@@ -172,9 +181,7 @@ QString exportPdf(const QString& path, const Scene& scene, const Cube& cube) {
         return saveError(file);
     {
         QPdfWriter pdf(&file);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(pageLayout());
         pdf.setTitle(QString::fromUtf8(kPageTitle));
         pdf.setCreator(QStringLiteral("Tovmar kocky"));
         QPainter painter;
@@ -227,7 +234,7 @@ void exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cu
         break;
     }
     case ExportFormat::Svg:
-        why = exportSvg(path, scene);
+        why = exportSvg(path, scene, cube);
         break;
     case ExportFormat::Pdf:
         why = exportPdf(path, scene, cube);
@@ -239,9 +246,7 @@ void exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cu
 
 void printWithDialog(QWidget* parent, const Scene& scene, const Cube& cube) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(pageLayout());
     printer.setDocName(QString::fromUtf8(kPageTitle));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Tlačiť"));

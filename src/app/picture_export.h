@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 class Cube;
-class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 class QRectF;
@@ -28,13 +28,17 @@ QImage renderPicture(const Scene& scene, int factor);
 // The lines below the picture on a page: the task's given points, where each lies and its coordinates.
 QStringList taskDescription(const Cube& cube);
 
+// The PDF's page, and the printer's until the user picks another: A4, upright, with margins of 15 mm.
+QPageLayout pageLayout();
+
 // One page, the same for the PDF and the printer: the picture fitted to the page's printable area with the task
 // described below it. The painter is begun on the page's device.
 void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const Cube& cube);
 
-// Each writes the file and returns an empty string, or the reason it could not (in Slovak, for the user).
+// Each writes the file and returns an empty string, or the reason it could not (in Slovak, for the user). The
+// SVG carries the task as its description.
 QString exportPng(const QString& path, const Scene& scene, int factor);
-QString exportSvg(const QString& path, const Scene& scene);
+QString exportSvg(const QString& path, const Scene& scene, const Cube& cube);
 QString exportPdf(const QString& path, const Scene& scene, const Cube& cube);
 // Prints the page on a printer the caller has set up; an empty string or the reason.
 QString printPage(QPrinter& printer, const Scene& scene, const Cube& cube);

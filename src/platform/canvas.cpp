@@ -81,10 +81,9 @@ void Canvas::setUp(QPainter& painter) const {
 
 template <class Op> bool Canvas::paint(Op&& op) {
     if (m_painter) {
-        m_painter->save(); // the caller's painter keeps its own pen and brush
+        // No save and restore per operation: each would be a group of its own in an SVG file.
         setUp(*m_painter);
         op(*m_painter);
-        m_painter->restore();
         return true;
     }
     if (!m_image || m_image->isNull())

@@ -16,7 +16,8 @@ class Canvas {
 public:
     explicit Canvas(QImage* image = nullptr) : m_image(image) {}
     // Draws with a painter that the caller has begun on any paint device (an export, a printer), through the
-    // painter's transformation; the painter is not owned and must outlive the drawing.
+    // painter's transformation; the painter is not owned, must outlive the drawing, and is left with the
+    // canvas's pen and brush.
     explicit Canvas(QPainter* painter) : m_image(nullptr), m_painter(painter) {}
 
     // Pen and brush persist until changed.
