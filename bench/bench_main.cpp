@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     registerSceneBenchmarks();
     registerSolveBenchmarks();
     registerHistoryBenchmarks();
+    registerExportBenchmarks();
 
     // Medians of five runs by default; arguments given on the command line come later and win.
     std::vector<std::string> defaults = {

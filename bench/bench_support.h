@@ -81,3 +81,4 @@ void registerSceneBenchmarks();
 void registerSolveBenchmarks();
 void registerStartupBenchmarks();
 void registerHistoryBenchmarks();
+void registerExportBenchmarks();
