@@ -2,6 +2,7 @@
 #include "bench_support.h"
 
 #include "geometry/crossing.h"
+#include "geometry/line.h"
 #include "geometry/vector.h"
 #include "instructions/instruction_window.h"
 
@@ -126,6 +127,47 @@ void lineToolClick(benchmark::State& state, PictureSize size, int lines) {
     }
 }
 
+// Two spots of the picture for the parallel tool: one that picks a place, one that picks only a line.
+bool findPlaceAndLine(Scene& scene, QPoint& place, QPoint& line) {
+    scene.beginParallelTool();
+    bool havePlace = false;
+    for (int i = 0; i < scene.placeCount() && !havePlace; ++i) {
+        const Vector2 p = scene.place(i).screen();
+        place = QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
+        havePlace = scene.pickAt(place.x(), place.y()).kind == Pick::Kind::Place;
+    }
+    for (int i = 0; i < scene.lineCount(); ++i) {
+        const Line& l = *scene.lineObject(i);
+        for (double t = 0.05; t < 1; t += 0.05) {
+            const Vector2 p = l.screenA() + (l.screenB() - l.screenA()) * t;
+            line = QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
+            if (havePlace && scene.pickAt(line.x(), line.y()).kind == Pick::Kind::Line)
+                return true;
+        }
+    }
+    return false;
+}
+
+// One mouse move with the preview while "Rovnobežka" waits: the pointer goes back and forth between a place
+// (the green marker) and a line (highlighted), so that every move erases one preview and draws the other.
+void previewMove(benchmark::State& state, PictureSize size, int lines) {
+    const auto s = taskScene(size, lines);
+    Scene& scene = *s->scene;
+    QPoint spots[2];
+    if (!findPlaceAndLine(scene, spots[0], spots[1])) {
+        state.SkipWithError("no spot picks only a line");
+        return;
+    }
+    int k = 0;
+    Stopwatch watch(state);
+    watch.setReportFrame(true);
+    for (auto _ : state) {
+        const QPoint at = spots[k];
+        k = 1 - k;
+        watch.time([&] { scene.showPreview(scene.pickAt(at.x(), at.y())); });
+    }
+}
+
 QString sizeName(PictureSize size) {
     return QStringLiteral("%1x%2").arg(size.width).arg(size.height);
 }
@@ -148,4 +190,11 @@ void registerSceneBenchmarks() {
     registerCases("RotationTick", rotationTick, {200});
     registerCases("ZoomTick", zoomTick, {200});
     registerCases("LineToolClick", lineToolClick, {200});
+    // The preview on the default picture and on a whole high-density screen.
+    for (PictureSize size : {PictureSize{621, 469}, PictureSize{3840, 2160}}) {
+        const QString name = QStringLiteral("PreviewMove/%1/lines:200").arg(sizeName(size));
+        benchmark::RegisterBenchmark(name.toStdString().c_str(), previewMove, size, 200)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
 }

@@ -241,6 +241,17 @@ void MainWindow::clearAdviceEmphasis() {
     m_scene->redraw();
 }
 
+void MainWindow::pictureMoved(int x, int y) {
+    if (!m_scene || !m_cube)
+        return;
+    Pick pick;
+    if (x >= 0 && !isReplaying())
+        pick = m_cube->hasThreePoints() ? m_scene->pickAt(x, y)
+                                        : m_cube->entryPick({double(x), double(y)}, m_scene->projection());
+    m_scene->showPreview(pick);
+    m_picture->setToolTip(m_scene->previewToolTip());
+}
+
 void MainWindow::startRotation(int axis, int direction) {
     if (m_scene)
         m_scene->startRotation(axis, direction);

@@ -97,6 +97,8 @@ private:
     void message(const QString& line1, const QString& line2);
 
     void pictureClicked(Qt::MouseButton button, int x, int y);
+    // Shows what a left click at (x, y) would pick; (-1, -1): the pointer left the picture.
+    void pictureMoved(int x, int y);
     void clearAdviceEmphasis();
     void pictureResized();
     void startRotation(int axis, int direction);

@@ -72,7 +72,12 @@ void MainWindow::createControls() {
     setCentralWidget(m_client);
 
     m_picture = named(new PictureWidget(m_client), "picture");
-    m_picture->setMousePressHandler([this](Qt::MouseButton b, int x, int y) { pictureClicked(b, x, y); });
+    m_picture->setMousePressHandler([this](Qt::MouseButton b, int x, int y) {
+        pictureClicked(b, x, y);
+        pictureMoved(x, y); // what a click there would pick now
+    });
+    m_picture->setMouseMoveHandler([this](int x, int y) { pictureMoved(x, y); });
+    m_picture->setLeaveHandler([this] { pictureMoved(-1, -1); });
     m_picture->setResizeHandler([this] { pictureResized(); });
     // The wheel zooms by the zoom buttons' steps and limits; the middle button's drag turns the view.
     m_picture->setWheelHandler([this](int notches) {

@@ -5,6 +5,7 @@
 #include "construction/construction.h"
 #include "cube/topology.h"
 #include "geometry/line.h"
+#include "scene/pick.h"
 #include "scene/section_marker.h"
 
 #include <array>
@@ -40,6 +41,9 @@ public:
     // Entry of the given points by a click near a vertex or an edge (picture pixels); true when a point was
     // placed or removed.
     bool placePoint(Vector2 click, const Projection& projection);
+    // What placePoint would do at this pixel, decided by the same rules without changing anything: the point
+    // it would add (Pick::Kind::NewPoint), the given point it would remove (RemovedPoint), or nothing.
+    Pick entryPick(Vector2 click, const Projection& projection) const;
     // A random task of a kind enabled in the settings; false when none is enabled.
     bool generateTask();
 
@@ -85,6 +89,14 @@ private:
     void generateSkewTask();
     void generateExtendTask();
 
+    // placePoint's decision: add point, remove given point `removed`, or neither.
+    struct PointEntry {
+        enum class Action { None, Add, Remove };
+        Action action = Action::None;
+        SectionPoint point; // Add
+        int removed = -1;   // Remove
+    };
+    PointEntry pointEntry(Vector2 click, const Projection& projection) const;
     void snapToVertices(int first);
     SectionPoint snappedGiven(SectionPoint point) const;
     // Records a section point; returns its index.

@@ -11,9 +11,40 @@ constexpr double kSamePoint = 10;
 } // namespace
 
 bool Cube::placePoint(Vector2 click, const Projection& projection) {
-    if (hasThreePoints())
+    const PointEntry entry = pointEntry(click, projection);
+    switch (entry.action) {
+    case PointEntry::Action::None:
         return false;
-    Construction& c = *m_construction;
+    case PointEntry::Action::Remove:
+        m_construction->removeGivenPoint(entry.removed);
+        return true;
+    case PointEntry::Action::Add:
+        snapToVertices(m_construction->appendGivenPoint(entry.point));
+        return true;
+    }
+    return false;
+}
+
+Pick Cube::entryPick(Vector2 click, const Projection& projection) const {
+    const PointEntry entry = pointEntry(click, projection);
+    switch (entry.action) {
+    case PointEntry::Action::None:
+        return {};
+    case PointEntry::Action::Remove:
+        return {Pick::Kind::RemovedPoint, entry.removed, position(entry.removed)};
+    case PointEntry::Action::Add:
+        // As placed: a point this near a vertex was already made the vertex by snappedGiven, so snapToVertices
+        // leaves it where it is.
+        return {Pick::Kind::NewPoint, -1, entry.point.position};
+    }
+    return {};
+}
+
+Cube::PointEntry Cube::pointEntry(Vector2 click, const Projection& projection) const {
+    using Action = PointEntry::Action;
+    if (hasThreePoints())
+        return {};
+    const Construction& c = *m_construction;
 
     double best = kNearVertex;
     int v = -1;
@@ -30,10 +61,8 @@ bool Cube::placePoint(Vector2 click, const Projection& projection) {
         point = {vertex(v), -1 - v};
         // A click at a given vertex removes it.
         for (int j = 0; j < c.givenCount(); ++j)
-            if (location(j) == -1 - v) {
-                c.removeGivenPoint(j);
-                return true;
-            }
+            if (location(j) == -1 - v)
+                return {Action::Remove, {}, j};
     } else {
         best = kNearEdge;
         int e = -1;
@@ -45,19 +74,16 @@ bool Cube::placePoint(Vector2 click, const Projection& projection) {
             }
         }
         if (e == -1)
-            return false;
+            return {};
         point = snappedGiven({liftToSegment(*m_edges[e], click), e});
         // A click at a given point's image removes it.
         const Vector2 image = projection.toScreen(point.position);
         for (int j = 0; j < c.givenCount(); ++j)
-            if (distance(image, projection.toScreen(position(j))) < kSamePoint) {
-                c.removeGivenPoint(j);
-                return true;
-            }
+            if (distance(image, projection.toScreen(position(j))) < kSamePoint)
+                return {Action::Remove, {}, j};
     }
 
     if (c.givenCount() == Construction::kMaxGivenPoints) // a fourth point while three lie on one edge
-        return false;
-    snapToVertices(c.appendGivenPoint(point));
-    return true;
+        return {};
+    return {Action::Add, point, -1};
 }

@@ -128,6 +128,14 @@ void Canvas::lineTo(int x, int y) {
     changed();
 }
 
+void Canvas::drawPart(const QImage& source, int x1, int y1, int x2, int y2) {
+    const QRectF box(x1, y1, x2 - x1, y2 - y1);
+    const qreal ratio = source.devicePixelRatio(); // the source's pixels per picture pixel
+    const QRectF from(box.x() * ratio, box.y() * ratio, box.width() * ratio, box.height() * ratio);
+    if (paint([&](QPainter& painter) { painter.drawImage(box, source, from); }))
+        changed();
+}
+
 void Canvas::draw(int x, int y, const QImage& source) {
     if (paint([&](QPainter& painter) { painter.drawImage(x, y, source); }))
         changed();

@@ -47,6 +47,8 @@ public:
     void lineTo(int x, int y);
     QPoint penPosition() const { return {m_penX, m_penY}; }
     void draw(int x, int y, const QImage& source);
+    // Copies the box from (x1, y1) up to (x2, y2) of source (an image of the same picture) onto the same box.
+    void drawPart(const QImage& source, int x1, int y1, int x2, int y2);
 
 private:
     bool drawThinLine(int x1, int y1, int x2, int y2);

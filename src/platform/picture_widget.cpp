@@ -8,6 +8,7 @@
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // moves without a button pressed, for the preview
     m_bitmap.canvas().setChangeHandler([this] { update(); });
 }
 
@@ -17,7 +18,6 @@ void PictureWidget::adoptSize() {
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
     // On a screen of another density (the window moved, the scale changed) the picture is drawn again at its
     // resolution; until then the old bitmap is shown scaled.
     if (devicePixelRatioF() != m_bitmap.devicePixelRatio() && !m_ratioChangePending && m_onResize) {
@@ -27,6 +27,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
             m_onResize();
         });
     }
+    QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(0, 0, m_bitmap.image());
 }
@@ -57,11 +58,21 @@ void PictureWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::MiddleButton))
+    if (!(event->buttons() & Qt::MiddleButton)) {
+        const QPoint p = event->position().toPoint();
+        if (m_onMouseMove)
+            m_onMouseMove(p.x(), p.y());
         return;
+    }
     const QPoint at = event->position().toPoint();
     const QPoint moved = at - m_dragFrom;
     m_dragFrom = at;
     if (!moved.isNull() && m_onMiddleDrag)
         m_onMiddleDrag(moved.x(), moved.y());
+}
+
+void PictureWidget::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (m_onLeave)
+        m_onLeave();
 }

@@ -27,6 +27,10 @@ public:
     void setWheelHandler(std::function<void(int)> handler) { m_onWheel = std::move(handler); }
     // The pointer's movement in picture pixels while the middle button is held.
     void setMiddleDragHandler(std::function<void(int, int)> handler) { m_onMiddleDrag = std::move(handler); }
+    // The pointer's position in picture pixels whenever it moves over the picture without the middle button,
+    // and its leaving the picture: for the preview of what a click would pick.
+    void setMouseMoveHandler(std::function<void(int, int)> handler) { m_onMouseMove = std::move(handler); }
+    void setLeaveHandler(std::function<void()> handler) { m_onLeave = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -34,6 +38,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     Bitmap m_bitmap;
@@ -41,7 +46,9 @@ private:
     std::function<void()> m_onResize;
     std::function<void(int)> m_onWheel;
     std::function<void(int, int)> m_onMiddleDrag;
+    std::function<void(int, int)> m_onMouseMove;
+    std::function<void()> m_onLeave;
     int m_wheelRemainder = 0; // eighths of a degree not yet a whole notch
     QPoint m_dragFrom;        // where the middle button's drag was last reported
-};
     bool m_ratioChangePending = false;
+};

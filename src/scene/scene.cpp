@@ -42,6 +42,10 @@ void Scene::setEdges(std::vector<std::pair<Vector3, Vector3>> edges) {
 void Scene::syncObjects() const {
     if (m_objectsBuilt && m_syncedRevision == m_construction->revision())
         return;
+    if (m_objectsBuilt && syncAppendedLines()) {
+        m_syncedRevision = m_construction->revision();
+        return;
+    }
     m_places.clear(); // they point into the old objects
     m_placesValid = false;
     m_objects.clear();
@@ -80,12 +84,100 @@ void Scene::syncObjects() const {
         add(std::make_unique<Segment>(s.a, s.b, Segment::Kind::Section), i >= before.segments);
     }
     m_lineCount = int(m_objects.size());
+    m_constructionLineCount = shown.lines;
     for (int i = 0; i < shown.points; ++i)
         add(std::make_unique<Point>(c.sectionPoint(i).position,
                                     i < c.givenCount() ? Point::Kind::Given : Point::Kind::Section),
             i >= before.points);
     m_syncedRevision = c.revision();
     m_objectsBuilt = true;
+}
+
+bool Scene::syncAppendedLines() const {
+    const Construction& c = *m_construction;
+    if (m_replayStep || lastStepEmphasized() ||
+        std::find(m_emphasized.begin(), m_emphasized.end(), true) != m_emphasized.end())
+        return false;
+    const int drawnLines = m_constructionLineCount;
+    const int edges = int(m_edges.size());
+    const int segments = m_lineCount - drawnLines - edges;
+    if (int(c.lines().size()) < drawnLines || int(c.sectionSegments().size()) != segments ||
+        c.sectionPointCount() != int(m_objects.size()) - m_lineCount)
+        return false;
+    auto sameEnds = [this](int object, Vector3 a, Vector3 b) {
+        const auto& line = static_cast<const Line&>(*m_objects[size_t(object)]);
+        return line.a() == a && line.b() == b;
+    };
+    for (int i = 0; i < drawnLines; ++i)
+        if (!sameEnds(i, c.lines()[size_t(i)].a, c.lines()[size_t(i)].b))
+            return false;
+    for (int i = 0; i < segments; ++i)
+        if (!sameEnds(drawnLines + edges + i, c.sectionSegments()[size_t(i)].a, c.sectionSegments()[size_t(i)].b))
+            return false;
+    for (int i = 0; i < c.sectionPointCount(); ++i) {
+        const auto& point = static_cast<const Point&>(*m_objects[size_t(m_lineCount + i)]);
+        const Point::Kind kind = i < c.givenCount() ? Point::Kind::Given : Point::Kind::Section;
+        if (point.position() != c.sectionPoint(i).position || point.kind() != kind)
+            return false;
+    }
+    // A new construction line goes after the old ones, before the edges.
+    for (int i = drawnLines; i < int(c.lines().size()); ++i) {
+        const ConstructionLine& line = c.lines()[size_t(i)];
+        m_objects.insert(m_objects.begin() + i, std::make_unique<Line>(line.a, line.b));
+        m_emphasized.insert(m_emphasized.begin() + i, false);
+        ++m_lineCount;
+        ++m_constructionLineCount;
+        if (m_placesValid)
+            insertCrossingsOf(i);
+    }
+    return true;
+}
+
+// Line k has just been inserted as the last construction line: its crossings go where a full build of the
+// places would have put them, so that the order (and which of two equally near places a click takes) is the same.
+void Scene::insertCrossingsOf(int k) const {
+    std::vector<LinePiece> pieces;
+    pieces.reserve(size_t(m_lineCount));
+    for (int i = 0; i < m_lineCount; ++i) {
+        auto& line = static_cast<Line&>(*m_objects[size_t(i)]);
+        line.project(m_projection);
+        pieces.emplace_back(line);
+    }
+    auto lineAt = [this](int i) { return static_cast<Line*>(m_objects[size_t(i)].get()); };
+    const LinePiece& added = pieces[size_t(k)];
+    std::vector<std::unique_ptr<Crossing>> places;
+    places.reserve(m_places.size() + size_t(m_lineCount));
+    size_t from = 0;
+    auto keepUpTo = [&](int end) {
+        for (; from < size_t(end); ++from)
+            places.push_back(std::move(m_places[from]));
+    };
+    std::vector<int> rowStart, rowSplit;
+    rowStart.reserve(size_t(k) + 2);
+    rowSplit.reserve(size_t(k) + 1);
+    keepUpTo(m_rowStart[0]); // the points
+    for (int i = 0; i < k; ++i) {
+        rowStart.push_back(int(places.size()));
+        keepUpTo(m_rowSplit[size_t(i)]);
+        Vector2 screen;
+        if (crossPieces(pieces[size_t(i)], added, screen))
+            places.push_back(std::make_unique<Crossing>(lineAt(i), lineAt(k), screen));
+        rowSplit.push_back(int(places.size()));
+        keepUpTo(m_rowStart[size_t(i) + 1]);
+    }
+    // The new line's own row: its partners are all edges and segments.
+    rowStart.push_back(int(places.size()));
+    rowSplit.push_back(int(places.size()));
+    for (int j = k + 1; j < m_lineCount; ++j) {
+        Vector2 screen;
+        if (crossPieces(added, pieces[size_t(j)], screen))
+            places.push_back(std::make_unique<Crossing>(lineAt(k), lineAt(j), screen));
+    }
+    rowStart.push_back(int(places.size()));
+    keepUpTo(int(m_places.size()));
+    m_places = std::move(places);
+    m_rowStart = std::move(rowStart);
+    m_rowSplit = std::move(rowSplit);
 }
 
 void Scene::setReplayStep(std::optional<int> step) {
@@ -146,18 +238,33 @@ void Scene::buildPlaces() {
         piece.project(m_projection);
         pieces.emplace_back(piece);
     }
-    for (int i = 0; i < m_lineCount; ++i)
+    const int rows = m_constructionLineCount;
+    m_rowStart.clear();
+    m_rowSplit.clear();
+    for (int i = 0; i < m_lineCount; ++i) {
+        if (i <= rows)
+            m_rowStart.push_back(int(m_places.size()));
         for (int j = i + 1; j < m_lineCount; ++j) {
+            if (j == rows)
+                m_rowSplit.push_back(int(m_places.size()));
             Vector2 screen;
             if (crossPieces(pieces[size_t(i)], pieces[size_t(j)], screen))
                 m_places.push_back(std::make_unique<Crossing>(line(i), line(j), screen));
         }
+    }
+    // Without edges and segments every row ends at its split.
+    if (int(m_rowStart.size()) == rows)
+        m_rowStart.push_back(int(m_places.size()));
+    for (int i = int(m_rowSplit.size()); i < rows; ++i)
+        m_rowSplit.push_back(m_rowStart[size_t(i) + 1]);
     m_placesValid = true;
 }
 
 void Scene::redraw() {
     paint(m_backBuffer.canvas());
     m_picture->canvas().draw(0, 0, m_backBuffer.image());
+    m_preview = {}; // the copy covered it
+    m_previewBoxes.clear();
 }
 
 // Projecting again with the same view only renews the objects' cached images, so a const scene may do it.

@@ -4,9 +4,11 @@
 
 #include "geometry/projection.h"
 #include "platform/bitmap.h"
+#include "scene/pick.h"
 #include "scene/view_state.h"
 
 #include <QColor>
+#include <QRect>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -116,15 +118,35 @@ public:
     void toolClick(int x, int y);
     ToolMode toolMode() const { return m_toolMode; }
 
+    // Preview of a pick: what a click at (x, y) would pick in the current tool state, by the rules the click
+    // itself uses (toolClick starts here); nothing without a tool.
+    Pick pickAt(int x, int y);
+    // Shows a pick (a tool's, or a point entry's from the cube) on the visible picture only, in place of the
+    // previous one; Pick{} clears it. A redraw clears it too.
+    void showPreview(const Pick& pick);
+    const Pick& preview() const { return m_preview; }
+    // The picture's tooltip for the shown preview: says when a crossing is of skew lines; empty otherwise.
+    QString previewToolTip() const;
+
 private:
     // The drawn objects are a cache of the construction, brought up to date before every use.
     void syncObjects() const;
+    // The quick path of syncObjects when the construction only gained lines at the end (a tool's pick): inserts
+    // their objects and, if the places are built, their crossings; false when anything else changed.
+    bool syncAppendedLines() const;
+    void insertCrossingsOf(int line) const;
     Line* line(int i) const;
     void viewChanged();
     void startTimer(void (Scene::*tick)());
     void showText(int n);
     void message(const QString& line);
     void drawMarker(Vector2 at);
+    // The markers of what the tool holds (a picked place or line, the current mark), drawn again after a
+    // preview was erased from under them.
+    void drawToolMarks();
+    void drawPick(const Pick& pick);
+    // The boxes (picture pixels) that a pick's drawing covers, to erase it by copying them from the back buffer.
+    std::vector<QRect> pickBoxes(const Pick& pick) const;
     int pickPlace(Vector2 click) const;
     int pickLine(Vector2 click);
     void drawParallel(int place, int line);
@@ -136,12 +158,18 @@ private:
     mutable bool m_objectsBuilt = false;
     mutable std::vector<std::unique_ptr<SceneObject>> m_objects;
     mutable int m_lineCount = 0; // lines and segments at the front of m_objects
+    mutable int m_constructionLineCount = 0; // construction lines at the front of m_objects
     mutable std::vector<bool> m_emphasized; // by object: added by the replayed or emphasized step
     std::optional<int> m_replayStep;
     std::optional<int> m_emphasizedStep; // the number of the step whose objects are emphasized
     // Places point into the objects: a new sync drops them.
     mutable std::vector<std::unique_ptr<Crossing>> m_places;
     mutable bool m_placesValid = false;
+    // Where the crossings of each construction line's row (the pairs (i, j), j > i, in order) start in
+    // m_places, one more for the first row of another line; and where in each such row the partners j that
+    // are no construction lines begin. A new line's crossings are inserted there.
+    mutable std::vector<int> m_rowStart;
+    mutable std::vector<int> m_rowSplit;
 
     Picture* m_picture;
     Bitmap m_backBuffer;
@@ -157,6 +185,8 @@ private:
     ToolMode m_toolMode = ToolMode::None;
     int m_pickedPlace = 0;
     int m_pickedLine = 0;
+    Pick m_preview;
+    std::vector<QRect> m_previewBoxes; // on the visible picture
     std::vector<Toggle*> m_toolButtons;
     SectionMarker* m_marker = nullptr;
     TextSink* m_text;

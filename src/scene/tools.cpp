@@ -10,6 +10,9 @@
 #include "platform/toggle.h"
 #include "scene/section_marker.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr double kPickRadius = 15;   // pixels; only distances strictly below count
 constexpr double kSamePoint = 0.002; // two picks closer than this give no line
@@ -30,6 +33,15 @@ const char* const kFirstNotInSpace = "Jeden z priesečníkov (ten prvý) bol zad
                                      "bol, sa v priestore nepretínajú.";
 const char* const kPlaceNotInSpace = "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore "
                                      "nepretínajú.";
+const char* const kSkewToolTip = "Priamky sa v priestore nepretínajú – sú mimobežné.";
+
+// The preview's marks, apart from the tools' green: grey for what only seems to be a place, pale blue for a
+// given point to come, red for one to go.
+const QColor kSkewMark(128, 128, 128);
+const QColor kNewPointMark(150, 170, 255);
+const QColor kRemovedPointMark(220, 0, 0);
+constexpr int kMarkReach = 12;   // pixels from the centre that any mark of a place (the green marker too) covers
+constexpr int kLineBoxStep = 32; // pixels: a highlighted line is erased in boxes this long
 } // namespace
 
 void Scene::showText(int n) {
@@ -132,15 +144,44 @@ void Scene::drawParallel(int place, int line) {
     beginParallelTool();
 }
 
-void Scene::toolClick(int x, int y) {
-    if (m_toolMode != ToolMode::None)
-        buildPlaces();
+Pick Scene::pickAt(int x, int y) {
+    if (m_toolMode == ToolMode::None)
+        return {};
+    buildPlaces();
     const Vector2 click{double(x), double(y)};
+    auto place = [this](int i) -> Pick {
+        if (i < 0)
+            return {};
+        return {m_places[size_t(i)]->spacePoint() ? Pick::Kind::Place : Pick::Kind::SkewPlace, i};
+    };
+    auto line = [](int i) { return i < 0 ? Pick{} : Pick{Pick::Kind::Line, i}; };
+    switch (m_toolMode) {
+    case ToolMode::ParallelStart: {
+        const Pick p = place(pickPlace(click)); // a place first, else a line
+        return p.kind != Pick::Kind::None ? p : line(pickLine(click));
+    }
+    case ToolMode::ParallelWantLine:
+        return line(pickLine(click));
+    case ToolMode::LineFirst:
+    case ToolMode::LineSecond:
+    case ToolMode::ParallelWantPlace:
+    case ToolMode::MarkFirst:
+    case ToolMode::MarkNext:
+        return place(pickPlace(click));
+    case ToolMode::None:
+        break;
+    }
+    return {};
+}
+
+void Scene::toolClick(int x, int y) {
+    const Pick pick = pickAt(x, y);
+    if (pick.kind == Pick::Kind::None)
+        return;
+    const int place = pick.kind == Pick::Kind::Line ? -1 : pick.index;
+    const int line = pick.kind == Pick::Kind::Line ? pick.index : -1;
     switch (m_toolMode) {
     case ToolMode::LineFirst: {
-        const int place = pickPlace(click);
-        if (place < 0)
-            return;
         m_pickedPlace = place;
         drawMarker(m_places[size_t(place)]->screen());
         m_toolMode = ToolMode::LineSecond;
@@ -148,30 +189,24 @@ void Scene::toolClick(int x, int y) {
         return;
     }
     case ToolMode::LineSecond: {
-        const int place = pickPlace(click);
-        if (place < 0)
+        const std::optional<Vector3> q2 = m_places[size_t(place)]->spacePoint();
+        const std::optional<Vector3> q1 = m_places[size_t(m_pickedPlace)]->spacePoint();
+        if (q2 && q1 && distance(*q2, *q1) >= kSamePoint) {
+            // One redraw, with the new line; the places gain only the new line's crossings.
+            m_construction->addLine({*q2, *q1, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
+            beginLineTool();
             return;
+        }
         m_toolMode = ToolMode::LineFirst;
         showText(kTextLineFirst);
         redraw();
-        const std::optional<Vector3> q2 = m_places[size_t(place)]->spacePoint();
-        if (!q2) {
+        if (!q2)
             message(QString::fromUtf8(kSecondNotInSpace));
-            return;
-        }
-        const std::optional<Vector3> q1 = m_places[size_t(m_pickedPlace)]->spacePoint();
-        if (!q1) {
+        else if (!q1)
             message(QString::fromUtf8(kFirstNotInSpace));
-            return;
-        }
-        if (distance(*q2, *q1) < kSamePoint)
-            return;
-        m_construction->addLine({*q2, *q1, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
-        beginLineTool();
         return;
     }
     case ToolMode::ParallelStart: {
-        const int place = pickPlace(click);
         if (place >= 0) {
             m_toolMode = ToolMode::ParallelWantLine;
             showText(kTextParallelWantLine);
@@ -179,9 +214,6 @@ void Scene::toolClick(int x, int y) {
             drawMarker(m_places[size_t(place)]->screen());
             return;
         }
-        const int line = pickLine(click);
-        if (line < 0)
-            return;
         m_toolMode = ToolMode::ParallelWantPlace;
         showText(kTextParallelWantPlace);
         m_pickedLine = line;
@@ -189,9 +221,6 @@ void Scene::toolClick(int x, int y) {
         return;
     }
     case ToolMode::ParallelWantLine: {
-        const int line = pickLine(click);
-        if (line < 0)
-            return;
         m_toolMode = ToolMode::ParallelStart;
         showText(kTextParallelStart);
         redraw();
@@ -199,9 +228,6 @@ void Scene::toolClick(int x, int y) {
         return;
     }
     case ToolMode::ParallelWantPlace: {
-        const int place = pickPlace(click);
-        if (place < 0)
-            return;
         m_toolMode = ToolMode::ParallelStart;
         showText(kTextParallelStart);
         redraw();
@@ -209,8 +235,7 @@ void Scene::toolClick(int x, int y) {
         return;
     }
     case ToolMode::MarkFirst: {
-        const int place = pickPlace(click);
-        if (place < 0 || !m_marker)
+        if (!m_marker)
             return;
         if (m_marker->markPoint(*m_places[size_t(place)])) {
             m_toolMode = ToolMode::MarkNext;
@@ -220,8 +245,7 @@ void Scene::toolClick(int x, int y) {
         return;
     }
     case ToolMode::MarkNext: {
-        const int place = pickPlace(click);
-        if (place < 0 || !m_marker)
+        if (!m_marker)
             return;
         m_marker->markSectionPoint(*m_places[size_t(place)]);
         redraw();
@@ -231,4 +255,121 @@ void Scene::toolClick(int x, int y) {
     case ToolMode::None:
         return;
     }
+}
+
+// The preview: drawn over the visible picture, erased by copying its boxes back from the back buffer.
+
+void Scene::drawToolMarks() {
+    switch (m_toolMode) {
+    case ToolMode::LineSecond:
+    case ToolMode::ParallelWantLine:
+        drawMarker(m_places[size_t(m_pickedPlace)]->screen());
+        return;
+    case ToolMode::ParallelWantPlace:
+        lineObject(m_pickedLine)->drawHighlighted(m_picture->canvas());
+        return;
+    case ToolMode::MarkNext:
+        if (m_marker)
+            drawMarker(toScreen(m_marker->currentMarkPosition()));
+        return;
+    case ToolMode::None:
+    case ToolMode::LineFirst:
+    case ToolMode::ParallelStart:
+    case ToolMode::MarkFirst:
+        return;
+    }
+}
+
+std::vector<QRect> Scene::pickBoxes(const Pick& pick) const {
+    auto around = [](Vector2 at) {
+        const int x = roundPixel(at.x);
+        const int y = roundPixel(at.y);
+        return QRect(QPoint(x - kMarkReach, y - kMarkReach), QPoint(x + kMarkReach, y + kMarkReach));
+    };
+    switch (pick.kind) {
+    case Pick::Kind::None:
+        return {};
+    case Pick::Kind::Place:
+    case Pick::Kind::SkewPlace:
+        return {around(m_places[size_t(pick.index)]->screen())};
+    case Pick::Kind::NewPoint:
+    case Pick::Kind::RemovedPoint:
+        return {around(toScreen(pick.position))};
+    case Pick::Kind::Line: {
+        // Short boxes along the piece rather than one around it: a long slanted line would cover the picture.
+        const Line& line = *lineObject(pick.index);
+        const Vector2 a = line.screenA();
+        const Vector2 d = line.screenB() - a;
+        const int steps = std::max(1, int(std::ceil(std::sqrt(dot(d, d)) / kLineBoxStep)));
+        std::vector<QRect> boxes;
+        for (int k = 0; k < steps; ++k) {
+            const Vector2 p = a + d * (double(k) / steps);
+            const Vector2 q = a + d * (double(k + 1) / steps);
+            const QRect box(QPoint(roundPixel(std::min(p.x, q.x)) - 3, roundPixel(std::min(p.y, q.y)) - 3),
+                            QPoint(roundPixel(std::max(p.x, q.x)) + 3, roundPixel(std::max(p.y, q.y)) + 3));
+            boxes.push_back(box);
+        }
+        return boxes;
+    }
+    }
+    return {};
+}
+
+void Scene::drawPick(const Pick& pick) {
+    Canvas& canvas = m_picture->canvas();
+    auto circle = [&canvas](Vector2 at, int r, const QColor& colour) {
+        const int x = roundPixel(at.x);
+        const int y = roundPixel(at.y);
+        canvas.setPenColor(colour);
+        canvas.setPenWidth(2);
+        canvas.setBrushHollow();
+        canvas.ellipse(x - r, y - r, x + r, y + r);
+        canvas.setPenWidth(1);
+    };
+    switch (pick.kind) {
+    case Pick::Kind::None:
+        return;
+    case Pick::Kind::Place:
+        drawMarker(m_places[size_t(pick.index)]->screen());
+        return;
+    case Pick::Kind::SkewPlace:
+        circle(m_places[size_t(pick.index)]->screen(), 7, kSkewMark);
+        return;
+    case Pick::Kind::Line:
+        lineObject(pick.index)->drawHighlighted(canvas);
+        return;
+    case Pick::Kind::NewPoint:
+        circle(toScreen(pick.position), 6, kNewPointMark);
+        return;
+    case Pick::Kind::RemovedPoint: {
+        const Vector2 at = toScreen(pick.position);
+        circle(at, 7, kRemovedPointMark);
+        const int x = roundPixel(at.x);
+        const int y = roundPixel(at.y);
+        canvas.setPenWidth(2);
+        canvas.moveTo(x - 7, y - 7);
+        canvas.lineTo(x + 7, y + 7);
+        canvas.moveTo(x + 7, y - 7);
+        canvas.lineTo(x - 7, y + 7);
+        canvas.setPenWidth(1);
+        return;
+    }
+    }
+}
+
+void Scene::showPreview(const Pick& pick) {
+    if (pick == m_preview)
+        return;
+    Canvas& canvas = m_picture->canvas();
+    for (const QRect& box : m_previewBoxes)
+        canvas.drawPart(m_backBuffer.image(), box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    if (!m_previewBoxes.empty())
+        drawToolMarks(); // the boxes may have covered part of them
+    m_preview = pick;
+    m_previewBoxes = pickBoxes(pick);
+    drawPick(pick);
+}
+
+QString Scene::previewToolTip() const {
+    return m_preview.kind == Pick::Kind::SkewPlace ? QString::fromUtf8(kSkewToolTip) : QString();
 }
