@@ -147,6 +147,9 @@ void tst_History::undoRedoEachStep() {
     QCOMPARE(w.control<QAction>("undoAction")->text(), undoText);
     settle(w);
     QCOMPARE(stageOf(w), after);
+    // What "Poraď" added is emphasized only until the next action, and an undo or a redo is one.
+    w.form->scene()->emphasizeLastStep(false);
+    w.form->scene()->redraw();
     const QImage pictureAfter = w.form->scene()->backBuffer().copy();
 
     trigger(w, "undoAction");

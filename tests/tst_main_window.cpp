@@ -98,40 +98,40 @@ void tst_MainWindow::initialControls_data() {
     QTest::addColumn<QString>("hint");
     QTest::newRow("x1") << "rotateXAnticlockwiseButton"
                         << "x"
-                        << "Otočiť obrázok";
+                        << "Otočiť okolo osi x proti smeru hodinových ručičiek (↑)";
     QTest::newRow("z2") << "rotateZClockwiseButton"
                         << "z"
-                        << "Otočiť obrázok";
+                        << "Otočiť okolo osi z v smere hodinových ručičiek (→)";
     QTest::newRow("plus") << "zoomInButton"
                           << ""
-                          << "Zväčšiť obrázok";
+                          << "Zväčšiť obrázok (+)";
     QTest::newRow("minus") << "zoomOutButton"
                            << ""
-                           << "Zmenšiť obrázok";
+                           << "Zmenšiť obrázok (−)";
     QTest::newRow("norm") << "normButton"
                           << "NORM"
-                          << "Základná veľkosť, otočenie a posunutie";
+                          << "Základná veľkosť, otočenie a posunutie (Home)";
     QTest::newRow("line") << "lineToolButton"
                           << "Priamka"
-                          << "Spojiť 2 body priamkou";
+                          << "Spojiť 2 body priamkou (P)";
     QTest::newRow("parallel") << "parallelToolButton"
                               << "Rovnobežka"
-                              << "Rysovať rovnobežku";
+                              << "Rysovať rovnobežku (R)";
     QTest::newRow("mark") << "markToolButton"
                           << "Označ rez"
-                          << "Označiť body a úsečky rezu";
+                          << "Označiť body a úsečky rezu (O)";
     QTest::newRow("advice") << "adviceButton"
                             << "Poraď"
-                            << "Počítač urobí ďalší krok";
+                            << "Počítač urobí ďalší krok (Ctrl+H)";
     QTest::newRow("solve") << "solveAllButton"
                            << "Urob celý"
-                           << "Počítač nakreslí celé riešenie";
+                           << "Počítač nakreslí celé riešenie (Ctrl+U)";
     QTest::newRow("new cube") << "newCubeButton"
                               << "Nová kocka"
-                              << "Zmazať všetko okrem kocky";
+                              << "Zmazať všetko okrem kocky (Ctrl+N)";
     QTest::newRow("task") << "taskButton"
                           << "Zadanie"
-                          << "Počítač zadá body roviny sám";
+                          << "Počítač zadá body roviny sám (Ctrl+G)";
 }
 
 void tst_MainWindow::initialControls() {
