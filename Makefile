@@ -2,7 +2,8 @@
 PACKAGES := qt6-base-dev libgl-dev libbenchmark-dev cmake g++ make
 # A real X server for the tests of what only shows on one (closing the main window).
 PACKAGES += xvfb xauth
-# The icon's PNG sizes are rendered at build time; the package is built and checked by `make package`/`make test`.
+# Qt SVG: the picture's SVG export and the icon's PNG sizes rendered at build time; the package is built and
+# checked by `make package`/`make test`.
 PACKAGES += qt6-svg-dev dpkg-dev file desktop-file-utils appstream lintian
 # `make install PREFIX=/opt/tovmar`; DESTDIR is honoured as usual.
 PREFIX ?= /usr/local

@@ -26,6 +26,9 @@ namespace {
 constexpr double kPageMargin = 15;   // millimetres on every side of the PDF page
 constexpr double kPageFontSize = 11; // points
 constexpr char kPageTitle[] = "Rez kocky";
+// Qt's PNG quality chooses zlib's level, (100 - quality) * 9 / 91: 60 gives level 3, which writes a 4× picture in
+// half the time of the default level for a file about a third larger (tens of kilobytes).
+constexpr int kPngQuality = 60;
 // The usual names of the three points of a section plane in Slovak textbooks (plane KLM).
 constexpr char kPointNames[] = "KLM";
 
@@ -150,6 +153,7 @@ QString exportPng(const QString& path, const Scene& scene, int factor) {
     const QImage image =
         renderPicture(scene, factor).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     QImageWriter writer(&file, "png");
+    writer.setQuality(kPngQuality);
     if (!writer.write(image))
         return writer.errorString();
     if (!file.commit())
