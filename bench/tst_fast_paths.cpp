@@ -152,12 +152,14 @@ struct PixelLine {
     int x1, y1, x2, y2;
 };
 
-// What QPainter draws with the canvas's pen: width 1, no antialiasing, flat cap.
+// What QPainter draws with the canvas's pen: width 1 (one device pixel on a high-density image), no
+// antialiasing, flat cap.
 void painterLine(QImage& image, QColor colour, PixelLine l) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(colour);
     pen.setWidth(1);
+    pen.setCosmetic(image.devicePixelRatio() != 1.0);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
@@ -287,28 +289,34 @@ void tst_FastPaths::thinLines_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<std::vector<PixelLine>>("lines");
+    QTest::addColumn<int>("ratio"); // device pixels per picture pixel
     auto one = [](PixelLine l) { return std::vector<PixelLine>{l}; };
-    QTest::newRow("horizontal, rightwards") << 621 << 469 << one({10, 20, 300, 20});
-    QTest::newRow("horizontal, leftwards") << 621 << 469 << one({300, 20, 10, 20});
-    QTest::newRow("vertical, downwards") << 621 << 469 << one({15, 3, 15, 400});
-    QTest::newRow("vertical, upwards") << 621 << 469 << one({15, 400, 15, 3});
-    QTest::newRow("diagonal, down and right") << 621 << 469 << one({5, 5, 105, 105});
-    QTest::newRow("diagonal, up and left") << 621 << 469 << one({105, 105, 5, 5});
-    QTest::newRow("diagonal, up and right") << 621 << 469 << one({5, 105, 105, 5});
-    QTest::newRow("shallow, falling") << 621 << 469 << one({0, 0, 620, 77});
-    QTest::newRow("shallow, rising") << 621 << 469 << one({620, 1, 0, 78});
-    QTest::newRow("steep, rising") << 621 << 469 << one({40, 468, 61, 0});
-    QTest::newRow("steep, falling") << 621 << 469 << one({61, 0, 40, 468});
-    QTest::newRow("zero length") << 621 << 469 << one({200, 100, 200, 100});
-    QTest::newRow("zero length in the corner") << 621 << 469 << one({620, 468, 620, 468});
-    QTest::newRow("one step") << 621 << 469 << one({200, 100, 201, 101});
-    QTest::newRow("corner to corner") << 621 << 469 << one({0, 0, 620, 468});
-    QTest::newRow("along the bottom border") << 621 << 469 << one({620, 468, 0, 468});
-    QTest::newRow("along the right border") << 621 << 469 << one({620, 0, 620, 468});
-    QTest::newRow("end just outside") << 621 << 469 << one({10, 10, 621, 200});
-    QTest::newRow("random, default picture") << 621 << 469 << randomLines(621, 469, 11, 4000);
-    QTest::newRow("random, full HD") << 1920 << 1080 << randomLines(1920, 1080, 12, 4000);
-    QTest::newRow("random, tiny picture") << 7 << 5 << randomLines(7, 5, 13, 2000);
+    QTest::newRow("horizontal, rightwards") << 621 << 469 << one({10, 20, 300, 20}) << 1;
+    QTest::newRow("horizontal, leftwards") << 621 << 469 << one({300, 20, 10, 20}) << 1;
+    QTest::newRow("vertical, downwards") << 621 << 469 << one({15, 3, 15, 400}) << 1;
+    QTest::newRow("vertical, upwards") << 621 << 469 << one({15, 400, 15, 3}) << 1;
+    QTest::newRow("diagonal, down and right") << 621 << 469 << one({5, 5, 105, 105}) << 1;
+    QTest::newRow("diagonal, up and left") << 621 << 469 << one({105, 105, 5, 5}) << 1;
+    QTest::newRow("diagonal, up and right") << 621 << 469 << one({5, 105, 105, 5}) << 1;
+    QTest::newRow("shallow, falling") << 621 << 469 << one({0, 0, 620, 77}) << 1;
+    QTest::newRow("shallow, rising") << 621 << 469 << one({620, 1, 0, 78}) << 1;
+    QTest::newRow("steep, rising") << 621 << 469 << one({40, 468, 61, 0}) << 1;
+    QTest::newRow("steep, falling") << 621 << 469 << one({61, 0, 40, 468}) << 1;
+    QTest::newRow("zero length") << 621 << 469 << one({200, 100, 200, 100}) << 1;
+    QTest::newRow("zero length in the corner") << 621 << 469 << one({620, 468, 620, 468}) << 1;
+    QTest::newRow("one step") << 621 << 469 << one({200, 100, 201, 101}) << 1;
+    QTest::newRow("corner to corner") << 621 << 469 << one({0, 0, 620, 468}) << 1;
+    QTest::newRow("along the bottom border") << 621 << 469 << one({620, 468, 0, 468}) << 1;
+    QTest::newRow("along the right border") << 621 << 469 << one({620, 0, 620, 468}) << 1;
+    QTest::newRow("end just outside") << 621 << 469 << one({10, 10, 621, 200}) << 1;
+    QTest::newRow("random, default picture") << 621 << 469 << randomLines(621, 469, 11, 4000) << 1;
+    QTest::newRow("random, full HD") << 1920 << 1080 << randomLines(1920, 1080, 12, 4000) << 1;
+    QTest::newRow("random, tiny picture") << 7 << 5 << randomLines(7, 5, 13, 2000) << 1;
+    QTest::newRow("ratio 2: steep, falling") << 621 << 469 << one({61, 0, 40, 468}) << 2;
+    QTest::newRow("ratio 2: corner to corner") << 621 << 469 << one({0, 0, 620, 468}) << 2;
+    QTest::newRow("ratio 2: zero length in the corner") << 621 << 469 << one({620, 468, 620, 468}) << 2;
+    QTest::newRow("ratio 2: random, default picture") << 621 << 469 << randomLines(621, 469, 14, 4000) << 2;
+    QTest::newRow("ratio 2: random, full HD") << 1920 << 1080 << randomLines(1920, 1080, 15, 2000) << 2;
 }
 
 // Each line in its own colour, in batches, so that a wrong pixel is not hidden under a later line.
@@ -316,9 +324,11 @@ void tst_FastPaths::thinLines() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(std::vector<PixelLine>, lines);
+    QFETCH(int, ratio);
     constexpr size_t kBatch = 32;
     for (size_t first = 0; first < lines.size(); first += kBatch) {
-        QImage canvasImage(width, height, QImage::Format_RGB32);
+        QImage canvasImage(width * ratio, height * ratio, QImage::Format_RGB32);
+        canvasImage.setDevicePixelRatio(ratio);
         canvasImage.fill(Qt::white);
         QImage painterImage = canvasImage.copy();
         Canvas canvas(&canvasImage);

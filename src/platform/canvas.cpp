@@ -24,14 +24,20 @@ int roundPixel(double v) {
 // construction lines spends most of its drawing time here. Pixels are chosen by a 16.16 fixed-point walk
 // along the longer axis, from the lower end up to but not including the higher one; the shorter coordinate
 // starts half a step along when it grows and is truncated. Only for what it is checked against: an RGB32
-// image at scale 1 whose coordinates fit 16.16, an opaque colour given in 8-bit channels, and both ends
+// image at a whole device pixel ratio (1 or 2) whose coordinates fit 16.16, an opaque colour given in 8-bit channels, and both ends
 // inside the image. Returns false otherwise.
 bool Canvas::drawThinLine(int x1, int y1, int x2, int y2) {
     constexpr int kFixedLimit = 1 << 15;
     const QRect inside = m_image->rect();
-    if (m_penWidth != 1 || m_image->format() != QImage::Format_RGB32 || m_image->devicePixelRatio() != 1.0 ||
-        inside.width() > kFixedLimit || inside.height() > kFixedLimit || !inside.contains(x1, y1) ||
-        !inside.contains(x2, y2) || m_penColor.alpha() != 255 || QColor::fromRgb(m_penColor.rgb()) != m_penColor)
+    // At a whole device pixel ratio the one-device-pixel line of setUp runs between the scaled ends.
+    const qreal ratio = m_image->devicePixelRatio();
+    const int scale = int(ratio);
+    if (m_penWidth != 1 || m_image->format() != QImage::Format_RGB32 || scale < 1 || scale != ratio ||
+        inside.width() > kFixedLimit || inside.height() > kFixedLimit || m_penColor.alpha() != 255 ||
+        QColor::fromRgb(m_penColor.rgb()) != m_penColor || m_painter)
+        return false;
+    x1 *= scale, y1 *= scale, x2 *= scale, y2 *= scale; // within the limit: the ends are checked inside next
+    if (!inside.contains(x1, y1) || !inside.contains(x2, y2))
         return false;
     const QRgb colour = m_penColor.rgba();
     uchar* bits = m_image->bits(); // detaches a shared image, as a painter would
