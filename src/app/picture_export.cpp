@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -233,12 +234,16 @@ void exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cu
         QStringList items;
         for (int factor : kPngFactors)
             items << QStringLiteral("%1× (%2 × %3 bodov)").arg(factor).arg(size.width() * factor).arg(size.height() * factor);
-        bool ok = false;
-        const QString item = QInputDialog::getItem(parent, QStringLiteral("Veľkosť obrázka"),
-                                                   QStringLiteral("Veľkosť obrázka PNG:"), items, 1, false, &ok);
-        if (!ok)
+        QInputDialog ask(parent);
+        ask.setWindowTitle(QStringLiteral("Veľkosť obrázka"));
+        ask.setLabelText(QStringLiteral("Veľkosť obrázka PNG:"));
+        ask.setComboBoxItems(items);
+        ask.setTextValue(items[1]); // 2×: sharp on a projector and in print, still small
+        ask.setOkButtonText(QStringLiteral("Uložiť"));
+        ask.setCancelButtonText(QStringLiteral("Zrušiť"));
+        if (ask.exec() != QDialog::Accepted)
             return;
-        why = exportPng(path, scene, kPngFactors[items.indexOf(item)]);
+        why = exportPng(path, scene, kPngFactors[std::max(0, int(items.indexOf(ask.textValue())))]);
         break;
     }
     case ExportFormat::Svg:
