@@ -24,8 +24,8 @@ int roundPixel(double v) {
 // construction lines spends most of its drawing time here. Pixels are chosen by a 16.16 fixed-point walk
 // along the longer axis, from the lower end up to but not including the higher one; the shorter coordinate
 // starts half a step along when it grows and is truncated. Only for what it is checked against: an RGB32
-// image at a whole device pixel ratio (1 or 2) whose coordinates fit 16.16, an opaque colour given in 8-bit channels, and both ends
-// inside the image. Returns false otherwise.
+// image at a whole device pixel ratio whose coordinates fit 16.16, an opaque colour given in 8-bit channels,
+// and both ends inside the image. Returns false otherwise.
 bool Canvas::drawThinLine(int x1, int y1, int x2, int y2) {
     constexpr int kFixedLimit = 1 << 15;
     const QRect inside = m_image->rect();
