@@ -1,5 +1,6 @@
 // Bad files around the real main window: each gives the defaults, a damaged text or one clear error box,
 // never a crash or a hang.
+#include "test_main.h"
 #include "watchdog.h"
 #include "window_fixture.h"
 
@@ -285,5 +286,5 @@ void tst_BadFiles::instructionFile() {
     QCOMPARE(w.errors.size(), unreadable ? 1 : 0); // told once, at start
 }
 
-QTEST_MAIN(tst_BadFiles)
+TOVMAR_TEST_MAIN(tst_BadFiles)
 #include "tst_bad_files.moc"

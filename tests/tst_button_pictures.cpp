@@ -1,4 +1,5 @@
 // Checks the button pictures: their sizes, both looks, a clear frame and the colours that tell them apart.
+#include "test_main.h"
 #include "app/button_pictures.h"
 
 #include <QImage>
@@ -189,5 +190,5 @@ void tst_ButtonPictures::mirrorPairsDiffer() {
     QVERIFY(look(first, QIcon::Normal) != look(second, QIcon::Normal));
 }
 
-QTEST_MAIN(tst_ButtonPictures)
+TOVMAR_TEST_MAIN(tst_ButtonPictures)
 #include "tst_button_pictures.moc"

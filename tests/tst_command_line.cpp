@@ -1,4 +1,5 @@
 // The command line: what each kind of argument list makes the program do, and what it prints.
+#include "test_main.h"
 #include "app/command_line.h"
 
 #include <QRegularExpression>
@@ -62,5 +63,5 @@ void tst_CommandLine::parse() {
     QVERIFY2(expected.match(line.output).hasMatch(), qPrintable(line.output));
 }
 
-QTEST_APPLESS_MAIN(tst_CommandLine)
+TOVMAR_TEST_MAIN(tst_CommandLine)
 #include "tst_command_line.moc"

@@ -1,4 +1,5 @@
 // The construction as a value: copies, equality, and the JSON document it is written to and read from.
+#include "test_main.h"
 #include "cube_fixture.h"
 
 #include "construction/construction_json.h"
@@ -211,5 +212,5 @@ void tst_Construction::refusedDocuments() {
     QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
-QTEST_MAIN(tst_Construction)
+TOVMAR_TEST_MAIN(tst_Construction)
 #include "tst_construction.moc"

@@ -1,4 +1,5 @@
 // Checks the cube: its construction, its topology tables against the geometry, and its small shared queries.
+#include "test_main.h"
 #include "cube_fixture.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
@@ -457,5 +458,5 @@ void tst_CubeModel::threePoints() {
     QCOMPARE(f.cube->pointsCollinear(), pointsCollinear);
 }
 
-QTEST_MAIN(tst_CubeModel)
+TOVMAR_TEST_MAIN(tst_CubeModel)
 #include "tst_cube_model.moc"

@@ -1,5 +1,6 @@
 // Checks entering the given points by clicks: vertex and edge thresholds, removal, collinear points, the
 // task.
+#include "test_main.h"
 #include "cube_fixture.h"
 #include "geometry/point.h"
 #include "geometry/projection.h"
@@ -343,5 +344,5 @@ void tst_Entry::clickAfterTask() {
     QVERIFY(EntryState(f) == before);
 }
 
-QTEST_MAIN(tst_Entry)
+TOVMAR_TEST_MAIN(tst_Entry)
 #include "tst_entry.moc"

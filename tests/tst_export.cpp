@@ -1,5 +1,6 @@
 // Checks the picture's export (PNG at 1×, 2× and 4×, SVG, PDF) and its printed page on solved tasks of every kind,
 // the task's description on the page, the choice of format by the file name and the menu entries.
+#include "test_main.h"
 #include "app/picture_export.h"
 #include "cube_fixture.h"
 #include "settings/settings.h"
@@ -415,5 +416,5 @@ void tst_Export::menuEntries() {
     }
 }
 
-QTEST_MAIN(tst_Export)
+TOVMAR_TEST_MAIN(tst_Export)
 #include "tst_export.moc"

@@ -1,5 +1,6 @@
 // Checks the random task generator: the edges of each kind, the order of draws, the points' places and the
 // kinds' weights.
+#include "test_main.h"
 #include "cube_fixture.h"
 #include "geometry/point.h"
 
@@ -504,5 +505,5 @@ void tst_Generator::refusedAfterTask() {
     QCOMPARE(random.log.size(), drawsBefore);
 }
 
-QTEST_MAIN(tst_Generator)
+TOVMAR_TEST_MAIN(tst_Generator)
 #include "tst_generator.moc"

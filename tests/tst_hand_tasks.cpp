@@ -1,5 +1,6 @@
 // Tasks entered by hand with clicks, then solved with "Urob celý": the section record never overflows, the
 // solver stops, and the section is complete.
+#include "test_main.h"
 #include "cube_fixture.h"
 #include "watchdog.h"
 #include "window_fixture.h"
@@ -369,5 +370,5 @@ void tst_HandTasks::clickedTriples() {
     QVERIFY2(stopped.isEmpty(), qPrintable("stops short: " + stopped.value(0)));
 }
 
-QTEST_MAIN(tst_HandTasks)
+TOVMAR_TEST_MAIN(tst_HandTasks)
 #include "tst_hand_tasks.moc"

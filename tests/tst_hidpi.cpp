@@ -1,6 +1,7 @@
 // The picture on a high-density screen (device pixel ratio 2): drawn at the device's resolution with thin lines
 // one device pixel wide, while clicks, picking and the 15-pixel radius stay in picture (logical) pixels. Runs with
 // QT_SCALE_FACTOR=2, so the real window is on such a screen too.
+#include "test_main.h"
 #include "cube_fixture.h"
 #include "window_fixture.h"
 
@@ -132,12 +133,6 @@ void tst_HiDpi::windowOnDenseScreen() {
     QVERIFY(distance(w.form->construction().sectionPoint(2).position, Vector3{0, -10, 10}) < 0.5);
 }
 
-int main(int argc, char** argv) {
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    tst_HiDpi test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
+// Run with QT_SCALE_FACTOR=2 (CTest sets it), so that the windows have a device pixel ratio of 2.
+TOVMAR_TEST_MAIN(tst_HiDpi)
 #include "tst_hidpi.moc"

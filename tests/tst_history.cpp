@@ -1,5 +1,6 @@
 // Undo and redo through the real window: every kind of step, the stage the window returns to, and a long random
 // sequence checked against the constructions recorded before each action.
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "construction/construction.h"
@@ -233,5 +234,5 @@ void tst_History::randomSequence() {
     }
 }
 
-QTEST_MAIN(tst_History)
+TOVMAR_TEST_MAIN(tst_History)
 #include "tst_history.moc"

@@ -1,4 +1,5 @@
 // The instruction window's modes, messages and text loading, and the program's own text files.
+#include "test_main.h"
 #include "instructions/instruction_window.h"
 #include "platform/error_handler.h"
 #include "platform/string_list.h"
@@ -487,5 +488,5 @@ void tst_Instructions::realDataFiles() {
         QVERIFY2(c.unicode() >= 0xA0 || c.unicode() < 0x80, "undefined or control byte in the text");
 }
 
-QTEST_MAIN(tst_Instructions)
+TOVMAR_TEST_MAIN(tst_Instructions)
 #include "tst_instructions.moc"

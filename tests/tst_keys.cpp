@@ -1,6 +1,7 @@
 // The keyboard, the wheel and the middle button on the real window: every button's key (acting only while the
 // button is enabled), the view's keys held like its buttons, their yielding to the replay, and what the last
 // "Poraď" added drawn emphasized until the next action.
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "construction/construction.h"
@@ -358,5 +359,5 @@ void tst_Keys::nextActionEndsEmphasis() {
     }
 }
 
-QTEST_MAIN(tst_Keys)
+TOVMAR_TEST_MAIN(tst_Keys)
 #include "tst_keys.moc"

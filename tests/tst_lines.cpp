@@ -1,5 +1,6 @@
 // Checks lines, segments and points: clipping to the picture, distances, intersections in space, picking and
 // drawing.
+#include "test_main.h"
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/projection.h"
@@ -314,5 +315,5 @@ void tst_Lines::pointDrawing() {
     QVERIFY(bitmap.image() == expected.image());
 }
 
-QTEST_MAIN(tst_Lines)
+TOVMAR_TEST_MAIN(tst_Lines)
 #include "tst_lines.moc"

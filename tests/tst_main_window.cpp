@@ -1,4 +1,5 @@
 // The main window driven through its real controls: stages, buttons, options and a whole task by hand.
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "cube/cube.h"
@@ -385,5 +386,5 @@ void tst_MainWindow::wholeTaskByHand() {
     QVERIFY(w.errors.isEmpty());
 }
 
-QTEST_MAIN(tst_MainWindow)
+TOVMAR_TEST_MAIN(tst_MainWindow)
 #include "tst_main_window.moc"

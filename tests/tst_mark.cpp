@@ -1,4 +1,5 @@
 // Checking the user's marks against the section plane and the cube's edges, and joining them.
+#include "test_main.h"
 #include "cube_fixture.h"
 
 #include "geometry/point.h"
@@ -226,5 +227,5 @@ void tst_Mark::eighthPointRefused() {
     QCOMPARE(f.text.messages.size(), 1);
 }
 
-QTEST_MAIN(tst_Mark)
+TOVMAR_TEST_MAIN(tst_Mark)
 #include "tst_mark.moc"

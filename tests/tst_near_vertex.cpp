@@ -1,5 +1,6 @@
 // Tasks whose given points are clicked near vertices, solved with "Urob celý": every one ends with a complete
 // section that matches the plane's exact section.
+#include "test_main.h"
 #include "geometry/projection.h"
 #include "section_oracle.h"
 #include "watchdog.h"
@@ -224,5 +225,5 @@ void tst_NearVertex::sweep() {
     QVERIFY(tally.tasks > int(tasks.size()) / 2);
 }
 
-QTEST_MAIN(tst_NearVertex)
+TOVMAR_TEST_MAIN(tst_NearVertex)
 #include "tst_near_vertex.moc"

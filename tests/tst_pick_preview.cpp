@@ -1,5 +1,6 @@
 // The preview of a pick names what the click then picks (tools and point entry); the places updated for an
 // added line equal a full rebuild, in order.
+#include "test_main.h"
 #include "cube_fixture.h"
 
 #include "geometry/crossing.h"
@@ -386,5 +387,5 @@ void tst_PickPreview::incrementalPlaces() {
     QVERIFY(full.size() > size_t(3 + lines)); // the scene has crossings to compare
 }
 
-QTEST_MAIN(tst_PickPreview)
+TOVMAR_TEST_MAIN(tst_PickPreview)
 #include "tst_pick_preview.moc"

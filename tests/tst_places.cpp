@@ -1,4 +1,5 @@
 // Checks the clickable places: crossings of drawn lines in the picture, and whether they are points in space.
+#include "test_main.h"
 #include "cube_fixture.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
@@ -183,5 +184,5 @@ void tst_Places::fromPoint() {
     QVERIFY(p->x == 0.1 && p->y == -3.7 && p->z == 9.9);
 }
 
-QTEST_MAIN(tst_Places)
+TOVMAR_TEST_MAIN(tst_Places)
 #include "tst_places.moc"

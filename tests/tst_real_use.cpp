@@ -1,5 +1,6 @@
 // What a new user meets in the first minutes: closing, stale pictures, titles, clipped texts, placement,
 // messages of an old cube and holding the view buttons.
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "app/application_setup.h"
@@ -287,5 +288,5 @@ void tst_RealUse::holdingViewButtons() {
     QCOMPARE(view(), afterFirstStep);
 }
 
-QTEST_MAIN(tst_RealUse)
+TOVMAR_TEST_MAIN(tst_RealUse)
 #include "tst_real_use.moc"

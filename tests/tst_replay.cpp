@@ -1,5 +1,6 @@
 // The replay of a construction through the real window's keys: what each step shows and says, the construction
 // left untouched, the view still free, and the way back to the whole construction.
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "construction/construction.h"
@@ -151,5 +152,5 @@ void tst_Replay::viewTurnsDuringReplay() {
     QCOMPARE(w.form->replayStep(), 0);
 }
 
-QTEST_MAIN(tst_Replay)
+TOVMAR_TEST_MAIN(tst_Replay)
 #include "tst_replay.moc"

@@ -1,5 +1,6 @@
 // Checks the scene's drawn objects (a cache of the construction, in drawing order), its places and its
 // drawing.
+#include "test_main.h"
 #include "cube_fixture.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
@@ -435,5 +436,5 @@ void tst_Scene::buildIntersections() {
         QVERIFY(&s.place(i) == before[size_t(i)]);
 }
 
-QTEST_MAIN(tst_Scene)
+TOVMAR_TEST_MAIN(tst_Scene)
 #include "tst_scene.moc"

@@ -1,4 +1,5 @@
 // The settings file read at start and written at release, and the options dialog that edits the settings.
+#include "test_main.h"
 #include "platform/error_handler.h"
 #include "platform/file_error.h"
 #include "settings/options_dialog.h"
@@ -300,5 +301,5 @@ void tst_Settings::dialogResult() {
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(tst_Settings)
+TOVMAR_TEST_MAIN(tst_Settings)
 #include "tst_settings.moc"

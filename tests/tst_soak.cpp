@@ -1,4 +1,5 @@
 // Soak: the real main window under a seeded random stream of user actions, its invariants checked after each.
+#include "test_main.h"
 #include "watchdog.h"
 #include "window_fixture.h"
 
@@ -684,5 +685,5 @@ void tst_Soak::soak() {
     QVERIFY2(soak.reach().tasks > 0 && soak.reach().completed > 0, "the stream never completed a section");
 }
 
-QTEST_MAIN(tst_Soak)
+TOVMAR_TEST_MAIN(tst_Soak)
 #include "tst_soak.moc"

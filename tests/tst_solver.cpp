@@ -1,4 +1,5 @@
 // The solver on worked tasks: which step runs, which points it appends, which sides it draws and joins.
+#include "test_main.h"
 #include "cube_fixture.h"
 
 #include "geometry/point.h"
@@ -538,5 +539,5 @@ void tst_Solver::eighthPointNeverWritten() {
     QVERIFY(f.construction.sectionPointCount() <= kMaxSection);
 }
 
-QTEST_MAIN(tst_Solver)
+TOVMAR_TEST_MAIN(tst_Solver)
 #include "tst_solver.moc"

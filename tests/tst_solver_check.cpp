@@ -1,4 +1,5 @@
 // The solver against the section computed straight from the plane: many generated tasks, all skew triples.
+#include "test_main.h"
 #include "section_oracle.h"
 
 #include "geometry/line.h"
@@ -116,5 +117,5 @@ void tst_SolverCheck::skewTriples() {
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
-QTEST_MAIN(tst_SolverCheck)
+TOVMAR_TEST_MAIN(tst_SolverCheck)
 #include "tst_solver_check.moc"

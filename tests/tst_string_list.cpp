@@ -1,5 +1,6 @@
 // Reading text files line by line (Windows-1250, or UTF-8 when the bytes show it), and the errors for files
 // that cannot be read.
+#include "test_main.h"
 #include "platform/file_error.h"
 #include "platform/string_list.h"
 
@@ -140,5 +141,5 @@ void tst_StringList::fallbackTable() {
     }
 }
 
-QTEST_APPLESS_MAIN(tst_StringList)
+TOVMAR_TEST_MAIN(tst_StringList)
 #include "tst_string_list.moc"

@@ -1,4 +1,5 @@
 // The construction tools as a state machine: picking, the line and parallel tools, switching and cancelling.
+#include "test_main.h"
 #include "cube_fixture.h"
 
 #include "geometry/crossing.h"
@@ -298,5 +299,5 @@ void tst_Tools::cancelInStateZero() {
     QVERIFY(s.lineButton.on);
 }
 
-QTEST_MAIN(tst_Tools)
+TOVMAR_TEST_MAIN(tst_Tools)
 #include "tst_tools.moc"

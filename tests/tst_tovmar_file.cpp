@@ -1,5 +1,6 @@
 // Saving and opening .tovmar files through the real window: round trips of solved tasks, the files it refuses
 // with the work left as it was, the question before unsaved changes are lost, and the keys of the workflow.
+#include "test_main.h"
 #include "window_fixture.h"
 
 #include "app/command_line.h"
@@ -310,5 +311,5 @@ void tst_TovmarFile::fileOnTheCommandLine() {
     QCOMPARE(parseCommandLine({"tovmar"}).file, QString());
 }
 
-QTEST_MAIN(tst_TovmarFile)
+TOVMAR_TEST_MAIN(tst_TovmarFile)
 #include "tst_tovmar_file.moc"

@@ -1,4 +1,5 @@
 // Checks the plane and space vector operations: operand order, handedness, distances and aliasing.
+#include "test_main.h"
 #include "geometry/vector.h"
 
 #include <QtTest>
@@ -151,5 +152,5 @@ void tst_Vector::resultIntoOperand() {
     QCOMPARE(p, (Vector2{2, 9}));
 }
 
-QTEST_APPLESS_MAIN(tst_Vector)
+TOVMAR_TEST_MAIN(tst_Vector)
 #include "tst_vector.moc"

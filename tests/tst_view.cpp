@@ -1,5 +1,6 @@
 // Checks the view: projection of the default view, rotation, zoom limits, shift, resize, and that changes end
 // tools.
+#include "test_main.h"
 #include "cube_fixture.h"
 #include "geometry/projection.h"
 #include "platform/toggle.h"
@@ -368,5 +369,5 @@ void tst_View::changeEndsLineTool() {
     QCOMPARE(v.text.texts, QList<int>{0});
 }
 
-QTEST_MAIN(tst_View)
+TOVMAR_TEST_MAIN(tst_View)
 #include "tst_view.moc"

@@ -1,0 +1,38 @@
+// The test program's entry: `tovmar_tests CLASS [Qt Test options]` runs one registered test class.
+#include "test_main.h"
+
+#include <QApplication>
+#include <QtTest>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+std::map<std::string, std::function<QObject*()>>& registry() {
+    static std::map<std::string, std::function<QObject*()>> classes;
+    return classes;
+}
+} // namespace
+
+int registerTestClass(const char* name, std::function<QObject*()> make) {
+    registry()[name] = std::move(make);
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    const auto found = argc > 1 ? registry().find(argv[1]) : registry().end();
+    if (found == registry().end()) {
+        std::fprintf(stderr, "usage: %s CLASS [Qt Test options]; classes:\n", argv[0]);
+        for (const auto& entry : registry())
+            std::fprintf(stderr, "  %s\n", entry.first.c_str());
+        return 2;
+    }
+    // What QTEST_MAIN does for a widget test, with the class's name in place of the program's.
+    argv[1] = argv[0];
+    int count = argc - 1;
+    QApplication app(count, argv + 1);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    const std::unique_ptr<QObject> test(found->second());
+    return QTest::qExec(test.get(), count, argv + 1);
+}
