@@ -26,8 +26,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr Vector3 kCubeCorner{-10, -10, -10};
-constexpr double kCubeEdge = 20;
 
 // Situation texts of the instruction window.
 constexpr int kTextTaskSet = 0;

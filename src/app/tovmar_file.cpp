@@ -4,6 +4,7 @@
 
 #include "construction/construction_json.h"
 #include "cube/construction_check.h"
+#include "cube/cube.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +17,6 @@
 namespace {
 constexpr int kFileVersion = 1;
 const char* const kFormat = "tovmar";
-// The program's cube, as the main window builds it.
-constexpr Vector3 kCubeCorner{-10, -10, -10};
-constexpr double kCubeEdge = 20;
 constexpr int kZoomLimit = 10;
 constexpr double kLargestAxis = 1.0e4; // pixels per unit, far beyond the largest zoom
 

@@ -20,6 +20,10 @@ class RandomSource;
 class Settings;
 class TextSink;
 
+// The program's cube, in cube units: what the window builds and what a file is checked against.
+inline constexpr Vector3 kCubeCorner{-10, -10, -10};
+inline constexpr double kCubeEdge = 20;
+
 class Cube : public SectionMarker {
 public:
     // construction: the record the cube reads and changes (not owned).

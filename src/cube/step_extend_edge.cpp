@@ -2,7 +2,7 @@
 #include "cube/cube.h"
 
 namespace {
-const char* const kExplanation = "Niekedy treba predĺžiť hranu kocky a úsečku patriacu rezu, čím sa získa ďalší "
+const char* const kExtendEdgeExplanation = "Niekedy treba predĺžiť hranu kocky a úsečku patriacu rezu, čím sa získa ďalší "
                                  "bod rezu (mimo kocky). Ten už stačí spojiť s iným bodom.";
 } // namespace
 
@@ -46,13 +46,13 @@ bool Cube::stepExtendEdge() {
                     const Line::Meeting x = faceLine.intersect(*m_edges[h]);
                     if (!x.crosses)
                         continue;
-                    addSolverLine(edgeLine.a(), edgeLine.b(), kExplanation);
-                    addSolverLine(sectionLine.a(), sectionLine.b(), kExplanation);
-                    addSolverLine(faceLine.a(), faceLine.b(), kExplanation);
+                    addSolverLine(edgeLine.a(), edgeLine.b(), kExtendEdgeExplanation);
+                    addSolverLine(sectionLine.a(), sectionLine.b(), kExtendEdgeExplanation);
+                    addSolverLine(faceLine.a(), faceLine.b(), kExtendEdgeExplanation);
                     m_construction->addSectionSegment({x.point, position(c)});
                     const int added = appendSectionPoint(x.point, h);
                     m_construction->setJoined(added, c);
-                    explain(kExplanation);
+                    explain(kExtendEdgeExplanation);
                     return true;
                 }
             }

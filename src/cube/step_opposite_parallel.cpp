@@ -2,7 +2,7 @@
 #include "cube/cube.h"
 
 namespace {
-const char* const kExplanation =
+const char* const kOppositeParallelExplanation =
     "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene";
 } // namespace
 
@@ -34,10 +34,10 @@ bool Cube::stepOppositeParallel() {
                 const Line::Meeting x = parallel->intersect(*m_edges[e]);
                 if (!x.crosses)
                     continue;
-                addSolverLine(parallel->a(), parallel->b(), kExplanation);
+                addSolverLine(parallel->a(), parallel->b(), kOppositeParallelExplanation);
                 const int added = appendSectionPoint(x.point, e);
                 drawSectionSegment(added, k);
-                explain(kExplanation);
+                explain(kOppositeParallelExplanation);
                 return true;
             }
         }

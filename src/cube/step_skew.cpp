@@ -2,7 +2,7 @@
 #include "cube/cube.h"
 
 namespace {
-const char* const kExplanation = "Keď žiadne 2 zadané body roviny nie sú v tej istej stene kocky, treba to riešiť "
+const char* const kSkewExplanation = "Keď žiadne 2 zadané body roviny nie sú v tej istej stene kocky, treba to riešiť "
                                  "pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je už ľahšie.";
 } // namespace
 
@@ -57,9 +57,9 @@ bool Cube::stepSkew() {
         if (!z.crosses)
             continue;
         for (const Line* line : {static_cast<const Line*>(parallel.get()), &q, &r, &s})
-            addSolverLine(line->a(), line->b(), kExplanation);
+            addSolverLine(line->a(), line->b(), kSkewExplanation);
         appendSectionPoint(z.point, m);
-        explain(kExplanation);
+        explain(kSkewExplanation);
         return true;
     }
     return false;

@@ -5,7 +5,7 @@
 
 namespace {
 // Cube units.
-constexpr double kAtEnd = 0.003;      // strictly closer: the end vertex is already a section point
+constexpr double kEndIsPoint = 0.003;      // strictly closer: the end vertex is already a section point
 constexpr double kEndInPlane = 0.001; // at most this far from the plane: an end vertex may be appended
 } // namespace
 
@@ -23,11 +23,11 @@ bool Cube::stepWholeEdge() {
     auto inPlane = [&](int v) {
         return std::fabs(dot(vertex(v) - position(0), normal)) <= kEndInPlane * std::sqrt(dot(normal, normal));
     };
-    // The last section point closer than kAtEnd to vertex v, or -1.
+    // The last section point closer than kEndIsPoint to vertex v, or -1.
     auto pointAt = [this](int v) {
         int found = -1;
         for (int k = 0; k < sectionCount(); ++k)
-            if (distance(position(k), vertex(v)) < kAtEnd)
+            if (distance(position(k), vertex(v)) < kEndIsPoint)
                 found = k;
         return found;
     };
