@@ -649,7 +649,7 @@ void tst_Soak::soak_data() {
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 
-// Replay a failing seed alone with: tst_soak soak:"seed N"
+// Replay a failing seed alone with: tovmar_tests tst_Soak soak:"seed N"
 void tst_Soak::soak() {
     QFETCH(int, seed);
     warnings.clear();
@@ -660,7 +660,7 @@ void tst_Soak::soak() {
     std::deque<QString> trail;
     QString fault = soak.check();
     for (int i = 1; i <= kActionsPerSeed && fault.isEmpty(); ++i) {
-        watchdog.progress(QStringLiteral("seed %1, action %2 (replay: tst_soak soak:\"seed %1\")")
+        watchdog.progress(QStringLiteral("seed %1, action %2 (replay: tovmar_tests tst_Soak soak:\"seed %1\")")
                               .arg(seed)
                               .arg(i)
                               .toStdString());
@@ -671,7 +671,7 @@ void tst_Soak::soak() {
         fault = soak.check();
         if (!fault.isEmpty())
             fault = QStringLiteral(
-                        "seed %1, action %2: %3\nlast actions:\n  %4\nreplay: tst_soak soak:\"seed %1\"")
+                        "seed %1, action %2: %3\nlast actions:\n  %4\nreplay: tovmar_tests tst_Soak soak:\"seed %1\"")
                         .arg(seed)
                         .arg(i)
                         .arg(fault)
