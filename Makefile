@@ -24,7 +24,7 @@ configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
 build: configure
-	cmake --build $(BUILD) -j3
+	cmake --build $(BUILD) -j2
 
 run: build
 	cd $(BUILD)/bin && ./tovmar
@@ -32,7 +32,7 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE= -DTOVMAR_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
-	cmake --build $(SANITIZE_BUILD) -j3 --target tovmar_tests
+	cmake --build $(SANITIZE_BUILD) -j2 --target tovmar_tests
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2
 
 install: build
