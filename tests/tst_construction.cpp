@@ -1,6 +1,7 @@
 // The construction as a value: copies, equality, and the JSON document it is written to and read from.
 #include "test_main.h"
 #include "cube_fixture.h"
+#include "json_edit.h"
 
 #include "construction/construction_json.h"
 
@@ -35,25 +36,6 @@ std::optional<Construction> fromBytes(const QByteArray& bytes, QString* error) {
     return constructionFromJson(QJsonDocument::fromJson(bytes).object(), error);
 }
 
-// Replaces the value at a path like "sectionPoints/0/location" (array indices as numbers); a null value removes
-// the field.
-QJsonValue edited(QJsonValue value, QStringList path, const QJsonValue& replacement) {
-    if (path.isEmpty())
-        return replacement;
-    const QString key = path.takeFirst();
-    if (value.isArray()) {
-        QJsonArray a = value.toArray();
-        const int i = key.toInt();
-        a[i] = edited(a[i], path, replacement);
-        return a;
-    }
-    QJsonObject o = value.toObject();
-    if (path.isEmpty() && replacement.isNull())
-        o.remove(key);
-    else
-        o[key] = edited(o.value(key), path, replacement);
-    return o;
-}
 } // namespace
 
 class tst_Construction : public QObject {

@@ -1,6 +1,7 @@
 // Saving and opening .tovmar files through the real window: round trips of solved tasks, the files it refuses
 // with the work left as it was, the question before unsaved changes are lost, and the keys of the workflow.
 #include "test_main.h"
+#include "json_edit.h"
 #include "window_fixture.h"
 
 #include "app/command_line.h"
@@ -52,20 +53,6 @@ QJsonObject savedJson(WindowFixture& w) {
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
-// Replaces the value at a path like "construction/sectionPoints/0/location".
-QJsonValue edited(QJsonValue value, QStringList path, const QJsonValue& replacement) {
-    if (path.isEmpty())
-        return replacement;
-    const QString key = path.takeFirst();
-    if (value.isArray()) {
-        QJsonArray a = value.toArray();
-        a[key.toInt()] = edited(a[key.toInt()], path, replacement);
-        return a;
-    }
-    QJsonObject o = value.toObject();
-    o[key] = edited(o.value(key), path, replacement);
-    return o;
-}
 
 // Answers the question that a close or an open asks, once it is shown.
 void answerQuestion(const QString& button) {
