@@ -1,6 +1,8 @@
 // Bad files around the real main window: each gives the defaults, a damaged text or one clear error box,
 // never a crash or a hang.
 #include "test_main.h"
+#include "test_files.h"
+#include "raise_warning_filter.h"
 #include "watchdog.h"
 #include "window_fixture.h"
 
@@ -16,9 +18,9 @@
 #include <random>
 
 namespace {
-constexpr std::chrono::seconds kHangLimit{120};
 constexpr int kRandomSettingsFiles = 16;
-// Laying out megabytes of text is most of this test's time; the sanitizer build, several times slower, uses one.
+// Laying out megabytes of text is most of this test's time; the sanitizer build, several times slower, uses
+// one.
 #ifdef TOVMAR_SANITIZED
 constexpr qsizetype kHugeSize = 1024 * 1024;
 #else
@@ -28,9 +30,9 @@ constexpr qsizetype kHugeSize = 5 * 1024 * 1024;
 const QString kAllKindsOff = QStringLiteral("Všetky možnosti zadania sú vypnuté");
 
 // File names in the order of their text numbers; the last is the general description.
-const QStringList kTextFiles{"zadal.txt",    "zadavaj.txt",   "Priamka.txt",   "priamka2.txt",
-                             "rovnobez.txt", "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",
-                             "hotovo.txt",   "moznosti.txt",  "help.txt"};
+const QStringList kAllTextFiles{"zadal.txt",    "zadavaj.txt",   "Priamka.txt",   "priamka2.txt",
+                                "rovnobez.txt", "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",
+                                "hotovo.txt",   "moznosti.txt",  "help.txt"};
 
 enum class Damage { Missing, Empty, Undecodable, Huge, Folder };
 
@@ -48,17 +50,8 @@ QByteArray hugeText() {
     return text;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 QStringList textOf(const InstructionWindow& window, int n) {
     return n < InstructionWindow::kTextCount ? window.situationText(n) : window.generalText();
-}
-
-QString shownText(const WindowFixture& w) {
-    return w.form->instructionWindow()->shownText();
 }
 
 void click(QAbstractButton* button) {
@@ -73,7 +66,7 @@ void checkStartStage(const WindowFixture& w, bool autoTask, bool someKind) {
     QCOMPARE(w.control("lineToolButton")->isEnabled(), taskSet);
     QCOMPARE(w.control("solveAllButton")->isEnabled(), taskSet);
     QCOMPARE(w.control("taskButton")->isEnabled(), !taskSet);
-    QCOMPARE(shownText(w).startsWith(kAllKindsOff), autoTask && !someKind);
+    QCOMPARE(w.shownText().startsWith(kAllKindsOff), autoTask && !someKind);
 }
 } // namespace
 
@@ -93,25 +86,16 @@ class tst_BadFiles : public QObject {
     void instructionFile();
 
   private:
-    QtMessageHandler previousHandler = nullptr;
+    std::optional<RaiseWarningFilter> raiseWarnings;
     int filesTried = 0;
 };
 
-namespace {
-// The offscreen platform warns on every raise(), and the instruction window raises itself with each text.
-QtMessageHandler forward = nullptr;
-void dropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text != QLatin1String("This plugin does not support raise()"))
-        forward(type, context, text);
-}
-} // namespace
-
 void tst_BadFiles::initTestCase() {
-    forward = previousHandler = qInstallMessageHandler(dropRaiseWarning);
+    raiseWarnings.emplace();
 }
 
 void tst_BadFiles::cleanupTestCase() {
-    qInstallMessageHandler(previousHandler);
+    raiseWarnings.reset();
     qInfo("%d bad files tried", filesTried);
 }
 
@@ -202,13 +186,13 @@ void tst_BadFiles::instructionFile_data() {
     QTest::addColumn<Damage>("damage");
     // Every file missing; every kind of damage on the texts shown first (the description and text 1) and
     // on the last shown (text 8, at the end of a task).
-    for (int n = 0; n < kTextFiles.size(); ++n)
-        QTest::newRow(qPrintable(kTextFiles[n] + " missing")) << n << Damage::Missing;
+    for (int n = 0; n < kAllTextFiles.size(); ++n)
+        QTest::newRow(qPrintable(kAllTextFiles[n] + " missing")) << n << Damage::Missing;
     for (int n : {10, 1, 8}) {
-        QTest::newRow(qPrintable(kTextFiles[n] + " empty")) << n << Damage::Empty;
-        QTest::newRow(qPrintable(kTextFiles[n] + " not Windows-1250")) << n << Damage::Undecodable;
-        QTest::newRow(qPrintable(kTextFiles[n] + " of 5 MB")) << n << Damage::Huge;
-        QTest::newRow(qPrintable(kTextFiles[n] + " a folder")) << n << Damage::Folder;
+        QTest::newRow(qPrintable(kAllTextFiles[n] + " empty")) << n << Damage::Empty;
+        QTest::newRow(qPrintable(kAllTextFiles[n] + " not Windows-1250")) << n << Damage::Undecodable;
+        QTest::newRow(qPrintable(kAllTextFiles[n] + " of 5 MB")) << n << Damage::Huge;
+        QTest::newRow(qPrintable(kAllTextFiles[n] + " a folder")) << n << Damage::Folder;
     }
 }
 
@@ -220,19 +204,19 @@ void tst_BadFiles::instructionFile() {
     Watchdog watchdog(kHangLimit);
     watchdog.progress(QTest::currentDataTag());
     WindowFixture w(QByteArray("\x01\x00", 2), false); // tasks of the kind that only joins: always solved
-    const QString path = QDir(w.dir.path()).filePath(kTextFiles[text]);
+    const QString path = QDir(w.dir.path()).filePath(kAllTextFiles[text]);
     QVERIFY(QFile::remove(path));
     switch (damage) {
     case Damage::Missing:
         break;
     case Damage::Empty:
-        QVERIFY(writeFile(path, QByteArray()));
+        writeFile(path, QByteArray());
         break;
     case Damage::Undecodable:
-        QVERIFY(writeFile(path, kUndecodable));
+        writeFile(path, kUndecodable);
         break;
     case Damage::Huge:
-        QVERIFY(writeFile(path, hugeText()));
+        writeFile(path, hugeText());
         break;
     case Damage::Folder:
         QVERIFY(QDir().mkdir(path));
@@ -245,7 +229,7 @@ void tst_BadFiles::instructionFile() {
     // One box names the text that was not found (a folder of that name is not a text).
     QCOMPARE(w.errors.size(), unreadable ? 1 : 0);
     if (unreadable)
-        QVERIFY2(w.errors[0].split('\n').contains("    " + kTextFiles[text]), qPrintable(w.errors[0]));
+        QVERIFY2(w.errors[0].split('\n').contains("    " + kAllTextFiles[text]), qPrintable(w.errors[0]));
     const QStringList lines = textOf(instructions, text);
     switch (damage) {
     case Damage::Missing:
@@ -266,23 +250,23 @@ void tst_BadFiles::instructionFile() {
         break;
     }
     // The other texts are the real ones, however the damaged one fared.
-    for (int n = 0; n < kTextFiles.size(); ++n)
+    for (int n = 0; n < kAllTextFiles.size(); ++n)
         if (n != text)
-            QVERIFY2(!textOf(instructions, n).isEmpty(), qPrintable(kTextFiles[n]));
+            QVERIFY2(!textOf(instructions, n).isEmpty(), qPrintable(kAllTextFiles[n]));
 
     // The description at start, text 1 on the button, text 0 with the task, text 8 at its end.
     const auto shown = [&instructions](int n) { return textOf(instructions, n).join(QLatin1Char('\n')); };
     QPushButton* switchButton = instructions.findChild<QPushButton*>(QStringLiteral("switchButton"));
-    QCOMPARE(shownText(w), shown(10));
+    QCOMPARE(w.shownText(), shown(10));
     click(switchButton);
-    QCOMPARE(shownText(w), shown(1));
+    QCOMPARE(w.shownText(), shown(1));
     click(w.control<QToolButton>("taskButton"));
-    QCOMPARE(shownText(w), shown(0));
+    QCOMPARE(w.shownText(), shown(0));
     click(w.control<QToolButton>("solveAllButton"));
     QVERIFY(w.form->cube()->sectionComplete());
-    QCOMPARE(shownText(w), shown(8));
+    QCOMPARE(w.shownText(), shown(8));
     click(switchButton);
-    QCOMPARE(shownText(w), shown(10));
+    QCOMPARE(w.shownText(), shown(10));
     QCOMPARE(w.errors.size(), unreadable ? 1 : 0); // told once, at start
 }
 

@@ -1,5 +1,6 @@
 // Checks the button pictures: their sizes, both looks, a clear frame and the colours that tell them apart.
 #include "test_main.h"
+#include "pixels.h"
 #include "app/button_pictures.h"
 
 #include <QImage>
@@ -9,13 +10,6 @@
 Q_DECLARE_METATYPE(PictureKind)
 
 namespace {
-
-constexpr QRgb kNavy = qRgb(0, 0, 128);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kLime = qRgb(0, 255, 0);
-constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 QImage look(PictureKind kind, QIcon::Mode mode) {
     return buttonPicture(kind)

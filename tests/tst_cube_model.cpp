@@ -1,5 +1,7 @@
 // Checks the cube: its construction, its topology tables against the geometry, and its small shared queries.
 #include "test_main.h"
+#include "vector_checks.h"
+#include "metatypes.h"
 #include "cube_fixture.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
@@ -9,9 +11,6 @@
 
 namespace {
 
-bool same(Vector3 a, Vector3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
 double coord(Vector3 v, int k) {
     return k == 0 ? v.x : k == 1 ? v.y : v.z;
 }
@@ -77,8 +76,6 @@ class FixedPlace : public Crossing {
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Vector3)
 
 class tst_CubeModel : public QObject {
     Q_OBJECT

@@ -1,6 +1,8 @@
 // Checks entering the given points by clicks: vertex and edge thresholds, removal, collinear points, the
 // task.
 #include "test_main.h"
+#include "vector_checks.h"
+#include "metatypes.h"
 #include "cube_fixture.h"
 #include "geometry/point.h"
 #include "geometry/projection.h"
@@ -9,8 +11,6 @@
 #include <QPoint>
 #include <QPointF>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(Vector3)
 
 namespace {
 
@@ -33,15 +33,6 @@ class EntryFixture : public CubeFixture {
     Projection view;
 };
 
-// The drawn points: kind and position, in drawing order.
-QList<QPair<Point::Kind, QList<double>>> drawnPoints(const Scene& scene) {
-    QList<QPair<Point::Kind, QList<double>>> points;
-    for (int i = 0; i < scene.objectCount(); ++i)
-        if (const auto* p = dynamic_cast<const Point*>(scene.object(i)))
-            points.append({p->kind(), {p->position().x, p->position().y, p->position().z}});
-    return points;
-}
-
 // What entry exposes, to tell that a click changed nothing: the record (with the flags derived from it) and
 // what the scene draws.
 struct EntryState {
@@ -55,14 +46,6 @@ struct EntryState {
     int objectCount;
     QList<QPair<Point::Kind, QList<double>>> points;
 };
-
-bool same(Vector3 a, Vector3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
-QString show(Vector3 p) {
-    return QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z);
-}
 
 // Empty when the section points are the given points and the scene holds the edges and exactly the given
 // points, blue, in slot order after the edges; otherwise what is wrong.

@@ -1,6 +1,7 @@
 // Checks the random task generator: the edges of each kind, the order of draws, the points' places and the
 // kinds' weights.
 #include "test_main.h"
+#include "metatypes.h"
 #include "cube_fixture.h"
 #include "geometry/point.h"
 
@@ -11,8 +12,6 @@
 #include <cmath>
 #include <memory>
 #include <set>
-
-Q_DECLARE_METATYPE(Vector3)
 
 namespace {
 
@@ -160,15 +159,6 @@ QString kindRuleError(int kind, const QList<int>& e) {
             return QStringLiteral("two edges share a face");
         return {};
     }
-}
-
-// The drawn points: kind and position, in drawing order.
-QList<QPair<Point::Kind, QList<double>>> drawnPoints(const Scene& scene) {
-    QList<QPair<Point::Kind, QList<double>>> points;
-    for (int i = 0; i < scene.objectCount(); ++i)
-        if (const auto* p = dynamic_cast<const Point*>(scene.object(i)))
-            points.append({p->kind(), {p->position().x, p->position().y, p->position().z}});
-    return points;
 }
 
 // Takes a snapshot of what the generator may change: the record (with the flags derived from it) and what the

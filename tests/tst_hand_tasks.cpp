@@ -1,6 +1,7 @@
 // Tasks entered by hand with clicks, then solved with "Urob celý": the section record never overflows, the
 // solver stops, and the section is complete.
 #include "test_main.h"
+#include "raise_warning_filter.h"
 #include "cube_fixture.h"
 #include "watchdog.h"
 #include "window_fixture.h"
@@ -19,7 +20,6 @@
 #include <random>
 
 namespace {
-constexpr std::chrono::seconds kHangLimit{120};
 // More steps than a section record of seven points can ever need: 21 joins plus the points.
 constexpr int kStepLimit = 64;
 // The close-up view: the largest window, zoomed in fully, so that a pixel is fine enough to click a point
@@ -174,24 +174,15 @@ class tst_HandTasks : public QObject {
     void clickedTriples();
 
   private:
-    QtMessageHandler previousHandler = nullptr;
+    std::optional<RaiseWarningFilter> raiseWarnings;
 };
 
-namespace {
-QtMessageHandler forward = nullptr;
-// The offscreen platform warns on every raise(), and the instruction window raises itself with each text.
-void dropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text != QLatin1String("This plugin does not support raise()"))
-        forward(type, context, text);
-}
-} // namespace
-
 void tst_HandTasks::initTestCase() {
-    forward = previousHandler = qInstallMessageHandler(dropRaiseWarning);
+    raiseWarnings.emplace();
 }
 
 void tst_HandTasks::cleanupTestCase() {
-    qInstallMessageHandler(previousHandler);
+    raiseWarnings.reset();
 }
 
 void tst_HandTasks::solveAll_data() {

@@ -1,5 +1,5 @@
-// Undo and redo through the real window: every kind of step, the stage the window returns to, and a long random
-// sequence checked against the constructions recorded before each action.
+// Undo and redo through the real window: every kind of step, the stage the window returns to, and a long
+// random sequence checked against the constructions recorded before each action.
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -18,36 +18,34 @@
 
 namespace {
 // The enabled states that change with the stage, and the situation text.
-struct Stage {
+struct HistoryStage {
     bool tools;
     bool task;
     int text;
-    friend bool operator==(const Stage&, const Stage&) = default;
+    friend bool operator==(const HistoryStage&, const HistoryStage&) = default;
 };
-constexpr Stage kEntering{false, true, 1};
-constexpr Stage kTaskSet{true, false, 0};
-constexpr Stage kComplete{false, false, 8};
+constexpr HistoryStage kEnteringStage{false, true, 1};
+constexpr HistoryStage kTaskSetStage{true, false, 0};
+constexpr HistoryStage kCompleteStage{false, false, 8};
 
-Stage stageOf(const WindowFixture& w) {
-    return {w.control<QToolButton>("lineToolButton")->isEnabled() && w.control<QToolButton>("adviceButton")->isEnabled(),
+HistoryStage stageOf(const WindowFixture& w) {
+    return {w.control<QToolButton>("lineToolButton")->isEnabled() &&
+                w.control<QToolButton>("adviceButton")->isEnabled(),
             w.control<QToolButton>("taskButton")->isEnabled(), w.form->instructionWindow()->currentText()};
 }
 
-void click(const WindowFixture& w, const char* name) { QTest::mouseClick(w.control<QToolButton>(name), Qt::LeftButton); }
-
-void trigger(const WindowFixture& w, const char* name) { w.control<QAction>(name)->trigger(); }
+void trigger(const WindowFixture& w, const char* name) {
+    w.control<QAction>(name)->trigger();
+}
 
 // Releases the tool that is down, as the user does by pressing its button again, and dismisses a finished
 // message: what is left is the stage's own text.
 void settle(const WindowFixture& w) {
     for (const char* tool : {"lineToolButton", "parallelToolButton", "markToolButton"})
         if (w.control<QToolButton>(tool)->isChecked())
-            click(w, tool);
+            w.clickButton(tool);
     w.form->instructionWindow()->dismissFinishedMessage();
 }
-
-// The midpoints of edges 0, 1 and 2: a task of three points at vertex 0.
-const Vector3 kGiven[3] = {{0, -10, -10}, {-10, 0, -10}, {-10, -10, 0}};
 
 void enterTask(WindowFixture& w) {
     for (const Vector3& p : kGiven)
@@ -55,13 +53,13 @@ void enterTask(WindowFixture& w) {
 }
 } // namespace
 
-Q_DECLARE_METATYPE(Stage)
+Q_DECLARE_METATYPE(HistoryStage)
 using Setup = std::function<void(WindowFixture&)>;
 Q_DECLARE_METATYPE(Setup)
 
 class tst_History : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void undoRedoEachStep_data();
     void undoRedoEachStep();
     void undoEndsActiveTool();
@@ -73,8 +71,8 @@ void tst_History::undoRedoEachStep_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<Setup>("action");
     QTest::addColumn<QString>("undoText");
-    QTest::addColumn<Stage>("before");
-    QTest::addColumn<Stage>("after");
+    QTest::addColumn<HistoryStage>("before");
+    QTest::addColumn<HistoryStage>("after");
     const Setup nothing = [](WindowFixture&) {};
     const Setup twoPoints = [](WindowFixture& w) {
         w.clickPicture(w.pixelOf(kGiven[0]));
@@ -82,57 +80,63 @@ void tst_History::undoRedoEachStep_data() {
     };
     QTest::newRow("a given point") << nothing
                                    << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[0])); })
-                                   << "Späť: bod" << kEntering << kEntering;
-    QTest::newRow("the third given point") << twoPoints
-                                           << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[2])); })
-                                           << "Späť: bod" << kEntering << kTaskSet;
-    QTest::newRow("a given point removed") << twoPoints
-                                           << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[0])); })
-                                           << "Späť: bod" << kEntering << kEntering;
-    QTest::newRow("Zadanie") << twoPoints << Setup([](WindowFixture& w) { click(w, "taskButton"); })
-                             << "Späť: Zadanie" << kEntering << kTaskSet;
+                                   << "Späť: bod" << kEnteringStage << kEnteringStage;
+    QTest::newRow("the third given point")
+        << twoPoints << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[2])); }) << "Späť: bod"
+        << kEnteringStage << kTaskSetStage;
+    QTest::newRow("a given point removed")
+        << twoPoints << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[0])); }) << "Späť: bod"
+        << kEnteringStage << kEnteringStage;
+    QTest::newRow("Zadanie") << twoPoints << Setup([](WindowFixture& w) { w.clickButton("taskButton"); })
+                             << "Späť: Zadanie" << kEnteringStage << kTaskSetStage;
     QTest::newRow("a line") << Setup(enterTask) << Setup([](WindowFixture& w) {
-        click(w, "lineToolButton");
+        w.clickButton("lineToolButton");
         w.clickPicture(w.pixelOf(kGiven[0]));
         w.clickPicture(w.pixelOf(kGiven[1]));
-    }) << "Späť: priamka" << kTaskSet << kTaskSet;
+    }) << "Späť: priamka" << kTaskSetStage
+                            << kTaskSetStage;
     QTest::newRow("a parallel") << Setup(enterTask) << Setup([](WindowFixture& w) {
-        click(w, "parallelToolButton");
+        w.clickButton("parallelToolButton");
         w.clickPicture(w.pixelOf(kGiven[2]));
         w.clickPicture(w.pixelOf({10, 0, -10})); // the middle of edge 3, away from every place
-    }) << "Späť: rovnobežka" << kTaskSet << kTaskSet;
+    }) << "Späť: rovnobežka" << kTaskSetStage
+                                << kTaskSetStage;
     QTest::newRow("a mark") << Setup(enterTask) << Setup([](WindowFixture& w) {
-        click(w, "markToolButton");
+        w.clickButton("markToolButton");
         w.clickPicture(w.pixelOf(kGiven[0]));
         w.clickPicture(w.pixelOf(kGiven[1]));
-    }) << "Späť: úsečka rezu" << kTaskSet << kTaskSet;
+    }) << "Späť: úsečka rezu"
+                            << kTaskSetStage << kTaskSetStage;
     QTest::newRow("the mark that completes") << Setup([](WindowFixture& w) {
         enterTask(w);
-        click(w, "markToolButton");
+        w.clickButton("markToolButton");
         for (const Vector3& p : {kGiven[0], kGiven[1], kGiven[2]})
             w.clickPicture(w.pixelOf(p));
     }) << Setup([](WindowFixture& w) {
-        click(w, "markToolButton");
+        w.clickButton("markToolButton");
         w.clickPicture(w.pixelOf(kGiven[2]));
         w.clickPicture(w.pixelOf(kGiven[0]));
-    }) << "Späť: úsečka rezu" << kTaskSet << kComplete;
-    QTest::newRow("Poraď") << Setup(enterTask) << Setup([](WindowFixture& w) { click(w, "adviceButton"); })
-                           << "Späť: Poraď" << kTaskSet << kTaskSet;
-    QTest::newRow("Urob celý") << Setup(enterTask) << Setup([](WindowFixture& w) { click(w, "solveAllButton"); })
-                               << "Späť: Urob celý" << kTaskSet << kComplete;
+    }) << "Späť: úsečka rezu" << kTaskSetStage
+                                             << kCompleteStage;
+    QTest::newRow("Poraď") << Setup(enterTask)
+                           << Setup([](WindowFixture& w) { w.clickButton("adviceButton"); }) << "Späť: Poraď"
+                           << kTaskSetStage << kTaskSetStage;
+    QTest::newRow("Urob celý") << Setup(enterTask)
+                               << Setup([](WindowFixture& w) { w.clickButton("solveAllButton"); })
+                               << "Späť: Urob celý" << kTaskSetStage << kCompleteStage;
     QTest::newRow("Nová kocka") << Setup([](WindowFixture& w) {
         enterTask(w);
-        click(w, "solveAllButton");
-    }) << Setup([](WindowFixture& w) { click(w, "newCubeButton"); })
-                                << "Späť: Nová kocka" << kComplete << kEntering;
+        w.clickButton("solveAllButton");
+    }) << Setup([](WindowFixture& w) { w.clickButton("newCubeButton"); })
+                                << "Späť: Nová kocka" << kCompleteStage << kEnteringStage;
 }
 
 void tst_History::undoRedoEachStep() {
     QFETCH(Setup, setup);
     QFETCH(Setup, action);
     QFETCH(QString, undoText);
-    QFETCH(Stage, before);
-    QFETCH(Stage, after);
+    QFETCH(HistoryStage, before);
+    QFETCH(HistoryStage, after);
     WindowFixture w;
     setup(w);
     settle(w);
@@ -168,7 +172,7 @@ void tst_History::undoRedoEachStep() {
 void tst_History::undoEndsActiveTool() {
     WindowFixture w;
     enterTask(w);
-    click(w, "lineToolButton");
+    w.clickButton("lineToolButton");
     w.clickPicture(w.pixelOf(kGiven[0]));
     w.clickPicture(w.pixelOf(kGiven[1])); // a line; the tool stays on for the next one
     QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::LineFirst);
@@ -194,7 +198,7 @@ void tst_History::randomSequence() {
     QRandomGenerator rng(20261216);
     std::vector<Construction> history{w.form->construction()};
     size_t now = 0;
-    const char* buttons[] = {"taskButton", "adviceButton", "solveAllButton", "newCubeButton",
+    const char* buttons[] = {"taskButton",     "adviceButton",       "solveAllButton", "newCubeButton",
                              "lineToolButton", "parallelToolButton", "markToolButton"};
     for (int round = 0; round < 400; ++round) {
         const int choice = rng.bounded(10);

@@ -1,5 +1,8 @@
 // The instruction window's modes, messages and text loading, and the program's own text files.
 #include "test_main.h"
+#include "test_files.h"
+#include "raise_warning_filter.h"
+#include "metatypes.h"
 #include "instructions/instruction_window.h"
 #include "platform/error_handler.h"
 #include "platform/string_list.h"
@@ -29,12 +32,6 @@ const QString kGeneralTip = "Zobraziť pokyny pre momentálny stav";
 const QString kMessageCaption = "Zrušiť";
 const QString kMessageTip = "Stlačiť po prečítaní správy";
 const QString kMessageEnd = "\n\nPo prečítaní stlačte Zrušiť.";
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Situation text n reads "Text n", the general description "Pomoc".
 void writeTextSet(const QString& folder) {
@@ -71,14 +68,6 @@ void apply(InstructionWindow& window, const QStringList& actions) {
     }
 }
 
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform warns on every raise(), and the window raises itself whenever it shows a text.
-void dropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text != QLatin1String("This plugin does not support raise()"))
-        previousHandler(type, context, text);
-}
-
 // Removes a file placed beside the test program, also when a check fails.
 struct RemoveAtExit {
     QString path;
@@ -87,7 +76,6 @@ struct RemoveAtExit {
 } // namespace
 
 using Mode = InstructionWindow::Mode;
-Q_DECLARE_METATYPE(InstructionWindow::Mode)
 
 class tst_Instructions : public QObject {
     Q_OBJECT
@@ -122,10 +110,11 @@ class tst_Instructions : public QObject {
     QStringList errors;
     ErrorReporter oldReporter;
     std::unique_ptr<QTemporaryDir> dir;
+    std::optional<RaiseWarningFilter> raiseWarnings;
 };
 
 void tst_Instructions::initTestCase() {
-    previousHandler = qInstallMessageHandler(dropRaiseWarning);
+    raiseWarnings.emplace();
     oldReporter = setErrorReporter([this](const QString& text) { errors << text; });
 }
 
@@ -136,7 +125,7 @@ void tst_Instructions::init() {
 }
 
 void tst_Instructions::cleanupTestCase() {
-    qInstallMessageHandler(previousHandler);
+    raiseWarnings.reset();
     setErrorReporter(oldReporter);
 }
 

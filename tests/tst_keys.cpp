@@ -2,6 +2,7 @@
 // button is enabled), the view's keys held like its buttons, their yielding to the replay, and what the last
 // "Poraď" added drawn emphasized until the next action.
 #include "test_main.h"
+#include "pixels.h"
 #include "window_fixture.h"
 
 #include "construction/construction.h"
@@ -52,19 +53,11 @@ void middleDrag(WindowFixture& w, QPoint from, QPoint to) {
 }
 
 // Pixels of the emphasis colour (the replay's orange) in the picture.
-int emphasized(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == qRgb(255, 140, 0))
-                ++n;
-    return n;
-}
 } // namespace
 
 class tst_Keys : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void buttonKeys_data();
     void buttonKeys();
@@ -81,7 +74,9 @@ private slots:
     void nextActionEndsEmphasis();
 };
 
-void tst_Keys::init() { QApplication::setActiveWindow(nullptr); }
+void tst_Keys::init() {
+    QApplication::setActiveWindow(nullptr);
+}
 
 void tst_Keys::buttonKeys_data() {
     QTest::addColumn<QByteArray>("settings");
@@ -96,7 +91,8 @@ void tst_Keys::buttonKeys_data() {
                                << "(Ctrl+U)";
     QTest::newRow("Nová kocka") << kAutoTask << "newCubeButton" << QKeySequence(Qt::CTRL | Qt::Key_N)
                                 << "(Ctrl+N)";
-    QTest::newRow("Zadanie") << kNoAutoTask << "taskButton" << QKeySequence(Qt::CTRL | Qt::Key_G) << "(Ctrl+G)";
+    QTest::newRow("Zadanie") << kNoAutoTask << "taskButton" << QKeySequence(Qt::CTRL | Qt::Key_G)
+                             << "(Ctrl+G)";
 }
 
 // The key does what a click does: the same construction, the same tool.
@@ -108,7 +104,8 @@ void tst_Keys::buttonKeys() {
     WindowFixture byClick(settings, true, 11);
     QTest::mouseClick(byClick.control<QAbstractButton>(button.toLatin1().constData()), Qt::LeftButton);
     const Scene::ToolMode mode = byClick.form->scene()->toolMode();
-    QVERIFY(mode != Scene::ToolMode::None || byClick.form->undoStack()->count() > 0); // the click did something
+    QVERIFY(mode != Scene::ToolMode::None ||
+            byClick.form->undoStack()->count() > 0); // the click did something
 
     WindowFixture byKey(settings, true, 11);
     auto* keyed = byKey.control<QAbstractButton>(button.toLatin1().constData());
@@ -165,8 +162,8 @@ void tst_Keys::viewKeysHoldLikeButtons_data() {
     QTest::newRow("-: smaller") << int(Qt::Key_Minus) << "zoomOutButton";
 }
 
-// Press starts (one tick at once), the key's auto-repeat changes nothing, release stops; the view is the one that
-// a press and release of the button gives; Home is NORM.
+// Press starts (one tick at once), the key's auto-repeat changes nothing, release stops; the view is the one
+// that a press and release of the button gives; Home is NORM.
 void tst_Keys::viewKeysHoldLikeButtons() {
     QFETCH(int, key);
     QFETCH(QString, button);
@@ -244,8 +241,8 @@ void tst_Keys::wheelZoomsWithinLimits() {
     QCOMPARE(scene->zoomLevel(), -10);
 }
 
-// Across the picture about z as the Left and Right keys turn, down it about x as Up and Down; four pixels are one
-// tick of a button.
+// Across the picture about z as the Left and Right keys turn, down it about x as Up and Down; four pixels are
+// one tick of a button.
 void tst_Keys::middleDragTurns() {
     WindowFixture w(kAutoTask);
     Scene* scene = w.form->scene();
@@ -276,11 +273,13 @@ void tst_Keys::rotateHintsNameAxisAndDirection() {
     const char* const axes[] = {"X", "Y", "Z"};
     const char* const keys[3][2] = {{"↑", "↓"}, {"PgUp", "PgDn"}, {"←", "→"}};
     for (int a = 0; a < 3; ++a) {
-        const QString anti = w.control<HoldButton>(qPrintable(QStringLiteral("rotate%1AnticlockwiseButton")
-                                                                  .arg(QLatin1String(axes[a]))))
-                                 ->toolTip();
+        const QString anti =
+            w.control<HoldButton>(
+                 qPrintable(QStringLiteral("rotate%1AnticlockwiseButton").arg(QLatin1String(axes[a]))))
+                ->toolTip();
         const QString clock =
-            w.control<HoldButton>(qPrintable(QStringLiteral("rotate%1ClockwiseButton").arg(QLatin1String(axes[a]))))
+            w.control<HoldButton>(
+                 qPrintable(QStringLiteral("rotate%1ClockwiseButton").arg(QLatin1String(axes[a]))))
                 ->toolTip();
         const QString axis = QStringLiteral("osi %1").arg(QString::fromLatin1(axes[a]).toLower());
         QVERIFY2(anti.contains(axis) && anti.contains(QStringLiteral("proti smeru hodinových ručičiek")) &&
@@ -292,18 +291,18 @@ void tst_Keys::rotateHintsNameAxisAndDirection() {
     }
 }
 
-// After "Poraď" the picture is the replay's picture of the last step: the whole construction with what that step
-// added in the emphasis colour.
+// After "Poraď" the picture is the replay's picture of the last step: the whole construction with what that
+// step added in the emphasis colour.
 void tst_Keys::adviceEmphasized() {
     WindowFixture w(QByteArray("\x08\x01", 2)); // skew tasks: several steps
     activate(w);
     Scene* scene = w.form->scene();
-    QCOMPARE(emphasized(scene->backBuffer()), 0);
+    QCOMPARE(countPixels(scene->backBuffer(), kOrange), 0);
     for (int advice = 0; advice < 2; ++advice) {
         QTest::mouseClick(w.control<QToolButton>("adviceButton"), Qt::LeftButton);
         QVERIFY(scene->lastStepEmphasized());
-        QVERIFY(emphasized(scene->backBuffer()) > 0);
-        QCOMPARE(emphasized(w.picture()->image()), emphasized(scene->backBuffer()));
+        QVERIFY(countPixels(scene->backBuffer(), kOrange) > 0);
+        QCOMPARE(countPixels(w.picture()->image(), kOrange), countPixels(scene->backBuffer(), kOrange));
     }
     const QImage afterAdvice = scene->backBuffer().copy();
     QTest::keyClick(w.form.get(), Qt::Key_F5);
@@ -315,7 +314,7 @@ void tst_Keys::adviceEmphasized() {
     }
     QTest::keyClick(w.form.get(), Qt::Key_Escape);
     QVERIFY(!w.form->isReplaying());
-    QCOMPARE(emphasized(scene->backBuffer()), 0); // the replay was the next action
+    QCOMPARE(countPixels(scene->backBuffer(), kOrange), 0); // the replay was the next action
 }
 
 void tst_Keys::nextActionEndsEmphasis_data() {
@@ -337,7 +336,7 @@ void tst_Keys::nextActionEndsEmphasis() {
     activate(w);
     QTest::mouseClick(w.control<QToolButton>("adviceButton"), Qt::LeftButton);
     const int steps = int(w.form->construction().steps().size());
-    QVERIFY(emphasized(w.form->scene()->backBuffer()) > 0);
+    QVERIFY(countPixels(w.form->scene()->backBuffer(), kOrange) > 0);
     if (action == QLatin1String("click")) {
         w.clickPicture(QPoint(5, 5));
     } else if (action == QLatin1String("undo")) {
@@ -350,7 +349,7 @@ void tst_Keys::nextActionEndsEmphasis() {
     } else {
         QTest::mouseClick(w.control<QAbstractButton>(action.toLatin1().constData()), Qt::LeftButton);
     }
-    const int shown = emphasized(w.form->scene()->backBuffer());
+    const int shown = countPixels(w.form->scene()->backBuffer(), kOrange);
     if (ends) {
         QCOMPARE(shown, 0);
     } else {

@@ -1,6 +1,10 @@
 // Checks lines, segments and points: clipping to the picture, distances, intersections in space, picking and
 // drawing.
 #include "test_main.h"
+#include "flat_projection.h"
+#include "vector_checks.h"
+#include "pixels.h"
+#include "metatypes.h"
 #include "geometry/line.h"
 #include "geometry/point.h"
 #include "geometry/projection.h"
@@ -12,12 +16,7 @@
 
 namespace {
 
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-
-// A 621 x 469 picture (maxX 620, maxY 468) whose view maps space (x, y, z) to pixel (x, y).
-constexpr Projection kFlat{{1, 0}, {0, 1}, {0, 0}, {0, 0}, 620, 468};
-
-std::unique_ptr<Line> make(bool segment, Vector3 a, Vector3 b) {
+std::unique_ptr<Line> lineOrSection(bool segment, Vector3 a, Vector3 b) {
     if (segment)
         return std::make_unique<Segment>(a, b, Segment::Kind::Section);
     return std::make_unique<Line>(a, b);
@@ -26,21 +25,8 @@ std::unique_ptr<Line> make(bool segment, Vector3 a, Vector3 b) {
 QByteArray show(Vector2 a, Vector2 b) {
     return QStringLiteral("(%1, %2)-(%3, %4)").arg(a.x).arg(a.y).arg(b.x).arg(b.y).toLatin1();
 }
-QByteArray show(Vector3 v) {
-    return QStringLiteral("(%1, %2, %3)")
-        .arg(v.x, 0, 'g', 17)
-        .arg(v.y, 0, 'g', 17)
-        .arg(v.z, 0, 'g', 17)
-        .toLatin1();
-}
-
-bool near(Vector3 a, Vector3 b, double eps) {
-    return qAbs(a.x - b.x) < eps && qAbs(a.y - b.y) < eps && qAbs(a.z - b.z) < eps;
-}
 } // namespace
 
-Q_DECLARE_METATYPE(Vector2)
-Q_DECLARE_METATYPE(Vector3)
 Q_DECLARE_METATYPE(Point::Kind)
 
 class tst_Lines : public QObject {
@@ -207,8 +193,8 @@ void tst_Lines::intersect() {
     QFETCH(bool, crosses);
     QFETCH(Vector3, x);
 
-    const auto first = make(firstIsSegment, a1, b1);
-    const auto other = make(otherIsSegment, a2, b2);
+    const auto first = lineOrSection(firstIsSegment, a1, b1);
+    const auto other = lineOrSection(otherIsSegment, a2, b2);
     const Line::Meeting meeting = first->intersect(*other);
     QCOMPARE(meeting.crosses, crosses);
     QVERIFY2(near(meeting.point, x, 1e-9), show(meeting.point));
@@ -248,7 +234,7 @@ void tst_Lines::screenDistance() {
     QFETCH(Vector2, click);
     QFETCH(double, distance);
 
-    auto line = make(segment, a, b);
+    auto line = lineOrSection(segment, a, b);
     // Stale ends must not matter: the line is projected first.
     Projection elsewhere = kFlat;
     elsewhere.origin = {1000, 1000};

@@ -46,16 +46,6 @@ void checkStage(const WindowFixture& w, Stage stage) {
     QVERIFY(w.control<QAction>("optionsAction")->isEnabled());
 }
 
-QString shownText(const WindowFixture& w) {
-    return w.form->instructionWindow()->shownText();
-}
-
-void click(const WindowFixture& w, const char* name) {
-    auto* button = w.control<QAbstractButton>(name);
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 bool isOn(const WindowFixture& w, const char* name) {
     return w.control<ToolToggleButton>(name)->isOn();
 }
@@ -217,7 +207,7 @@ void tst_MainWindow::collinearPointsMessage() {
     QVERIFY(f.cube()->pointsCollinear());
     checkStage(w, kEntering);
     QCOMPARE(f.instructionWindow()->mode(), Mode::MessageOverGeneral);
-    QVERIFY(shownText(w).startsWith(
+    QVERIFY(w.shownText().startsWith(
         QStringLiteral("Tri body na priamke neurčujú rovinu!\nNejaký alebo všetky musíte zrušiť")));
     w.clickPicture(w.pixelOf(Vector3{0, -10, -10})); // removes the middle point
     QVERIFY(!f.cube()->pointsCollinear());
@@ -231,7 +221,7 @@ void tst_MainWindow::autoTaskAtStart() {
     QVERIFY(f.cube()->hasThreePoints());
     QCOMPARE(f.instructionWindow()->currentText(), 0);
     // And again after a new cube.
-    click(w, "newCubeButton");
+    w.clickButton("newCubeButton");
     checkStage(w, kTaskSet);
     QCOMPARE(f.construction().givenCount(), 3);
 }
@@ -240,22 +230,22 @@ void tst_MainWindow::allKindsOff() {
     WindowFixture w(QByteArray("\x00\x00", 2));
     MainWindow& f = *w.form;
     w.clickPicture(w.pixelOf(Vector3{-10, -10, -10}));
-    click(w, "taskButton");
+    w.clickButton("taskButton");
     checkStage(w, kEntering);
     QCOMPARE(f.construction().givenCount(), 0); // the clicked point is gone all the same
-    QVERIFY(shownText(w).startsWith(QStringLiteral("Všetky možnosti zadania sú vypnuté\nNemôžem zadať body, "
-                                                   "musíte ich zadať ručne, alebo zmeniť nastavenia")));
+    QVERIFY(w.shownText().startsWith(QStringLiteral("Všetky možnosti zadania sú vypnuté\nNemôžem zadať body, "
+                                                    "musíte ich zadať ručne, alebo zmeniť nastavenia")));
 }
 
 void tst_MainWindow::newCubeEndsTool() {
     WindowFixture w;
     MainWindow& f = *w.form;
-    click(w, "taskButton");
-    click(w, "zoomInButton"); // one zoom step
-    click(w, "lineToolButton");
+    w.clickButton("taskButton");
+    w.clickButton("zoomInButton"); // one zoom step
+    w.clickButton("lineToolButton");
     QVERIFY(isOn(w, "lineToolButton"));
     QCOMPARE(f.scene()->toolMode(), ToolMode::LineFirst);
-    click(w, "newCubeButton");
+    w.clickButton("newCubeButton");
     QVERIFY(!isOn(w, "lineToolButton"));
     QCOMPARE(f.scene()->toolMode(), ToolMode::None);
     QCOMPARE(f.scene()->zoomLevel(), 0);
@@ -267,19 +257,19 @@ void tst_MainWindow::newCubeEndsTool() {
 void tst_MainWindow::toolButtonsToggle() {
     WindowFixture w;
     MainWindow& f = *w.form;
-    click(w, "taskButton");
-    click(w, "lineToolButton");
+    w.clickButton("taskButton");
+    w.clickButton("lineToolButton");
     QCOMPARE(f.instructionWindow()->currentText(), 2);
-    click(w, "markToolButton"); // switches without passing through no tool
+    w.clickButton("markToolButton"); // switches without passing through no tool
     QVERIFY(!isOn(w, "lineToolButton") && isOn(w, "markToolButton"));
     QCOMPARE(f.scene()->toolMode(), ToolMode::MarkFirst);
     QCOMPARE(f.instructionWindow()->currentText(), 7);
-    click(w, "markToolButton"); // the down one again: released
+    w.clickButton("markToolButton"); // the down one again: released
     QVERIFY(!isOn(w, "markToolButton"));
     QCOMPARE(f.scene()->toolMode(), ToolMode::None);
     QCOMPARE(f.instructionWindow()->currentText(), 0);
     // A right click shifts the view in every stage and ends an active tool.
-    click(w, "parallelToolButton");
+    w.clickButton("parallelToolButton");
     const Vector2 origin = f.scene()->projection().origin;
     w.clickPicture(QPoint(300, 200), Qt::RightButton);
     QVERIFY(f.scene()->projection().origin.x != origin.x);
@@ -290,12 +280,12 @@ void tst_MainWindow::toolButtonsToggle() {
 void tst_MainWindow::solverButtons() {
     WindowFixture w;
     MainWindow& f = *w.form;
-    click(w, "taskButton");
-    click(w, "adviceButton");
+    w.clickButton("taskButton");
+    w.clickButton("adviceButton");
     QVERIFY(f.construction().sectionPointCount() >= 3);
     // The step's explanation is on show, over the general description.
     QCOMPARE(f.instructionWindow()->mode(), Mode::MessageOverGeneral);
-    click(w, "solveAllButton");
+    w.clickButton("solveAllButton");
     QVERIFY(f.cube()->sectionComplete());
     checkStage(w, kComplete);
     QCOMPARE(f.instructionWindow()->currentText(), 8);
@@ -317,8 +307,8 @@ void tst_MainWindow::optionsDialog() {
     QFETCH(QByteArray, written);
     WindowFixture w(QByteArray("\xff\x02", 2));
     MainWindow& f = *w.form;
-    click(w, "taskButton");
-    click(w, "lineToolButton");
+    w.clickButton("taskButton");
+    w.clickButton("lineToolButton");
     answerOptionsDialog(ok, [](OptionsDialog& d) { d.findChild<QCheckBox*>("joinBox")->setChecked(false); });
     w.control<QAction>("optionsAction")->trigger();
     QCOMPARE(f.instructionWindow()->currentText(), 2); // the tool's text comes back
@@ -348,7 +338,7 @@ void tst_MainWindow::wholeTaskByHand() {
     const Vector3 p2 = f.construction().sectionPoint(2).position;
 
     // The line through the first two given points.
-    click(w, "lineToolButton");
+    w.clickButton("lineToolButton");
     w.clickPicture(w.pixelOf(p0));
     w.clickPicture(w.pixelOf(p1));
     // Construction lines drawn: lines that are not segments (edges or section segments).
@@ -363,7 +353,7 @@ void tst_MainWindow::wholeTaskByHand() {
     QCOMPARE(lineCount(), 1);
 
     // Its parallel through the third point: the place first, then the line (clicked away from every place).
-    click(w, "parallelToolButton");
+    w.clickButton("parallelToolButton");
     QVERIFY(!isOn(w, "lineToolButton"));
     w.clickPicture(w.pixelOf(p2));
     const Vector3 farOnLine = p0 + (p1 - p0) * 2.5;
@@ -371,11 +361,11 @@ void tst_MainWindow::wholeTaskByHand() {
     QCOMPARE(lineCount(), 2);
 
     // Mark the section: p0, a wrong mark at vertex 7, then p1, p2 and back to p0.
-    click(w, "markToolButton");
+    w.clickButton("markToolButton");
     w.clickPicture(w.pixelOf(p0));
     QCOMPARE(f.scene()->toolMode(), ToolMode::MarkNext);
     w.clickPicture(w.pixelOf(Vector3{10, 10, 10}));
-    QVERIFY(shownText(w).startsWith(QStringLiteral("Bod nie je bodom rezu!")));
+    QVERIFY(w.shownText().startsWith(QStringLiteral("Bod nie je bodom rezu!")));
     QCOMPARE(f.construction().sectionPointCount(), 3);
     for (const Vector3& p : {p1, p2, p0})
         w.clickPicture(w.pixelOf(p));

@@ -13,7 +13,7 @@ const QString kNotInSpace =
     QStringLiteral("Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.");
 const QString kNotInSection = QStringLiteral("Bod nie je bodom rezu!");
 const QString kNotOnEdge = QStringLiteral("Bod nie je na hrane kocky!");
-const QString kWholeEdge = QStringLiteral("Ak patrí rezu celá hrana, označte iba jej konce");
+const QString kOnlyEdgeEnds = QStringLiteral("Ak patrí rezu celá hrana, označte iba jej konce");
 
 // The rectangle through edges 0 and 11: the plane y = z holds both edges wholly.
 void setRectangleTask(CubeFixture& f) {
@@ -69,7 +69,8 @@ void tst_Mark::checksInOrder_data() {
         << Vector3{-4, -10, -9.9975} << true << QString() << 99;
     QTest::newRow("on an edge, off the plane") << Vector3{-10, 0, -10} << false << kNotInSection << 99;
     QTest::newRow("in the plane, on no edge") << Vector3{0, 0, 0} << false << kNotOnEdge << 99;
-    QTest::newRow("inside an edge wholly in the plane") << Vector3{5, -10, -10} << false << kWholeEdge << 99;
+    QTest::newRow("inside an edge wholly in the plane")
+        << Vector3{5, -10, -10} << false << kOnlyEdgeEnds << 99;
     QTest::newRow("end vertex of that edge") << Vector3{10, -10, -10} << true << QString() << -2;
     QTest::newRow("just off a vertex counts as it") << Vector3{-9.9995, -10, -10} << true << QString() << -1;
 }

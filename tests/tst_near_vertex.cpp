@@ -12,8 +12,6 @@
 #include <random>
 
 namespace {
-constexpr std::chrono::seconds kHangLimit{120};
-constexpr int kStepBound = 30; // far more than any section needs: 7 points and 7 sides
 
 // Pixels per cube unit of the sweep's view: a click then lands within 4e-5 of its aim, a point 0.001 from a
 // vertex is 17 pixels from the vertex's image, and the edges at a vertex part fast enough for a click on
@@ -48,9 +46,9 @@ Aim along(int e, double f) {
     return nearEnd(e, 0, 20 * f);
 }
 
-using Task = std::array<Aim, 3>;
+using AimedTask = std::array<Aim, 3>;
 
-QString aimText(const Task& t) {
+QString aimText(const AimedTask& t) {
     QStringList parts;
     for (const Aim& a : t)
         parts << QStringLiteral("(%1, %2, %3) on edge %4")
@@ -82,7 +80,7 @@ struct CloseView {
 
 // Clicks the three aims; the cube then holds a task, or the clicks did not make one (three on one edge, or
 // two at one place).
-std::optional<QString> enter(CloseView& v, const Task& task) {
+std::optional<QString> enter(CloseView& v, const AimedTask& task) {
     for (const Aim& a : task)
         v.clickAt(a.pos);
     const Cube& c = *v.fixture.cube;
@@ -109,7 +107,7 @@ struct Tally {
     QStringList faults;
 };
 
-void solve(const Task& task, Tally& tally) {
+void solve(const AimedTask& task, Tally& tally) {
     const auto v = std::make_unique<CloseView>();
     const std::optional<QString> entered = enter(*v, task);
     if (!entered)
@@ -173,7 +171,7 @@ void tst_NearVertex::sweep() {
     const std::vector<Aim> near = nearAims();
     const std::vector<Aim> far = farAims();
     const int distances = int(kDistances.size());
-    std::vector<Task> tasks;
+    std::vector<AimedTask> tasks;
     switch (nearPoints) {
     case 1:
         for (const Aim& a : near)
@@ -205,7 +203,7 @@ void tst_NearVertex::sweep() {
         std::uniform_real_distribution<double> logDistance(std::log(0.001), std::log(0.5)),
             fraction(0.0, 1.0);
         for (int i = 0; i < kRandomTasks; ++i) {
-            Task t;
+            AimedTask t;
             for (Aim& a : t)
                 a = nearOrNot(rng) ? nearEnd(edge(rng), end(rng), std::exp(logDistance(rng)))
                                    : along(edge(rng), fraction(rng));
@@ -215,7 +213,7 @@ void tst_NearVertex::sweep() {
     }
 
     Tally tally;
-    for (const Task& t : tasks)
+    for (const AimedTask& t : tasks)
         solve(t, tally);
     qInfo("%d tasks, %d faults", tally.tasks, int(tally.faults.size()));
     for (int i = 0; i < int(tally.faults.size()); ++i)

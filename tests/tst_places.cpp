@@ -1,5 +1,8 @@
 // Checks the clickable places: crossings of drawn lines in the picture, and whether they are points in space.
 #include "test_main.h"
+#include "flat_projection.h"
+#include "vector_checks.h"
+#include "metatypes.h"
 #include "cube_fixture.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
@@ -10,29 +13,13 @@
 
 namespace {
 
-// A 621 x 469 picture whose view maps space (x, y, z) to pixel (x, y): z is invisible.
-constexpr Projection kFlat{{1, 0}, {0, 1}, {0, 0}, {0, 0}, 620, 468};
-
-std::unique_ptr<Line> make(bool segment, Vector3 a, Vector3 b) {
+std::unique_ptr<Line> lineOrEdge(bool segment, Vector3 a, Vector3 b) {
     if (segment)
         return std::make_unique<Segment>(a, b, Segment::Kind::Edge);
     return std::make_unique<Line>(a, b);
 }
 
-bool near(Vector2 a, Vector2 b, double eps) {
-    return qAbs(a.x - b.x) < eps && qAbs(a.y - b.y) < eps;
-}
-bool near(Vector3 a, Vector3 b, double eps) {
-    return qAbs(a.x - b.x) < eps && qAbs(a.y - b.y) < eps && qAbs(a.z - b.z) < eps;
-}
-QByteArray show(Vector2 v) {
-    return QStringLiteral("(%1, %2)").arg(v.x, 0, 'g', 17).arg(v.y, 0, 'g', 17).toLatin1();
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Vector2)
-Q_DECLARE_METATYPE(Vector3)
 
 class tst_Places : public QObject {
     Q_OBJECT
@@ -115,8 +102,8 @@ void tst_Places::crossing() {
     QFETCH(bool, inSpace);
     QFETCH(Vector3, point);
 
-    auto line1 = make(segment1, a1, b1);
-    auto line2 = make(segment2, a2, b2);
+    auto line1 = lineOrEdge(segment1, a1, b1);
+    auto line2 = lineOrEdge(segment2, a2, b2);
     const Crossing place(line1.get(), line2.get(), kFlat);
     QCOMPARE(place.inImage(), inImage);
     QVERIFY(place.line1() == line1.get() && place.line2() == line2.get());

@@ -1,6 +1,7 @@
 // What a new user meets in the first minutes: closing, stale pictures, titles, clipped texts, placement,
 // messages of an old cube and holding the view buttons.
 #include "test_main.h"
+#include "metatypes.h"
 #include "window_fixture.h"
 
 #include "app/application_setup.h"
@@ -23,16 +24,6 @@
 #include <QtTest>
 
 namespace {
-QString shownText(const WindowFixture& w) {
-    return w.form->instructionWindow()->shownText();
-}
-
-void click(const WindowFixture& w, const char* name) {
-    auto* button = w.control<QAbstractButton>(name);
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // Why a control's text does not fit, or empty. Buttons are measured by their text alone (plus the picture
 // beside it), since a style's preferred button width is more than the text needs.
 QString clippedText(const QWidget* w) {
@@ -80,7 +71,6 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) 
 } // namespace
 
 using Mode = InstructionWindow::Mode;
-Q_DECLARE_METATYPE(InstructionWindow::Mode)
 
 class tst_RealUse : public QObject {
     Q_OBJECT
@@ -123,7 +113,7 @@ void tst_RealUse::refusedTaskRedrawsPicture() {
     w.clickPicture(w.pixelOf(Vector3{0, 10, -10}));
     QCOMPARE(construction.givenCount(), 2);
     QVERIFY(w.picture()->image() != empty);
-    click(w, "taskButton");
+    w.clickButton("taskButton");
     QCOMPARE(construction.givenCount(), 0);
     QCOMPARE(w.picture()->image(), empty);
     // A click at the old place enters a point again rather than removing a ghost.
@@ -240,16 +230,16 @@ void tst_RealUse::newCubeDismissesOldMessage() {
     instructions->showSituation();
     // A finished message about this cube: three points on one edge, or the explanation of an advice.
     if (w.form->cube()->hasThreePoints()) {
-        click(w, "adviceButton");
+        w.clickButton("adviceButton");
     } else {
         for (double x : {-10.0, 0.0, 10.0})
             w.clickPicture(w.pixelOf(Vector3{x, -10, -10}));
-        QVERIFY(shownText(w).startsWith(QStringLiteral("Tri body na priamke")));
+        QVERIFY(w.shownText().startsWith(QStringLiteral("Tri body na priamke")));
     }
     QCOMPARE(instructions->mode(), Mode::MessageOverSituation);
     QVERIFY(instructions->messageEnded());
-    click(w, qPrintable(button));
-    QVERIFY2(shownText(w).startsWith(textStart), qPrintable(shownText(w)));
+    w.clickButton(qPrintable(button));
+    QVERIFY2(w.shownText().startsWith(textStart), qPrintable(w.shownText()));
     QTEST(instructions->mode(), "mode");
 }
 

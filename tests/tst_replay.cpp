@@ -1,6 +1,7 @@
-// The replay of a construction through the real window's keys: what each step shows and says, the construction
-// left untouched, the view still free, and the way back to the whole construction.
+// The replay of a construction through the real window's keys: what each step shows and says, the
+// construction left untouched, the view still free, and the way back to the whole construction.
 #include "test_main.h"
+#include "pixels.h"
 #include "window_fixture.h"
 
 #include "construction/construction.h"
@@ -14,26 +15,15 @@
 #include <QtTest>
 
 namespace {
-void click(const WindowFixture& w, const char* name) { QTest::mouseClick(w.control<QToolButton>(name), Qt::LeftButton); }
-
-void key(WindowFixture& w, int k) { QTest::keyClick(w.form.get(), Qt::Key(k)); }
-
-// Pixels of the replay's orange in the drawn picture.
-int emphasized(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == qRgb(255, 140, 0))
-                ++n;
-    return n;
+void key(WindowFixture& w, int k) {
+    QTest::keyClick(w.form.get(), Qt::Key(k));
 }
 
-const Vector3 kGiven[3] = {{0, -10, -10}, {-10, 0, -10}, {-10, -10, 0}};
 } // namespace
 
 class tst_Replay : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void stepsOfASolvedTask();
     void userStepsAreTold();
@@ -41,12 +31,14 @@ private slots:
     void viewTurnsDuringReplay();
 };
 
-void tst_Replay::init() { QApplication::setActiveWindow(nullptr); }
+void tst_Replay::init() {
+    QApplication::setActiveWindow(nullptr);
+}
 
 void tst_Replay::stepsOfASolvedTask() {
     WindowFixture w(QByteArray("\x08\x00", 2)); // skew tasks: four lines in the first step
-    click(w, "taskButton");
-    click(w, "solveAllButton");
+    w.clickButton("taskButton");
+    w.clickButton("solveAllButton");
     const Construction solved = w.form->construction();
     const int steps = int(solved.steps().size());
     QVERIFY(steps >= 4);
@@ -69,7 +61,7 @@ void tst_Replay::stepsOfASolvedTask() {
         QCOMPARE(w.form->replayStep(), step);
         const ConstructionStep& s = solved.steps()[size_t(step - 1)];
         QCOMPARE(w.form->scene()->lineCount(), s.lineCount + 12 + s.segmentCount);
-        QVERIFY(emphasized(w.form->scene()->backBuffer()) > 0);
+        QVERIFY(countPixels(w.form->scene()->backBuffer(), kOrange) > 0);
         QVERIFY(w.form->instructionWindow()->shownText().contains(s.explanation));
     }
     key(w, Qt::Key_Right); // past the last step nothing moves
@@ -80,7 +72,7 @@ void tst_Replay::stepsOfASolvedTask() {
     QCOMPARE(w.form->replayStep(), steps - 2);
     key(w, Qt::Key_Home);
     QCOMPARE(w.form->replayStep(), 0);
-    QCOMPARE(emphasized(w.form->scene()->backBuffer()), 0);
+    QCOMPARE(countPixels(w.form->scene()->backBuffer(), kOrange), 0);
     key(w, Qt::Key_End);
     QCOMPARE(w.form->replayStep(), steps);
 
@@ -99,13 +91,13 @@ void tst_Replay::userStepsAreTold() {
     WindowFixture w;
     for (const Vector3& p : kGiven)
         w.clickPicture(w.pixelOf(p));
-    click(w, "lineToolButton");
+    w.clickButton("lineToolButton");
     w.clickPicture(w.pixelOf(kGiven[0]));
     w.clickPicture(w.pixelOf(kGiven[1]));
-    click(w, "parallelToolButton");
+    w.clickButton("parallelToolButton");
     w.clickPicture(w.pixelOf(kGiven[2]));
     w.clickPicture(w.pixelOf({10, 0, -10})); // the middle of edge 3
-    click(w, "markToolButton");
+    w.clickButton("markToolButton");
     w.clickPicture(w.pixelOf(kGiven[0]));
     w.clickPicture(w.pixelOf(kGiven[1]));
     const std::vector<ConstructionStep>& steps = w.form->construction().steps();
@@ -120,7 +112,7 @@ void tst_Replay::constructionCannotChange() {
     WindowFixture w;
     for (const Vector3& p : kGiven)
         w.clickPicture(w.pixelOf(p));
-    click(w, "adviceButton");
+    w.clickButton("adviceButton");
     const Construction before = w.form->construction();
     w.control<QAction>("replayAction")->trigger();
     QVERIFY(w.form->isReplaying());
@@ -141,7 +133,7 @@ void tst_Replay::viewTurnsDuringReplay() {
     WindowFixture w;
     for (const Vector3& p : kGiven)
         w.clickPicture(w.pixelOf(p));
-    click(w, "solveAllButton");
+    w.clickButton("solveAllButton");
     w.control<QAction>("replayAction")->trigger();
     const QImage before = w.form->scene()->backBuffer().copy();
     QWidget* rotate = w.control<QWidget>("rotateZAnticlockwiseButton");

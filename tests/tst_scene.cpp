@@ -1,6 +1,9 @@
 // Checks the scene's drawn objects (a cache of the construction, in drawing order), its places and its
 // drawing.
 #include "test_main.h"
+#include "fake_toggle.h"
+#include "pixels.h"
+#include "metatypes.h"
 #include "cube_fixture.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
@@ -15,21 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kLime = qRgb(0, 255, 0);
-
-class FakeToggle : public Toggle {
-  public:
-    bool isOn() const override { return on; }
-    void setOn(bool value) override {
-        on = value;
-        ++setOnCalls;
-    }
-    bool on = false;
-    int setOnCalls = 0;
-};
 
 // A scene of a construction without the cube's edges, with three fake tool buttons, in the default view.
 struct EmptyScene {
@@ -53,14 +41,6 @@ ConstructionLine lineThrough(Vector3 a, Vector3 b) {
     return {a, b, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}};
 }
 
-int countPixels(const QImage& image, QRgb colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
-
 bool sameImage(const QImage& actual, const QImage& expected, const char* name) {
     if (actual == expected)
         return true;
@@ -72,8 +52,6 @@ bool sameImage(const QImage& actual, const QImage& expected, const char* name) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Vector2)
 
 class tst_Scene : public QObject {
     Q_OBJECT

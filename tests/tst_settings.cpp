@@ -1,5 +1,6 @@
 // The settings file read at start and written at release, and the options dialog that edits the settings.
 #include "test_main.h"
+#include "test_files.h"
 #include "platform/error_handler.h"
 #include "platform/file_error.h"
 #include "settings/options_dialog.h"
@@ -15,12 +16,6 @@
 
 namespace {
 enum class DialogUse { None, Confirm, Cancel };
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray readFile(const QString& path) {
     QFile file(path);

@@ -37,17 +37,16 @@ constexpr int kActionsPerSeed = 600;
 constexpr int kActionsPerSeed = 3000;
 #endif
 constexpr size_t kTrailLength = 12; // actions printed before a failing one
-constexpr std::chrono::seconds kHangLimit{120};
 
-enum class Stage { Entering, TaskSet, Complete };
+enum class SoakStage { Entering, TaskSet, Complete };
 
-const char* stageName(Stage s) {
+const char* stageName(SoakStage s) {
     switch (s) {
-    case Stage::Entering:
+    case SoakStage::Entering:
         return "points being entered";
-    case Stage::TaskSet:
+    case SoakStage::TaskSet:
         return "task set";
-    case Stage::Complete:
+    case SoakStage::Complete:
         return "section complete";
     }
     return "?";
@@ -133,7 +132,7 @@ class Soak {
 
     QString checkRecord() const;
     QString checkScene() const;
-    QString checkControls(Stage stage) const;
+    QString checkControls(SoakStage stage) const;
 
     WindowFixture& m_window;
     MainWindow& m_form;
@@ -351,10 +350,12 @@ QString Soak::history(int which) {
     switch (which) {
     case 0:
         undo->trigger();
-        return QStringLiteral("undo%1").arg(undo->isEnabled() ? QString() : QStringLiteral(" (nothing to undo)"));
+        return QStringLiteral("undo%1").arg(undo->isEnabled() ? QString()
+                                                              : QStringLiteral(" (nothing to undo)"));
     case 1:
         redo->trigger();
-        return QStringLiteral("redo%1").arg(redo->isEnabled() ? QString() : QStringLiteral(" (nothing to redo)"));
+        return QStringLiteral("redo%1").arg(redo->isEnabled() ? QString()
+                                                              : QStringLiteral(" (nothing to redo)"));
     case 2: {
         const QString path = m_window.dir.filePath(QStringLiteral("soak.tovmar"));
         if (chance(50) || !QFile::exists(path)) {
@@ -547,15 +548,15 @@ std::array<bool, 3> toolButtonsDown(Scene::ToolMode mode) {
     return {false, false, false};
 }
 
-QString Soak::checkControls(Stage stage) const {
-    const bool taskSet = stage == Stage::TaskSet;
+QString Soak::checkControls(SoakStage stage) const {
+    const bool taskSet = stage == SoakStage::TaskSet;
     const std::array<std::pair<const char*, bool>, 16> expected{{
         {"lineToolButton", taskSet},
         {"parallelToolButton", taskSet},
         {"markToolButton", taskSet},
         {"adviceButton", taskSet},
         {"solveAllButton", taskSet},
-        {"taskButton", stage == Stage::Entering},
+        {"taskButton", stage == SoakStage::Entering},
         {"newCubeButton", true},
         {"rotateXAnticlockwiseButton", true},
         {"rotateXClockwiseButton", true},
@@ -613,8 +614,8 @@ QString Soak::check() {
         return QStringLiteral("no cube or no scene");
     const Cube& k = *m_form.cube();
 
-    // The stage follows the construction: entry until three points fix a plane, then the task until the section
-    // is complete (undo can take it back a step).
+    // The stage follows the construction: entry until three points fix a plane, then the task until the
+    // section is complete (undo can take it back a step).
     const bool taskSet = k.hasThreePoints();
     if (taskSet && !m_wasTaskSet)
         ++m_reach.tasks;
@@ -625,7 +626,9 @@ QString Soak::check() {
         m_reach.byMarking += m_pictureClick;
     }
     m_completed = complete;
-    const Stage stage = !taskSet ? Stage::Entering : m_completed ? Stage::Complete : Stage::TaskSet;
+    const SoakStage stage = !taskSet      ? SoakStage::Entering
+                            : m_completed ? SoakStage::Complete
+                                          : SoakStage::TaskSet;
 
     for (const QString& fault : {checkRecord(), checkScene(), checkControls(stage)})
         if (!fault.isEmpty())
@@ -660,18 +663,19 @@ void tst_Soak::soak() {
     std::deque<QString> trail;
     QString fault = soak.check();
     for (int i = 1; i <= kActionsPerSeed && fault.isEmpty(); ++i) {
-        watchdog.progress(QStringLiteral("seed %1, action %2 (replay: tovmar_tests tst_Soak soak:\"seed %1\")")
-                              .arg(seed)
-                              .arg(i)
-                              .toStdString());
+        watchdog.progress(
+            QStringLiteral("seed %1, action %2 (replay: tovmar_tests tst_Soak soak:\"seed %1\")")
+                .arg(seed)
+                .arg(i)
+                .toStdString());
         trail.push_back(QStringLiteral("%1: %2").arg(i).arg(soak.act()));
         if (trail.size() > kTrailLength)
             trail.pop_front();
         QApplication::processEvents();
         fault = soak.check();
         if (!fault.isEmpty())
-            fault = QStringLiteral(
-                        "seed %1, action %2: %3\nlast actions:\n  %4\nreplay: tovmar_tests tst_Soak soak:\"seed %1\"")
+            fault = QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4\nreplay: tovmar_tests "
+                                   "tst_Soak soak:\"seed %1\"")
                         .arg(seed)
                         .arg(i)
                         .arg(fault)

@@ -28,7 +28,7 @@ constexpr double kSame = 1e-9; // cube units; computed crossings of exact lines 
 Vector3 V(int v) {
     return Vector3{v & 1 ? 10.0 : -10.0, v & 2 ? 10.0 : -10.0, v & 4 ? 10.0 : -10.0};
 }
-int atVertex(int v) {
+int vertexCode(int v) {
     return -1 - v;
 }
 
@@ -250,19 +250,19 @@ void tst_Solver::workedTasks_data() {
     QTest::newRow("rectangle through edges 0 and 11")
         << Task{{Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}}, {0, 0, 11}}
         << QList<Step>{{kWholeEdge,
-                        {{V(0), atVertex(0)}, {V(1), atVertex(1)}},
+                        {{V(0), vertexCode(0)}, {V(1), vertexCode(1)}},
                         {{0, 1}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {3, 4}},
                         false},
                        // The parallel along edge 11's line meets edge 9 at vertex 6.
-                       {kParallel, {{V(6), atVertex(6)}}, {{2, 5}}, false},
-                       {kWholeEdge, {{V(7), atVertex(7)}}, {{2, 6}, {5, 6}}, false},
+                       {kParallel, {{V(6), vertexCode(6)}}, {{2, 5}}, false},
+                       {kWholeEdge, {{V(7), vertexCode(7)}}, {{2, 6}, {5, 6}}, false},
                        {kJoin, {}, {{3, 5}}, false},
                        {kJoin, {}, {{4, 6}}, true}}
         << true;
 
     QTest::newRow("whole edge from a given vertex")
-        << Task{{V(0), Vector3{0, -10, -10}, Vector3{10, 10, 0}}, {atVertex(0), 0, 7}}
-        << QList<Step>{{kWholeEdge, {{V(1), atVertex(1)}}, {{0, 1}, {0, 3}, {1, 3}}, false},
+        << Task{{V(0), Vector3{0, -10, -10}, Vector3{10, 10, 0}}, {vertexCode(0), 0, 7}}
+        << QList<Step>{{kWholeEdge, {{V(1), vertexCode(1)}}, {{0, 1}, {0, 3}, {1, 3}}, false},
                        {kJoin, {}, {{2, 3}}, false},
                        {kParallel, {{Vector3{-10, 10, 0}, 6}}, {{0, 4}}, false},
                        {kJoin, {}, {{2, 4}}, true}}
@@ -280,8 +280,8 @@ void tst_Solver::workedTasks_data() {
     QTest::newRow("parallel along edge 9")
         << Task{{Vector3{0, -10, -10}, Vector3{0, 10, -10}, Vector3{-10, 0, 10}}, {0, 5, 9}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                       {kParallel, {{V(4), atVertex(4)}}, {{2, 3}}, false},
-                       {kWholeEdge, {{V(6), atVertex(6)}}, {{2, 4}, {3, 4}}, false},
+                       {kParallel, {{V(4), vertexCode(4)}}, {{2, 3}}, false},
+                       {kWholeEdge, {{V(6), vertexCode(6)}}, {{2, 4}, {3, 4}}, false},
                        {kJoin, {}, {{0, 3}}, false},
                        {kJoin, {}, {{1, 4}}, true}}
         << true;
@@ -291,7 +291,7 @@ void tst_Solver::workedTasks_data() {
         << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{5.995, 10, 10}}, {0, 5, 11}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{1, 2}}, false},
-                       {kParallel, {{V(5), atVertex(5)}}, {{2, 3}}, false},
+                       {kParallel, {{V(5), vertexCode(5)}}, {{2, 3}}, false},
                        {kJoin, {}, {{0, 3}}, true}}
         << true;
 
@@ -311,7 +311,7 @@ void tst_Solver::workedTasks_data() {
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{0, 2}}, false},
                        {kExtend, {{Vector3{10, 10, 2001.2 / 199.88 - 10}, 7}}, {{2, 3}}, false},
-                       {kParallel, {{V(2), atVertex(2)}}, {{3, 4}}, false},
+                       {kParallel, {{V(2), vertexCode(2)}}, {{3, 4}}, false},
                        {kJoin, {}, {{0, 4}}, true},
                        {kJoin, {}, {{1, 4}}, true}}
         << true;
@@ -359,10 +359,10 @@ void tst_Solver::wholeFace_data() {
         << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}}, {0, 1, 3}}
         << QList<int>{0, 1, 3, 2};
     QTest::newRow("vertex 0 given") << Task{{V(0), Vector3{10, 0, -10}, Vector3{0, 10, -10}},
-                                            {atVertex(0), 3, 5}}
+                                            {vertexCode(0), 3, 5}}
                                     << QList<int>{1, 3, 2};
     QTest::newRow("face 3 with two vertices given")
-        << Task{{V(7), Vector3{10, -10, 4}, V(1)}, {atVertex(7), 4, atVertex(1)}} << QList<int>{3, 5};
+        << Task{{V(7), Vector3{10, -10, 4}, V(1)}, {vertexCode(7), 4, vertexCode(1)}} << QList<int>{3, 5};
 }
 
 void tst_Solver::wholeFace() {
@@ -380,7 +380,7 @@ void tst_Solver::wholeFace() {
     QCOMPARE(record.sectionPointCount(), 3 + int(appended.size()));
     for (int k = 0; k < appended.size(); ++k) {
         QCOMPARE(distance(record.sectionPoint(3 + k).position, V(appended[k])), 0.0);
-        QCOMPARE(record.sectionPoint(3 + k).location, atVertex(appended[k]));
+        QCOMPARE(record.sectionPoint(3 + k).location, vertexCode(appended[k]));
     }
     const SceneCounts after = count(*f.scene);
     QCOMPARE(after.lines, before.lines);
@@ -428,18 +428,18 @@ void tst_Solver::sectionComplete_data() {
     QTest::newRow("triangle with three sides") << triangle << false << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
     QTest::newRow("triangle with two sides") << triangle << false << Pairs{{0, 1}, {0, 2}} << false;
     // The triangle that cuts off vertex 0, and three vertices of face 0.
-    QTest::newRow("three vertices joined") << QList<int>{atVertex(1), atVertex(2), atVertex(4)} << false
+    QTest::newRow("three vertices joined") << QList<int>{vertexCode(1), vertexCode(2), vertexCode(4)} << false
                                            << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
-    QTest::newRow("three vertices of a face task") << QList<int>{atVertex(0), atVertex(1), atVertex(3)}
+    QTest::newRow("three vertices of a face task") << QList<int>{vertexCode(0), vertexCode(1), vertexCode(3)}
                                                    << true << Pairs{{0, 1}, {0, 2}, {1, 2}} << false;
     // Points 0 and 1 lie inside edge 0, whose ends are points 2 and 3: they need no sides.
-    const QList<int> rectangle{0, 0, atVertex(0), atVertex(1), atVertex(6), atVertex(7)};
+    const QList<int> rectangle{0, 0, vertexCode(0), vertexCode(1), vertexCode(6), vertexCode(7)};
     QTest::newRow("rectangle, points inside a whole edge unjoined")
         << rectangle << false << Pairs{{2, 3}, {2, 4}, {3, 5}, {4, 5}} << true;
     QTest::newRow("rectangle missing a side")
         << rectangle << false << Pairs{{0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}} << false;
     // A join to a point that does not count is no side.
-    QTest::newRow("side to an uncounted point") << QList<int>{0, atVertex(0), atVertex(1), 11} << false
+    QTest::newRow("side to an uncounted point") << QList<int>{0, vertexCode(0), vertexCode(1), 11} << false
                                                 << Pairs{{1, 2}, {0, 2}, {1, 3}, {0, 3}} << false;
 }
 
@@ -465,7 +465,7 @@ void tst_Solver::noTaskNoStep() {
     // Three collinear points fix no plane: no step is tried, although two of them share an edge.
     CubeFixture f;
     Cube& c = *f.cube;
-    f.setTask({V(0), Vector3{0, -10, -10}, V(1)}, {atVertex(0), 0, atVertex(1)});
+    f.setTask({V(0), Vector3{0, -10, -10}, V(1)}, {vertexCode(0), 0, vertexCode(1)});
     QVERIFY(c.pointsCollinear());
     const int objects = f.scene->objectCount();
     const Construction before = f.construction;
@@ -491,21 +491,27 @@ void tst_Solver::eighthPointNeverWritten_data() {
                                                                    {Vector3{8, 10, 10}, 11}}
                                                 << Pairs{} << StepFn(&Cube::stepWholeEdge);
     QTest::newRow("whole edge needs one end") << rectangle
-                                              << QList<NewPoint>{{V(0), atVertex(0)},
+                                              << QList<NewPoint>{{V(0), vertexCode(0)},
                                                                  {Vector3{-6, 10, 10}, 11},
                                                                  {Vector3{4, 10, 10}, 11},
                                                                  {Vector3{8, 10, 10}, 11}}
                                               << Pairs{} << StepFn(&Cube::stepWholeEdge);
     // Face 5, opposite face 0 of points 0 and 1, holds only point 2: the parallel would cross edge 8.
-    QTest::newRow("parallel")
-        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}}, {0, 5, 11}}
-        << QList<NewPoint>{{V(0), atVertex(0)}, {V(1), atVertex(1)}, {V(2), atVertex(2)}, {V(3), atVertex(3)}}
-        << Pairs{} << StepFn(&Cube::stepOppositeParallel);
+    QTest::newRow("parallel") << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}},
+                                      {0, 5, 11}}
+                              << QList<NewPoint>{{V(0), vertexCode(0)},
+                                                 {V(1), vertexCode(1)},
+                                                 {V(2), vertexCode(2)},
+                                                 {V(3), vertexCode(3)}}
+                              << Pairs{} << StepFn(&Cube::stepOppositeParallel);
     // Edge 3 extended meets the drawn side (0, 1); face 3 holds only point 2: edge 4 would be crossed.
-    QTest::newRow("extension")
-        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}}, {0, 1, 7}}
-        << QList<NewPoint>{{V(0), atVertex(0)}, {V(2), atVertex(2)}, {V(4), atVertex(4)}, {V(6), atVertex(6)}}
-        << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
+    QTest::newRow("extension") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}},
+                                       {0, 1, 7}}
+                               << QList<NewPoint>{{V(0), vertexCode(0)},
+                                                  {V(2), vertexCode(2)},
+                                                  {V(4), vertexCode(4)},
+                                                  {V(6), vertexCode(6)}}
+                               << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
     // Two more points on face 0's edges leave room for three of its four corners.
     QTest::newRow("whole face") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}},
                                         {0, 1, 3}}

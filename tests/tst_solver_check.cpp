@@ -20,7 +20,6 @@ constexpr int kTaskStride = 10;
 constexpr int kTaskStride = 1;
 #endif
 constexpr int kTasksPerKind = 5000;
-constexpr int kStepBound = 30; // far more than any section needs: 7 points and 7 sides
 
 // A generated task of one kind from a fixed seed, solved and checked.
 void checkGenerated(Settings& settings, int kind, uint64_t seed, int* nearVertex = nullptr) {

@@ -1,6 +1,7 @@
 // Reading text files line by line (Windows-1250, or UTF-8 when the bytes show it), and the errors for files
 // that cannot be read.
 #include "test_main.h"
+#include "test_files.h"
 #include "platform/file_error.h"
 #include "platform/string_list.h"
 
@@ -15,11 +16,6 @@ namespace {
 const QByteArray kSlovakBytes = "\xBE \x9A \xE8 \x9D \x9E \xFD \xE1 \xED \xE9 \xF4 \xE4 \xF2";
 const QString kSlovakLetters = QStringLiteral("ľ š č ť ž ý á í é ô ä ň");
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 } // namespace
 
 class tst_StringList : public QObject {

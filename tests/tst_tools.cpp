@@ -1,5 +1,8 @@
 // The construction tools as a state machine: picking, the line and parallel tools, switching and cancelling.
 #include "test_main.h"
+#include "vector_checks.h"
+#include "fake_toggle.h"
+#include "metatypes.h"
 #include "cube_fixture.h"
 
 #include "geometry/crossing.h"
@@ -8,13 +11,6 @@
 #include <QtTest>
 
 namespace {
-class FakeToggle : public Toggle {
-  public:
-    bool isOn() const override { return on; }
-    void setOn(bool value) override { on = value; }
-    bool on = false;
-};
-
 const QString kSecondNotInSpace = QStringLiteral("Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. "
                                                  "Priamky, na ktorých bol, sa v priestore nepretínajú.");
 const QString kFirstNotInSpace = QStringLiteral("Jeden z priesečníkov (ten prvý) bol zadaný nesprávne. "
@@ -51,12 +47,7 @@ bool sameDirection(Vector3 a, Vector3 b) {
     return dot(c, c) < 1e-12 * dot(a, a) * dot(b, b);
 }
 
-bool near(Vector3 a, Vector3 b, double eps) {
-    return qAbs(a.x - b.x) < eps && qAbs(a.y - b.y) < eps && qAbs(a.z - b.z) < eps;
-}
 } // namespace
-
-Q_DECLARE_METATYPE(Vector3)
 
 class tst_Tools : public QObject {
     Q_OBJECT

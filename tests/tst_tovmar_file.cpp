@@ -24,8 +24,6 @@
 #include <functional>
 
 namespace {
-void click(const WindowFixture& w, const char* name) { QTest::mouseClick(w.control<QToolButton>(name), Qt::LeftButton); }
-
 // A window with a solved task of one kind, turned away from the default view.
 void solvedTask(WindowFixture& w, int kind) {
     QDir(w.dir.path()).remove(QStringLiteral("Tovmar.ini"));
@@ -35,9 +33,9 @@ void solvedTask(WindowFixture& w, int kind) {
     settings.write(QByteArray(1, char(1 << kind)) + QByteArray(1, 0));
     settings.close();
     w.form->start();
-    click(w, "taskButton");
+    w.clickButton("taskButton");
     QVERIFY(w.form->cube()->hasThreePoints());
-    click(w, "solveAllButton");
+    w.clickButton("solveAllButton");
     QVERIFY(w.form->cube()->sectionComplete());
     w.form->scene()->rotateAxes(0, 1, 0.3);
     w.form->scene()->zoomStep(1);
@@ -52,7 +50,6 @@ QJsonObject savedJson(WindowFixture& w) {
     f.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(f.readAll()).object();
 }
-
 
 // Answers the question that a close or an open asks, once it is shown.
 void answerQuestion(const QString& button) {
@@ -74,7 +71,7 @@ Q_DECLARE_METATYPE(FileMaker)
 
 class tst_TovmarFile : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void roundTrip_data();
     void roundTrip();
     void taskOnly();
@@ -164,8 +161,10 @@ void tst_TovmarFile::refusedFiles_data() {
         << withEdit("construction/sectionPoints/1/location", 11) << "zadaný bod 2";
     QTest::newRow("three collinear points") << FileMaker([writeBytes](WindowFixture& w) {
         QJsonObject json = savedJson(w);
-        QJsonObject c{{"version", 1}, {"givenCount", 3}, {"lines", QJsonArray{}}, {"sectionSegments", QJsonArray{}},
-                      {"joined", QJsonArray{}}, {"currentMark", 0}, {"steps", QJsonArray{}}};
+        QJsonObject c{{"version", 1},           {"givenCount", 3},
+                      {"lines", QJsonArray{}},  {"sectionSegments", QJsonArray{}},
+                      {"joined", QJsonArray{}}, {"currentMark", 0},
+                      {"steps", QJsonArray{}}};
         QJsonArray points;
         for (double x : {-5.0, 0.0, 5.0})
             points.append(QJsonObject{{"position", QJsonArray{x, -10, -10}}, {"location", 0}});
@@ -238,10 +237,10 @@ void tst_TovmarFile::askBeforeLosingChanges() {
     QFETCH(bool, closed);
     QFETCH(bool, saved);
     WindowFixture w;
-    click(w, "taskButton");
+    w.clickButton("taskButton");
     const QString path = w.dir.filePath(QStringLiteral("work.tovmar"));
     QVERIFY(w.form->saveFile(path));
-    click(w, "adviceButton");
+    w.clickButton("adviceButton");
     QVERIFY(w.form->isModified());
     const Construction changed = w.form->construction();
     answerQuestion(answer);
@@ -253,8 +252,8 @@ void tst_TovmarFile::askBeforeLosingChanges() {
 
 void tst_TovmarFile::neverSavedIsNotAsked() {
     WindowFixture w;
-    click(w, "taskButton");
-    click(w, "adviceButton");
+    w.clickButton("taskButton");
+    w.clickButton("adviceButton");
     QVERIFY(!w.form->isModified());
     QVERIFY(w.form->close()); // no question: a modal box would keep close() from returning here
 }
@@ -263,16 +262,16 @@ void tst_TovmarFile::neverSavedIsNotAsked() {
 // saves it into the file it came from, and the file opened again gives the same picture.
 void tst_TovmarFile::keysUndoRedoSave() {
     WindowFixture w;
-    click(w, "taskButton");
+    w.clickButton("taskButton");
     const QString path = w.dir.filePath(QStringLiteral("keys.tovmar"));
     QVERIFY(w.form->saveFile(path));
     const QImage withoutLine = w.picture()->image().copy();
-    click(w, "lineToolButton");
+    w.clickButton("lineToolButton");
     const Construction& c = w.form->construction();
     w.clickPicture(w.pixelOf(c.sectionPoint(0).position));
     w.clickPicture(w.pixelOf(c.sectionPoint(1).position));
     QCOMPARE(c.lines().size(), size_t(1));
-    click(w, "lineToolButton"); // off again: the picture without a tool's marker
+    w.clickButton("lineToolButton"); // off again: the picture without a tool's marker
     const QImage withLine = w.picture()->image().copy();
     QVERIFY(withLine != withoutLine);
 

@@ -1,5 +1,6 @@
 // Checks the plane and space vector operations: operand order, handedness, distances and aliasing.
 #include "test_main.h"
+#include "metatypes.h"
 #include "geometry/vector.h"
 
 #include <QtTest>
@@ -11,9 +12,6 @@ char* toString(const Vector2& v) {
 char* toString(const Vector3& v) {
     return QTest::toString(QStringLiteral("(%1, %2, %3)").arg(v.x).arg(v.y).arg(v.z));
 }
-
-Q_DECLARE_METATYPE(Vector2)
-Q_DECLARE_METATYPE(Vector3)
 
 class tst_Vector : public QObject {
     Q_OBJECT

@@ -1,6 +1,9 @@
 // Checks the view: projection of the default view, rotation, zoom limits, shift, resize, and that changes end
 // tools.
 #include "test_main.h"
+#include "vector_checks.h"
+#include "fake_toggle.h"
+#include "metatypes.h"
 #include "cube_fixture.h"
 #include "geometry/projection.h"
 #include "platform/toggle.h"
@@ -15,13 +18,6 @@ constexpr double kEps = 1e-9;
 
 // One turn of a held rotation button.
 constexpr double kRotationStep = qDegreesToRadians(4.0);
-
-class FakeToggle : public Toggle {
-  public:
-    bool isOn() const override { return on; }
-    void setOn(bool value) override { on = value; }
-    bool on = false;
-};
 
 // The default cube in a scene with three fake tool buttons.
 struct ViewScene {
@@ -45,22 +41,12 @@ struct ViewScene {
     int changes = 0; // drawing operations on the visible picture
 };
 
-bool near(Vector2 a, Vector2 b, double eps = kEps) {
-    return qAbs(a.x - b.x) < eps && qAbs(a.y - b.y) < eps;
-}
-
-QByteArray show(Vector2 v) {
-    return QStringLiteral("(%1, %2)").arg(v.x, 0, 'g', 17).arg(v.y, 0, 'g', 17).toLatin1();
-}
-
 const std::array<Vector2, 3> kDefaultAxes{Vector2{0, 7.28286}, Vector2{-8, -3}, Vector2{4.8, -5}};
 
 enum class ViewChange { Rotation, ZoomStep, Zoom, Pan, Reset, Centre, Resize };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Vector3)
-Q_DECLARE_METATYPE(Vector2)
 Q_DECLARE_METATYPE(ViewChange)
 
 class tst_View : public QObject {
@@ -99,7 +85,7 @@ void tst_View::defaultProjection() {
 
     ViewScene v;
     const Vector2 actual = v.scene->toScreen(p);
-    QVERIFY2(near(actual, pixel), show(actual));
+    QVERIFY2(near(actual, pixel, kEps), show(actual));
 }
 
 // Turning the scene by the angle about a space axis, right-handed: the unit vector of axis "from" moves
@@ -130,19 +116,19 @@ void tst_View::rotation() {
 
     const double c = std::cos(kRotationStep), s = std::sin(kRotationStep);
     const auto turned = v.axes();
-    QVERIFY(near(turned[axis], before[axis]));
-    QVERIFY2(near(turned[from], before[from] * c + before[to] * s), show(turned[from]));
-    QVERIFY2(near(turned[to], before[to] * c - before[from] * s), show(turned[to]));
+    QVERIFY(near(turned[axis], before[axis], kEps));
+    QVERIFY2(near(turned[from], before[from] * c + before[to] * s, kEps), show(turned[from]));
+    QVERIFY2(near(turned[to], before[to] * c - before[from] * s, kEps), show(turned[to]));
     // The release forgets the direction: a late tick turns nothing.
     v.scene->rotationTick();
     for (int k = 0; k < 3; ++k)
-        QVERIFY2(near(v.axes()[k], turned[k]), show(v.axes()[k]));
+        QVERIFY2(near(v.axes()[k], turned[k], kEps), show(v.axes()[k]));
 
     v.scene->startRotation(axis, -1);
     v.scene->stopRotation();
     const auto back = v.axes();
     for (int k = 0; k < 3; ++k)
-        QVERIFY2(near(back[k], before[k]), show(back[k]));
+        QVERIFY2(near(back[k], before[k], kEps), show(back[k]));
     QCOMPARE(v.scene->zoomLevel(), 0);
 }
 
@@ -161,8 +147,8 @@ void tst_View::fullTurn() {
     // Half a turn reverses the two turning axes; the whole turn gives all three back.
     const auto full = v.axes();
     for (int k = 0; k < 3; ++k) {
-        QVERIFY2(near(half[k], k == axis ? kDefaultAxes[k] : (kDefaultAxes[k] * -1)), show(half[k]));
-        QVERIFY2(near(full[k], kDefaultAxes[k]), show(full[k]));
+        QVERIFY2(near(half[k], k == axis ? kDefaultAxes[k] : (kDefaultAxes[k] * -1), kEps), show(half[k]));
+        QVERIFY2(near(full[k], kDefaultAxes[k], kEps), show(full[k]));
     }
 }
 
@@ -181,7 +167,7 @@ void tst_View::zoomLimits() {
     QCOMPARE(steps, 10);
     QCOMPARE(s.zoomLevel(), 10);
     for (int k = 0; k < 3; ++k)
-        QVERIFY(near(v.axes()[k], kDefaultAxes[k] * std::pow(1.1, 10)));
+        QVERIFY(near(v.axes()[k], kDefaultAxes[k] * std::pow(1.1, 10), kEps));
     QVERIFY(qAbs(std::pow(1.1, 10) - 2.5937) < 1e-4);
     s.stopZoom();
     QVERIFY(!s.isAnimating());
@@ -191,7 +177,7 @@ void tst_View::zoomLimits() {
     s.zoomTick();
     QCOMPARE(s.zoomLevel(), 9);
     for (int k = 0; k < 3; ++k)
-        QVERIFY(near(v.axes()[k], below[k]));
+        QVERIFY(near(v.axes()[k], below[k], kEps));
     s.zoomStep(+1);
 
     s.startZoom(-1);
@@ -205,7 +191,7 @@ void tst_View::zoomLimits() {
     QCOMPARE(steps, 20);
     QCOMPARE(s.zoomLevel(), -10);
     for (int k = 0; k < 3; ++k)
-        QVERIFY(near(v.axes()[k], kDefaultAxes[k] * std::pow(1.1, -10)));
+        QVERIFY(near(v.axes()[k], kDefaultAxes[k] * std::pow(1.1, -10), kEps));
 
     s.resetAxes();
     QCOMPARE(s.zoomLevel(), 0);
@@ -276,7 +262,7 @@ void tst_View::panToCentre() {
     QVERIFY(v.changes > 0);
     // Shifting moves every point alike.
     const Vector2 after = v.scene->toScreen(clicked);
-    QVERIFY(near(after - before, origin - Vector2{310, 234}));
+    QVERIFY(near(after - before, origin - Vector2{310, 234}, kEps));
 }
 
 void tst_View::resize_data() {

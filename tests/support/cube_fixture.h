@@ -4,18 +4,20 @@
 #include "construction/construction.h"
 #include "cube/cube.h"
 #include "cube/random_source.h"
+#include "geometry/point.h"
 #include "instructions/text_sink.h"
 #include "platform/picture.h"
 #include "scene/scene.h"
 #include "settings/settings.h"
 
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <array>
 #include <memory>
 
 class RecordingText : public TextSink {
-public:
+  public:
     void showText(int n) override { texts.append(n); }
     void addMessage(const QString& line) override { lines.append(line); }
     void endMessage() override {
@@ -36,7 +38,7 @@ public:
 // The model as the main window wires it, without windows: a construction, the scene that draws it on an
 // off-screen picture, and the cube that changes it.
 class CubeFixture {
-public:
+  public:
     explicit CubeFixture(int width = 621, int height = 469, uint64_t seed = 1);
 
     // Sets the task's three given points directly, as point entry would record them (codes: edge 0..11 or
@@ -56,3 +58,6 @@ public:
 
 // The space point at depth z that a view draws at the given pixel: for placing objects where a test clicks.
 Vector3 spaceAt(const Projection& view, Vector2 pixel, double z = 0);
+
+// The points the scene draws, in drawing order: kind and space position.
+QList<QPair<Point::Kind, QList<double>>> drawnPoints(const Scene& scene);

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 
+// Far more steps than any section needs (7 points and 7 sides): a solver that takes more is going round.
+inline constexpr int kStepBound = 30;
+
 // The plane through the three given points and the convex polygon in which it cuts the cube.
 struct Section {
     Vector3 origin, normal;  // unit normal
@@ -42,7 +45,7 @@ enum class NearMatch {
 
 // Solves with repeated solveStep, at most stepBound steps, and returns what is wrong with the result
 // compared with the exact section, or an empty string.
-QString solveAndCheck(CubeFixture& f, int stepBound = 30, NearMatch near = NearMatch::Sides);
+QString solveAndCheck(CubeFixture& f, int stepBound = kStepBound, NearMatch near = NearMatch::Sides);
 
 // The given points and their location codes, for a failure message.
 QString taskText(const Cube& c);

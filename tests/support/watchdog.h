@@ -10,6 +10,9 @@
 #include <thread>
 #include <utility>
 
+// Far longer than any test here takes on a slow machine under the sanitizers.
+inline constexpr std::chrono::seconds kHangLimit{120};
+
 class Watchdog {
   public:
     explicit Watchdog(std::chrono::seconds limit) : m_limit(limit), m_thread([this] { watch(); }) {}

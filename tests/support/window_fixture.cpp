@@ -1,6 +1,7 @@
 // The real main window fixture: texts copied into a temporary folder that is also the current folder.
 #include "window_fixture.h"
 
+#include "instructions/instruction_window.h"
 #include "platform/picture_widget.h"
 #include "scene/scene.h"
 
@@ -9,7 +10,8 @@
 #include <QtTest>
 #include <cmath>
 
-WindowFixture::WindowFixture(const QByteArray& settingsBytes, bool startAtOnce, uint64_t seed) : random(seed) {
+WindowFixture::WindowFixture(const QByteArray& settingsBytes, bool startAtOnce, uint64_t seed)
+    : random(seed) {
     previous = setErrorReporter([this](const QString& text) { errors.append(text); });
     const QDir data(QStringLiteral(TOVMAR_DATA_DIR));
     for (const QString& name : data.entryList({QStringLiteral("*.txt")}, QDir::Files))
@@ -36,7 +38,9 @@ WindowFixture::~WindowFixture() {
     setErrorReporter(previous);
 }
 
-QString WindowFixture::settingsPath() const { return dir.filePath(QStringLiteral("Tovmar.ini")); }
+QString WindowFixture::settingsPath() const {
+    return dir.filePath(QStringLiteral("Tovmar.ini"));
+}
 
 QByteArray WindowFixture::settingsFileBytes() const {
     QFile f(settingsPath());
@@ -52,4 +56,16 @@ void WindowFixture::clickPicture(QPoint pixel, Qt::MouseButton button) {
     QTest::mouseClick(picture(), button, Qt::NoModifier, pixel);
 }
 
-PictureWidget* WindowFixture::picture() const { return form->findChild<PictureWidget*>(QStringLiteral("picture")); }
+void WindowFixture::clickButton(const char* name) const {
+    auto* button = control<QAbstractButton>(name);
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString WindowFixture::shownText() const {
+    return form->instructionWindow()->shownText();
+}
+
+PictureWidget* WindowFixture::picture() const {
+    return form->findChild<PictureWidget*>(QStringLiteral("picture"));
+}

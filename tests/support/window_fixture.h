@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "cube/random_source.h"
+#include "geometry/vector.h"
 #include "platform/error_handler.h"
 
 #include <QByteArray>
@@ -11,14 +12,16 @@
 #include <QTemporaryDir>
 #include <memory>
 
-struct Vector3;
 class PictureWidget;
 
+// The midpoints of edges 0, 1 and 2: a task of three points at vertex 0.
+inline constexpr Vector3 kGiven[3] = {{0, -10, -10}, {-10, 0, -10}, {-10, -10, 0}};
+
 class WindowFixture {
-public:
+  public:
     // settingsBytes: the content of Tovmar.ini before start; null means no file.
     explicit WindowFixture(const QByteArray& settingsBytes = QByteArray(), bool startAtOnce = true,
-                            uint64_t seed = 7);
+                           uint64_t seed = 7);
     ~WindowFixture();
 
     QString settingsPath() const;
@@ -26,6 +29,10 @@ public:
     // The picture pixel (rounded) where a space point is drawn now.
     QPoint pixelOf(const Vector3& p) const;
     void clickPicture(QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
+    // Clicks a button of the main window by its object name; a missing one fails the test.
+    void clickButton(const char* name) const;
+    // The text the instruction window shows now.
+    QString shownText() const;
     PictureWidget* picture() const;
     // A control of the main window by its object name.
     template <typename T = QWidget> T* control(const char* name) const {
@@ -37,7 +44,7 @@ public:
     QStringList errors; // what the general error handler would have shown
     std::unique_ptr<MainWindow> form;
 
-private:
+  private:
     ErrorReporter previous;
     QString previousDir;
 };

@@ -1,0 +1,11 @@
+// The program's value types as columns of test data, declared once for every test file.
+#pragma once
+
+#include "geometry/vector.h"
+#include "instructions/instruction_window.h"
+
+#include <QMetaType>
+
+Q_DECLARE_METATYPE(Vector2)
+Q_DECLARE_METATYPE(Vector3)
+Q_DECLARE_METATYPE(InstructionWindow::Mode)
