@@ -19,8 +19,7 @@
 
 namespace {
 constexpr int kRandomSettingsFiles = 16;
-// Laying out megabytes of text is most of this test's time; the sanitizer build, several times slower, uses
-// one.
+// Laying out megabytes of text is most of this test's time; the sanitizer build, several times slower, uses one.
 #ifdef TOVMAR_SANITIZED
 constexpr qsizetype kHugeSize = 1024 * 1024;
 #else
@@ -31,8 +30,8 @@ const QString kAllKindsOff = QStringLiteral("Všetky možnosti zadania sú vypnu
 
 // File names in the order of their text numbers; the last is the general description.
 const QStringList kAllTextFiles{"zadal.txt",    "zadavaj.txt",   "Priamka.txt",   "priamka2.txt",
-                                "rovnobez.txt", "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",
-                                "hotovo.txt",   "moznosti.txt",  "help.txt"};
+                             "rovnobez.txt", "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",
+                             "hotovo.txt",   "moznosti.txt",  "help.txt"};
 
 enum class Damage { Missing, Empty, Undecodable, Huge, Folder };
 
@@ -75,7 +74,6 @@ Q_DECLARE_METATYPE(Damage)
 class tst_BadFiles : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase();
     void cleanupTestCase();
     void settingsFile_data();
     void settingsFile();
@@ -86,16 +84,11 @@ class tst_BadFiles : public QObject {
     void instructionFile();
 
   private:
-    std::optional<RaiseWarningFilter> raiseWarnings;
+    RaiseWarningFilter raiseWarnings;
     int filesTried = 0;
 };
 
-void tst_BadFiles::initTestCase() {
-    raiseWarnings.emplace();
-}
-
 void tst_BadFiles::cleanupTestCase() {
-    raiseWarnings.reset();
     qInfo("%d bad files tried", filesTried);
 }
 

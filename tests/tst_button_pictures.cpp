@@ -11,6 +11,7 @@ Q_DECLARE_METATYPE(PictureKind)
 
 namespace {
 
+
 QImage look(PictureKind kind, QIcon::Mode mode) {
     return buttonPicture(kind)
         .pixmap(buttonPictureSize(kind), mode)

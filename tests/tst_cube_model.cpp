@@ -77,6 +77,7 @@ class FixedPlace : public Crossing {
 
 } // namespace
 
+
 class tst_CubeModel : public QObject {
     Q_OBJECT
   private slots:

@@ -1,5 +1,5 @@
-// Checks the picture's export (PNG at 1×, 2× and 4×, SVG, PDF) and its printed page on solved tasks of every
-// kind, the task's description on the page, the choice of format by the file name and the menu entries.
+// Checks the picture's export (PNG at 1×, 2× and 4×, SVG, PDF) and its printed page on solved tasks of every kind,
+// the task's description on the page, the choice of format by the file name and the menu entries.
 #include "test_main.h"
 #include "pixels.h"
 #include "metatypes.h"
@@ -18,8 +18,8 @@
 
 namespace {
 
-// A solved task of one kind (0 join, 1 parallel, 2 extend, 3 skew) from a fixed seed, shown whole, at a step
-// of its replay, or with its last step emphasized as after "Poraď".
+// A solved task of one kind (0 join, 1 parallel, 2 extend, 3 skew) from a fixed seed, shown whole, at a step of
+// its replay, or with its last step emphasized as after "Poraď".
 struct SolvedTask {
     SolvedTask(int kind, int replayStep, bool lastStepEmphasized) : fixture(621, 469, uint64_t(700 + kind)) {
         QTemporaryDir settingsDir;
@@ -111,8 +111,8 @@ QString describe(const QMap<QString, int>& counts) {
     return parts.join(QStringLiteral(", "));
 }
 
-// Whether some pixel of the colour (or, for kWhite, any pixel not white) lies in the rectangle, clipped to
-// the image.
+// Whether some pixel of the colour (or, for kWhite, any pixel not white) lies in the rectangle, clipped to the
+// image.
 bool hasColour(const QImage& image, QRect area, QRgb colour) {
     area = area.intersected(image.rect());
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -122,21 +122,20 @@ bool hasColour(const QImage& image, QRect area, QRgb colour) {
     return false;
 }
 
-// A picture drawn at `factor` times the size shows what the screen shows: every coloured pixel of the screen
-// has a pixel of its colour in the larger picture within one picture pixel, and every coloured pixel of the
-// larger picture has something drawn near it on the screen. The second is not asked by colour: a line under a
-// section segment (through two section points) is drawn from ends rounded to whole picture pixels, so at a
-// larger size its edge may show beside the segment that covers it on the screen. Where lines of two colours
-// cross, the one on top may cover a neighbour's pixel at one size and not at the other, so one miss in 500 is
-// allowed. Returns what is wrong, or nothing.
+// A picture drawn at `factor` times the size shows what the screen shows: every coloured pixel of the screen has
+// a pixel of its colour in the larger picture within one picture pixel, and every coloured pixel of the larger
+// picture has something drawn near it on the screen. The second is not asked by colour: a line under a section
+// segment (through two section points) is drawn from ends rounded to whole picture pixels, so at a larger size
+// its edge may show beside the segment that covers it on the screen. Where lines of two colours cross, the one
+// on top may cover a neighbour's pixel at one size and not at the other, so one miss in 500 is allowed.
+// Returns what is wrong, or nothing.
 QString sameContent(const QImage& screen, const QImage& large, int factor) {
     int ink = 0, missed = 0;
     for (int y = 0; y < screen.height(); ++y)
         for (int x = 0; x < screen.width(); ++x)
             if (const QRgb c = screen.pixel(x, y); c != kWhite) {
                 ++ink;
-                missed +=
-                    !hasColour(large, QRect(factor * (x - 1), factor * (y - 1), 3 * factor, 3 * factor), c);
+                missed += !hasColour(large, QRect(factor * (x - 1), factor * (y - 1), 3 * factor, 3 * factor), c);
             }
     int largeInk = 0, largeMissed = 0;
     for (int y = 0; y < large.height(); ++y)
@@ -166,8 +165,8 @@ QString keep(const QString& file, const QString& name) {
 }
 
 QString rowName() {
-    return QString::fromLatin1(QTest::currentDataTag())
-        .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"));
+    return QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")),
+                                                                QStringLiteral("-"));
 }
 
 QByteArray readAll(const QString& path) {
@@ -197,6 +196,7 @@ QList<QByteArray> pdfStreams(const QByteArray& pdf) {
     return streams;
 }
 } // namespace
+
 
 class tst_Export : public QObject {
     Q_OBJECT
@@ -282,14 +282,12 @@ void tst_Export::svg() {
     int strokes = 0;
     for (int n : found.strokes)
         strokes += n;
-    if (strokes != task.scene().lineCount() || found.strokes != expected.strokes ||
-        found.circles != expected.circles)
-        QFAIL(qPrintable(
-            QStringLiteral("strokes %1 (expected %2), circles %3 (expected %4), %5 lines drawn: %6")
-                .arg(describe(found.strokes), describe(expected.strokes), describe(found.circles),
-                     describe(expected.circles))
-                .arg(task.scene().lineCount())
-                .arg(keep(path, rowName()))));
+    if (strokes != task.scene().lineCount() || found.strokes != expected.strokes || found.circles != expected.circles)
+        QFAIL(qPrintable(QStringLiteral("strokes %1 (expected %2), circles %3 (expected %4), %5 lines drawn: %6")
+                             .arg(describe(found.strokes), describe(expected.strokes), describe(found.circles),
+                                  describe(expected.circles))
+                             .arg(task.scene().lineCount())
+                             .arg(keep(path, rowName()))));
 }
 
 // The PDF is one A4 page; printing gives the same page (the same drawing and text in every stream).
@@ -353,16 +351,14 @@ void tst_Export::description_data() {
                                      << QStringList{QStringLiteral("Body roviny rezu ešte nie sú zadané.")};
     QTest::newRow("one point on an edge")
         << QList<Vector3>{{-5, -10, -10}} << QList<int>{0}
-        << QStringList{
-               QStringLiteral("Zadané body roviny rezu kocky s hranou dĺžky 20:"),
-               QStringLiteral("K[−5; −10; −10] na hrane s vrcholmi [−10; −10; −10] a [10; −10; −10]")};
+        << QStringList{QStringLiteral("Zadané body roviny rezu kocky s hranou dĺžky 20:"),
+                       QStringLiteral("K[−5; −10; −10] na hrane s vrcholmi [−10; −10; −10] a [10; −10; −10]")};
     QTest::newRow("three, one at a vertex, a tenth")
         << QList<Vector3>{{-10, 2.5, -10}, {10, 10, 10}, {0.04, -10, 10}} << QList<int>{1, -1 - 7, 8}
-        << QStringList{
-               QStringLiteral("Rez kocky s hranou dĺžky 20 rovinou KLM:"),
-               QStringLiteral("K[−10; 2,5; −10] na hrane s vrcholmi [−10; −10; −10] a [−10; 10; −10]"),
-               QStringLiteral("L[10; 10; 10] vo vrchole kocky"),
-               QStringLiteral("M[0; −10; 10] na hrane s vrcholmi [−10; −10; 10] a [10; −10; 10]")};
+        << QStringList{QStringLiteral("Rez kocky s hranou dĺžky 20 rovinou KLM:"),
+                       QStringLiteral("K[−10; 2,5; −10] na hrane s vrcholmi [−10; −10; −10] a [−10; 10; −10]"),
+                       QStringLiteral("L[10; 10; 10] vo vrchole kocky"),
+                       QStringLiteral("M[0; −10; 10] na hrane s vrcholmi [−10; −10; 10] a [10; −10; 10]")};
 }
 
 void tst_Export::description() {
@@ -407,9 +403,8 @@ void tst_Export::unwritableFile() {
 // "Súbor" offers both with their keys, and no other action of the window takes those keys.
 void tst_Export::menuEntries() {
     WindowFixture w;
-    const QList<QPair<const char*, QKeySequence>> entries = {
-        {"exportAction", QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {"printAction", QKeySequence(Qt::CTRL | Qt::Key_P)}};
+    const QList<QPair<const char*, QKeySequence>> entries = {{"exportAction", QKeySequence(Qt::CTRL | Qt::Key_E)},
+                                                             {"printAction", QKeySequence(Qt::CTRL | Qt::Key_P)}};
     for (const auto& [name, key] : entries) {
         auto* action = w.control<QAction>(name);
         QVERIFY2(action, name);

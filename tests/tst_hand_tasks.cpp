@@ -166,24 +166,14 @@ Q_DECLARE_METATYPE(std::vector<Spot>)
 class tst_HandTasks : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void solveAll_data();
     void solveAll();
     void clickedTriples_data();
     void clickedTriples();
 
   private:
-    std::optional<RaiseWarningFilter> raiseWarnings;
+    RaiseWarningFilter raiseWarnings;
 };
-
-void tst_HandTasks::initTestCase() {
-    raiseWarnings.emplace();
-}
-
-void tst_HandTasks::cleanupTestCase() {
-    raiseWarnings.reset();
-}
 
 void tst_HandTasks::solveAll_data() {
     QTest::addColumn<std::vector<Spot>>("spots");

@@ -110,11 +110,10 @@ class tst_Instructions : public QObject {
     QStringList errors;
     ErrorReporter oldReporter;
     std::unique_ptr<QTemporaryDir> dir;
-    std::optional<RaiseWarningFilter> raiseWarnings;
+    RaiseWarningFilter raiseWarnings;
 };
 
 void tst_Instructions::initTestCase() {
-    raiseWarnings.emplace();
     oldReporter = setErrorReporter([this](const QString& text) { errors << text; });
 }
 
@@ -125,7 +124,6 @@ void tst_Instructions::init() {
 }
 
 void tst_Instructions::cleanupTestCase() {
-    raiseWarnings.reset();
     setErrorReporter(oldReporter);
 }
 

@@ -234,7 +234,7 @@ void tst_MainWindow::allKindsOff() {
     checkStage(w, kEntering);
     QCOMPARE(f.construction().givenCount(), 0); // the clicked point is gone all the same
     QVERIFY(w.shownText().startsWith(QStringLiteral("Všetky možnosti zadania sú vypnuté\nNemôžem zadať body, "
-                                                    "musíte ich zadať ručne, alebo zmeniť nastavenia")));
+                                                   "musíte ich zadať ručne, alebo zmeniť nastavenia")));
 }
 
 void tst_MainWindow::newCubeEndsTool() {

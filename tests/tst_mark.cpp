@@ -69,8 +69,7 @@ void tst_Mark::checksInOrder_data() {
         << Vector3{-4, -10, -9.9975} << true << QString() << 99;
     QTest::newRow("on an edge, off the plane") << Vector3{-10, 0, -10} << false << kNotInSection << 99;
     QTest::newRow("in the plane, on no edge") << Vector3{0, 0, 0} << false << kNotOnEdge << 99;
-    QTest::newRow("inside an edge wholly in the plane")
-        << Vector3{5, -10, -10} << false << kOnlyEdgeEnds << 99;
+    QTest::newRow("inside an edge wholly in the plane") << Vector3{5, -10, -10} << false << kOnlyEdgeEnds << 99;
     QTest::newRow("end vertex of that edge") << Vector3{10, -10, -10} << true << QString() << -2;
     QTest::newRow("just off a vertex counts as it") << Vector3{-9.9995, -10, -10} << true << QString() << -1;
 }

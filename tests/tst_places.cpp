@@ -21,6 +21,7 @@ std::unique_ptr<Line> lineOrEdge(bool segment, Vector3 a, Vector3 b) {
 
 } // namespace
 
+
 class tst_Places : public QObject {
     Q_OBJECT
   private slots:

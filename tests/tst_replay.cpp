@@ -1,5 +1,5 @@
-// The replay of a construction through the real window's keys: what each step shows and says, the
-// construction left untouched, the view still free, and the way back to the whole construction.
+// The replay of a construction through the real window's keys: what each step shows and says, the construction
+// left untouched, the view still free, and the way back to the whole construction.
 #include "test_main.h"
 #include "pixels.h"
 #include "window_fixture.h"
@@ -15,15 +15,13 @@
 #include <QtTest>
 
 namespace {
-void key(WindowFixture& w, int k) {
-    QTest::keyClick(w.form.get(), Qt::Key(k));
-}
+void key(WindowFixture& w, int k) { QTest::keyClick(w.form.get(), Qt::Key(k)); }
 
 } // namespace
 
 class tst_Replay : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void stepsOfASolvedTask();
     void userStepsAreTold();
@@ -31,9 +29,7 @@ class tst_Replay : public QObject {
     void viewTurnsDuringReplay();
 };
 
-void tst_Replay::init() {
-    QApplication::setActiveWindow(nullptr);
-}
+void tst_Replay::init() { QApplication::setActiveWindow(nullptr); }
 
 void tst_Replay::stepsOfASolvedTask() {
     WindowFixture w(QByteArray("\x08\x00", 2)); // skew tasks: four lines in the first step

@@ -19,6 +19,7 @@
 
 namespace {
 
+
 // A scene of a construction without the cube's edges, with three fake tool buttons, in the default view.
 struct EmptyScene {
     EmptyScene() : scene(&picture, {&buttons[0], &buttons[1], &buttons[2]}, &text, &construction) {}
@@ -52,6 +53,7 @@ bool sameImage(const QImage& actual, const QImage& expected, const char* name) {
 }
 
 } // namespace
+
 
 class tst_Scene : public QObject {
     Q_OBJECT

@@ -497,21 +497,15 @@ void tst_Solver::eighthPointNeverWritten_data() {
                                                                  {Vector3{8, 10, 10}, 11}}
                                               << Pairs{} << StepFn(&Cube::stepWholeEdge);
     // Face 5, opposite face 0 of points 0 and 1, holds only point 2: the parallel would cross edge 8.
-    QTest::newRow("parallel") << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}},
-                                      {0, 5, 11}}
-                              << QList<NewPoint>{{V(0), vertexCode(0)},
-                                                 {V(1), vertexCode(1)},
-                                                 {V(2), vertexCode(2)},
-                                                 {V(3), vertexCode(3)}}
-                              << Pairs{} << StepFn(&Cube::stepOppositeParallel);
+    QTest::newRow("parallel")
+        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}}, {0, 5, 11}}
+        << QList<NewPoint>{{V(0), vertexCode(0)}, {V(1), vertexCode(1)}, {V(2), vertexCode(2)}, {V(3), vertexCode(3)}}
+        << Pairs{} << StepFn(&Cube::stepOppositeParallel);
     // Edge 3 extended meets the drawn side (0, 1); face 3 holds only point 2: edge 4 would be crossed.
-    QTest::newRow("extension") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}},
-                                       {0, 1, 7}}
-                               << QList<NewPoint>{{V(0), vertexCode(0)},
-                                                  {V(2), vertexCode(2)},
-                                                  {V(4), vertexCode(4)},
-                                                  {V(6), vertexCode(6)}}
-                               << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
+    QTest::newRow("extension")
+        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}}, {0, 1, 7}}
+        << QList<NewPoint>{{V(0), vertexCode(0)}, {V(2), vertexCode(2)}, {V(4), vertexCode(4)}, {V(6), vertexCode(6)}}
+        << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
     // Two more points on face 0's edges leave room for three of its four corners.
     QTest::newRow("whole face") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}},
                                         {0, 1, 3}}

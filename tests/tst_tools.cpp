@@ -49,6 +49,7 @@ bool sameDirection(Vector3 a, Vector3 b) {
 
 } // namespace
 
+
 class tst_Tools : public QObject {
     Q_OBJECT
   private slots:

@@ -51,6 +51,7 @@ QJsonObject savedJson(WindowFixture& w) {
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
+
 // Answers the question that a close or an open asks, once it is shown.
 void answerQuestion(const QString& button) {
     QTimer::singleShot(0, [button] {
@@ -71,7 +72,7 @@ Q_DECLARE_METATYPE(FileMaker)
 
 class tst_TovmarFile : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void roundTrip_data();
     void roundTrip();
     void taskOnly();
@@ -161,10 +162,8 @@ void tst_TovmarFile::refusedFiles_data() {
         << withEdit("construction/sectionPoints/1/location", 11) << "zadaný bod 2";
     QTest::newRow("three collinear points") << FileMaker([writeBytes](WindowFixture& w) {
         QJsonObject json = savedJson(w);
-        QJsonObject c{{"version", 1},           {"givenCount", 3},
-                      {"lines", QJsonArray{}},  {"sectionSegments", QJsonArray{}},
-                      {"joined", QJsonArray{}}, {"currentMark", 0},
-                      {"steps", QJsonArray{}}};
+        QJsonObject c{{"version", 1}, {"givenCount", 3}, {"lines", QJsonArray{}}, {"sectionSegments", QJsonArray{}},
+                      {"joined", QJsonArray{}}, {"currentMark", 0}, {"steps", QJsonArray{}}};
         QJsonArray points;
         for (double x : {-5.0, 0.0, 5.0})
             points.append(QJsonObject{{"position", QJsonArray{x, -10, -10}}, {"location", 0}});

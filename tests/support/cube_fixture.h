@@ -17,7 +17,7 @@
 #include <memory>
 
 class RecordingText : public TextSink {
-  public:
+public:
     void showText(int n) override { texts.append(n); }
     void addMessage(const QString& line) override { lines.append(line); }
     void endMessage() override {
@@ -38,7 +38,7 @@ class RecordingText : public TextSink {
 // The model as the main window wires it, without windows: a construction, the scene that draws it on an
 // off-screen picture, and the cube that changes it.
 class CubeFixture {
-  public:
+public:
     explicit CubeFixture(int width = 621, int height = 469, uint64_t seed = 1);
 
     // Sets the task's three given points directly, as point entry would record them (codes: edge 0..11 or

@@ -10,8 +10,7 @@
 #include <QtTest>
 #include <cmath>
 
-WindowFixture::WindowFixture(const QByteArray& settingsBytes, bool startAtOnce, uint64_t seed)
-    : random(seed) {
+WindowFixture::WindowFixture(const QByteArray& settingsBytes, bool startAtOnce, uint64_t seed) : random(seed) {
     previous = setErrorReporter([this](const QString& text) { errors.append(text); });
     const QDir data(QStringLiteral(TOVMAR_DATA_DIR));
     for (const QString& name : data.entryList({QStringLiteral("*.txt")}, QDir::Files))
@@ -38,9 +37,7 @@ WindowFixture::~WindowFixture() {
     setErrorReporter(previous);
 }
 
-QString WindowFixture::settingsPath() const {
-    return dir.filePath(QStringLiteral("Tovmar.ini"));
-}
+QString WindowFixture::settingsPath() const { return dir.filePath(QStringLiteral("Tovmar.ini")); }
 
 QByteArray WindowFixture::settingsFileBytes() const {
     QFile f(settingsPath());
@@ -62,10 +59,6 @@ void WindowFixture::clickButton(const char* name) const {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QString WindowFixture::shownText() const {
-    return form->instructionWindow()->shownText();
-}
+QString WindowFixture::shownText() const { return form->instructionWindow()->shownText(); }
 
-PictureWidget* WindowFixture::picture() const {
-    return form->findChild<PictureWidget*>(QStringLiteral("picture"));
-}
+PictureWidget* WindowFixture::picture() const { return form->findChild<PictureWidget*>(QStringLiteral("picture")); }

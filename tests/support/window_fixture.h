@@ -18,10 +18,10 @@ class PictureWidget;
 inline constexpr Vector3 kGiven[3] = {{0, -10, -10}, {-10, 0, -10}, {-10, -10, 0}};
 
 class WindowFixture {
-  public:
+public:
     // settingsBytes: the content of Tovmar.ini before start; null means no file.
     explicit WindowFixture(const QByteArray& settingsBytes = QByteArray(), bool startAtOnce = true,
-                           uint64_t seed = 7);
+                            uint64_t seed = 7);
     ~WindowFixture();
 
     QString settingsPath() const;
@@ -44,7 +44,7 @@ class WindowFixture {
     QStringList errors; // what the general error handler would have shown
     std::unique_ptr<MainWindow> form;
 
-  private:
+private:
     ErrorReporter previous;
     QString previousDir;
 };
