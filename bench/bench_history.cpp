@@ -42,6 +42,7 @@ struct Window {
     Window() {
         MainWindowOptions options;
         options.settingsFile = dir.filePath(QStringLiteral("Tovmar.ini"));
+        options.preferencesFile = dir.filePath(QStringLiteral("tovmar.conf"));
         options.textFolder = QStringLiteral(TOVMAR_DATA_DIR);
         form = std::make_unique<MainWindow>(&random, options);
         form->show();

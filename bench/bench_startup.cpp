@@ -27,6 +27,7 @@ void startup(benchmark::State& state, PictureSize size) {
     QTemporaryDir dir;
     MainWindowOptions options;
     options.settingsFile = dir.filePath(QStringLiteral("Tovmar.ini"));
+    options.preferencesFile = dir.filePath(QStringLiteral("tovmar.conf"));
     options.textFolder = QStringLiteral(TOVMAR_DATA_DIR);
     RandomSource random(1);
     Stopwatch watch(state);

@@ -80,7 +80,6 @@ private slots:
     void refusedFiles();
     void askBeforeLosingChanges_data();
     void askBeforeLosingChanges();
-    void neverSavedIsNotAsked();
     void keysUndoRedoSave();
     void fileOnTheCommandLine();
 };
@@ -247,14 +246,6 @@ void tst_TovmarFile::askBeforeLosingChanges() {
     WindowFixture reader;
     QVERIFY(reader.form->openFile(path));
     QCOMPARE(reader.form->construction() == changed, saved);
-}
-
-void tst_TovmarFile::neverSavedIsNotAsked() {
-    WindowFixture w;
-    w.clickButton("taskButton");
-    w.clickButton("adviceButton");
-    QVERIFY(!w.form->isModified());
-    QVERIFY(w.form->close()); // no question: a modal box would keep close() from returning here
 }
 
 // The keys of the workflow on the real window: a line, Ctrl+Z takes it away, Ctrl+Y brings it back, Ctrl+S

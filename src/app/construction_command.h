@@ -1,32 +1,38 @@
-// One user action as a step of the undo stack: the construction before and after it.
+// One user action as a step of the undo stack: the construction before and after it, and the file it belongs
+// to (a new task belongs to none; undoing it gives the old one back with its file).
 #pragma once
 
 #include "construction/construction.h"
 
 #include <QUndoCommand>
 #include <functional>
+#include <optional>
 
 class ConstructionCommand : public QUndoCommand {
 public:
-    using Restore = std::function<void(const Construction&)>;
+  struct State {
+      Construction construction;
+      std::optional<QString> filePath; // only for an action that changes the file
+  };
+  using Restore = std::function<void(const State&)>;
 
-    // The action has already happened: the first redo() does nothing.
-    ConstructionCommand(Restore restore, Construction before, Construction after, const QString& text)
-        : QUndoCommand(text), m_restore(std::move(restore)), m_before(std::move(before)),
-          m_after(std::move(after)) {}
+  // The action has already happened: the first redo() does nothing.
+  ConstructionCommand(Restore restore, State before, State after, const QString& text)
+      : QUndoCommand(text), m_restore(std::move(restore)), m_before(std::move(before)),
+        m_after(std::move(after)) {}
 
-    void undo() override { m_restore(m_before); }
-    void redo() override {
-        if (m_done) {
-            m_restore(m_after);
-            return;
-        }
-        m_done = true;
+  void undo() override { m_restore(m_before); }
+  void redo() override {
+      if (m_done) {
+          m_restore(m_after);
+          return;
+      }
+      m_done = true;
     }
 
 private:
     Restore m_restore;
-    Construction m_before;
-    Construction m_after;
+    State m_before;
+    State m_after;
     bool m_done = false;
 };

@@ -22,7 +22,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QToolButton>
 
 namespace {
@@ -37,8 +39,12 @@ const char* const kFileFilter = "Konštrukcie (*.tovmar)";
 } // namespace
 
 MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
-    : m_random(random), m_options(std::move(options)) {
+    : m_random(random), m_options(std::move(options)),
+      m_preferences(std::make_unique<Preferences>(
+          m_options.preferencesFile.isEmpty() ? Preferences::defaultFileName() : m_options.preferencesFile)) {
     createControls();
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { updateTitle(); });
+    updateTitle();
     if (m_options.startAtOnce)
         start();
 }
@@ -122,6 +128,7 @@ void MainWindow::newScene(const Construction& construction) {
     m_cube->setSettings(m_settings.get());
     m_cube->setCompletionHandler([this] { disableTools(); });
     m_scene->setEdges(m_cube->edgeEnds());
+    // MERGE m_scene->setShowApparentCrossings(m_preferences->showApparentCrossings());
 }
 
 // After an undo, a redo or an opened file: the buttons, the text and the picture follow the construction.
@@ -157,11 +164,22 @@ void MainWindow::updateStage() {
 }
 
 void MainWindow::pushChange(const Construction& before, const QString& text) {
+    pushChange(before, std::nullopt, text);
+}
+
+void MainWindow::pushChange(const Construction& before, const std::optional<QString>& fileBefore,
+                            const QString& text) {
     updateStage();
     if (m_construction == before)
         return;
-    m_undoStack.push(new ConstructionCommand([this](const Construction& c) { restoreConstruction(c); }, before,
-                                             m_construction, text));
+    auto restore = [this](const ConstructionCommand::State& state) {
+        if (state.filePath)
+            m_filePath = *state.filePath;
+        restoreConstruction(state.construction);
+    };
+    const std::optional<QString> fileAfter = fileBefore ? std::optional(m_filePath) : std::nullopt;
+    m_undoStack.push(
+        new ConstructionCommand(restore, {before, fileBefore}, {m_construction, fileAfter}, text));
 }
 
 // A resize during start(), before the scene exists, has nothing to reach.
@@ -362,7 +380,10 @@ void MainWindow::onNewCubeClicked() {
     m_scene->redraw();
     if (m_settings && m_settings->autoTaskOn())
         generateTask();
-    pushChange(before, QStringLiteral("Nová kocka"));
+    const QString fileBefore = m_filePath;
+    m_filePath.clear(); // a new task: Ctrl+S must not write it into the old task's file
+    pushChange(before, fileBefore, QStringLiteral("Nová kocka"));
+    updateTitle();
 }
 
 void MainWindow::onTaskClicked() {
@@ -370,11 +391,14 @@ void MainWindow::onTaskClicked() {
         return;
     clearAdviceEmphasis();
     const Construction before = m_construction;
-    generateTask();
-    pushChange(before, QStringLiteral("Zadanie"));
+    const QString fileBefore = m_filePath;
+    if (generateTask())
+        m_filePath.clear();
+    pushChange(before, fileBefore, QStringLiteral("Zadanie"));
+    updateTitle();
 }
 
-void MainWindow::generateTask() {
+bool MainWindow::generateTask() {
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
     if (!m_cube->generateTask()) {
@@ -383,10 +407,11 @@ void MainWindow::generateTask() {
         m_taskButton->setEnabled(true);
         message(QStringLiteral("Všetky možnosti zadania sú vypnuté"),
                 QStringLiteral("Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia"));
-        return;
+        return false;
     }
     m_scene->redraw();
     enableTaskControls();
+    return true;
 }
 
 void MainWindow::onOptionsTriggered() {
@@ -406,10 +431,12 @@ void MainWindow::onOptionsTriggered() {
 bool MainWindow::maybeSave() {
     if (!isModified())
         return true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tovmar kocky"),
-                    QStringLiteral("Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?")
-                        .arg(QFileInfo(m_filePath).fileName()),
-                    QMessageBox::NoButton, this);
+    const QString question = m_filePath.isEmpty()
+                                 ? QStringLiteral("Konštrukcia nie je uložená. Uložiť ju?")
+                                 : QStringLiteral("Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?")
+                                       .arg(QFileInfo(m_filePath).fileName());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tovmar kocky"), question, QMessageBox::NoButton,
+                    this);
     QPushButton* save = box.addButton(QStringLiteral("Uložiť"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("Neuložiť"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Zrušiť"), QMessageBox::RejectRole);
@@ -417,8 +444,25 @@ bool MainWindow::maybeSave() {
     box.setEscapeButton(cancel);
     box.exec();
     if (box.clickedButton() == save)
-        return saveFile(m_filePath);
+        return m_filePath.isEmpty() ? saveWithDialog() : saveFile(m_filePath);
     return box.clickedButton() == discard;
+}
+
+// The Qt way: the file's name with the modified mark, and exactly the program's name without a file.
+void MainWindow::updateTitle() {
+    setWindowFilePath(m_filePath);
+    setWindowTitle(m_filePath.isEmpty()
+                       ? QStringLiteral("Tovmar kocky")
+                       : QStringLiteral("%1[*] – Tovmar kocky").arg(QFileInfo(m_filePath).fileName()));
+    setWindowModified(!m_filePath.isEmpty() && isModified());
+}
+
+QString MainWindow::startFolder(Preferences::FolderKind kind) const {
+    const QString last = m_preferences->lastFolder(kind);
+    if (!last.isEmpty())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 bool MainWindow::openFile(const QString& path) {
@@ -441,6 +485,7 @@ bool MainWindow::openFile(const QString& path) {
         m_scene->setViewState(*document->view);
     m_undoStack.clear();
     m_filePath = QFileInfo(path).absoluteFilePath();
+    updateTitle();
     restoreConstruction(m_construction);
     return true;
 }
@@ -454,6 +499,7 @@ bool MainWindow::saveFile(const QString& path) {
     }
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_undoStack.setClean();
+    updateTitle();
     return true;
 }
 
@@ -478,31 +524,45 @@ QString withExtension(QString path) {
 void MainWindow::onOpenTriggered() {
     if (!maybeSave())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Otvoriť konštrukciu"), m_filePath,
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Otvoriť konštrukciu"),
+                                                      startFolder(Preferences::FolderKind::Construction),
                                                       QString::fromUtf8(kFileFilter));
-    if (!path.isEmpty())
-        openFile(path);
+    if (path.isEmpty())
+        return;
+    m_preferences->rememberFile(Preferences::FolderKind::Construction, path);
+    openFile(path);
 }
 
 void MainWindow::onSaveTriggered() {
     if (m_filePath.isEmpty())
-        onSaveAsTriggered();
+        saveWithDialog();
     else
         saveFile(m_filePath);
 }
 
 void MainWindow::onSaveAsTriggered() {
+    saveWithDialog();
+}
+
+bool MainWindow::saveWithDialog() {
+    const QString start =
+        m_filePath.isEmpty() ? startFolder(Preferences::FolderKind::Construction) : m_filePath;
     const QString path = withExtension(QFileDialog::getSaveFileName(
-        this, QStringLiteral("Uložiť konštrukciu"), m_filePath, QString::fromUtf8(kFileFilter)));
-    if (!path.isEmpty())
-        saveFile(path);
+        this, QStringLiteral("Uložiť konštrukciu"), start, QString::fromUtf8(kFileFilter)));
+    if (path.isEmpty())
+        return false;
+    m_preferences->rememberFile(Preferences::FolderKind::Construction, path);
+    return saveFile(path);
 }
 
 void MainWindow::onSaveTaskTriggered() {
-    const QString path = withExtension(QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť len zadanie"),
-                                                                    QString(), QString::fromUtf8(kFileFilter)));
-    if (!path.isEmpty())
-        saveTaskFile(path);
+    const QString path = withExtension(QFileDialog::getSaveFileName(
+        this, QStringLiteral("Uložiť len zadanie"), startFolder(Preferences::FolderKind::Task),
+        QString::fromUtf8(kFileFilter)));
+    if (path.isEmpty())
+        return;
+    m_preferences->rememberFile(Preferences::FolderKind::Task, path);
+    saveTaskFile(path);
 }
 
 void MainWindow::toggleReplay() {
@@ -548,4 +608,21 @@ void MainWindow::endReplay() {
     m_scene->redraw();
     m_instructionWindow->endNote();
     updateStage();
+}
+
+void MainWindow::openMenuBar() {
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty())
+        menuBar()->setActiveAction(menus.constFirst());
+}
+
+void MainWindow::onEscape() {
+    if (m_instructionWindow && m_instructionWindow->hasFinishedMessage()) {
+        m_instructionWindow->dismissFinishedMessage();
+        return;
+    }
+    if (!m_scene || m_scene->toolMode() == Scene::ToolMode::None)
+        return;
+    m_scene->cancelTool(true);
+    m_scene->redraw();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "construction/construction.h"
+#include "settings/preferences.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -29,6 +30,7 @@ class ViewKeys;
 struct MainWindowOptions {
     QString settingsFile = QStringLiteral("Tovmar.ini");
     QString textFolder; // empty: the current folder, then the program's own folders
+    QString preferencesFile; // empty: Preferences::defaultFileName()
     bool startAtOnce = true; // tests may call start() themselves
 };
 
@@ -59,9 +61,12 @@ public:
     bool saveFile(const QString& path);
     // Only the three given points, for a class; the construction on screen stays as it was.
     bool saveTaskFile(const QString& path);
+    // The file the construction belongs to; empty for a new task, which is saved under a name asked for.
     QString filePath() const { return m_filePath; }
-    // Changed since it was opened or saved; a construction never saved is never asked about.
-    bool isModified() const { return !m_filePath.isEmpty() && !m_undoStack.isClean(); }
+    // Holds a step of the user's that is in no file: changed since it was opened or saved, or never saved.
+    // The automatic task at start is not the user's work.
+    bool isModified() const { return !m_undoStack.isClean(); }
+    Preferences* preferences() const { return m_preferences.get(); }
 
     // The replay of the construction step by step (0: the given points alone).
     bool isReplaying() const { return m_replayStep.has_value(); }
@@ -78,8 +83,20 @@ private:
     void updateStage();
     // Puts what an action changed on the undo stack as one step.
     void pushChange(const Construction& before, const QString& text);
+    // The same for an action that changes the file the construction belongs to.
+    void pushChange(const Construction& before, const std::optional<QString>& fileBefore,
+                    const QString& text);
     // Asks whether to save a modified construction; false when the user cancels.
     bool maybeSave();
+    // The save dialog; false when the user cancels it or the file cannot be written.
+    bool saveWithDialog();
+    void updateTitle();
+    // Where a file dialog of this kind starts: the folder last used, else the user's documents.
+    QString startFolder(Preferences::FolderKind kind) const;
+    // Menus open from the keyboard as on other desktops: F10 opens the first one.
+    void openMenuBar();
+    // Esc: a finished message is closed first, as its "Zrušiť" does, then the active tool.
+    void onEscape();
     void newScene(const Construction& construction);
     void onOpenTriggered();
     void onSaveTriggered();
@@ -113,7 +130,8 @@ private:
     void onSolveAllClicked();
     void onNewCubeClicked();
     void onTaskClicked();
-    void generateTask();
+    // False when no task kind is enabled.
+    bool generateTask();
     void onOptionsTriggered();
 
     RandomSource* m_random;
@@ -121,6 +139,7 @@ private:
     bool m_started = false;
 
     // The program's model, released by finish() in this order after the settings and the instruction window.
+    std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<InstructionWindow> m_instructionWindow;
     Construction m_construction;
@@ -149,6 +168,7 @@ private:
     QAction* m_replayAction = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
+    QAction* m_showApparentCrossingsAction = nullptr;
     std::vector<QAction*> m_replayKeys; // active only during the replay
     QAction* m_cancelToolAction = nullptr; // Esc, but not during the replay: its Esc ends it
     ViewKeys* m_viewKeys = nullptr;

@@ -214,13 +214,14 @@ void MainWindow::createKeys() {
     m_cancelToolAction = new QAction(this);
     m_cancelToolAction->setObjectName(QStringLiteral("cancelToolAction"));
     m_cancelToolAction->setShortcut(Qt::Key_Escape);
-    connect(m_cancelToolAction, &QAction::triggered, this, [this] {
-        if (!m_scene || m_scene->toolMode() == Scene::ToolMode::None)
-            return;
-        m_scene->cancelTool(true);
-        m_scene->redraw();
-    });
+    connect(m_cancelToolAction, &QAction::triggered, this, [this] { onEscape(); });
     addAction(m_cancelToolAction);
+
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("menuBarAction"));
+    menuKey->setShortcut(Qt::Key_F10);
+    connect(menuKey, &QAction::triggered, this, [this] { openMenuBar(); });
+    addAction(menuKey);
 
     auto* help = new QAction(this);
     help->setObjectName(QStringLiteral("generalHelpAction"));
@@ -266,7 +267,7 @@ void MainWindow::createMenus() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Súbor"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Súbor"));
     m_openAction = add(file, QStringLiteral("Otvoriť…"), "openAction", QKeySequence::Open, [this] { onOpenTriggered(); });
     add(file, QStringLiteral("Uložiť"), "saveAction", QKeySequence::Save, [this] { onSaveTriggered(); });
     add(file, QStringLiteral("Uložiť ako…"), "saveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
@@ -274,10 +275,14 @@ void MainWindow::createMenus() {
     add(file, QStringLiteral("Uložiť len zadanie…"), "saveTaskAction", QKeySequence(),
         [this] { onSaveTaskTriggered(); });
     file->addSeparator();
-    add(file, QStringLiteral("Exportovať obrázok…"), "exportAction", QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
-        if (m_scene)
-            exportPictureWithDialog(this, *m_scene, *m_cube);
-    });
+    add(file, QStringLiteral("Exportovať obrázok…"), "exportAction", QKeySequence(Qt::CTRL | Qt::Key_E),
+        [this] {
+            if (!m_scene)
+                return;
+            const QString path = exportPictureWithDialog(this, *m_scene, *m_cube,
+                                                         startFolder(Preferences::FolderKind::Export));
+            m_preferences->rememberFile(Preferences::FolderKind::Export, path);
+        });
     add(file, QStringLiteral("Tlačiť…"), "printAction", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
         if (m_scene)
             printWithDialog(this, *m_scene, *m_cube);
@@ -288,7 +293,7 @@ void MainWindow::createMenus() {
     file->addSeparator();
     add(file, QStringLiteral("Koniec"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Úpravy"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Ú&pravy"));
     m_undoAction = add(edit, QStringLiteral("Späť"), "undoAction", QKeySequence(Qt::CTRL | Qt::Key_Z),
                        [this] { m_undoStack.undo(); });
     m_redoAction = add(edit, QStringLiteral("Znova"), "redoAction", QKeySequence(Qt::CTRL | Qt::Key_Y),
@@ -309,7 +314,18 @@ void MainWindow::createMenus() {
     m_redoAction->setEnabled(false);
     m_replayAction->setEnabled(false);
 
-    m_optionsAction = add(nullptr, QStringLiteral("Možnosti"), "optionsAction", QKeySequence(),
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Zobrazenie"));
+    // Off by default: telling a real crossing from an apparent one is what the student is to work out.
+    m_showApparentCrossingsAction = add(view, QStringLiteral("Ukazovať zdanlivé priesečníky"),
+                                        "showApparentCrossingsAction", QKeySequence(), [this](bool on) {
+                                            m_preferences->setShowApparentCrossings(on);
+                                            if (m_scene) {
+                                            } // MERGE m_scene->setShowApparentCrossings(on);
+                                        });
+    m_showApparentCrossingsAction->setCheckable(true);
+    m_showApparentCrossingsAction->setChecked(m_preferences->showApparentCrossings());
+
+    m_optionsAction = add(nullptr, QStringLiteral("&Možnosti"), "optionsAction", QKeySequence(),
                           [this] { onOptionsTriggered(); });
 
     // The replay's keys, on the whole window while it runs.

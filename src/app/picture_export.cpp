@@ -214,15 +214,17 @@ QString printPage(QPrinter& printer, const Scene& scene, const Cube& cube) {
     return {};
 }
 
-void exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cube) {
+QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cube,
+                                const QString& folder) {
     const QString png = QStringLiteral("Obrázok PNG (*.png)");
     const QString svg = QStringLiteral("Vektorový obrázok SVG (*.svg)");
     const QString pdf = QStringLiteral("Strana A4 v PDF (*.pdf)");
     QString filter = png;
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Exportovať obrázok"), QString(),
-                                                QStringList{png, svg, pdf}.join(QStringLiteral(";;")), &filter);
+    QString path =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Exportovať obrázok"), folder,
+                                     QStringList{png, svg, pdf}.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty())
-        return;
+        return {};
     // A name without a known extension takes that of the chosen filter.
     if (!exportFormatOf(path))
         path += filter == svg ? QStringLiteral(".svg") : filter == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
@@ -242,7 +244,7 @@ void exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cu
         ask.setOkButtonText(QStringLiteral("Uložiť"));
         ask.setCancelButtonText(QStringLiteral("Zrušiť"));
         if (ask.exec() != QDialog::Accepted)
-            return;
+            return {};
         why = exportPng(path, scene, kPngFactors[std::max(0, int(items.indexOf(ask.textValue())))]);
         break;
     }
@@ -253,8 +255,11 @@ void exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cu
         why = exportPdf(path, scene, cube);
         break;
     }
-    if (!why.isEmpty())
+    if (!why.isEmpty()) {
         reportError(QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        return {};
+    }
+    return path;
 }
 
 void printWithDialog(QWidget* parent, const Scene& scene, const Cube& cube) {

@@ -43,6 +43,7 @@ QString exportPdf(const QString& path, const Scene& scene, const Cube& cube);
 // Prints the page on a printer the caller has set up; an empty string or the reason.
 QString printPage(QPrinter& printer, const Scene& scene, const Cube& cube);
 
-// The menu entries: the file dialog (and the PNG size), or the print dialog; errors are shown in a box.
-void exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cube);
+// The menu entries: the file dialog (and the PNG size), or the print dialog; errors are shown in a box. The
+// export's dialog starts in folder and returns the file written, or an empty string.
+QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cube, const QString& folder);
 void printWithDialog(QWidget* parent, const Scene& scene, const Cube& cube);

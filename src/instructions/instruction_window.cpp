@@ -4,6 +4,7 @@
 #include "platform/error_handler.h"
 
 #include <QCloseEvent>
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -37,6 +38,12 @@ InstructionWindow::InstructionWindow(QWidget* owner, QString textFolder)
     m_switchButton = new QPushButton(this);
     m_switchButton->setObjectName(QStringLiteral("switchButton"));
     connect(m_switchButton, &QPushButton::clicked, this, &InstructionWindow::onSwitchClicked);
+    // Esc closes a finished message here too, as in the main window.
+    auto* escape = new QAction(this);
+    escape->setObjectName(QStringLiteral("dismissMessageAction"));
+    escape->setShortcut(Qt::Key_Escape);
+    connect(escape, &QAction::triggered, this, &InstructionWindow::dismissFinishedMessage);
+    addAction(escape);
     // Wide enough for the longest of its captions in the font actually used.
     for (const QString& caption :
          {QStringLiteral("Všeob. informácie"), QStringLiteral("Zrušiť"), QStringLiteral("Podľa situácie")}) {
@@ -108,7 +115,7 @@ void InstructionWindow::endMessage() {
 }
 
 void InstructionWindow::dismissFinishedMessage() {
-    if ((m_mode == Mode::MessageOverSituation || m_mode == Mode::MessageOverGeneral) && m_messageEnded)
+    if (hasFinishedMessage())
         onSwitchClicked();
 }
 

@@ -35,6 +35,10 @@ public:
     // Returns to what the window showed before a finished message, as "Zrušiť" does; a message still being
     // written stays.
     void dismissFinishedMessage();
+    // A message is shown and finished: "Zrušiť" (or Esc) would close it.
+    bool hasFinishedMessage() const {
+        return (m_mode == Mode::MessageOverSituation || m_mode == Mode::MessageOverGeneral) && m_messageEnded;
+    }
     // Lines shown in place of the text until endNote(), which returns to the text or the description (the
     // replay's words); a finished message is dismissed first.
     void showNote(const QStringList& lines);

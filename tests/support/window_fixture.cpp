@@ -24,6 +24,7 @@ WindowFixture::WindowFixture(const QByteArray& settingsBytes, bool startAtOnce, 
     QDir::setCurrent(dir.path());
     MainWindowOptions options;
     options.settingsFile = settingsPath();
+    options.preferencesFile = dir.filePath(QStringLiteral("tovmar.conf"));
     options.textFolder = dir.path();
     options.startAtOnce = startAtOnce;
     form = std::make_unique<MainWindow>(&random, options);

@@ -1,0 +1,50 @@
+#include "settings/preferences.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString folderKey(Preferences::FolderKind kind) {
+    switch (kind) {
+    case Preferences::FolderKind::Construction:
+        return QStringLiteral("folders/construction");
+    case Preferences::FolderKind::Task:
+        return QStringLiteral("folders/task");
+    case Preferences::FolderKind::Export:
+        return QStringLiteral("folders/export");
+    }
+    return {};
+}
+
+const QString kShowApparentCrossings = QStringLiteral("view/showApparentCrossings");
+} // namespace
+
+QString Preferences::defaultFileName() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("tovmar.conf"));
+}
+
+Preferences::Preferences(const QString& fileName) : m_settings(fileName, QSettings::IniFormat) {}
+
+QString Preferences::lastFolder(FolderKind kind) const {
+    const QString folder = m_settings.value(folderKey(kind)).toString();
+    // A folder removed since would open the dialog somewhere arbitrary.
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void Preferences::rememberFile(FolderKind kind, const QString& filePath) {
+    if (filePath.isEmpty())
+        return;
+    m_settings.setValue(folderKey(kind), QFileInfo(filePath).absolutePath());
+    m_settings.sync();
+}
+
+bool Preferences::showApparentCrossings() const {
+    return m_settings.value(kShowApparentCrossings, false).toBool();
+}
+
+void Preferences::setShowApparentCrossings(bool on) {
+    m_settings.setValue(kShowApparentCrossings, on);
+    m_settings.sync();
+}

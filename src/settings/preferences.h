@@ -1,0 +1,29 @@
+// Preferences of the desktop program beyond the two bytes of Tovmar.ini: the folders last used by the file
+// dialogs and the display options. Stored with QSettings in a file of the caller's choice, so that a test has
+// its own.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+class Preferences {
+  public:
+    // The files each dialog works with; each remembers its own folder.
+    enum class FolderKind { Construction, Task, Export };
+
+    // The user's configuration folder, where an installed program keeps its preferences.
+    static QString defaultFileName();
+
+    explicit Preferences(const QString& fileName = defaultFileName());
+
+    // The folder the dialog of this kind last used; an empty string before the first use.
+    QString lastFolder(FolderKind kind) const;
+    // Remembers the folder of a file the user chose.
+    void rememberFile(FolderKind kind, const QString& filePath);
+
+    bool showApparentCrossings() const;
+    void setShowApparentCrossings(bool on);
+
+  private:
+    QSettings m_settings;
+};
