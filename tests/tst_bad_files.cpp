@@ -19,7 +19,8 @@
 
 namespace {
 constexpr int kRandomSettingsFiles = 16;
-// Laying out megabytes of text is most of this test's time; the sanitizer build, several times slower, uses one.
+// Laying out megabytes of text is most of this test's time; the sanitizer build, several times slower, uses
+// one.
 #ifdef TOVMAR_SANITIZED
 constexpr qsizetype kHugeSize = 1024 * 1024;
 #else
@@ -30,8 +31,8 @@ const QString kAllKindsOff = QStringLiteral("Všetky možnosti zadania sú vypnu
 
 // File names in the order of their text numbers; the last is the general description.
 const QStringList kAllTextFiles{"zadal.txt",    "zadavaj.txt",   "Priamka.txt",   "priamka2.txt",
-                             "rovnobez.txt", "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",
-                             "hotovo.txt",   "moznosti.txt",  "help.txt"};
+                                "rovnobez.txt", "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",
+                                "hotovo.txt",   "moznosti.txt",  "help.txt"};
 
 enum class Damage { Missing, Empty, Undecodable, Huge, Folder };
 
@@ -146,7 +147,7 @@ void tst_BadFiles::settingsFileIsFolder() {
     QCOMPARE(int(w.form->settings()->autoTask()), 0);
     QCOMPARE(w.errors, QStringList());
     w.form.reset();
-    QCOMPARE(w.errors, QStringList{"Cannot create file " + w.settingsPath()});
+    QCOMPARE(w.errors, QStringList{"Súbor „" + w.settingsPath() + "“ sa nedá vytvoriť."});
     QVERIFY(QFileInfo(w.settingsPath()).isDir());
 }
 
@@ -171,7 +172,7 @@ void tst_BadFiles::cannotWriteAtExit() {
     }
     click(w.control<QToolButton>("solveAllButton")); // the program goes on meanwhile
     w.form.reset();
-    QCOMPARE(w.errors, QStringList{"Cannot create file " + w.settingsPath()});
+    QCOMPARE(w.errors, QStringList{"Súbor „" + w.settingsPath() + "“ sa nedá vytvoriť."});
 }
 
 void tst_BadFiles::instructionFile_data() {

@@ -175,7 +175,7 @@ void tst_Settings::cannotCreate() {
         QCOMPARE(int(settings.autoTask()), 0);
     }
 
-    QCOMPARE(errors, QStringList{"Cannot create file " + name});
+    QCOMPARE(errors, QStringList{"Súbor „" + name + "“ sa nedá vytvoriť."});
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{});
 }
 
@@ -187,7 +187,7 @@ void tst_Settings::saveThrows() {
         settings.save();
         QFAIL("no error for a file that cannot be created");
     } catch (const FileCreateError& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), "Cannot create file Tovmar.ini");
+        QCOMPARE(QString::fromUtf8(e.what()), "Súbor „Tovmar.ini“ sa nedá vytvoriť.");
     }
 }
 
