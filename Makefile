@@ -1,5 +1,7 @@
 # Two entry points for a fresh Debian 12 machine (as root): `make run` and `make test`.
 PACKAGES := qt6-base-dev libgl-dev libbenchmark-dev cmake g++ make
+# Qt's own dialogs (file, print, standard buttons) in Slovak: qtbase_sk from Qt's translations.
+PACKAGES += qt6-translations-l10n
 # A real X server for the tests of what only shows on one (closing the main window).
 PACKAGES += xvfb xauth
 # Qt SVG: the picture's SVG export and the icon's PNG sizes rendered at build time; the package is built and

@@ -17,6 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER
     "The Tovmar kocky developers <maintainers@users.noreply.c-seed-8b5c95cf.example>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own dialogs in Slovak (the program loads qtbase_sk); dpkg-shlibdeps adds the libraries to this.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The dpkg file triggers of desktop-file-utils, shared-mime-info and the icon cache do the rest.

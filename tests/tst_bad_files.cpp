@@ -19,7 +19,8 @@
 
 namespace {
 constexpr int kRandomSettingsFiles = 16;
-// Laying out megabytes of text is most of this test's time; the sanitizer build, several times slower, uses one.
+// Laying out megabytes of text is most of this test's time; the sanitizer build, several times slower, uses
+// one.
 #ifdef TOVMAR_SANITIZED
 constexpr qsizetype kHugeSize = 1024 * 1024;
 #else
@@ -30,10 +31,12 @@ const QString kAllKindsOff = QStringLiteral("Všetky možnosti zadania sú vypnu
 
 // File names in the order of their text numbers; the last is the general description.
 const QStringList kAllTextFiles{"zadal.txt",    "zadavaj.txt",   "Priamka.txt",   "priamka2.txt",
-                             "rovnobez.txt", "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",
-                             "hotovo.txt",   "moznosti.txt",  "help.txt"};
+                                "rovnobez.txt", "rovnobezb.txt", "rovnobez3.txt", "oznac.txt",
+                                "hotovo.txt",   "moznosti.txt",  "help.txt"};
 
 enum class Damage { Missing, Empty, Undecodable, Huge, Folder };
+// What stands in the way of the settings file when the window closes.
+enum class ExitObstacle { FolderForFile, FileForFolder, FolderGone };
 
 // Bytes the code page leaves undefined, a NUL and a lone CR between plain words; three lines in all.
 const QByteArray kUndecodable("Ahoj\x81\x83 sv\x00"
@@ -70,6 +73,7 @@ void checkStartStage(const WindowFixture& w, bool autoTask, bool someKind) {
 } // namespace
 
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(ExitObstacle)
 
 class tst_BadFiles : public QObject {
     Q_OBJECT
@@ -146,32 +150,48 @@ void tst_BadFiles::settingsFileIsFolder() {
     QCOMPARE(int(w.form->settings()->autoTask()), 0);
     QCOMPARE(w.errors, QStringList());
     w.form.reset();
-    QCOMPARE(w.errors, QStringList{"Cannot create file " + w.settingsPath()});
+    QCOMPARE(w.errors, QStringList{"Súbor „" + w.settingsPath() + "“ sa nedá vytvoriť."});
     QVERIFY(QFileInfo(w.settingsPath()).isDir());
 }
 
 void tst_BadFiles::cannotWriteAtExit_data() {
-    QTest::addColumn<bool>("removeFolder");
-    QTest::newRow("a folder in place of the file") << false;
-    QTest::newRow("the folder is gone") << true;
+    QTest::addColumn<ExitObstacle>("obstacle");
+    QTest::newRow("a folder in place of the file") << ExitObstacle::FolderForFile;
+    QTest::newRow("a file in place of the folder") << ExitObstacle::FileForFolder;
+    QTest::newRow("the folder is gone") << ExitObstacle::FolderGone;
 }
 
-// The settings were read at start; the file cannot be created at exit: one error box names it.
+// The settings were read at start; at exit the file cannot be created: one error box names it. A folder that
+// is merely gone is made again, as the user's configuration folder is made at the first exit.
 void tst_BadFiles::cannotWriteAtExit() {
-    QFETCH(bool, removeFolder);
+    QFETCH(ExitObstacle, obstacle);
     ++filesTried;
     Watchdog watchdog(kHangLimit);
     WindowFixture w(QByteArray("\x03\x01", 2));
     QVERIFY(w.form->cube()->hasThreePoints());
-    if (removeFolder) {
-        QVERIFY(QDir(w.dir.path()).removeRecursively());
-    } else {
+    switch (obstacle) {
+    case ExitObstacle::FolderForFile:
         QVERIFY(QFile::remove(w.settingsPath()));
         QVERIFY(QDir(w.dir.path()).mkdir(QStringLiteral("Tovmar.ini")));
+        break;
+    case ExitObstacle::FileForFolder:
+        QVERIFY(QDir(w.dir.path()).removeRecursively());
+        writeFile(w.dir.path(), "x");
+        break;
+    case ExitObstacle::FolderGone:
+        QVERIFY(QDir(w.dir.path()).removeRecursively());
+        break;
     }
     click(w.control<QToolButton>("solveAllButton")); // the program goes on meanwhile
     w.form.reset();
-    QCOMPARE(w.errors, QStringList{"Cannot create file " + w.settingsPath()});
+    if (obstacle == ExitObstacle::FileForFolder)
+        QVERIFY(QFile::remove(w.dir.path())); // the temporary folder removes only a folder
+    if (obstacle == ExitObstacle::FolderGone) {
+        QCOMPARE(w.errors, QStringList());
+        QCOMPARE(w.settingsFileBytes(), QByteArray("\x03\x01", 2));
+    } else {
+        QCOMPARE(w.errors, QStringList{"Súbor „" + w.settingsPath() + "“ sa nedá vytvoriť."});
+    }
 }
 
 void tst_BadFiles::instructionFile_data() {

@@ -1,6 +1,7 @@
 // The command line: what each kind of argument list makes the program do, and what it prints.
 #include "test_main.h"
 #include "app/command_line.h"
+#include "instructions/text_files.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -13,6 +14,9 @@ class tst_CommandLine : public QObject {
   private slots:
     void parse_data();
     void parse();
+    void helpInSlovak();
+    void checkTextsReport_data();
+    void checkTextsReport();
 };
 
 void tst_CommandLine::parse_data() {
@@ -24,7 +28,7 @@ void tst_CommandLine::parse_data() {
     QTest::newRow("nothing") << QStringList{} << Action::Run << false << "";
     // The file is accepted for the desktop entry's %f but not opened yet: nothing is said about it.
     QTest::newRow("a file") << QStringList{"uloha.tovmar"} << Action::Run << false << "";
-    const QString help = "Usage: tovmar \\[options\\] \\[file\\]\\n(.|\\n)*--check-texts(.|\\n)*";
+    const QString help = "Použitie: tovmar \\[voľby\\] \\[súbor\\]\\n(.|\\n)*--check-texts(.|\\n)*";
     QTest::newRow("--help") << QStringList{"--help"} << Action::Help << false << help;
     QTest::newRow("-h") << QStringList{"-h"} << Action::Help << false << help;
     QTest::newRow("help wins over a file")
@@ -36,19 +40,25 @@ void tst_CommandLine::parse_data() {
     QTest::newRow("-check-texts, as Qt writes options")
         << QStringList{"-check-texts"} << Action::CheckTexts << false << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << Action::Error << false
-                                    << "tovmar: Unknown option 'bogus'.\\nTry 'tovmar --help'.\\n";
+                                    << "tovmar: neznáma voľba „bogus“.\\nSkúste „tovmar --help“.\\n";
     QTest::newRow("unknown option beside --help") << QStringList{"--help", "--bogus"} << Action::Error
-                                                  << false << "tovmar: Unknown option 'bogus'.*\\n.*\\n";
+                                                  << false << "tovmar: neznáma voľba „bogus“.*\\n.*\\n";
     QTest::newRow("unknown short option")
-        << QStringList{"-x"} << Action::Error << false << "tovmar: Unknown option 'x'.*\\n.*\\n";
+        << QStringList{"-x"} << Action::Error << false << "tovmar: neznáma voľba „x“.*\\n.*\\n";
+    QTest::newRow("two unknown options") << QStringList{"--bogus", "-x"} << Action::Error << false
+                                         << "tovmar: neznáme voľby: bogus, x.\\nSkúste „tovmar --help“.\\n";
+    QTest::newRow("a value for an option without one")
+        << QStringList{"--version=2"} << Action::Error << false
+        << "tovmar: voľba „--version“ nemá hodnotu.\\nSkúste „tovmar --help“.\\n";
     QTest::newRow("Qt's option") << QStringList{"-platform", "offscreen"} << Action::Error << true
                                  << "(.|\\n)+";
     QTest::newRow("Qt's option with two dashes")
         << QStringList{"--style", "fusion", "--check-texts"} << Action::Error << true << "(.|\\n)+";
     QTest::newRow("Qt's option and an unknown one")
         << QStringList{"-platform", "offscreen", "--bogus"} << Action::Error << false << ".*bogus.*\\n.*\\n";
-    QTest::newRow("two files") << QStringList{"a.tovmar", "b.tovmar"} << Action::Error << false
-                               << "tovmar: only one file can be given, not 2.\\nTry 'tovmar --help'.\\n";
+    QTest::newRow("two files")
+        << QStringList{"a.tovmar", "b.tovmar"} << Action::Error << false
+        << "tovmar: otvoriť sa dá len jeden súbor, nie 2.\\nSkúste „tovmar --help“.\\n";
 }
 
 void tst_CommandLine::parse() {
@@ -61,6 +71,58 @@ void tst_CommandLine::parse() {
     QTEST(line.mayBeQtOptions, "mayBeQtOptions");
     const QRegularExpression expected(QRegularExpression::anchoredPattern(output));
     QVERIFY2(expected.match(line.output).hasMatch(), qPrintable(line.output));
+}
+
+// Every option and the file argument are named with a Slovak description; nothing of Qt's English is left,
+// and the lines fit a terminal as Qt's own help does.
+void tst_CommandLine::helpInSlovak() {
+    const QString help = parseCommandLine({"/usr/bin/tovmar", "--help"}).output;
+    const QStringList lines = help.split('\n');
+    for (const char* line : {"Voľby:", "Argumenty:"})
+        QVERIFY2(lines.contains(line), line);
+    const auto startingWith = [&lines](const QString& start) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&start](const QString& line) { return line.startsWith(start); });
+    };
+    const QStringList entries = {"  -h, --help ", "  -v, --version ", "  --check-texts ", "  súbor "};
+    QVERIFY(startingWith(entries[0]) != lines.end());
+    const qsizetype column = startingWith(entries[0])->indexOf("Vypíše");
+    for (const QString& entry : entries) {
+        const auto found = startingWith(entry);
+        QVERIFY2(found != lines.end(), qPrintable(entry));
+        // Each description starts in the same column.
+        QVERIFY2(found->at(column - 1) == ' ' && found->at(column).isLetter(), qPrintable(*found));
+    }
+    for (const char* english : {"Usage", "Options", "Arguments", "Display", "file]"})
+        QVERIFY2(!help.contains(english), english);
+    for (const QString& line : lines)
+        QVERIFY2(line.size() <= 79, qPrintable(line));
+    QVERIFY(help.endsWith("sa otvorí.\n"));
+}
+
+void tst_CommandLine::checkTextsReport_data() {
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QStringList>("unreadable");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("complete") << QStringList{} << QStringList{} << "";
+    QTest::newRow("two missing") << QStringList{"oznac.txt", "help.txt"} << QStringList{}
+                                 << "tovmar: text inštrukcií sa nenašiel: oznac.txt\n"
+                                    "tovmar: text inštrukcií sa nenašiel: help.txt\n"
+                                    "tovmar: prehľadané priečinky: /tmp/a, /usr/share/tovmar\n";
+    // Found but unreadable: the folders are not the question.
+    QTest::newRow("unreadable") << QStringList{} << QStringList{"/tmp/a/zadal.txt"}
+                                << "tovmar: text inštrukcií sa nedá prečítať: /tmp/a/zadal.txt\n";
+}
+
+void tst_CommandLine::checkTextsReport() {
+    QFETCH(QStringList, missing);
+    QFETCH(QStringList, unreadable);
+    TextSet set;
+    set.folders = QStringList{"/tmp/a", "/usr/share/tovmar"};
+    set.missing = missing;
+    set.unreadable = unreadable;
+    QTEST(::checkTextsReport(set), "report");
 }
 
 TOVMAR_TEST_MAIN(tst_CommandLine)

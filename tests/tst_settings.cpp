@@ -54,6 +54,8 @@ class tst_Settings : public QObject {
     void defaultNameInCurrentFolder();
     void cannotCreate_data();
     void cannotCreate();
+    void missingFolderIsMade_data();
+    void missingFolderIsMade();
     void saveThrows();
 
     void boxesMatchBits_data();
@@ -157,17 +159,21 @@ void tst_Settings::defaultNameInCurrentFolder() {
 void tst_Settings::cannotCreate_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file"); // a plain file made first
 
     QTest::newRow("folder in place of the file") << "Tovmar.ini"
-                                                 << "Tovmar.ini";
-    QTest::newRow("missing folder") << "nic/Tovmar.ini" << QString();
+                                                 << "Tovmar.ini" << QString();
+    QTest::newRow("file in place of its folder") << "nic/Tovmar.ini" << QString() << "nic";
 }
 
 void tst_Settings::cannotCreate() {
     QFETCH(QString, name);
     QFETCH(QString, folder);
+    QFETCH(QString, file);
     if (!folder.isEmpty())
         QVERIFY(QDir().mkdir(folder));
+    if (!file.isEmpty())
+        writeFile(file, "x");
 
     {
         Settings settings(name);
@@ -175,8 +181,27 @@ void tst_Settings::cannotCreate() {
         QCOMPARE(int(settings.autoTask()), 0);
     }
 
-    QCOMPARE(errors, QStringList{"Cannot create file " + name});
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{});
+    QCOMPARE(errors, QStringList{"Súbor „" + name + "“ sa nedá vytvoriť."});
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), file.isEmpty() ? QStringList{} : QStringList{file});
+}
+
+void tst_Settings::missingFolderIsMade_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("one level") << "tovmar/Tovmar.ini";
+    QTest::newRow("two levels, as ~/.config/tovmar") << ".config/tovmar/Tovmar.ini";
+}
+
+// The user's configuration folder need not exist before the first exit.
+void tst_Settings::missingFolderIsMade() {
+    QFETCH(QString, name);
+    const QString path = QDir(dir->path()).filePath(name);
+    {
+        Settings settings(path);
+        settings.setTaskKinds(9);
+        settings.setAutoTask(true);
+    }
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(readFile(path), QByteArray("\x09\x01"));
 }
 
 void tst_Settings::saveThrows() {
@@ -187,7 +212,7 @@ void tst_Settings::saveThrows() {
         settings.save();
         QFAIL("no error for a file that cannot be created");
     } catch (const FileCreateError& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), "Cannot create file Tovmar.ini");
+        QCOMPARE(QString::fromUtf8(e.what()), "Súbor „Tovmar.ini“ sa nedá vytvoriť.");
     }
 }
 

@@ -118,7 +118,7 @@ void tst_StringList::unreadableFiles() {
         loadStringList(path);
         QFAIL("no error for an unreadable file");
     } catch (const FileOpenError& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), "Cannot open file " + path);
+        QCOMPARE(QString::fromUtf8(e.what()), "Súbor „" + path + "“ sa nedá otvoriť.");
     }
 }
 

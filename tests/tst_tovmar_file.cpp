@@ -2,6 +2,7 @@
 // with the work left as it was, the question before unsaved changes are lost, and the keys of the workflow.
 #include "test_main.h"
 #include "json_edit.h"
+#include "test_files.h"
 #include "window_fixture.h"
 
 #include "app/command_line.h"
@@ -51,7 +52,6 @@ QJsonObject savedJson(WindowFixture& w) {
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
-
 // Answers the question that a close or an open asks, once it is shown.
 void answerQuestion(const QString& button) {
     QTimer::singleShot(0, [button] {
@@ -72,12 +72,14 @@ Q_DECLARE_METATYPE(FileMaker)
 
 class tst_TovmarFile : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void roundTrip_data();
     void roundTrip();
     void taskOnly();
     void refusedFiles_data();
     void refusedFiles();
+    void jsonReasons_data();
+    void jsonReasons();
     void askBeforeLosingChanges_data();
     void askBeforeLosingChanges();
     void keysUndoRedoSave();
@@ -161,8 +163,10 @@ void tst_TovmarFile::refusedFiles_data() {
         << withEdit("construction/sectionPoints/1/location", 11) << "zadaný bod 2";
     QTest::newRow("three collinear points") << FileMaker([writeBytes](WindowFixture& w) {
         QJsonObject json = savedJson(w);
-        QJsonObject c{{"version", 1}, {"givenCount", 3}, {"lines", QJsonArray{}}, {"sectionSegments", QJsonArray{}},
-                      {"joined", QJsonArray{}}, {"currentMark", 0}, {"steps", QJsonArray{}}};
+        QJsonObject c{{"version", 1},           {"givenCount", 3},
+                      {"lines", QJsonArray{}},  {"sectionSegments", QJsonArray{}},
+                      {"joined", QJsonArray{}}, {"currentMark", 0},
+                      {"steps", QJsonArray{}}};
         QJsonArray points;
         for (double x : {-5.0, 0.0, 5.0})
             points.append(QJsonObject{{"position", QJsonArray{x, -10, -10}}, {"location", 0}});
@@ -219,6 +223,46 @@ void tst_TovmarFile::refusedFiles() {
     QCOMPARE(w.picture()->image(), picture);
     QCOMPARE(w.form->filePath(), fileBefore);
     QCOMPARE(w.form->undoStack()->count(), depth);
+}
+
+void tst_TovmarFile::jsonReasons_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // where the reader stopped and why
+    QTest::newRow("plain text") << QByteArray("Toto nie je konštrukcia.")
+                                << "chyba na znaku 1: neplatná hodnota";
+    QTest::newRow("cut inside a string")
+        << QByteArray("{\"format\": \"tovm") << "chyba na znaku 17: neukončený reťazec";
+    QTest::newRow("cut after a member")
+        << QByteArray("{\"format\": \"tovmar\",") << "chyba na znaku 20: neukončený objekt";
+    QTest::newRow("cut inside a number") << QByteArray("{\"version\": 1")
+                                         << "chyba na znaku 13: text sa končí "
+                                            "uprostred čísla";
+    QTest::newRow("no colon") << QByteArray("{\"format\" \"tovmar\"}")
+                              << "chyba na znaku 11: za názvom chýba dvojbodka";
+    QTest::newRow("no comma in an array")
+        << QByteArray("[1 2]") << "chyba na znaku 4: medzi hodnotami chýba čiarka";
+    QTest::newRow("a comma before the end")
+        << QByteArray("{\"a\": 1,}") << "chyba na znaku 9: za čiarkou chýba objekt";
+    QTest::newRow("a sign without a number")
+        << QByteArray("{\"a\": -}") << "chyba na znaku 7: neplatné číslo";
+    QTest::newRow("not UTF-8") << QByteArray("{\"a\": \"\xff\"}")
+                               << "chyba na znaku 7: neplatné kódovanie UTF-8";
+    QTest::newRow("more after the end")
+        << QByteArray("{} x") << "chyba na znaku 3: nadbytočné znaky na konci";
+}
+
+// A file that is not JSON at all is refused with the reader's reason in Slovak, at the place it stopped.
+void tst_TovmarFile::jsonReasons() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    WindowFixture w;
+    const QString path = w.dir.filePath(QStringLiteral("broken.tovmar"));
+    writeFile(path, bytes);
+
+    QVERIFY(!w.form->openFile(path));
+    QCOMPARE(w.errors.size(), 1);
+    const QString expected = "nie je to súbor konštrukcie (" + reason + ")";
+    QVERIFY2(w.errors[0].contains(expected), qPrintable(w.errors[0]));
 }
 
 void tst_TovmarFile::askBeforeLosingChanges_data() {

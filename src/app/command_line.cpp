@@ -4,7 +4,6 @@
 #include "instructions/text_files.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <cstdio>
@@ -15,47 +14,129 @@
 
 namespace {
 const QString kProgram = QStringLiteral("tovmar");
+// Qt wraps its help at this width; ours does the same.
+constexpr qsizetype kHelpWidth = 79;
+
+struct OptionText {
+    QStringList names;
+    QString description;
+};
+
+// The help is composed here rather than by QCommandLineParser: its headings are Qt's English unless a
+// translator is installed, and --help is answered before there is an application to install one on.
+const OptionText kHelpOption{{QStringLiteral("h"), QStringLiteral("help")},
+                             QStringLiteral("Vypíše tohto pomocníka a skončí.")};
+const OptionText kVersionOption{{QStringLiteral("v"), QStringLiteral("version")},
+                                QStringLiteral("Vypíše verziu programu a skončí.")};
+const OptionText kCheckTextsOption{
+    {QStringLiteral("check-texts")},
+    QStringLiteral(
+        "Načíta jedenásť textov inštrukcií ako pri spustení (aktuálny priečinok, priečinok programu, "
+        "../share/tovmar vedľa neho), chýbajúce vypíše na chybový výstup a skončí: 0, keď sa našli "
+        "všetky, inak 1.")};
+const OptionText kFileArgument{{QStringLiteral("súbor")},
+                               QStringLiteral("Uložená konštrukcia (.tovmar), ktorá sa otvorí.")};
 
 // Options of QGuiApplication and QApplication, which remove them from the arguments they are given.
 bool isQtOption(const QString& name) {
     static const QStringList kNames = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-        "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet", "widgetcount",
-        "qmljsdebugger", "nograb", "dograb", "name", "title", "visual", "sync", "testability",
+        "platform",
+        "platformpluginpath",
+        "platformtheme",
+        "plugin",
+        "qwindowgeometry",
+        "qwindowicon",
+        "qwindowtitle",
+        "reverse",
+        "session",
+        "display",
+        "geometry",
+        "style",
+        "stylesheet",
+        "widgetcount",
+        "qmljsdebugger",
+        "nograb",
+        "dograb",
+        "name",
+        "title",
+        "visual",
+        "sync",
+        "testability",
     };
     return kNames.contains(name);
 }
 
-QString helpText(const QCommandLineParser& parser) {
-    // Qt puts the path it was started with into the usage line; the command's name reads better.
-    QString text = parser.helpText();
-    const qsizetype end = text.indexOf(QLatin1Char(' '), text.indexOf(QLatin1String("Usage: ")) + 7);
-    if (text.startsWith(QLatin1String("Usage: ")) && end > 0)
-        text.replace(7, end - 7, kProgram);
+QString optionSyntax(const OptionText& option) {
+    QStringList names;
+    for (const QString& name : option.names)
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    return names.join(QStringLiteral(", "));
+}
+
+// "  syntax  description", the description wrapped at word boundaries into its column.
+QString helpEntry(const QString& syntax, const QString& description, qsizetype column) {
+    QString text = QStringLiteral("  ") + syntax.leftJustified(column - 2);
+    qsizetype lineLength = column;
+    for (const QString& word : description.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (lineLength > column && lineLength + 1 + word.size() > kHelpWidth) {
+            text += QLatin1Char('\n') + QString(column, QLatin1Char(' '));
+            lineLength = column;
+        }
+        if (lineLength > column) {
+            text += QLatin1Char(' ');
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+    }
+    return text + QLatin1Char('\n');
+}
+
+QString helpText() {
+    const OptionText* options[] = {&kHelpOption, &kVersionOption, &kCheckTextsOption};
+    qsizetype widest = kFileArgument.names.constFirst().size();
+    for (const OptionText* option : options)
+        widest = std::max(widest, optionSyntax(*option).size());
+    const qsizetype column = 2 + widest + 2;
+
+    QString text =
+        QStringLiteral("Použitie: %1 [voľby] [%2]\n").arg(kProgram, kFileArgument.names.constFirst());
+    text += QStringLiteral("Tovmar kocky – vyučovací program na konštrukciu rezov kocky.\n\nVoľby:\n");
+    for (const OptionText* option : options)
+        text += helpEntry(optionSyntax(*option), option->description, column);
+    text += QStringLiteral("\nArgumenty:\n");
+    text += helpEntry(kFileArgument.names.constFirst(), kFileArgument.description, column);
     return text;
+}
+
+QString usageError(const QString& reason) {
+    return QStringLiteral("%1: %2\nSkúste „%1 --help“.\n").arg(kProgram, reason);
+}
+
+// QCommandLineParser's own error texts are English: the reason is told again from what it found.
+QString parseErrorReason(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return QStringLiteral("neznáma voľba „%1“.").arg(unknown.constFirst());
+    if (unknown.size() > 1)
+        return QStringLiteral("neznáme voľby: %1.").arg(unknown.join(QStringLiteral(", ")));
+    // None of our options takes a value: the other error is "--help=…".
+    for (const QString& argument : arguments.mid(1)) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (argument.startsWith(QLatin1Char('-')) && equals > 0)
+            return QStringLiteral("voľba „%1“ nemá hodnotu.").arg(argument.left(equals));
+    }
+    return parser.errorText();
 }
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Tovmar kocky: constructing sections of a cube, a teaching program (in Slovak)."));
     // Not addHelpOption(): its --help-all would list Qt's options, which need a display to be taken.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Display this help and exit."));
-    parser.addOption(help);
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Display the version and exit."));
-    parser.addOption(version);
-    const QCommandLineOption checkTexts(
-        QStringLiteral("check-texts"),
-        QStringLiteral("Load the eleven instruction texts as at start-up (current folder, the program's folder, "
-                       "../share/tovmar beside it), name any missing one on stderr and exit: 0 when all were "
-                       "found, 1 otherwise."));
-    parser.addOption(checkTexts);
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A saved construction (.tovmar) to open."),
-                                 QStringLiteral("[file]"));
+    const QCommandLineOption help(kHelpOption.names, kHelpOption.description);
+    const QCommandLineOption version(kVersionOption.names, kVersionOption.description);
+    const QCommandLineOption checkTexts(kCheckTextsOption.names, kCheckTextsOption.description);
+    parser.addOptions({help, version, checkTexts});
 
     // -platform, not -p -l -a …, as Qt reads its own options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -65,20 +146,19 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.action = CommandLine::Action::Error;
         const QStringList unknown = parser.unknownOptionNames();
         result.mayBeQtOptions = !unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), isQtOption);
-        result.output = QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(kProgram, parser.errorText());
+        result.output = usageError(parseErrorReason(parser, arguments));
         return result;
     }
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
-        result.output = helpText(parser);
+        result.output = helpText();
     } else if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
         result.output = QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(TOVMAR_VERSION));
     } else if (parser.positionalArguments().size() > 1) {
         result.action = CommandLine::Action::Error;
-        result.output = QStringLiteral("%1: only one file can be given, not %2.\nTry '%1 --help'.\n")
-                            .arg(kProgram)
-                            .arg(parser.positionalArguments().size());
+        result.output = usageError(QStringLiteral("otvoriť sa dá len jeden súbor, nie %1.")
+                                       .arg(parser.positionalArguments().size()));
     } else if (parser.isSet(checkTexts)) {
         result.action = CommandLine::Action::CheckTexts;
     }
@@ -87,17 +167,27 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     return result;
 }
 
+QString checkTextsReport(const TextSet& set) {
+    QString text;
+    for (const QString& name : set.missing)
+        text += QStringLiteral("%1: text inštrukcií sa nenašiel: %2\n").arg(kProgram, name);
+    for (const QString& path : set.unreadable)
+        text += QStringLiteral("%1: text inštrukcií sa nedá prečítať: %2\n")
+                    .arg(kProgram, QDir::toNativeSeparators(path));
+    if (!set.missing.isEmpty()) {
+        QStringList folders;
+        for (const QString& folder : set.folders)
+            folders << QDir::toNativeSeparators(folder);
+        text += QStringLiteral("%1: prehľadané priečinky: %2\n")
+                    .arg(kProgram, folders.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
 int checkTexts() {
     const TextSet set = loadTextSet({});
     if (set.complete())
         return 0;
-    QString text;
-    for (const QString& name : set.missing)
-        text += QStringLiteral("tovmar: instruction text not found: %1\n").arg(name);
-    for (const QString& path : set.unreadable)
-        text += QStringLiteral("tovmar: instruction text cannot be read: %1\n").arg(QDir::toNativeSeparators(path));
-    if (!set.missing.isEmpty())
-        text += QStringLiteral("tovmar: searched: %1\n").arg(set.folders.join(QStringLiteral(", ")));
-    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fputs(checkTextsReport(set).toLocal8Bit().constData(), stderr);
     return 1;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+struct TextSet;
+
 struct CommandLine {
     enum class Action { Run, Help, Version, CheckTexts, Error };
     Action action = Action::Run;
@@ -19,6 +21,10 @@ struct CommandLine {
 // arguments[0] is the program. Unknown options and surplus arguments give Action::Error. Options may be
 // written with one dash or two, as Qt's own are.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// What --check-texts says on stderr of an incomplete set: each missing or unreadable text, and the folders
+// searched; empty for a complete set.
+QString checkTextsReport(const TextSet& set);
 
 // --check-texts: loads the instruction texts as the window would, names the missing ones on stderr.
 // Returns the exit status: 0 when all eleven were found and read, 1 otherwise.

@@ -1,11 +1,14 @@
-// Start-up: the command line, the application with its error handler, the clock-seeded generator and the main
-// window.
+// Start-up: the command line, the application with its error handler and Qt's Slovak texts, the clock-seeded
+// generator, where the settings live, and the main window.
 #include "app/application_setup.h"
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/settings_location.h"
 #include "cube/random_source.h"
 #include "platform/error_handler.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace {
@@ -55,7 +58,11 @@ int main(int argc, char** argv) {
 
     configureApplication();
     RandomSource random = RandomSource::fromClock();
-    MainWindow form(&random);
+    MainWindowOptions options;
+    // After configureApplication(): the configuration folder is named after the application.
+    options.settingsFile = settingsFilePath(
+        QDir::current(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    MainWindow form(&random, options);
     form.show();
     if (!line.file.isEmpty())
         form.openFile(line.file);

@@ -1,10 +1,11 @@
-// Reading and writing .tovmar files. A file is untrusted: its size, its JSON, the version, every field and the
-// geometry are checked before anything of it is used.
+// Reading and writing .tovmar files. A file is untrusted: its size, its JSON, the version, every field and
+// the geometry are checked before anything of it is used.
 #include "app/tovmar_file.h"
 
 #include "construction/construction_json.h"
 #include "cube/construction_check.h"
 #include "cube/cube.h"
+#include "platform/json_reason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,9 @@ const char* const kFormat = "tovmar";
 constexpr int kZoomLimit = 10;
 constexpr double kLargestAxis = 1.0e4; // pixels per unit, far beyond the largest zoom
 
-QJsonArray vectorToJson(Vector2 v) { return QJsonArray{v.x, v.y}; }
+QJsonArray vectorToJson(Vector2 v) {
+    return QJsonArray{v.x, v.y};
+}
 
 std::optional<Vector2> vectorFromJson(const QJsonValue& value, double limit) {
     const QJsonArray a = value.toArray();
@@ -46,8 +49,8 @@ std::optional<ViewState> viewFromJson(const QJsonObject& json) {
     const auto axisZ = vectorFromJson(json.value("axisZ"), kLargestAxis);
     const auto origin = vectorFromJson(json.value("originFromCentre"), 1.0e6);
     const QJsonValue zoom = json.value("zoomLevel");
-    if (!axisX || !axisY || !axisZ || !origin || !zoom.isDouble() || zoom.toDouble() != std::floor(zoom.toDouble()) ||
-        std::fabs(zoom.toDouble()) > kZoomLimit)
+    if (!axisX || !axisY || !axisZ || !origin || !zoom.isDouble() ||
+        zoom.toDouble() != std::floor(zoom.toDouble()) || std::fabs(zoom.toDouble()) > kZoomLimit)
         return std::nullopt;
     return ViewState{*axisX, *axisY, *axisZ, *origin, zoom.toInt()};
 }
@@ -87,7 +90,8 @@ std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error
     if (!info.exists())
         return refuse(QStringLiteral("súbor neexistuje"));
     if (info.size() > kLargestTovmarFile)
-        return refuse(QStringLiteral("súbor je príliš veľký na konštrukciu (%1 MB)").arg(info.size() / (1024 * 1024)));
+        return refuse(
+            QStringLiteral("súbor je príliš veľký na konštrukciu (%1 MB)").arg(info.size() / (1024 * 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(QStringLiteral("súbor sa nedá otvoriť (%1)").arg(file.errorString()));
@@ -101,15 +105,17 @@ std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error
     if (parseError.error != QJsonParseError::NoError)
         return refuse(QStringLiteral("nie je to súbor konštrukcie (chyba na znaku %1: %2)")
                           .arg(parseError.offset)
-                          .arg(parseError.errorString()));
+                          .arg(jsonParseReason(parseError.error)));
     const QJsonObject root = json.object();
     if (!json.isObject() || root.value("format").toString() != QLatin1String(kFormat))
         return refuse(QStringLiteral("nie je to súbor konštrukcie programu Tovmar"));
     if (root.value("version").toDouble() != kFileVersion)
-        return refuse(QStringLiteral("nepodporovaná verzia súboru (%1)").arg(root.value("version").toVariant().toString()));
+        return refuse(QStringLiteral("nepodporovaná verzia súboru (%1)")
+                          .arg(root.value("version").toVariant().toString()));
 
     QString why;
-    std::optional<Construction> construction = constructionFromJson(root.value("construction").toObject(), &why);
+    std::optional<Construction> construction =
+        constructionFromJson(root.value("construction").toObject(), &why);
     if (!root.value("construction").isObject())
         return refuse(QStringLiteral("chýba konštrukcia"));
     if (!construction)

@@ -6,8 +6,8 @@
 #include <cmath>
 
 namespace {
-constexpr double kOnEdge = 0.001;  // cube units, as the mark check measures
-constexpr double kInPlane = 0.001; // cube units
+constexpr double kFileOnEdge = 0.001;  // cube units, as the mark check measures
+constexpr double kFileInPlane = 0.001; // cube units
 } // namespace
 
 QString constructionFault(const Construction& construction, Vector3 corner, double edgeLength) {
@@ -19,8 +19,9 @@ QString constructionFault(const Construction& construction, Vector3 corner, doub
         return QStringLiteral("úloha nemá tri zadané body, a predsa obsahuje konštrukciu");
     for (int i = 0; i < copy.sectionPointCount(); ++i) {
         const SectionPoint& p = copy.sectionPoint(i);
-        const bool onItsPlace = p.location < 0 ? distance(p.position, cube.vertex(-1 - p.location)) < kOnEdge
-                                               : cube.edge(p.location).distanceTo(p.position) < kOnEdge;
+        const bool onItsPlace = p.location < 0
+                                    ? distance(p.position, cube.vertex(-1 - p.location)) < kFileOnEdge
+                                    : cube.edge(p.location).distanceTo(p.position) < kFileOnEdge;
         if (!onItsPlace)
             return i < given ? QStringLiteral("zadaný bod %1 neleží na svojej hrane").arg(i + 1)
                              : QStringLiteral("bod rezu %1 neleží na svojej hrane").arg(i + 1);
@@ -32,10 +33,10 @@ QString constructionFault(const Construction& construction, Vector3 corner, doub
     auto position = [&copy](int i) { return copy.sectionPoint(i).position; };
     const Vector3 normal = cross(position(1) - position(0), position(2) - position(0));
     const double normalLength = std::sqrt(dot(normal, normal));
-    if (normalLength < kInPlane) // two given points at one place
+    if (normalLength < kFileInPlane) // two given points at one place
         return QStringLiteral("tri zadané body neurčujú rovinu");
     for (int i = given; i < copy.sectionPointCount(); ++i)
-        if (std::fabs(dot(position(i) - position(0), normal)) > kInPlane * normalLength)
+        if (std::fabs(dot(position(i) - position(0), normal)) > kFileInPlane * normalLength)
             return QStringLiteral("bod rezu %1 neleží v rovine zadaných bodov").arg(i + 1);
     return {};
 }

@@ -1,10 +1,13 @@
-// Reads the two-byte settings file at start and replaces it atomically at the end.
+// Reads the two-byte settings file at start and replaces it atomically at the end, making its folder if
+// needed.
 #include "settings/settings.h"
 
 #include "platform/error_handler.h"
 #include "platform/file_error.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <exception>
 
@@ -29,7 +32,9 @@ Settings::~Settings() {
 }
 
 void Settings::save() const {
-    // Written beside and renamed over the old file, so an interrupted write leaves the old one whole.
+    // The user's configuration folder may not exist yet. Written beside and renamed over the old file, so an
+    // interrupted write leaves the old one whole.
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw FileCreateError(m_fileName);

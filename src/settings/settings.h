@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class Settings {
-public:
+  public:
     static constexpr uint8_t kAllKinds = 15;
 
     // Reads the file; a missing, unreadable or short file gives the defaults.
@@ -23,10 +23,10 @@ public:
     bool autoTaskOn() const { return m_autoTask != 0; }
     void setTaskKinds(uint8_t kinds) { m_taskKinds = kinds; }
     void setAutoTask(bool on) { m_autoTask = on ? 1 : 0; }
-    // Writes the file anew; throws FileCreateError when it cannot be created.
+    // Writes the file anew, making its folder first; throws FileCreateError when it cannot be created.
     void save() const;
 
-private:
+  private:
     uint8_t m_taskKinds = kAllKinds;
     uint8_t m_autoTask = 0;
     QString m_fileName;

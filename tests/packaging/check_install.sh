@@ -27,7 +27,9 @@ texts=$(find "$usr/share/tovmar" -name '*.txt' | wc -l)
 [ "$texts" -eq 11 ] || fail "$texts instruction texts installed, not 11"
 [ -x "$usr/bin/tovmar" ] || fail "the program is not executable"
 
-mkdir "$tmp/empty"
+mkdir "$tmp/empty" "$tmp/home"
+# A home and configuration folder of its own, so that nothing the program writes reaches the user's.
+export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config
 cd "$tmp/empty"
 [ "$("$usr/bin/tovmar" --version)" = "tovmar $version" ] || fail "--version does not print 'tovmar $version'"
 "$usr/bin/tovmar" --check-texts 2>"$tmp/err" || { cat "$tmp/err"; fail "the installed program misses texts"; }

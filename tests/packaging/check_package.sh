@@ -29,6 +29,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 description=$(field Description)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks Qt Widgets: '$depends'"
+grep -q 'qt6-translations-l10n' <<<"$depends" || fail "Depends lacks Qt's translations: '$depends'"
 grep -q 'stereometrie' <<<"$description" || fail "no Slovak long description"
 
 dpkg-deb -x "$deb" "$tmp/root"
