@@ -2,6 +2,7 @@
 // button is enabled), the view's keys held like its buttons, their yielding to the replay, and what the last
 // "Poraď" added drawn emphasized until the next action.
 #include "test_main.h"
+#include "modal_answers.h"
 #include "pixels.h"
 #include "window_fixture.h"
 
@@ -12,9 +13,11 @@
 #include "platform/picture_widget.h"
 #include "platform/tool_toggle_button.h"
 #include "scene/scene.h"
+#include "settings/options_dialog.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -72,6 +75,11 @@ private slots:
     void adviceEmphasized();
     void nextActionEndsEmphasis_data();
     void nextActionEndsEmphasis();
+    void menusFromKeyboard_data();
+    void menusFromKeyboard();
+    void escapeClosesFinishedMessage_data();
+    void escapeClosesFinishedMessage();
+    void keysWorkAfterDialogs();
 };
 
 void tst_Keys::init() { QApplication::setActiveWindow(nullptr); }
@@ -350,6 +358,84 @@ void tst_Keys::nextActionEndsEmphasis() {
         QVERIFY(shown > 0);
         QCOMPARE(int(w.form->construction().steps().size()), steps);
     }
+}
+
+// Alt and the underlined letter open a menu, F10 the first one, as on other desktops.
+void tst_Keys::menusFromKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << "&Súbor";
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << int(Qt::AltModifier) << "Ú&pravy";
+    QTest::newRow("Alt+Z") << int(Qt::Key_Z) << int(Qt::AltModifier) << "&Zobrazenie";
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "&Súbor";
+}
+
+void tst_Keys::menusFromKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, menu);
+    WindowFixture w(kAutoTask);
+    activate(w);
+    QTest::keyClick(w.form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(opened);
+    QCOMPARE(opened->title(), menu);
+    opened->close();
+}
+
+// Esc closes a finished message as its "Zrušiť" does, from either window; a tool waits for the next Esc.
+void tst_Keys::escapeClosesFinishedMessage_data() {
+    QTest::addColumn<bool>("inInstructionWindow");
+    QTest::newRow("main window") << false;
+    QTest::newRow("instruction window") << true;
+}
+
+void tst_Keys::escapeClosesFinishedMessage() {
+    QFETCH(bool, inInstructionWindow);
+    WindowFixture w(QByteArray("\x00\x00", 2)); // no task kind: "Zadanie" is refused with a message
+    InstructionWindow& text = *w.form->instructionWindow();
+    const InstructionWindow::Mode shown = text.mode();
+    w.clickButton("taskButton");
+    QVERIFY(text.hasFinishedMessage());
+    QWidget* target = inInstructionWindow ? static_cast<QWidget*>(&text) : w.form.get();
+    target->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(target));
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!text.hasFinishedMessage());
+    QCOMPARE(text.mode(), shown);
+}
+
+// After a dialog closes, the main window's keys work at once: Alt+M opens the options, Esc closes them,
+// Ctrl+Z undoes; the open dialog cancelled, Ctrl+Y redoes.
+void tst_Keys::keysWorkAfterDialogs() {
+    WindowFixture w(kAutoTask);
+    activate(w);
+    w.clickButton("solveAllButton");
+    QCOMPARE(w.form->undoStack()->index(), 1);
+    bool optionsShown = false;
+    {
+        ModalAnswers answers({[&optionsShown](QWidget* dialog) {
+            optionsShown = qobject_cast<OptionsDialog*>(dialog) != nullptr;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }});
+        QTest::keyClick(w.form.get(), Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE(answers.answered(), 1);
+    }
+    QVERIFY(optionsShown);
+    QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.form->undoStack()->index(), 0);
+
+    {
+        ModalAnswers answers({ModalAnswers::cancelFile()}); // back at the automatic task: nothing to ask
+        QTest::keyClick(w.form.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(answers.answered(), 1);
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.form->undoStack()->index(), 1);
 }
 
 TOVMAR_TEST_MAIN(tst_Keys)

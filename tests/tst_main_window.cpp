@@ -141,7 +141,7 @@ void tst_MainWindow::initialStage() {
     WindowFixture w;
     MainWindow& f = *w.form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Tovmar kocky"));
-    QCOMPARE(w.control<QAction>("optionsAction")->text(), QStringLiteral("Možnosti"));
+    QCOMPARE(w.control<QAction>("optionsAction")->text(), QStringLiteral("&Možnosti"));
     checkStage(w, kEntering);
     QVERIFY(f.instructionWindow()->isVisible());
     QCOMPARE(f.instructionWindow()->currentText(), 1);

@@ -1,5 +1,6 @@
 // Checking the user's marks against the section plane and the cube's edges, and joining them.
 #include "test_main.h"
+#include "metatypes.h"
 #include "cube_fixture.h"
 
 #include "geometry/point.h"

@@ -1,6 +1,7 @@
 // Tasks whose given points are clicked near vertices, solved with "Urob celý": every one ends with a complete
 // section that matches the plane's exact section.
 #include "test_main.h"
+#include "metatypes.h"
 #include "geometry/projection.h"
 #include "section_oracle.h"
 #include "watchdog.h"

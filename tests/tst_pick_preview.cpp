@@ -1,6 +1,7 @@
 // The preview of a pick names what the click then picks (tools and point entry); the places updated for an
 // added line equal a full rebuild, in order.
 #include "test_main.h"
+#include "metatypes.h"
 #include "vector_checks.h"
 #include "fake_toggle.h"
 #include "cube_fixture.h"

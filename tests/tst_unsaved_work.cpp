@@ -49,7 +49,7 @@ void doWork(WindowFixture& w, Work work) {
     }
 }
 
-void activate(WindowFixture& w) {
+void activateMainWindow(WindowFixture& w) {
     w.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
 }
@@ -110,7 +110,7 @@ void tst_UnsavedWork::quittingAsks() {
                               ModalAnswers::clickButton(answer)(box);
                           },
                           chooseFile ? ModalAnswers::chooseFile(path) : ModalAnswers::cancelFile()});
-    activate(w);
+    activateMainWindow(w);
     QTest::keyClick(w.form.get(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(question, QStringLiteral("Konštrukcia nie je uložená. Uložiť ju?"));
     QCOMPARE(w.form->isVisible(), !closed);
@@ -185,7 +185,7 @@ void tst_UnsavedWork::newTaskIsUntitled() {
     const QString second = w.dir.filePath(QStringLiteral("uloha2.tovmar"));
     {
         ModalAnswers answers({ModalAnswers::chooseFile(second)});
-        activate(w);
+        activateMainWindow(w);
         QTest::keyClick(w.form.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(answers.answered(), 1);
     }

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include "app/construction_command.h"
+#include "app/focus_return.h"
 #include "app/tovmar_file.h"
 #include "app/window_placement.h"
 #include "construction/step_description.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
       m_preferences(std::make_unique<Preferences>(
           m_options.preferencesFile.isEmpty() ? Preferences::defaultFileName() : m_options.preferencesFile)) {
     createControls();
+    new FocusReturn(this);
     connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { updateTitle(); });
     updateTitle();
     if (m_options.startAtOnce)
