@@ -17,6 +17,8 @@ const QString kSaysNoCommonFace =
     QStringLiteral("Body neležia v jednej stene, úsečku rezu medzi nimi nekreslíme.");
 const QString kSaysJoined = QStringLiteral("Tieto dva body sú už spojené.");
 const QString kSaysMarked = QStringLiteral("Tento bod je už označený.");
+const QString kSaysSkew =
+    QStringLiteral("Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.");
 
 // The instruction window shows the texts of the situation, as after its button "Podľa situácie".
 void showSituationTexts(const WindowFixture& w) {
@@ -39,6 +41,8 @@ class tst_Refusals : public QObject {
   private slots:
     void markSaysWhy_data();
     void markSaysWhy();
+    void skewPlaceRefusedWhenPicked_data();
+    void skewPlaceRefusedWhenPicked();
 };
 
 // The task K, L on edge 0 and M on edge 11 (the opposite one): the plane y = z, which holds edges 0 and 11
@@ -85,6 +89,42 @@ void tst_Refusals::markSaysWhy() {
     QCOMPARE(int(c.sectionSegments().size()), segments);
     QVERIFY(distance(c.sectionPoint(c.currentMark()).position, position(current)) < 1e-9);
     QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::MarkNext);
+}
+
+void tst_Refusals::skewPlaceRefusedWhenPicked_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("next"); // the text after the refusal, when a point is then picked
+    QTest::newRow("Priamka") << "lineToolButton"
+                             << "Prvý bod priamky je vybraný.";
+    QTest::newRow("Rovnobežka") << "parallelToolButton"
+                                << "Bod je vybraný.";
+}
+
+// A crossing of two skew lines (here of two edges) is refused at the click that picks it: the tool still
+// waits for its first pick, and the refusal gives way to the text of the next one.
+void tst_Refusals::skewPlaceRefusedWhenPicked() {
+    QFETCH(QString, tool);
+    QFETCH(QString, next);
+    WindowFixture w;
+    for (const Vector3& p : kGiven)
+        w.clickPicture(w.pixelOf(p));
+    showSituationTexts(w);
+    w.clickButton(qPrintable(tool));
+    const Scene& scene = *w.form->scene();
+    const Scene::ToolMode waiting = scene.toolMode();
+    const Construction before = w.form->construction();
+    const QPoint skew = w.skewPlacePixel();
+    QVERIFY(skew.x() >= 0);
+
+    w.clickPicture(skew);
+    QCOMPARE(shownMessage(w), kSaysSkew);
+    QCOMPARE(scene.toolMode(), waiting);
+    QVERIFY(w.form->construction() == before);
+
+    w.clickPicture(w.pixelOf(kGiven[0]));
+    QCOMPARE(shownMessage(w), QString());
+    QVERIFY2(w.shownText().startsWith(next), qPrintable(w.shownText()));
+    QVERIFY(scene.toolMode() != waiting);
 }
 
 TOVMAR_TEST_MAIN(tst_Refusals)
