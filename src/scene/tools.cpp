@@ -33,8 +33,8 @@ const char* const kPlaceNotInSpace = "Bod bol zadaný nesprávne. Priamky, na kt
                                      "nepretínajú.";
 const char* const kSkewToolTip = "Priamky sa v priestore nepretínajú – sú mimobežné.";
 
-// The preview's marks, apart from the tools' green: grey for what only seems to be a place, pale blue for a
-// given point to come, red for one to go.
+// The preview's marks, apart from the tools' green: grey for what only seems to be a place (when asked for),
+// pale blue for a given point to come, red for one to go.
 const QColor kSkewMark(128, 128, 128);
 const QColor kNewPointMark(150, 170, 255);
 const QColor kRemovedPointMark(220, 0, 0);
@@ -341,7 +341,10 @@ void Scene::drawPick(const Pick& pick) {
         drawMarker(m_places[size_t(pick.index)]->screen());
         return;
     case Pick::Kind::SkewPlace:
-        circle(m_places[size_t(pick.index)]->screen(), 7, kSkewMark);
+        if (m_showApparentCrossings)
+            circle(m_places[size_t(pick.index)]->screen(), 7, kSkewMark);
+        else
+            drawMarker(m_places[size_t(pick.index)]->screen());
         return;
     case Pick::Kind::Line:
         lineObject(pick.index)->drawHighlighted(canvas);
@@ -379,5 +382,18 @@ void Scene::showPreview(const Pick& pick) {
 }
 
 QString Scene::previewToolTip() const {
-    return m_preview.kind == Pick::Kind::SkewPlace ? QString::fromUtf8(kSkewToolTip) : QString();
+    return m_showApparentCrossings && m_preview.kind == Pick::Kind::SkewPlace
+               ? QString::fromUtf8(kSkewToolTip)
+               : QString();
+}
+
+void Scene::setShowApparentCrossings(bool on) {
+    if (on == m_showApparentCrossings)
+        return;
+    m_showApparentCrossings = on;
+    if (m_preview.kind != Pick::Kind::SkewPlace)
+        return;
+    const Pick shown = m_preview;
+    showPreview({});
+    showPreview(shown);
 }

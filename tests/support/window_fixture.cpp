@@ -60,6 +60,13 @@ void WindowFixture::clickButton(const char* name) const {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+void WindowFixture::movePointer(QPoint pixel) {
+    PictureWidget* target = picture();
+    QMouseEvent move(QEvent::MouseMove, QPointF(pixel), target->mapToGlobal(QPointF(pixel)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
 QPoint WindowFixture::skewPlacePixel() const {
     Scene& scene = *form->scene();
     scene.buildPlaces();
