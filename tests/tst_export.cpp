@@ -111,24 +111,33 @@ QString describe(const QMap<QString, int>& counts) {
     return parts.join(QStringLiteral(", "));
 }
 
-// Whether some pixel of the colour (or, for kWhite, any pixel not white) lies in the rectangle, clipped to the
-// image.
+// Channels this close count as one colour: the larger pictures are drawn with smooth edges, and the middle of
+// a slanted line there may stay a level or two short of its colour.
+constexpr int kColourSlack = 8;
+
+bool nearColour(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= kColourSlack && std::abs(qGreen(a) - qGreen(b)) <= kColourSlack &&
+           std::abs(qBlue(a) - qBlue(b)) <= kColourSlack;
+}
+
+// Whether some pixel of the colour, or near it (or, for kWhite, any pixel not white) lies in the rectangle,
+// clipped to the image.
 bool hasColour(const QImage& image, QRect area, QRgb colour) {
     area = area.intersected(image.rect());
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (const QRgb c = image.pixel(x, y); colour == kWhite ? c != kWhite : c == colour)
+            if (const QRgb c = image.pixel(x, y); colour == kWhite ? c != kWhite : nearColour(c, colour))
                 return true;
     return false;
 }
 
-// A picture drawn at `factor` times the size shows what the screen shows: every coloured pixel of the screen has
-// a pixel of its colour in the larger picture within one picture pixel, and every coloured pixel of the larger
-// picture has something drawn near it on the screen. The second is not asked by colour: a line under a section
-// segment (through two section points) is drawn from ends rounded to whole picture pixels, so at a larger size
-// its edge may show beside the segment that covers it on the screen. Where lines of two colours cross, the one
-// on top may cover a neighbour's pixel at one size and not at the other, so one miss in 500 is allowed.
-// Returns what is wrong, or nothing.
+// A picture drawn at `factor` times the size shows what the screen shows: every coloured pixel of the screen
+// has a pixel of (nearly) its colour in the larger picture within one picture pixel, and every coloured pixel
+// of the larger picture has something drawn near it on the screen. The second is not asked by colour: a line
+// under a section segment (through two section points) is drawn from ends rounded to whole picture pixels, so
+// at a larger size its edge may show beside the segment that covers it on the screen. Where lines of two
+// colours cross, the one on top may cover a neighbour's pixel at one size and not at the other, so one miss
+// in 500 is allowed. Returns what is wrong, or nothing.
 QString sameContent(const QImage& screen, const QImage& large, int factor) {
     int ink = 0, missed = 0;
     for (int y = 0; y < screen.height(); ++y)
@@ -195,6 +204,16 @@ QList<QByteArray> pdfStreams(const QByteArray& pdf) {
     }
     return streams;
 }
+// Grey pixels neither white nor black: the smooth edge of a black line on white.
+int greyLevels(const QImage& image, QRect area) {
+    QSet<int> levels;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (const QRgb c = image.pixel(x, y);
+                qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 0 && qRed(c) < 255)
+                levels.insert(qRed(c));
+    return int(levels.size());
+}
 } // namespace
 
 
@@ -214,6 +233,8 @@ class tst_Export : public QObject {
     void unwritableFile_data();
     void unwritableFile();
     void menuEntries();
+    void smoothLargerPng_data();
+    void smoothLargerPng();
 
   private:
     static void addTasks();
@@ -414,6 +435,47 @@ void tst_Export::menuEntries() {
             if (other != action)
                 QVERIFY2(!other->shortcuts().contains(key), qPrintable(other->objectName()));
     }
+}
+
+void tst_Export::smoothLargerPng_data() {
+    QTest::addColumn<int>("factor");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+    QTest::newRow("4x") << 4;
+}
+
+// Exported from the window with a solved task on screen: at 1× the file is the screen's picture pixel for
+// pixel; at 2× and 4× a slanted edge of the cube has smooth edges (grey levels between its black and the
+// white), and the file keeps every colour that was drawn.
+void tst_Export::smoothLargerPng() {
+    QFETCH(int, factor);
+    WindowFixture w;
+    for (const Vector3& p : kGiven)
+        w.clickPicture(w.pixelOf(p));
+    // Red, blue and black blended with white: more colours than a palette holds.
+    w.clickButton("solveAllButton");
+    const Scene& scene = *w.form->scene();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rez.png"));
+    // What "Exportovať obrázok…" writes once the file and the size are chosen.
+    const QString error = exportPng(path, scene, factor);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QImage written = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!written.isNull(), "no file written");
+    const QString name = QStringLiteral("smooth-") + rowName();
+    if (factor == 1) {
+        if (written != scene.backBuffer().convertToFormat(QImage::Format_RGB32))
+            QFAIL(qPrintable(QStringLiteral("1× differs from the screen: %1").arg(keep(path, name))));
+        return;
+    }
+    QCOMPARE(written.size(), scene.backBuffer().size() * factor);
+    if (written != renderPicture(scene, factor))
+        QFAIL(qPrintable(QStringLiteral("the file lost colours of the picture: %1").arg(keep(path, name))));
+    // Edge 1 runs aslant from vertex 0; a quarter along it nothing else is drawn.
+    const QPoint at = w.pixelOf(Vector3{-10, -5, -10}) * factor;
+    const QRect around(at - QPoint(3, 3) * factor, at + QPoint(3, 3) * factor);
+    if (greyLevels(written, around) < 2)
+        QFAIL(qPrintable(QStringLiteral("the edge is not smooth: %1").arg(keep(path, name))));
 }
 
 TOVMAR_TEST_MAIN(tst_Export)

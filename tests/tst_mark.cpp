@@ -12,7 +12,11 @@
 namespace {
 const QString kNotInSpace =
     QStringLiteral("Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.");
-const QString kNotInSection = QStringLiteral("Bod nie je bodom rezu!");
+const QString kNotInSection = QStringLiteral("Bod nie je bodom rezu: neleží v rovine troch zadaných bodov.");
+const QString kNoCommonFace =
+    QStringLiteral("Body neležia v jednej stene, úsečku rezu medzi nimi nekreslíme.");
+const QString kAlreadyJoined = QStringLiteral("Tieto dva body sú už spojené.");
+const QString kSameMark = QStringLiteral("Tento bod je už označený.");
 const QString kNotOnEdge = QStringLiteral("Bod nie je na hrane kocky!");
 const QString kOnlyEdgeEnds = QStringLiteral("Ak patrí rezu celá hrana, označte iba jej konce");
 
@@ -143,6 +147,7 @@ void tst_Mark::joinsAcrossFaces() {
     QVERIFY(mark(f, f.construction.sectionPoint(1).position, true));
     QCOMPARE(sectionSegments(f), 1);
     QVERIFY(f.construction.joined(0, 1) && f.construction.joined(1, 0));
+    QVERIFY(f.text.messages.isEmpty()); // a join explains itself
 }
 
 void tst_Mark::noJoinWithoutCommonFace() {
@@ -153,6 +158,7 @@ void tst_Mark::noJoinWithoutCommonFace() {
     QCOMPARE(sectionSegments(f), 0);
     QVERIFY(!f.construction.joined(0, 1));
     QCOMPARE(f.construction.currentMark(), 1); // the start of the next segment
+    QCOMPARE(f.text.messages, QStringList{kNoCommonFace});
 }
 
 void tst_Mark::repeatedJoin() {
@@ -160,10 +166,16 @@ void tst_Mark::repeatedJoin() {
     f.setTask({Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}}, {0, 1, 2});
     QVERIFY(mark(f, f.construction.sectionPoint(0).position));
     QVERIFY(mark(f, f.construction.sectionPoint(1).position, true));
+    QVERIFY(f.text.messages.isEmpty());
     QVERIFY(mark(f, f.construction.sectionPoint(0).position, true)); // the same pair the other way round
     QVERIFY(mark(f, f.construction.sectionPoint(1).position, true));
     QCOMPARE(sectionSegments(f), 1);
     QCOMPARE(f.disableCount, 0);
+    QCOMPARE(f.text.messages, (QStringList{kAlreadyJoined, kAlreadyJoined}));
+    // The current mark again: it stays, and nothing else happens.
+    QVERIFY(!mark(f, f.construction.sectionPoint(1).position, true));
+    QCOMPARE(f.construction.currentMark(), 1);
+    QCOMPARE(f.text.messages.last(), kSameMark);
 }
 
 void tst_Mark::oneFaceTaskJoins_data() {

@@ -5,10 +5,13 @@
 #include "vector_checks.h"
 #include "fake_toggle.h"
 #include "cube_fixture.h"
+#include "pixels.h"
+#include "window_fixture.h"
 
 #include "geometry/crossing.h"
 #include "geometry/line.h"
 #include "geometry/point.h"
+#include "platform/picture_widget.h"
 #include "platform/toggle.h"
 
 #include <QtTest>
@@ -77,6 +80,7 @@ class tst_PickPreview : public QObject {
     void entryPick_data();
     void entryPick();
     void previewDrawsOnThePictureOnly();
+    void apparentCrossingInWindow();
     void incrementalPlaces_data();
     void incrementalPlaces();
 };
@@ -266,9 +270,10 @@ void tst_PickPreview::entryPick() {
 }
 
 // The preview touches the visible picture only; leaving (an empty pick) restores it exactly, and the tooltip
-// says when a crossing is skew.
+// says when a crossing is skew (apparent crossings shown).
 void tst_PickPreview::previewDrawsOnThePictureOnly() {
     PickScene s;
+    s.scene.setShowApparentCrossings(true);
     s.scene.beginLineTool();
     const QImage shown = s.picture.image().copy();
     const QImage back = s.scene.backBuffer().copy();
@@ -305,6 +310,46 @@ void tst_PickPreview::previewDrawsOnThePictureOnly() {
     if (s.picture.image() != back)
         s.picture.image().save(QDir::temp().filePath(QStringLiteral("tst_pick_preview_redraw.png")));
     QVERIFY(s.picture.image() == back);
+}
+
+// In the window the pointer over a crossing of skew lines shows, by default, the green marker of any place
+// and no tooltip: the preview does not answer what the student is to find out. With apparent crossings shown
+// the grey circle and the tooltip tell it, the circle at once for the preview on the picture.
+void tst_PickPreview::apparentCrossingInWindow() {
+    WindowFixture w;
+    for (const Vector3& p : kGiven)
+        w.clickPicture(w.pixelOf(p));
+    w.clickButton("lineToolButton");
+    Scene& scene = *w.form->scene();
+    const QPoint skew = w.skewPlacePixel();
+    QVERIFY(skew.x() >= 0);
+    const QRgb grey = qRgb(128, 128, 128);
+    auto pixelsNear = [&w, skew](QRgb colour) {
+        return countPixels(w.picture()->image().copy(QRect(skew - QPoint(12, 12), skew + QPoint(12, 12))),
+                           colour);
+    };
+    QCOMPARE(pixelsNear(grey), 0);
+    QCOMPARE(pixelsNear(kLime), 0);
+
+    QVERIFY(!scene.showApparentCrossings());
+    w.movePointer(skew);
+    QCOMPARE(scene.preview().kind, Pick::Kind::SkewPlace); // the click still knows what it picks
+    QVERIFY(pixelsNear(kLime) > 0);
+    QCOMPARE(pixelsNear(grey), 0);
+    QCOMPARE(w.picture()->toolTip(), QString());
+
+    scene.setShowApparentCrossings(true);
+    QVERIFY(pixelsNear(grey) > 0);
+    QCOMPARE(pixelsNear(kLime), 0);
+    w.movePointer(skew);
+    QVERIFY2(w.picture()->toolTip().contains(QStringLiteral("mimobežné")),
+             qPrintable(w.picture()->toolTip()));
+
+    scene.setShowApparentCrossings(false);
+    w.movePointer(skew);
+    QVERIFY(pixelsNear(kLime) > 0);
+    QCOMPARE(pixelsNear(grey), 0);
+    QCOMPARE(w.picture()->toolTip(), QString());
 }
 
 void tst_PickPreview::incrementalPlaces_data() {

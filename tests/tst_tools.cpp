@@ -13,8 +13,6 @@
 namespace {
 const QString kSecondNotInSpace = QStringLiteral("Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. "
                                                  "Priamky, na ktorých bol, sa v priestore nepretínajú.");
-const QString kFirstNotInSpace = QStringLiteral("Jeden z priesečníkov (ten prvý) bol zadaný nesprávne. "
-                                                "Priamky, na ktorých bol, sa v priestore nepretínajú.");
 const QString kPlaceNotInSpace =
     QStringLiteral("Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.");
 
@@ -182,10 +180,12 @@ void tst_Tools::lineNewCrossingsPickable() {
 void tst_Tools::lineSkewCrossing_data() {
     QTest::addColumn<bool>("crossingFirst");
     QTest::addColumn<QString>("message");
-    QTest::newRow("skew crossing as first place") << true << kFirstNotInSpace;
+    QTest::newRow("skew crossing as first place") << true << kPlaceNotInSpace;
     QTest::newRow("skew crossing as second place") << false << kSecondNotInSpace;
 }
 
+// A skew crossing is refused at the click that picks it. As the first place it leaves the tool waiting for
+// its first place, which the next click then gives; as the second it starts the line anew.
 void tst_Tools::lineSkewCrossing() {
     QFETCH(bool, crossingFirst);
     QFETCH(QString, message);
@@ -200,10 +200,12 @@ void tst_Tools::lineSkewCrossing() {
     const QPoint first = crossingFirst ? crossing : point;
     const QPoint second = crossingFirst ? point : crossing;
     s.scene.toolClick(first.x(), first.y());
+    QCOMPARE(s.text.messages, crossingFirst ? QStringList{message} : QStringList{});
+    QCOMPARE(s.scene.toolMode(), crossingFirst ? Scene::ToolMode::LineFirst : Scene::ToolMode::LineSecond);
     s.scene.toolClick(second.x(), second.y());
     QCOMPARE(s.text.messages, QStringList{message});
     QCOMPARE(s.lineCount(), 2);
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineFirst);
+    QCOMPARE(s.scene.toolMode(), crossingFirst ? Scene::ToolMode::LineSecond : Scene::ToolMode::LineFirst);
 }
 
 void tst_Tools::parallelBothOrders_data() {
@@ -251,15 +253,20 @@ void tst_Tools::parallelPlaceOnLine() {
     QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
 }
 
+// A skew crossing is refused at the click that picks it: before the line the tool still waits for either,
+// after the line it starts anew.
 void tst_Tools::parallelSkewPlace() {
     ToolScene s;
     s.addLine({400, 100}, {400, 300});
     s.addLine({300, 200}, {500, 200}, 5);
     s.scene.beginParallelTool();
     s.scene.toolClick(400, 201);
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelWantLine);
-    s.scene.toolClick(400, 120);
     QCOMPARE(s.text.messages, QStringList{kPlaceNotInSpace});
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
+    s.scene.toolClick(400, 120); // the line
+    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelWantPlace);
+    s.scene.toolClick(400, 201);
+    QCOMPARE(s.text.messages, (QStringList{kPlaceNotInSpace, kPlaceNotInSpace}));
     QCOMPARE(s.lineCount(), 2);
     QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
 }

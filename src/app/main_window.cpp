@@ -232,6 +232,10 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
         return;
     if (isReplaying())
         return;
+    // A finished message (a refusal, an explanation) spoke of the previous click: this one brings its own
+    // text.
+    if (m_instructionWindow)
+        m_instructionWindow->dismissFinishedMessage();
     const Construction before = m_construction;
     if (m_cube->hasThreePoints()) {
         m_scene->toolClick(x, y);

@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QSet>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,9 @@ constexpr char kPageTitle[] = "Rez kocky";
 // Qt's PNG quality chooses zlib's level, (100 - quality) * 9 / 91: 60 gives level 3, which writes a 4× picture in
 // half the time of the default level for a file about a third larger (tens of kilobytes).
 constexpr int kPngQuality = 60;
+// Full colour is four times the data: level 1 (quality 80) writes a 4× picture in four fifths of the time of
+// level 3 for a file hardly larger (about 150 kB).
+constexpr int kFullColourPngQuality = 80;
 // The usual names of the three points of a section plane in Slovak textbooks (plane KLM).
 constexpr char kPointNames[] = "KLM";
 
@@ -38,12 +42,14 @@ QSize pictureSize(const Scene& scene) {
 }
 
 // The scene at the painter's current origin, `scale` device units to a picture pixel, clipped to the picture.
-void paintScene(QPainter& painter, const Scene& scene, QPointF origin, double scale) {
+void paintScene(QPainter& painter, const Scene& scene, QPointF origin, double scale,
+                bool antialiased = false) {
     painter.save();
     painter.translate(origin);
     painter.scale(scale, scale);
     painter.setClipRect(QRect(QPoint(0, 0), pictureSize(scene)));
     Canvas canvas(&painter);
+    canvas.setAntialiased(antialiased);
     scene.paint(canvas);
     painter.restore();
 }
@@ -61,6 +67,22 @@ QString coordinate(double v) {
 // As Slovak textbooks write a point's coordinates: with the decimal comma, parted by semicolons.
 QString pointText(Vector3 p) {
     return QStringLiteral("[%1; %2; %3]").arg(coordinate(p.x), coordinate(p.y), coordinate(p.z));
+}
+
+// Whether the image has at most 256 colours, so that a palette image holds it exactly.
+bool fitsPalette(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (x > 0 && row[x] == row[x - 1]) // runs of one colour are most of a drawing
+                continue;
+            colours.insert(row[x]);
+            if (colours.size() > 256)
+                return false;
+        }
+    }
+    return true;
 }
 
 QString saveError(QSaveFile& file) {
@@ -83,7 +105,8 @@ QImage renderPicture(const Scene& scene, int factor) {
     QImage image(pictureSize(scene) * factor, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintScene(painter, scene, QPointF(0, 0), factor);
+    // Larger pictures are printed on worksheets: smooth edges there; 1× stays the screen's picture exactly.
+    paintScene(painter, scene, QPointF(0, 0), factor, factor > 1);
     return image;
 }
 
@@ -149,12 +172,15 @@ QString exportPng(const QString& path, const Scene& scene, int factor) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return saveError(file);
-    // Drawn without antialiasing, the picture has a few colours: as a palette image it is exact, a third of the
-    // data and half the time to compress (with up to 256 colours and dithering avoided, Qt keeps them exactly).
-    const QImage image =
-        renderPicture(scene, factor).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    // A picture of few colours is exact as a palette image, a third of the data and half the time to compress
+    // (with up to 256 colours and dithering avoided, Qt keeps them exactly). The smooth edges of a larger one
+    // blend its colours into thousands of shades: it is written in full colour.
+    QImage image = renderPicture(scene, factor);
+    const bool palette = fitsPalette(image);
+    if (palette)
+        image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     QImageWriter writer(&file, "png");
-    writer.setQuality(kPngQuality);
+    writer.setQuality(palette ? kPngQuality : kFullColourPngQuality);
     if (!writer.write(image))
         return writer.errorString();
     if (!file.commit())

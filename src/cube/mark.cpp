@@ -13,9 +13,14 @@ constexpr double kOnEdge = 0.001;        // strictly closer to the edge segment
 constexpr double kAtEnd = 0.001;         // at most this far from an end vertex
 
 const char* const kNotInSpace = "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.";
-const char* const kNotInSection = "Bod nie je bodom rezu!";
+// The given points are not named on screen (only on the printed page), so the message does not name them.
+const char* const kNotInSection = "Bod nie je bodom rezu: neleží v rovine troch zadaných bodov.";
 const char* const kNotOnEdge = "Bod nie je na hrane kocky!";
 const char* const kWholeEdge = "Ak patrí rezu celá hrana, označte iba jej konce";
+// A mark that joins nothing says why, or the student takes the two points for joined.
+const char* const kSameMark = "Tento bod je už označený.";
+const char* const kNoCommonFace = "Body neležia v jednej stene, úsečku rezu medzi nimi nekreslíme.";
+const char* const kAlreadyJoined = "Tieto dva body sú už spojené.";
 // The record holds seven section points; a correct eighth is refused rather than written past it.
 const char* const kRecordFull = "Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.";
 } // namespace
@@ -75,10 +80,18 @@ void Cube::markSectionPoint(const Crossing& place) {
     if (!markPoint(place))
         return;
     const int current = m_construction->currentMark();
-    if (commonFace({previous, current}) == -1)
+    if (previous == current) {
+        message(kSameMark);
         return;
-    if (previous == current || joined(previous, current))
+    }
+    if (commonFace({previous, current}) == -1) {
+        message(kNoCommonFace);
         return;
+    }
+    if (joined(previous, current)) {
+        message(kAlreadyJoined);
+        return;
+    }
     m_construction->setJoined(previous, current);
     // In a one-face task the sides along the face's edges are drawn; the diagonals only count as joined.
     if (!inOneFace() || commonEdge({previous, current}) != -1)

@@ -1,5 +1,5 @@
-// Drawing operations of the canvas on a QImage (or with a caller's painter), without antialiasing, as on a plain
-// bitmap.
+// Drawing operations of the canvas on a QImage (or with a caller's painter), without antialiasing, as on a
+// plain bitmap, unless asked for it.
 #include "platform/canvas.h"
 
 #include <QImage>
@@ -25,7 +25,7 @@ int roundPixel(double v) {
 // along the longer axis, from the lower end up to but not including the higher one; the shorter coordinate
 // starts half a step along when it grows and is truncated. Only for what it is checked against: an RGB32
 // image at a whole device pixel ratio whose coordinates fit 16.16, an opaque colour given in 8-bit channels,
-// and both ends inside the image. Returns false otherwise.
+// both ends inside the image, and no antialiasing. Returns false otherwise.
 bool Canvas::drawThinLine(int x1, int y1, int x2, int y2) {
     constexpr int kFixedLimit = 1 << 15;
     const QRect inside = m_image->rect();
@@ -34,7 +34,7 @@ bool Canvas::drawThinLine(int x1, int y1, int x2, int y2) {
     const int scale = int(ratio);
     if (m_penWidth != 1 || m_image->format() != QImage::Format_RGB32 || scale < 1 || scale != ratio ||
         inside.width() > kFixedLimit || inside.height() > kFixedLimit || m_penColor.alpha() != 255 ||
-        QColor::fromRgb(m_penColor.rgb()) != m_penColor || m_painter)
+        QColor::fromRgb(m_penColor.rgb()) != m_penColor || m_painter || m_antialiased)
         return false;
     x1 *= scale, y1 *= scale, x2 *= scale, y2 *= scale; // within the limit: the ends are checked inside next
     if (!inside.contains(x1, y1) || !inside.contains(x2, y2))
@@ -69,7 +69,7 @@ bool Canvas::drawThinLine(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::setUp(QPainter& painter) const {
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, m_antialiased);
     QPen pen(m_penColor);
     pen.setWidth(m_penWidth);
     // On an image of a high-density screen the thinnest line is one device pixel, sharp rather than a doubled

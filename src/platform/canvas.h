@@ -33,6 +33,11 @@ public:
     bool brushHollow() const { return m_brushHollow; }
     QColor brushColor() const { return m_brushColor; }
 
+    // Smooth edges, for a picture drawn larger than on screen (a 2× or 4× export): off by default, so that
+    // the screen and the 1× export stay pixel for pixel the plain bitmap drawing.
+    void setAntialiased(bool on) { m_antialiased = on; }
+    bool antialiased() const { return m_antialiased; }
+
     // Called after every drawing operation (the visible picture repaints itself).
     void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
     void setImage(QImage* image) { m_image = image; }
@@ -63,6 +68,7 @@ private:
     int m_penWidth = 1;
     QColor m_brushColor = Qt::white;
     bool m_brushHollow = false;
+    bool m_antialiased = false;
     int m_penX = 0, m_penY = 0;
     std::function<void()> m_onChange;
 };

@@ -125,8 +125,14 @@ public:
     // previous one; Pick{} clears it. A redraw clears it too.
     void showPreview(const Pick& pick);
     const Pick& preview() const { return m_preview; }
-    // The picture's tooltip for the shown preview: says when a crossing is of skew lines; empty otherwise.
+    // The picture's tooltip for the shown preview: says when a crossing is of skew lines (only while apparent
+    // crossings are shown); empty otherwise.
     QString previewToolTip() const;
+    // Off (the default): the preview shows a crossing of skew lines as any other place, with the tools' green
+    // marker, so that it does not answer the question before the student has tried. On: a grey circle and the
+    // tooltip tell it from a real crossing. The shown preview follows at once.
+    void setShowApparentCrossings(bool on);
+    bool showApparentCrossings() const { return m_showApparentCrossings; }
 
 private:
     // The drawn objects are a cache of the construction, brought up to date before every use.
@@ -186,6 +192,7 @@ private:
     int m_pickedPlace = 0;
     int m_pickedLine = 0;
     Pick m_preview;
+    bool m_showApparentCrossings = false;
     std::vector<QRect> m_previewBoxes; // on the visible picture
     std::vector<Toggle*> m_toolButtons;
     SectionMarker* m_marker = nullptr;

@@ -29,14 +29,12 @@ constexpr int kTextMark = 7;
 
 const char* const kSecondNotInSpace = "Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. Priamky, na "
                                       "ktorých bol, sa v priestore nepretínajú.";
-const char* const kFirstNotInSpace = "Jeden z priesečníkov (ten prvý) bol zadaný nesprávne. Priamky, na ktorých "
-                                     "bol, sa v priestore nepretínajú.";
 const char* const kPlaceNotInSpace = "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore "
                                      "nepretínajú.";
 const char* const kSkewToolTip = "Priamky sa v priestore nepretínajú – sú mimobežné.";
 
-// The preview's marks, apart from the tools' green: grey for what only seems to be a place, pale blue for a
-// given point to come, red for one to go.
+// The preview's marks, apart from the tools' green: grey for what only seems to be a place (when asked for),
+// pale blue for a given point to come, red for one to go.
 const QColor kSkewMark(128, 128, 128);
 const QColor kNewPointMark(150, 170, 255);
 const QColor kRemovedPointMark(220, 0, 0);
@@ -118,13 +116,11 @@ int Scene::pickLine(Vector2 click) {
     return pick;
 }
 
-// The last two checks and the drawing of the parallel tool, once it has a place and a line.
+// The last check and the drawing of the parallel tool, once it has a place and a line.
 void Scene::drawParallel(int place, int line) {
     const std::optional<Vector3> q = m_places[size_t(place)]->spacePoint();
-    if (!q) {
-        message(QString::fromUtf8(kPlaceNotInSpace));
+    if (!q) // toolClick refuses a skew place when it is picked
         return;
-    }
     const Line& reference = *lineObject(line);
     if (reference.distanceTo(*q) < kOnLine)
         return;
@@ -180,8 +176,14 @@ void Scene::toolClick(int x, int y) {
         return;
     const int place = pick.kind == Pick::Kind::Line ? -1 : pick.index;
     const int line = pick.kind == Pick::Kind::Line ? pick.index : -1;
+    const bool skew = pick.kind == Pick::Kind::SkewPlace;
     switch (m_toolMode) {
     case ToolMode::LineFirst: {
+        // Refused when picked, not after the second click: the tool still waits for its first point.
+        if (skew) {
+            message(QString::fromUtf8(kPlaceNotInSpace));
+            return;
+        }
         m_pickedPlace = place;
         drawMarker(m_places[size_t(place)]->screen());
         m_toolMode = ToolMode::LineSecond;
@@ -190,6 +192,7 @@ void Scene::toolClick(int x, int y) {
     }
     case ToolMode::LineSecond: {
         const std::optional<Vector3> q2 = m_places[size_t(place)]->spacePoint();
+        // The first place is a point in space: a skew one was refused at the first click.
         const std::optional<Vector3> q1 = m_places[size_t(m_pickedPlace)]->spacePoint();
         if (q2 && q1 && distance(*q2, *q1) >= kSamePoint) {
             // One redraw, with the new line; the places gain only the new line's crossings.
@@ -202,11 +205,13 @@ void Scene::toolClick(int x, int y) {
         redraw();
         if (!q2)
             message(QString::fromUtf8(kSecondNotInSpace));
-        else if (!q1)
-            message(QString::fromUtf8(kFirstNotInSpace));
         return;
     }
     case ToolMode::ParallelStart: {
+        if (skew) {
+            message(QString::fromUtf8(kPlaceNotInSpace));
+            return;
+        }
         if (place >= 0) {
             m_toolMode = ToolMode::ParallelWantLine;
             showText(kTextParallelWantLine);
@@ -231,7 +236,10 @@ void Scene::toolClick(int x, int y) {
         m_toolMode = ToolMode::ParallelStart;
         showText(kTextParallelStart);
         redraw();
-        drawParallel(place, m_pickedLine);
+        if (skew)
+            message(QString::fromUtf8(kPlaceNotInSpace));
+        else
+            drawParallel(place, m_pickedLine);
         return;
     }
     case ToolMode::MarkFirst: {
@@ -333,7 +341,10 @@ void Scene::drawPick(const Pick& pick) {
         drawMarker(m_places[size_t(pick.index)]->screen());
         return;
     case Pick::Kind::SkewPlace:
-        circle(m_places[size_t(pick.index)]->screen(), 7, kSkewMark);
+        if (m_showApparentCrossings)
+            circle(m_places[size_t(pick.index)]->screen(), 7, kSkewMark);
+        else
+            drawMarker(m_places[size_t(pick.index)]->screen());
         return;
     case Pick::Kind::Line:
         lineObject(pick.index)->drawHighlighted(canvas);
@@ -371,5 +382,18 @@ void Scene::showPreview(const Pick& pick) {
 }
 
 QString Scene::previewToolTip() const {
-    return m_preview.kind == Pick::Kind::SkewPlace ? QString::fromUtf8(kSkewToolTip) : QString();
+    return m_showApparentCrossings && m_preview.kind == Pick::Kind::SkewPlace
+               ? QString::fromUtf8(kSkewToolTip)
+               : QString();
+}
+
+void Scene::setShowApparentCrossings(bool on) {
+    if (on == m_showApparentCrossings)
+        return;
+    m_showApparentCrossings = on;
+    if (m_preview.kind != Pick::Kind::SkewPlace)
+        return;
+    const Pick shown = m_preview;
+    showPreview({});
+    showPreview(shown);
 }

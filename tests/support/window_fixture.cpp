@@ -1,6 +1,7 @@
 // The real main window fixture: texts copied into a temporary folder that is also the current folder.
 #include "window_fixture.h"
 
+#include "geometry/crossing.h"
 #include "instructions/instruction_window.h"
 #include "platform/picture_widget.h"
 #include "scene/scene.h"
@@ -58,6 +59,27 @@ void WindowFixture::clickButton(const char* name) const {
     auto* button = control<QAbstractButton>(name);
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void WindowFixture::movePointer(QPoint pixel) {
+    PictureWidget* target = picture();
+    QMouseEvent move(QEvent::MouseMove, QPointF(pixel), target->mapToGlobal(QPointF(pixel)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+QPoint WindowFixture::skewPlacePixel() const {
+    Scene& scene = *form->scene();
+    scene.buildPlaces();
+    for (int i = 0; i < scene.placeCount(); ++i) {
+        if (scene.place(i).spacePoint())
+            continue;
+        const QPoint pixel(int(std::lround(scene.place(i).screen().x)),
+                           int(std::lround(scene.place(i).screen().y)));
+        if (scene.pickAt(pixel.x(), pixel.y()).kind == Pick::Kind::SkewPlace)
+            return pixel;
+    }
+    return {-1, -1};
 }
 
 QString WindowFixture::shownText() const { return form->instructionWindow()->shownText(); }

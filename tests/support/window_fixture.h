@@ -29,6 +29,11 @@ public:
     // The picture pixel (rounded) where a space point is drawn now.
     QPoint pixelOf(const Vector3& p) const;
     void clickPicture(QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
+    // The pointer moved over the picture without a button held: what shows the preview of a pick.
+    void movePointer(QPoint pixel);
+    // A pixel at which the active tool picks a crossing of two lines that are skew in space (the cube's edges
+    // give two in the default view); (-1, -1) when there is none.
+    QPoint skewPlacePixel() const;
     // Clicks a button of the main window by its object name; a missing one fails the test.
     void clickButton(const char* name) const;
     // The text the instruction window shows now.
