@@ -7,6 +7,7 @@
 
 #include "construction/construction.h"
 #include "cube/cube.h"
+#include "scene/scene.h"
 #include "settings/preferences.h"
 
 #include <QAction>
@@ -79,6 +80,7 @@ class tst_UnsavedWork : public QObject {
     void newTaskIsUntitled();
     void titleNamesFile();
     void dialogsRememberFolders();
+    void apparentCrossingsOption();
 };
 
 // Ctrl+Q with work never saved: the question, and each answer does what it says.
@@ -263,6 +265,20 @@ void tst_UnsavedWork::dialogsRememberFolders() {
     // The next start reads them back.
     const Preferences next(w.dir.filePath(QStringLiteral("tovmar.conf")));
     QCOMPARE(next.lastFolder(Preferences::FolderKind::Export), root.filePath(QStringLiteral("obrazky")));
+}
+
+// "Zobrazenie → Ukazovať zdanlivé priesečníky": off at first, kept for the next cube and the next start.
+void tst_UnsavedWork::apparentCrossingsOption() {
+    WindowFixture w(kAutomaticTasks);
+    auto* option = w.form->findChild<QAction*>(QStringLiteral("showApparentCrossingsAction"));
+    QVERIFY(option && option->isCheckable());
+    QVERIFY(!option->isChecked());
+    QVERIFY(!w.form->scene()->showApparentCrossings());
+    option->trigger();
+    QVERIFY(w.form->scene()->showApparentCrossings());
+    w.clickButton("newCubeButton");
+    QVERIFY(w.form->scene()->showApparentCrossings());
+    QVERIFY(Preferences(w.dir.filePath(QStringLiteral("tovmar.conf"))).showApparentCrossings());
 }
 
 TOVMAR_TEST_MAIN(tst_UnsavedWork)

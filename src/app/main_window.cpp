@@ -130,7 +130,7 @@ void MainWindow::newScene(const Construction& construction) {
     m_cube->setSettings(m_settings.get());
     m_cube->setCompletionHandler([this] { disableTools(); });
     m_scene->setEdges(m_cube->edgeEnds());
-    // MERGE m_scene->setShowApparentCrossings(m_preferences->showApparentCrossings());
+    m_scene->setShowApparentCrossings(m_preferences->showApparentCrossings());
 }
 
 // After an undo, a redo or an opened file: the buttons, the text and the picture follow the construction.

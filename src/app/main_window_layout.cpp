@@ -319,8 +319,8 @@ void MainWindow::createMenus() {
     m_showApparentCrossingsAction = add(view, QStringLiteral("Ukazovať zdanlivé priesečníky"),
                                         "showApparentCrossingsAction", QKeySequence(), [this](bool on) {
                                             m_preferences->setShowApparentCrossings(on);
-                                            if (m_scene) {
-                                            } // MERGE m_scene->setShowApparentCrossings(on);
+                                            if (m_scene)
+                                                m_scene->setShowApparentCrossings(on);
                                         });
     m_showApparentCrossingsAction->setCheckable(true);
     m_showApparentCrossingsAction->setChecked(m_preferences->showApparentCrossings());
