@@ -137,9 +137,9 @@ bool findPlaceAndLine(Scene& scene, QPoint& place, QPoint& line) {
         havePlace = scene.pickAt(place.x(), place.y()).kind == Pick::Kind::Place;
     }
     for (int i = 0; i < scene.lineCount(); ++i) {
-        const Line& l = *scene.lineObject(i);
+        const ScreenEnds l = screenEnds(*scene.lineObject(i), scene.projection());
         for (double t = 0.05; t < 1; t += 0.05) {
-            const Vector2 p = l.screenA() + (l.screenB() - l.screenA()) * t;
+            const Vector2 p = l.a + (l.b - l.a) * t;
             line = QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
             if (havePlace && scene.pickAt(line.x(), line.y()).kind == Pick::Kind::Line)
                 return true;

@@ -4,7 +4,6 @@
 #include "cube/cube.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
-#include "geometry/point.h"
 #include "platform/canvas.h"
 #include "platform/picture.h"
 #include "scene/scene.h"
@@ -19,28 +18,22 @@
 namespace {
 
 // The places of a scene as the straightforward rebuild finds them: the points, then every pair of lines
-// projected anew and crossed with vector.h, in the order of the pairs. Copies of the scene's objects are
-// projected, so that the scene's own stay as its rebuild left them.
+// projected anew and crossed with vector.h, in the order of the pairs.
 struct RefPlace {
-    const SceneObject* point; // for a point's place
+    const DrawnPoint* point; // for a point's place
     const Line* line1;
     const Line* line2;
     Vector2 screen;
 };
 
-// The drawn piece of a line, as a fresh copy of it is projected.
+// The drawn piece of a line in the view.
 struct RefPiece {
     Vector2 a, b;
 };
 
 RefPiece projectedCopy(const Line& line, const Projection& view) {
-    std::unique_ptr<Line> copy;
-    if (const auto* segment = dynamic_cast<const Segment*>(&line))
-        copy = std::make_unique<Segment>(segment->a(), segment->b(), segment->kind());
-    else
-        copy = std::make_unique<Line>(line.a(), line.b());
-    copy->project(view);
-    return {copy->screenA(), copy->screenB()};
+    const ScreenEnds ends = screenEnds(line, view);
+    return {ends.a, ends.b};
 }
 
 double refPieceDistance(RefPiece piece, Vector2 p) {
@@ -59,20 +52,13 @@ double refPieceDistance(RefPiece piece, Vector2 p) {
 std::vector<RefPlace> referencePlaces(const Scene& scene) {
     const Projection& view = scene.projection();
     std::vector<RefPlace> places;
-    for (int i = 0; i < scene.objectCount(); ++i)
-        if (const auto* point = dynamic_cast<const Point*>(scene.object(i))) {
-            Point copy(point->position(), point->kind());
-            copy.project(view);
-            places.push_back({point, nullptr, nullptr, copy.screen()});
-        }
-    for (int i = 0; i < scene.objectCount(); ++i) {
-        const auto* l1 = dynamic_cast<const Line*>(scene.object(i));
-        if (!l1)
-            break;
-        for (int j = i + 1; j < scene.objectCount(); ++j) {
-            const auto* l2 = dynamic_cast<const Line*>(scene.object(j));
-            if (!l2)
-                break;
+    for (int i = 0; i < scene.pointCount(); ++i)
+        places.push_back(
+            {&scene.drawnPoint(i), nullptr, nullptr, view.toScreen(scene.drawnPoint(i).position)});
+    for (int i = 0; i < scene.lineCount(); ++i) {
+        const Line* l1 = scene.lineObject(i);
+        for (int j = i + 1; j < scene.lineCount(); ++j) {
+            const Line* l2 = scene.lineObject(j);
             const RefPiece p1 = projectedCopy(*l1, view);
             const RefPiece p2 = projectedCopy(*l2, view);
             const Vector2 d1 = p1.b - p1.a;

@@ -111,12 +111,13 @@ void tst_CubeModel::construction() {
     // The scene draws the cube's twelve edges and nothing else.
     QCOMPARE(f.scene->objectCount(), 12);
     for (int e = 0; e < 12; ++e) {
-        const auto* drawn = dynamic_cast<const Segment*>(f.scene->object(e));
-        QVERIFY(drawn);
-        QCOMPARE(drawn->kind(), Segment::Kind::Edge);
+        QVERIFY(e < f.scene->lineCount());
+        const Line* drawn = f.scene->lineObject(e);
+        QVERIFY(drawn->isSegment());
+        QCOMPARE(f.scene->drawnLine(e).kind, DrawnLine::Kind::Edge);
         QVERIFY(same(drawn->a(), cube.edge(e).a()));
         QVERIFY(same(drawn->b(), cube.edge(e).b()));
-        QCOMPARE(cube.edge(e).kind(), Segment::Kind::Edge);
+        QVERIFY(cube.edge(e).isSegment());
     }
     QCOMPARE(f.construction.givenCount(), 0);
     QCOMPARE(f.construction.sectionPointCount(), 0);

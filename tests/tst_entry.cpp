@@ -4,7 +4,6 @@
 #include "vector_checks.h"
 #include "metatypes.h"
 #include "cube_fixture.h"
-#include "geometry/point.h"
 #include "geometry/projection.h"
 
 #include <QList>
@@ -45,7 +44,7 @@ struct EntryState {
     Construction construction;
     bool collinear, inOneFace;
     int objectCount;
-    QList<QPair<Point::Kind, QList<double>>> points;
+    QList<QPair<DrawnPoint::Kind, QList<double>>> points;
 };
 
 // Empty when the section points are the given points and the scene holds the edges and exactly the given
@@ -56,15 +55,13 @@ QString entryStateError(const CubeFixture& f) {
         return QStringLiteral("%1 section points, %2 given").arg(c.sectionPointCount()).arg(c.givenCount());
     if (f.scene->objectCount() != 12 + c.givenCount())
         return QStringLiteral("%1 objects in the scene").arg(f.scene->objectCount());
+    if (f.scene->lineCount() != 12)
+        return QStringLiteral("a point in the scene that is no given point");
     for (int i = 0; i < c.givenCount(); ++i) {
-        const auto* o = dynamic_cast<const Point*>(f.scene->object(12 + i));
-        if (!o || o->kind() != Point::Kind::Given ||
-            distance(o->position(), c.sectionPoint(i).position) >= 0.01)
+        const DrawnPoint& o = f.scene->drawnPoint(i);
+        if (o.kind != DrawnPoint::Kind::Given || distance(o.position, c.sectionPoint(i).position) >= 0.01)
             return QStringLiteral("given point %1 not drawn, not blue or elsewhere").arg(i);
     }
-    for (int i = 0; i < 12; ++i)
-        if (dynamic_cast<const Point*>(f.scene->object(i)))
-            return QStringLiteral("a point in the scene that is no given point");
     return {};
 }
 
@@ -186,9 +183,9 @@ void tst_Entry::beyondEdgeEnd() {
     const SectionPoint& given = f.construction.sectionPoint(0);
     QCOMPARE(given.location, -1 - vertex);
     QVERIFY2(same(given.position, f.cube->vertex(vertex)), qPrintable(show(given.position)));
-    const auto* drawn = dynamic_cast<const Point*>(f.scene->object(12));
-    QVERIFY(drawn);
-    QVERIFY(same(drawn->position(), f.cube->vertex(vertex)));
+    QCOMPARE(f.scene->lineCount(), 12);
+    QVERIFY(f.scene->pointCount() >= 1);
+    QVERIFY(same(f.scene->drawnPoint(0).position, f.cube->vertex(vertex)));
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }

@@ -3,7 +3,6 @@
 #include "test_main.h"
 #include "metatypes.h"
 #include "cube_fixture.h"
-#include "geometry/point.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -94,13 +93,12 @@ QString taskError(const CubeFixture& f) {
         const double fraction = fractionOnEdge(c, e, p);
         if (!(fraction >= 0.1 && fraction <= 0.9))
             return QStringLiteral("point %1 at fraction %2 of edge %3").arg(i).arg(fraction).arg(e);
-        const auto* o = dynamic_cast<const Point*>(f.scene->object(12 + i));
-        if (!o || o->kind() != Point::Kind::Given || o->position() != p)
+        if (f.scene->lineCount() != 12 || i >= f.scene->pointCount())
+            return QStringLiteral("the points in the scene are not the given points");
+        const DrawnPoint& o = f.scene->drawnPoint(i);
+        if (o.kind != DrawnPoint::Kind::Given || o.position != p)
             return QStringLiteral("given point %1 not drawn, not blue or elsewhere").arg(i);
     }
-    for (int i = 0; i < 12; ++i)
-        if (dynamic_cast<const Point*>(f.scene->object(i)))
-            return QStringLiteral("the points in the scene are not the given points");
     return {};
 }
 
@@ -173,7 +171,7 @@ struct TaskState {
     Construction construction;
     QList<bool> flags;
     int objectCount;
-    QList<QPair<Point::Kind, QList<double>>> points;
+    QList<QPair<DrawnPoint::Kind, QList<double>>> points;
 };
 
 } // namespace

@@ -65,10 +65,6 @@ QPoint pixel(Vector2 s) {
 std::optional<QPoint> nearVertexPixel(const Scene& scene, const Cube& cube, const Spot& s) {
     const Vector3 vertex = cube.vertex(kEdgeVertices[s.index][s.end]);
     const QPoint c = pixel(scene.toScreen(vertex));
-    // Copies of the edges to measure with: measuring projects a segment.
-    std::vector<std::unique_ptr<Segment>> edges;
-    for (int e = 0; e < 12; ++e)
-        edges.push_back(std::make_unique<Segment>(cube.edge(e).a(), cube.edge(e).b(), Segment::Kind::Edge));
     std::optional<QPoint> found;
     double foundGap = 0;
     for (int dy = -45; dy <= 45; ++dy)
@@ -80,7 +76,7 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Cube& cube, cons
             double best = 14.5;
             int nearest = -1;
             for (int i = 0; i < 12 && clear; ++i) {
-                const double d = screenDistance(*edges[i], click, scene.projection());
+                const double d = screenDistance(cube.edge(i), click, scene.projection());
                 if (d < best) {
                     best = d;
                     nearest = i;
@@ -88,8 +84,7 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Cube& cube, cons
             }
             if (!clear || nearest != s.index)
                 continue;
-            // The edge was projected last by the measuring above.
-            const double d = distance(liftToSegment(*edges[s.index], click), vertex);
+            const double d = distance(liftToSegment(cube.edge(s.index), click, scene.projection()), vertex);
             if (d >= s.from && d < s.to && (!found || std::fabs(d - kSnap) < foundGap)) {
                 found = QPoint(int(click.x), int(click.y));
                 foundGap = std::fabs(d - kSnap);

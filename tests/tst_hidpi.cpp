@@ -66,8 +66,8 @@ void tst_HiDpi::thinLinesOneDevicePixel() {
 
     // Every device column along the line's left part meets it in exactly one device pixel, at the height the
     // line has there: the line is drawn at the device's resolution, not doubled.
-    const Line& line = *f.scene->lineObject(0);
-    const Vector2 a = line.screenA(), b = line.screenB();
+    const ScreenEnds ends = screenEnds(*f.scene->lineObject(0), f.scene->projection());
+    const Vector2 a = ends.a, b = ends.b;
     int sharp = 0;
     for (int column = int(50 * ratio); column < int(120 * ratio); ++column) {
         const double x = (column + 0.5) / ratio;

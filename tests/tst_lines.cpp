@@ -6,9 +6,10 @@
 #include "pixels.h"
 #include "metatypes.h"
 #include "geometry/line.h"
-#include "geometry/point.h"
 #include "geometry/projection.h"
 #include "platform/bitmap.h"
+#include "scene/drawn_objects.h"
+#include "scene/renderer.h"
 
 #include <QtTest>
 #include <cmath>
@@ -19,7 +20,7 @@ namespace {
 
 std::unique_ptr<Line> lineOrSection(bool segment, Vector3 a, Vector3 b) {
     if (segment)
-        return std::make_unique<Segment>(a, b, Segment::Kind::Section);
+        return std::make_unique<Segment>(a, b);
     return std::make_unique<Line>(a, b);
 }
 
@@ -28,7 +29,7 @@ QByteArray show(Vector2 a, Vector2 b) {
 }
 } // namespace
 
-Q_DECLARE_METATYPE(Point::Kind)
+Q_DECLARE_METATYPE(DrawnPoint::Kind)
 
 class tst_Lines : public QObject {
     Q_OBJECT
@@ -89,13 +90,14 @@ void tst_Lines::clipping() {
 
     // The z coordinates have no image; "seen end-on" differs only in them.
     Line line(Vector3{a.x, a.y, 1}, Vector3{b.x, b.y, 5});
-    line.project(kFlat);
-    QVERIFY2(line.screenA() == screenA && line.screenB() == screenB, show(line.screenA(), line.screenB()));
+    const ScreenEnds ends = screenEnds(line, kFlat);
+    QVERIFY2(ends.a == screenA && ends.b == screenB, show(ends.a, ends.b));
 
     // A piece of zero length or off the picture draws nothing.
     Bitmap bitmap;
     bitmap.setSize(kFlat.maxX + 1, kFlat.maxY + 1);
-    line.draw(bitmap.canvas());
+    const DrawnLine drawn{std::make_unique<Line>(line), DrawnLine::Kind::Construction, false};
+    Renderer().drawLine(bitmap.canvas(), drawn, kFlat);
     const QImage& image = bitmap.image();
     int black = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -125,7 +127,7 @@ void tst_Lines::distanceTo() {
     QFETCH(double, toLine);
 
     Line line(Vector3{0, 0, 0}, Vector3{10, 0, 0});
-    Segment segment(Vector3{0, 0, 0}, Vector3{10, 0, 0}, Segment::Kind::Edge);
+    Segment segment(Vector3{0, 0, 0}, Vector3{10, 0, 0});
     QVERIFY(segment.distanceTo(p) == toSegment);
     QVERIFY(line.distanceTo(p) == toLine);
     // Through the base class, as callers that hold a line see a segment.
@@ -236,10 +238,6 @@ void tst_Lines::screenDistance() {
     QFETCH(double, distance);
 
     auto line = lineOrSection(segment, a, b);
-    // Stale ends must not matter: the line is projected first.
-    Projection elsewhere = kFlat;
-    elsewhere.origin = {1000, 1000};
-    line->project(elsewhere);
     const double actual = ::screenDistance(*line, click, kFlat);
     QVERIFY2(actual == distance, QByteArray::number(actual, 'g', 17));
 }
@@ -259,36 +257,34 @@ void tst_Lines::liftToSegment() {
     QFETCH(Vector2, click);
     QFETCH(Vector3, x);
 
-    Segment segment(Vector3{100, 100, 3}, Vector3{200, 100, -7}, Segment::Kind::Edge);
-    ::screenDistance(segment, click, kFlat);
-    const Vector3 actual = ::liftToSegment(segment, click);
+    const Segment segment(Vector3{100, 100, 3}, Vector3{200, 100, -7});
+    const Vector3 actual = ::liftToSegment(segment, click, kFlat);
     QVERIFY2(actual == x, show(actual));
 }
 
 void tst_Lines::pointDrawing_data() {
-    QTest::addColumn<Point::Kind>("kind");
+    QTest::addColumn<DrawnPoint::Kind>("kind");
     QTest::addColumn<QRgb>("ink");
     QTest::addColumn<int>("radius"); // half the side of the circle's box
 
-    QTest::newRow("given point") << Point::Kind::Given << qRgb(0, 0, 255) << 4;
-    QTest::newRow("section point") << Point::Kind::Section << qRgb(255, 0, 0) << 3;
+    QTest::newRow("given point") << DrawnPoint::Kind::Given << qRgb(0, 0, 255) << 4;
+    QTest::newRow("section point") << DrawnPoint::Kind::Section << qRgb(255, 0, 0) << 3;
 }
 
 void tst_Lines::pointDrawing() {
-    QFETCH(Point::Kind, kind);
+    QFETCH(DrawnPoint::Kind, kind);
     QFETCH(QRgb, ink);
     QFETCH(int, radius);
 
-    Point point(Vector3{20.4, 19.6, 7}, kind);
-    point.project(kFlat);
-    QCOMPARE(point.screen(), (Vector2{20.4, 19.6}));
+    const DrawnPoint point{Vector3{20.4, 19.6, 7}, kind, false};
+    QCOMPARE(kFlat.toScreen(point.position), (Vector2{20.4, 19.6}));
     Bitmap bitmap;
     bitmap.setSize(40, 40);
     Canvas& canvas = bitmap.canvas();
     canvas.setPenColor(Qt::magenta);
     canvas.setPenWidth(5);
     canvas.setBrushSolid(Qt::yellow);
-    point.draw(canvas);
+    Renderer().drawPoint(canvas, point, kFlat);
     QCOMPARE(canvas.penWidth(), 1);
 
     // The reference: a hollow circle in the box from -r to +r about the rounded image (20, 20).

@@ -4,7 +4,6 @@
 
 #include "cube/cube.h"
 #include "geometry/line.h"
-#include "geometry/point.h"
 #include "instructions/instruction_window.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
@@ -344,9 +343,8 @@ void tst_MainWindow::wholeTaskByHand() {
     // Construction lines drawn: lines that are not segments (edges or section segments).
     auto lineCount = [&f] {
         int n = 0;
-        for (int i = 0; i < f.scene()->objectCount(); ++i)
-            if (!dynamic_cast<const Segment*>(f.scene()->object(i)) &&
-                dynamic_cast<const Line*>(f.scene()->object(i)))
+        for (int i = 0; i < f.scene()->lineCount(); ++i)
+            if (!f.scene()->lineObject(i)->isSegment())
                 ++n;
         return n;
     };

@@ -3,7 +3,6 @@
 #include "metatypes.h"
 #include "cube_fixture.h"
 
-#include "geometry/point.h"
 #include "geometry/line.h"
 #include "geometry/crossing.h"
 
@@ -27,8 +26,7 @@ void setRectangleTask(CubeFixture& f) {
 
 // Marks a space position as a place built from a point, the way the mark tool passes it.
 bool mark(CubeFixture& f, Vector3 p, bool next = false) {
-    Point point(p, Point::Kind::Section);
-    PointCrossing place(point, f.scene->projection());
+    PointCrossing place(p, f.scene->projection());
     if (!next)
         return f.cube->markPoint(place);
     const int before = f.construction.currentMark();
@@ -39,10 +37,8 @@ bool mark(CubeFixture& f, Vector3 p, bool next = false) {
 // The red segments the scene draws.
 int sectionSegments(const CubeFixture& f) {
     int n = 0;
-    for (int i = 0; i < f.scene->objectCount(); ++i)
-        if (auto* s = dynamic_cast<const Segment*>(f.scene->object(i));
-            s && s->kind() == Segment::Kind::Section)
-            ++n;
+    for (int i = 0; i < f.scene->lineCount(); ++i)
+        n += f.scene->drawnLine(i).kind == DrawnLine::Kind::Section;
     return n;
 }
 } // namespace

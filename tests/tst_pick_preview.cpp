@@ -10,7 +10,6 @@
 
 #include "geometry/crossing.h"
 #include "geometry/line.h"
-#include "geometry/point.h"
 #include "platform/picture_widget.h"
 #include "platform/toggle.h"
 

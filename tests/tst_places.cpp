@@ -6,7 +6,6 @@
 #include "cube_fixture.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
-#include "geometry/point.h"
 #include "geometry/projection.h"
 
 #include <QtTest>
@@ -15,7 +14,7 @@ namespace {
 
 std::unique_ptr<Line> lineOrEdge(bool segment, Vector3 a, Vector3 b) {
     if (segment)
-        return std::make_unique<Segment>(a, b, Segment::Kind::Edge);
+        return std::make_unique<Segment>(a, b);
     return std::make_unique<Line>(a, b);
 }
 
@@ -129,10 +128,7 @@ void tst_Places::cubeVertices() {
             for (int e2 = 0; e2 < 12; ++e2) {
                 if (e1 == e2 || !hasEdge(kVertexEdges[v], e1) || !hasEdge(kVertexEdges[v], e2))
                     continue;
-                // Copies of the edges: a crossing projects its lines.
-                Segment edge1(cube.edge(e1).a(), cube.edge(e1).b(), Segment::Kind::Edge);
-                Segment edge2(cube.edge(e2).a(), cube.edge(e2).b(), Segment::Kind::Edge);
-                const Crossing place(&edge1, &edge2, f.scene->projection());
+                const Crossing place(&cube.edge(e1), &cube.edge(e2), f.scene->projection());
                 const QByteArray where =
                     QStringLiteral("vertex %1, edges %2 and %3").arg(v).arg(e1).arg(e2).toLatin1();
                 QVERIFY2(place.inImage(), where);
@@ -146,13 +142,12 @@ void tst_Places::cubeVertices() {
 void tst_Places::fromPoint() {
     CubeFixture f;
     Scene& s = *f.scene;
-    Point point(Vector3{0.1, -3.7, 9.9}, Point::Kind::Given);
-    point.project(s.projection());
-    const Vector2 oldImage = point.screen();
+    const Vector3 point{0.1, -3.7, 9.9};
+    const Vector2 oldImage = s.toScreen(point);
     s.panTo(100, 100);
     s.zoomStep(1);
-    // The point's own image is stale now; the place projects it first.
-    const Vector2 image = s.toScreen(point.position());
+    // The place takes the point's image in the view it is given.
+    const Vector2 image = s.toScreen(point);
     QVERIFY(!near(image, oldImage, 1));
 
     const PointCrossing place(point, s.projection());
@@ -160,11 +155,9 @@ void tst_Places::fromPoint() {
     QVERIFY(place.inImage());
     QVERIFY(!place.line1() && !place.line2());
 
-    // The view moves on and the point is projected anew; the place keeps its image and gives the point
-    // exactly.
+    // The view moves on; the place keeps its image and gives the point exactly.
     s.rotateAxes(0, 1, 0.5);
-    point.project(s.projection());
-    QVERIFY(point.screen() != image);
+    QVERIFY(s.toScreen(point) != image);
     QVERIFY(place.screen() == image);
     const Crossing& asPlace = place;
     const std::optional<Vector3> p = asPlace.spacePoint();

@@ -7,8 +7,7 @@
 #include "cube_fixture.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
-#include "geometry/marker.h"
-#include "geometry/point.h"
+#include "scene/renderer.h"
 #include "platform/bitmap.h"
 #include "platform/toggle.h"
 
@@ -137,34 +136,34 @@ void tst_Scene::drawingOrder() {
     // Each drawn object named by its own kind and the op its position came from.
     const Scene& s = *f.scene;
     QStringList actual;
-    for (int i = 0; i < s.objectCount(); ++i) {
-        const SceneObject* object = s.object(i);
+    for (int i = 0; i < s.lineCount(); ++i) {
+        const DrawnLine& drawn = s.drawnLine(i);
+        const Line& line = *drawn.line;
         QString name = QStringLiteral("?");
-        if (const auto* point = dynamic_cast<const Point*>(object)) {
-            const QString kind =
-                point->kind() == Point::Kind::Given ? QStringLiteral("G") : QStringLiteral("P");
-            name = kind + names.value(int(point->position().x)).mid(1);
-        } else if (const auto* segment = dynamic_cast<const Segment*>(object)) {
-            if (segment->kind() == Segment::Kind::Section) {
-                name = QStringLiteral("S") + names.value(int(segment->a().x)).mid(1);
-            } else {
-                for (int e = 0; e < 12; ++e)
-                    if (edges[size_t(e)] == std::pair(segment->a(), segment->b()))
-                        name = QStringLiteral("E%1").arg(e);
-            }
-        } else if (const auto* line = dynamic_cast<const Line*>(object)) {
-            name = QStringLiteral("L") + names.value(int(line->a().x)).mid(1);
+        if (drawn.kind == DrawnLine::Kind::Section && line.isSegment()) {
+            name = QStringLiteral("S") + names.value(int(line.a().x)).mid(1);
+        } else if (drawn.kind == DrawnLine::Kind::Edge && line.isSegment()) {
+            for (int e = 0; e < 12; ++e)
+                if (edges[size_t(e)] == std::pair(line.a(), line.b()))
+                    name = QStringLiteral("E%1").arg(e);
+        } else if (drawn.kind == DrawnLine::Kind::Construction && !line.isSegment()) {
+            name = QStringLiteral("L") + names.value(int(line.a().x)).mid(1);
         }
         actual << name;
+    }
+    for (int i = 0; i < s.pointCount(); ++i) {
+        const DrawnPoint& point = s.drawnPoint(i);
+        const QString kind =
+            point.kind == DrawnPoint::Kind::Given ? QStringLiteral("G") : QStringLiteral("P");
+        actual << kind + names.value(int(point.position.x)).mid(1);
     }
     QString want = expected;
     want.replace(QStringLiteral("E "), QStringLiteral("E0 E1 E2 E3 E4 E5 E6 E7 E8 E9 E10 E11 "));
     QCOMPARE(actual.join(QLatin1Char(' ')), want);
     // Lines and segments come first, and the scene knows where they end.
-    for (int i = 0; i < s.objectCount(); ++i)
-        QCOMPARE(dynamic_cast<const Line*>(s.object(i)) != nullptr, i < s.lineCount());
+    QCOMPARE(s.objectCount(), s.lineCount() + s.pointCount());
     for (int i = 0; i < s.lineCount(); ++i)
-        QVERIFY(s.lineObject(i) == s.object(i));
+        QVERIFY(s.lineObject(i) == s.drawnLine(i).line.get());
 }
 
 // Every change of the construction shows in the drawn objects at the next look, without a call to the scene.
@@ -178,22 +177,20 @@ void tst_Scene::followsConstruction() {
     f.construction.addLine(lineThrough({0, 0, 0}, {0, 1, 0}));
     QCOMPARE(s.objectCount(), 15);
     QCOMPARE(s.lineCount(), 14);
-    const auto* point = dynamic_cast<const Point*>(s.object(14));
-    QVERIFY(point);
-    QVERIFY(point->position() == (Vector3{1, 2, 3}));
+    QCOMPARE(s.pointCount(), 1);
+    QVERIFY(s.drawnPoint(0).position == (Vector3{1, 2, 3}));
 
     f.construction.removeGivenPoint(0);
     QCOMPARE(s.objectCount(), 14);
     QCOMPARE(s.lineCount(), 14);
-    QVERIFY(!dynamic_cast<const Point*>(s.object(13)));
+    QCOMPARE(s.pointCount(), 0);
 
     const int moved = f.construction.appendSectionPoint({{4, 5, 6}, 0});
     f.construction.moveSectionPoint(moved, {{7, 8, 9}, 0});
     QCOMPARE(s.objectCount(), 15);
-    point = dynamic_cast<const Point*>(s.object(14));
-    QVERIFY(point);
-    QVERIFY(point->position() == (Vector3{7, 8, 9}));
-    QCOMPARE(point->kind(), Point::Kind::Section);
+    QCOMPARE(s.pointCount(), 1);
+    QVERIFY(s.drawnPoint(0).position == (Vector3{7, 8, 9}));
+    QCOMPARE(s.drawnPoint(0).kind, DrawnPoint::Kind::Section);
 }
 
 // The construction is a value: one assigned in its place is drawn, even when it has seen as many changes as
@@ -231,7 +228,7 @@ void tst_Scene::unchangedConstructionKeepsTool() {
     e.text.clear();
 
     QCOMPARE(s.objectCount(), 1);
-    QVERIFY(dynamic_cast<const Point*>(s.object(0)));
+    QCOMPARE(s.pointCount(), 1);
     QCOMPARE(s.lineCount(), 0);
     s.redraw();
     e.construction = Construction(e.construction); // the same value again
@@ -335,13 +332,13 @@ void tst_Scene::markerRounding() {
     auto markerAt = [](Vector2 q) {
         Bitmap bitmap;
         bitmap.setSize(621, 469);
-        drawMarker(bitmap.canvas(), q);
+        Renderer().drawMarker(bitmap.canvas(), q);
         return bitmap.image().copy();
     };
 
     Bitmap bitmap;
     bitmap.setSize(621, 469);
-    drawMarker(bitmap.canvas(), p);
+    Renderer().drawMarker(bitmap.canvas(), p);
     const QImage actual = bitmap.image().copy();
     QCOMPARE(bitmap.canvas().penWidth(), 1);
 
@@ -365,7 +362,7 @@ void tst_Scene::markerOnPictureOnly() {
     Bitmap expected;
     expected.setSize(621, 469);
     expected.canvas().draw(0, 0, s.backBuffer());
-    drawMarker(expected.canvas(), s.place(0).screen());
+    Renderer().drawMarker(expected.canvas(), s.place(0).screen());
     QVERIFY(countPixels(expected.image(), kLime) > 0);
     QVERIFY(sameImage(e.picture.image(), expected.image(), "tovmar-picked-place"));
     QCOMPARE(e.picture.canvas().penWidth(), 1);
@@ -402,16 +399,15 @@ void tst_Scene::buildIntersections() {
     QVERIFY(qAbs(crossing->screen().x - 10) < 1e-9 && qAbs(crossing->screen().y - 100) < 1e-9);
 
     const std::vector<const Crossing*> before{&s.place(0), &s.place(1), crossing};
-    // A mark that a rebuild would not carry, even at reused addresses: the first line projected in another
-    // view (a rebuild projects every line anew). The scene lends its objects read-only; the mark is written
-    // on purpose.
-    Projection elsewhere = s.projection();
-    elsewhere.origin = {0, 0};
-    const_cast<Line*>(s.lineObject(0))->project(elsewhere);
-    const Vector2 marked = s.lineObject(0)->screenA();
+    // A mark that a rebuild would not carry, even at reused addresses: the view moved behind the scene's back
+    // (a rebuild takes every image anew). The scene lends its view read-only; the mark is written on purpose.
+    const Projection view = s.projection();
+    const_cast<Projection&>(s.projection()).origin = {0, 0};
     s.buildPlaces();
     QCOMPARE(s.placeCount(), 3);
-    QVERIFY(s.lineObject(0)->screenA() == marked);
+    QVERIFY(s.place(2).screen() == crossing->screen());
+    QVERIFY(qAbs(s.place(2).screen().x - 10) < 1e-9);
+    const_cast<Projection&>(s.projection()) = view;
     for (int i = 0; i < 3; ++i)
         QVERIFY(&s.place(i) == before[size_t(i)]);
 }

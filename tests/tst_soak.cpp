@@ -6,7 +6,6 @@
 #include "cube/cube.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
-#include "geometry/point.h"
 #include "instructions/instruction_window.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
@@ -192,39 +191,28 @@ QString Soak::clickNearEdge() {
 
 QString Soak::clickNearPoint() {
     const Scene& scene = *m_form.scene();
-    std::vector<const Point*> points;
-    for (int i = 0; i < scene.objectCount(); ++i)
-        if (auto* p = dynamic_cast<const Point*>(scene.object(i)))
-            points.push_back(p);
+    std::vector<const DrawnPoint*> points;
+    for (int i = 0; i < scene.pointCount(); ++i)
+        points.push_back(&scene.drawnPoint(i));
     if (points.empty())
         return clickNearVertex();
     const int k = uniform(0, int(points.size()) - 1);
-    return click(jitter(m_window.pixelOf(points[k]->position())), Qt::LeftButton,
+    return click(jitter(m_window.pixelOf(points[k]->position)), Qt::LeftButton,
                  QStringLiteral("near point %1").arg(k));
-}
-
-// A copy of a drawn line or segment, for a crossing of our own that leaves the scene's objects alone.
-std::unique_ptr<Line> copyOf(const Line& line) {
-    if (auto* segment = dynamic_cast<const Segment*>(&line))
-        return std::make_unique<Segment>(segment->a(), segment->b(), segment->kind());
-    return std::make_unique<Line>(line.a(), line.b());
 }
 
 // A crossing of two drawn lines, found the way the scene finds its places.
 QString Soak::clickNearCrossing() {
     const Scene& scene = *m_form.scene();
     std::vector<const Line*> lines;
-    for (int i = 0; i < scene.objectCount(); ++i)
-        if (auto* l = dynamic_cast<const Line*>(scene.object(i)))
-            lines.push_back(l);
+    for (int i = 0; i < scene.lineCount(); ++i)
+        lines.push_back(scene.lineObject(i));
     for (int attempt = 0; attempt < 10 && lines.size() >= 2; ++attempt) {
         const int i = uniform(0, int(lines.size()) - 1);
         const int j = uniform(0, int(lines.size()) - 1);
         if (i == j)
             continue;
-        const std::unique_ptr<Line> first = copyOf(*lines[i]);
-        const std::unique_ptr<Line> second = copyOf(*lines[j]);
-        const Crossing crossing(first.get(), second.get(), scene.projection());
+        const Crossing crossing(lines[size_t(i)], lines[size_t(j)], scene.projection());
         if (!crossing.inImage())
             continue;
         const QPoint p(int(std::lround(crossing.screen().x)), int(std::lround(crossing.screen().y)));
@@ -493,18 +481,20 @@ QString Soak::checkScene() const {
         return QStringLiteral("objectCount() is %1").arg(s.objectCount());
     int previousRank = 0;
     for (int i = 0; i < s.objectCount(); ++i) {
-        const SceneObject* o = s.object(i);
-        if (!o)
-            return QStringLiteral("object %1 is empty").arg(i);
         // The drawing order: construction lines, then segments (edges and section segments), then points.
         int rank = 0;
-        if (auto* p = dynamic_cast<const Point*>(o)) {
+        if (i >= s.lineCount()) {
             rank = 2;
-            if (!finite(p->position()) || !finite(p->screen()))
+            const Vector3 position = s.drawnPoint(i - s.lineCount()).position;
+            if (!finite(position) || !finite(s.toScreen(position)))
                 return QStringLiteral("point %1 is not finite").arg(i);
-        } else if (auto* l = dynamic_cast<const Line*>(o)) {
-            rank = dynamic_cast<const Segment*>(o) ? 1 : 0;
-            if (!finite(l->a()) || !finite(l->b()) || !finite(l->screenA()) || !finite(l->screenB()))
+        } else {
+            const Line* l = s.lineObject(i);
+            if (!l)
+                return QStringLiteral("object %1 is empty").arg(i);
+            rank = l->isSegment() ? 1 : 0;
+            const ScreenEnds ends = screenEnds(*l, s.projection());
+            if (!finite(l->a()) || !finite(l->b()) || !finite(ends.a) || !finite(ends.b))
                 return QStringLiteral("line %1 is not finite").arg(i);
         }
         if (rank < previousRank)

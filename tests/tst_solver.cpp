@@ -2,7 +2,6 @@
 #include "test_main.h"
 #include "cube_fixture.h"
 
-#include "geometry/point.h"
 #include "geometry/line.h"
 
 #include <QtTest>
@@ -58,15 +57,12 @@ struct SceneCounts {
 
 SceneCounts count(const Scene& scene) {
     SceneCounts c;
-    for (int i = 0; i < scene.objectCount(); ++i) {
-        const SceneObject* o = scene.object(i);
-        if (auto* s = dynamic_cast<const Segment*>(o))
-            c.redSegments += s->kind() == Segment::Kind::Section;
-        else if (dynamic_cast<const Line*>(o))
-            ++c.lines;
-        else if (auto* b = dynamic_cast<const Point*>(o))
-            c.redPoints += b->kind() == Point::Kind::Section;
+    for (int i = 0; i < scene.lineCount(); ++i) {
+        c.redSegments += scene.drawnLine(i).kind == DrawnLine::Kind::Section;
+        c.lines += scene.drawnLine(i).kind == DrawnLine::Kind::Construction;
     }
+    for (int i = 0; i < scene.pointCount(); ++i)
+        c.redPoints += scene.drawnPoint(i).kind == DrawnPoint::Kind::Section;
     return c;
 }
 

@@ -24,8 +24,7 @@ Cube::Cube(Construction* construction, Vector3 corner, double edgeLength) : m_co
                 m_vertices[v] = m_vertices[v] + step[bit];
     }
     for (int e = 0; e < 12; ++e)
-        m_edges[e] = std::make_unique<Segment>(vertex(kEdgeVertices[e][0]), vertex(kEdgeVertices[e][1]),
-                                                       Segment::Kind::Edge);
+        m_edges[e] = std::make_unique<Segment>(vertex(kEdgeVertices[e][0]), vertex(kEdgeVertices[e][1]));
 }
 
 std::vector<std::pair<Vector3, Vector3>> Cube::edgeEnds() const {

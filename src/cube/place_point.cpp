@@ -75,7 +75,7 @@ Cube::PointEntry Cube::pointEntry(Vector2 click, const Projection& projection) c
         }
         if (e == -1)
             return {};
-        point = snappedGiven({liftToSegment(*m_edges[e], click), e});
+        point = snappedGiven({liftToSegment(*m_edges[e], click, projection), e});
         // A click at a given point's image removes it.
         const Vector2 image = projection.toScreen(point.position);
         for (int j = 0; j < c.givenCount(); ++j)

@@ -1,8 +1,6 @@
 // Clickable places: crossings of drawn lines, and points.
 #include "geometry/crossing.h"
 
-#include "geometry/point.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <new>
@@ -107,11 +105,9 @@ void Crossing::operator delete(void* block, std::size_t size) {
     s_pool.give(block);
 }
 
-
-Crossing::Crossing(Line* line1, Line* line2, const Projection& projection) : m_line1(line1), m_line2(line2) {
-    m_line1->project(projection);
-    m_line2->project(projection);
-    m_inImage = crossPieces(LinePiece(*m_line1), LinePiece(*m_line2), m_screen);
+Crossing::Crossing(const Line* line1, const Line* line2, const Projection& projection)
+    : m_line1(line1), m_line2(line2) {
+    m_inImage = crossPieces(LinePiece(*m_line1, projection), LinePiece(*m_line2, projection), m_screen);
 }
 
 std::optional<Vector3> Crossing::spacePoint() const {
@@ -121,10 +117,11 @@ std::optional<Vector3> Crossing::spacePoint() const {
     return meeting.point;
 }
 
-PointCrossing::PointCrossing(Point& point, const Projection& projection) : m_position(point.position()) {
-    point.project(projection);
-    m_screen = point.screen();
+PointCrossing::PointCrossing(Vector3 position, const Projection& projection) : m_position(position) {
+    m_screen = projection.toScreen(position);
     m_inImage = true;
 }
 
-std::optional<Vector3> PointCrossing::spacePoint() const { return m_position; }
+std::optional<Vector3> PointCrossing::spacePoint() const {
+    return m_position;
+}

@@ -8,11 +8,8 @@
 #include <cstddef>
 #include <optional>
 
-class Point;
-struct Projection;
-
 class Crossing {
-public:
+  public:
     // Pieces whose spanned area (square pixels) is below this are parallel or degenerate.
     static constexpr double kParallelArea = 1.0e-4;
     // The crossing may lie this fraction of the second piece beyond either of its ends...
@@ -20,10 +17,10 @@ public:
     // ...and must lie closer than this (pixels) to the first piece.
     static constexpr double kOnFirstPiece = 0.1;
 
-    // Projects both lines and finds the crossing of their drawn pieces; inImage() tells whether it exists.
-    Crossing(Line* line1, Line* line2, const Projection& projection);
-    // A crossing already found by crossPieces. Does not project.
-    Crossing(Line* line1, Line* line2, Vector2 screen)
+    // Finds the crossing of the two lines' drawn pieces in the view; inImage() tells whether it exists.
+    Crossing(const Line* line1, const Line* line2, const Projection& projection);
+    // A crossing already found by crossPieces.
+    Crossing(const Line* line1, const Line* line2, Vector2 screen)
         : m_screen(screen), m_inImage(true), m_line1(line1), m_line2(line2) {}
     virtual ~Crossing() = default;
     Crossing(const Crossing&) = delete;
@@ -34,33 +31,33 @@ public:
     Vector2 screen() const { return m_screen; } // pixels
     bool inImage() const { return m_inImage; }
     // The two lines (not owned); none for a point.
-    Line* line1() const { return m_line1; }
-    Line* line2() const { return m_line2; }
+    const Line* line1() const { return m_line1; }
+    const Line* line2() const { return m_line2; }
 
     // Crossings come from a pool of equal blocks: a rebuild of the places makes and releases them by the
     // hundred thousand. Only on the user-interface thread.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size);
 
-protected:
+  protected:
     Crossing() = default;
 
     Vector2 m_screen;
     bool m_inImage = false;
 
-private:
-    Line* m_line1 = nullptr;
-    Line* m_line2 = nullptr;
+  private:
+    const Line* m_line1 = nullptr;
+    const Line* m_line2 = nullptr;
 };
 
 // A point of the scene, offered as a place like a crossing.
 class PointCrossing : public Crossing {
-public:
-    // Projects the point.
-    PointCrossing(Point& point, const Projection& projection);
+  public:
+    // The point at its image in the view.
+    PointCrossing(Vector3 position, const Projection& projection);
     std::optional<Vector3> spacePoint() const override;
 
-private:
+  private:
     Vector3 m_position;
 };
 

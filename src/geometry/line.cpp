@@ -1,8 +1,5 @@
-// Clipping, drawing, distances and intersections of lines and segments.
+// Clipping, distances and intersections of lines and segments.
 #include "geometry/line.h"
-
-#include "geometry/projection.h"
-#include "platform/canvas.h"
 
 namespace {
 // Below this sine of the angle between two directions the lines count as parallel (compared squared).
@@ -16,19 +13,10 @@ constexpr double kSameCorner = 1.0;
 
 constexpr Vector2 kNoPiece{-1, -1};
 
-void drawPiece(Canvas& canvas, Vector2 a, Vector2 b) {
-    canvas.moveTo(roundPixel(a.x), roundPixel(a.y));
-    canvas.lineTo(roundPixel(b.x), roundPixel(b.y));
-}
-} // namespace
-
-std::unique_ptr<Line> Line::parallelThrough(Vector3 point, const Line& line) {
-    return std::make_unique<Line>(point, point + (line.m_b - line.m_a));
-}
-
-void Line::project(const Projection& projection) {
-    const Vector2 P = projection.toScreen(m_a);
-    const Vector2 Q = projection.toScreen(m_b);
+// The piece of the line through a and b (space) that the picture shows.
+ScreenEnds clipToPicture(Vector3 a, Vector3 b, const Projection& projection) {
+    const Vector2 P = projection.toScreen(a);
+    const Vector2 Q = projection.toScreen(b);
     const double dx = Q.x - P.x;
     const double dy = Q.y - P.y;
     const double maxX = projection.maxX;
@@ -55,41 +43,28 @@ void Line::project(const Projection& projection) {
 
     switch (n) {
     case 0:
-        m_screenA = m_screenB = kNoPiece;
-        break;
+        return {kNoPiece, kNoPiece};
     case 1:
-        m_screenA = m_screenB = cand[0];
-        break;
+        return {cand[0], cand[0]};
     case 3:
         // Through a corner that two picture edges both reported: take the other end.
-        m_screenA = cand[0];
         if (std::fabs(cand[0].x - cand[1].x) < kSameCorner && std::fabs(cand[0].y - cand[1].y) < kSameCorner)
-            m_screenB = cand[2];
-        else
-            m_screenB = cand[1];
-        break;
+            return {cand[0], cand[2]};
+        return {cand[0], cand[1]};
     default: // 2, or 4 for a diagonal through two opposite corners
-        m_screenA = cand[0];
-        m_screenB = cand[1];
-        break;
+        return {cand[0], cand[1]};
     }
 }
+} // namespace
 
-void Line::draw(Canvas& canvas) const {
-    canvas.setPenColor(Qt::black);
-    drawPiece(canvas, m_screenA, m_screenB);
+std::unique_ptr<Line> Line::parallelThrough(Vector3 point, const Line& line) {
+    return std::make_unique<Line>(point, point + (line.m_b - line.m_a));
 }
 
-void Line::drawHighlighted(Canvas& canvas) const {
-    canvas.setPenColor(QColor(0, 255, 0));
-    drawPiece(canvas, m_screenA, m_screenB);
-}
-
-void Line::drawEmphasized(Canvas& canvas, const QColor& colour) const {
-    canvas.setPenColor(colour);
-    canvas.setPenWidth(2);
-    drawPiece(canvas, m_screenA, m_screenB);
-    canvas.setPenWidth(1);
+ScreenEnds screenEnds(const Line& line, const Projection& projection) {
+    if (line.isSegment())
+        return {projection.toScreen(line.a()), projection.toScreen(line.b())};
+    return clipToPicture(line.a(), line.b(), projection);
 }
 
 double Line::distanceTo(Vector3 p) const {
@@ -121,25 +96,6 @@ Line::Meeting Line::intersect(const Line& other) const {
     return {x, crosses};
 }
 
-void Segment::project(const Projection& projection) {
-    m_screenA = projection.toScreen(m_a);
-    m_screenB = projection.toScreen(m_b);
-}
-
-void Segment::draw(Canvas& canvas) const {
-    canvas.setPenColor(m_kind == Kind::Edge ? QColor(0, 0, 0) : QColor(255, 0, 0));
-    canvas.setPenWidth(2);
-    drawPiece(canvas, m_screenA, m_screenB);
-    canvas.setPenWidth(1);
-}
-
-void Segment::drawHighlighted(Canvas& canvas) const {
-    canvas.setPenWidth(2);
-    canvas.setPenColor(QColor(0, 255, 0));
-    drawPiece(canvas, m_screenA, m_screenB);
-    canvas.setPenWidth(1);
-}
-
 double Segment::distanceTo(Vector3 p) const {
     const Vector3 d = m_b - m_a;
     if (dot(d, p - m_a) < 0)
@@ -149,21 +105,24 @@ double Segment::distanceTo(Vector3 p) const {
     return Line::distanceTo(p);
 }
 
-LinePiece::LinePiece(const Line& line) : a(line.screenA()), b(line.screenB()) {
+LinePiece::LinePiece(const Line& line, const Projection& projection) {
+    const ScreenEnds ends = screenEnds(line, projection);
+    a = ends.a;
+    b = ends.b;
     d = {b.x - a.x, b.y - a.y};
     lengthSquared = d.x * d.x + d.y * d.y;
     length = std::sqrt(lengthSquared);
     missesPicture = !line.isSegment() && a.x == kNoPiece.x && a.y == kNoPiece.y;
 }
 
-double screenDistance(Line& line, Vector2 p, const Projection& projection) {
-    line.project(projection);
-    return pieceDistance(LinePiece(line), p);
+double screenDistance(const Line& line, Vector2 p, const Projection& projection) {
+    return pieceDistance(LinePiece(line, projection), p);
 }
 
-Vector3 liftToSegment(const Segment& segment, Vector2 p) {
-    const Vector2 a = segment.screenA();
-    const Vector2 d = segment.screenB() - a;
+Vector3 liftToSegment(const Segment& segment, Vector2 p, const Projection& projection) {
+    const ScreenEnds ends = screenEnds(segment, projection);
+    const Vector2 a = ends.a;
+    const Vector2 d = ends.b - a;
     const double dd = dot(d, d);
     if (dd == 0) // seen end-on: the nearer end cannot be told, take the first
         return segment.a();

@@ -1,74 +1,65 @@
 // Lines and segments in space, their images clipped to the picture, distances and intersections.
 #pragma once
 
-#include "geometry/scene_object.h"
+#include "geometry/projection.h"
 #include "geometry/vector.h"
 
 #include <cmath>
 #include <limits>
 #include <memory>
 
-class Line : public SceneObject {
-public:
+class Line {
+  public:
     Line(Vector3 a, Vector3 b) : m_a(a), m_b(b) {}
+    virtual ~Line() = default;
+    Line(const Line&) = default;
+    Line& operator=(const Line&) = default;
     // The line through a point with the direction of another line (or segment).
     static std::unique_ptr<Line> parallelThrough(Vector3 point, const Line& line);
 
-    void project(const Projection& projection) override;
-    void draw(Canvas& canvas) const override;
-    void drawHighlighted(Canvas& canvas) const override;
-    void drawEmphasized(Canvas& canvas, const QColor& colour) const override;
-
     Vector3 a() const { return m_a; }
     Vector3 b() const { return m_b; }
-    // Ends of the drawn piece as of the latest project(), pixels; a line that misses the picture has the piece
-    // (-1, -1)-(-1, -1).
-    Vector2 screenA() const { return m_screenA; }
-    Vector2 screenB() const { return m_screenB; }
     virtual bool isSegment() const { return false; }
 
     // Distance in space from p to the line (a segment measures to its ends beyond them).
     virtual double distanceTo(Vector3 p) const;
 
     struct Meeting {
-        Vector3 point;   // the point of the other line nearest to this one
-        bool crosses;    // the lines (a segment within its ends) really meet there
+        Vector3 point; // the point of the other line nearest to this one
+        bool crosses;  // the lines (a segment within its ends) really meet there
     };
     Meeting intersect(const Line& other) const;
 
-protected:
+  protected:
     Vector3 m_a, m_b;
-    Vector2 m_screenA, m_screenB;
 };
 
 class Segment : public Line {
-public:
-    enum class Kind { Edge, Section };
+  public:
+    Segment(Vector3 a, Vector3 b) : Line(a, b) {}
 
-    Segment(Vector3 a, Vector3 b, Kind kind) : Line(a, b), m_kind(kind) {}
-
-    void project(const Projection& projection) override;
-    void draw(Canvas& canvas) const override;
-    void drawHighlighted(Canvas& canvas) const override;
     bool isSegment() const override { return true; }
     double distanceTo(Vector3 p) const override;
-    Kind kind() const { return m_kind; }
-
-private:
-    Kind m_kind;
 };
 
-// A line's drawn piece as last projected, with what distances and crossings need of it, worked out once.
+// The image of a line in a picture, pixels: a line clipped to the picture, a segment from end to end. A line
+// that misses the picture has the piece (-1, -1)-(-1, -1).
+struct ScreenEnds {
+    Vector2 a, b;
+};
+ScreenEnds screenEnds(const Line& line, const Projection& projection);
+
+// A line's drawn piece in one view, with what distances and crossings need of it, worked out once.
 struct LinePiece {
-    explicit LinePiece(const Line& line);
+    LinePiece(const Line& line, const Projection& projection);
     Vector2 a, b, d;      // ends and b - a, pixels
     double lengthSquared; // of d
     double length;
     bool missesPicture; // a line (not a segment) whose piece is the marker of no piece
 };
 
-// Distance in pixels from p to the drawn piece of a line; projects the line first.
-double screenDistance(Line& line, Vector2 p, const Projection& projection);
+// Distance in pixels from p to the drawn piece of a line in the view.
+double screenDistance(const Line& line, Vector2 p, const Projection& projection);
 
 // The same distance to a piece. Written out rather than through vector.h, operation for operation the same so
 // that it is the same to the last bit: the search for crossings calls it for nearly every pair of lines.
@@ -91,6 +82,6 @@ inline double pieceDistance(const LinePiece& piece, Vector2 p) {
     return std::fabs(d.x * w.y - d.y * w.x) / piece.length;
 }
 
-// The space point of the segment whose image (as last projected) is nearest to p along the image, clamped to the
+// The space point of the segment whose image in the view is nearest to p along the image, clamped to the
 // ends.
-Vector3 liftToSegment(const Segment& segment, Vector2 p);
+Vector3 liftToSegment(const Segment& segment, Vector2 p, const Projection& projection);

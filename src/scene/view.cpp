@@ -1,7 +1,5 @@
 // The parallel projection: axis images and origin, rotation, zoom, shift, reset and resize.
-#include "scene/scene.h"
-
-#include "platform/picture.h"
+#include "scene/view.h"
 
 #include <QTimer>
 #include <cmath>
@@ -12,51 +10,45 @@ constexpr Vector2 kDefaultAxisX{0, 7.28286};
 constexpr Vector2 kDefaultAxisY{-8, -3};
 constexpr Vector2 kDefaultAxisZ{4.8, -5};
 
-constexpr int kTickInterval = 50;               // milliseconds, while a button is held
+constexpr int kTickInterval = 50;                     // milliseconds, while a button is held
 constexpr double kRotationStep = 0.06981317007977318; // 4 degrees
 constexpr double kZoomFactor = 1.1;
 constexpr int kZoomLimit = 10; // steps either way from the default size
 } // namespace
 
-// Every change of the view makes the places stale and ends an active tool.
-void Scene::viewChanged() {
-    m_placesValid = false;
-    cancelTool(true);
-}
+View::View(std::function<void()> aboutToChange, std::function<void()> redraw)
+    : m_aboutToChange(std::move(aboutToChange)), m_redraw(std::move(redraw)) {}
 
-Vector2& Scene::axis(int i) {
+View::~View() = default;
+
+Vector2& View::axis(int i) {
     return i == 0 ? m_projection.axisX : i == 1 ? m_projection.axisY : m_projection.axisZ;
 }
 
-void Scene::resetAxes() {
-    viewChanged();
+void View::resetAxes() {
+    m_aboutToChange();
     m_projection.axisX = kDefaultAxisX;
     m_projection.axisY = kDefaultAxisY;
     m_projection.axisZ = kDefaultAxisZ;
     m_zoomLevel = 0;
 }
 
-void Scene::centerOrigin() {
-    viewChanged();
+void View::centerOrigin() {
+    m_aboutToChange();
     m_projection.origin = {double(m_projection.maxX / 2), double(m_projection.maxY / 2)};
 }
 
-void Scene::resizeView() {
-    m_placesValid = false;
-    m_picture->adoptSize();
+void View::resize(int width, int height) {
     const int oldMaxX = m_projection.maxX;
     const int oldMaxY = m_projection.maxY;
-    m_projection.maxX = m_picture->clientWidth() - 1;
-    m_projection.maxY = m_picture->clientHeight() - 1;
-    m_backBuffer.setSize(m_projection.maxX + 1, m_projection.maxY + 1, m_picture->devicePixelRatio());
-    m_projection.origin =
-        m_projection.origin + Vector2{(m_projection.maxX - oldMaxX) / 2.0, (m_projection.maxY - oldMaxY) / 2.0};
-    cancelTool(true);
-    redraw();
+    m_projection.maxX = width - 1;
+    m_projection.maxY = height - 1;
+    m_projection.origin = m_projection.origin +
+                          Vector2{(m_projection.maxX - oldMaxX) / 2.0, (m_projection.maxY - oldMaxY) / 2.0};
 }
 
-void Scene::rotateAxes(int first, int second, double angle) {
-    viewChanged();
+void View::rotateAxes(int first, int second, double angle) {
+    m_aboutToChange();
     const double s = std::sin(angle);
     const double c = std::cos(angle);
     Vector2& a = axis(first);
@@ -67,33 +59,35 @@ void Scene::rotateAxes(int first, int second, double angle) {
     b = newSecond;
 }
 
-bool Scene::isAnimating() const { return m_timer && m_timer->isActive(); }
+bool View::isAnimating() const {
+    return m_timer && m_timer->isActive();
+}
 
-void Scene::startTimer(void (Scene::*tick)()) {
+void View::startTimer(void (View::*tick)()) {
     m_timer = std::make_unique<QTimer>();
     m_timer->setInterval(kTickInterval);
     QObject::connect(m_timer.get(), &QTimer::timeout, [this, tick] { (this->*tick)(); });
     m_timer->start();
 }
 
-void Scene::startRotation(int axis, int direction) {
+void View::startRotation(int axis, int direction) {
     stopZoom(); // a press and its release pair up; this only guards a stray second start
     m_rotationAxis = axis;
     m_rotationDirection = direction;
-    startTimer(&Scene::rotationTick);
+    startTimer(&View::rotationTick);
     rotationTick();
 }
 
-void Scene::rotationTick() {
+void View::rotationTick() {
     if (m_timer)
         m_timer->stop();
     turnAbout(m_rotationAxis, m_rotationDirection * kRotationStep);
-    redraw();
+    m_redraw();
     if (m_timer)
         m_timer->start();
 }
 
-void Scene::turnAbout(int axis, double angle) {
+void View::turnAbout(int axis, double angle) {
     switch (axis) {
     case 0:
         rotateAxes(1, 2, angle);
@@ -107,49 +101,50 @@ void Scene::turnAbout(int axis, double angle) {
     }
 }
 
-// Across the picture the view turns about z (as the Left and Right keys do), down it about x (as Up and Down).
-void Scene::dragTurn(int dx, int dy) {
+// Across the picture the view turns about z (as the Left and Right keys do), down it about x (as Up and
+// Down).
+void View::dragTurn(int dx, int dy) {
     constexpr double kAnglePerPixel = kRotationStep / 4; // one degree
     if (dx != 0)
         turnAbout(2, -dx * kAnglePerPixel);
     if (dy != 0)
         turnAbout(0, -dy * kAnglePerPixel);
-    redraw();
+    m_redraw();
 }
 
-void Scene::stopRotation() {
+void View::stopRotation() {
     m_rotationDirection = 0;
     m_timer.reset();
 }
 
-void Scene::startZoom(int direction) {
+void View::startZoom(int direction) {
     stopRotation();
     m_zoomDirection = direction;
-    startTimer(&Scene::zoomTick);
+    startTimer(&View::zoomTick);
     zoomTick();
 }
 
-void Scene::zoomTick() {
+void View::zoomTick() {
     if (m_timer)
         m_timer->stop();
     if (m_zoomLevel * m_zoomDirection < kZoomLimit) {
         zoomStep(m_zoomDirection);
-        redraw();
+        m_redraw();
         if (m_timer)
             m_timer->start();
     }
 }
 
-bool Scene::zoomWithinLimit(int direction) {
+bool View::zoomWithinLimit(int direction) {
     if (direction == 0 || m_zoomLevel * direction >= kZoomLimit)
         return false;
     zoomStep(direction);
-    redraw();
+    m_redraw();
     return true;
 }
 
-void Scene::zoomStep(int direction) {
-    viewChanged();
+void View::zoomStep(int direction) {
+    m_aboutToChange();
     double factor = 1.0;
     if (direction == 1)
         factor = kZoomFactor;
@@ -161,25 +156,26 @@ void Scene::zoomStep(int direction) {
     m_projection.axisZ = m_projection.axisZ * factor;
 }
 
-void Scene::stopZoom() {
+void View::stopZoom() {
     m_zoomDirection = 0;
     m_timer.reset();
 }
 
-void Scene::panTo(int x, int y) {
-    viewChanged();
+void View::panTo(int x, int y) {
+    m_aboutToChange();
     const Vector2 centre{m_projection.maxX / 2.0, m_projection.maxY / 2.0};
     m_projection.origin = m_projection.origin - (Vector2{double(x), double(y)} - centre);
-    redraw();
+    m_redraw();
 }
 
-ViewState Scene::viewState() const {
+ViewState View::viewState() const {
     const Vector2 centre{double(m_projection.maxX / 2), double(m_projection.maxY / 2)};
-    return {m_projection.axisX, m_projection.axisY, m_projection.axisZ, m_projection.origin - centre, m_zoomLevel};
+    return {m_projection.axisX, m_projection.axisY, m_projection.axisZ, m_projection.origin - centre,
+            m_zoomLevel};
 }
 
-void Scene::setViewState(const ViewState& view) {
-    viewChanged();
+void View::setViewState(const ViewState& view) {
+    m_aboutToChange();
     const Vector2 centre{double(m_projection.maxX / 2), double(m_projection.maxY / 2)};
     m_projection.axisX = view.axisX;
     m_projection.axisY = view.axisY;

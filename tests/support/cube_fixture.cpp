@@ -40,10 +40,11 @@ Vector3 spaceAt(const Projection& view, Vector2 pixel, double z) {
     return {cross(q, view.axisY) / det, cross(view.axisX, q) / det, z};
 }
 
-QList<QPair<Point::Kind, QList<double>>> drawnPoints(const Scene& scene) {
-    QList<QPair<Point::Kind, QList<double>>> points;
-    for (int i = 0; i < scene.objectCount(); ++i)
-        if (const auto* p = dynamic_cast<const Point*>(scene.object(i)))
-            points.append({p->kind(), {p->position().x, p->position().y, p->position().z}});
+QList<QPair<DrawnPoint::Kind, QList<double>>> drawnPoints(const Scene& scene) {
+    QList<QPair<DrawnPoint::Kind, QList<double>>> points;
+    for (int i = 0; i < scene.pointCount(); ++i) {
+        const DrawnPoint& p = scene.drawnPoint(i);
+        points.append({p.kind, {p.position.x, p.position.y, p.position.z}});
+    }
     return points;
 }

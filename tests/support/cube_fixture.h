@@ -4,7 +4,6 @@
 #include "construction/construction.h"
 #include "cube/cube.h"
 #include "cube/random_source.h"
-#include "geometry/point.h"
 #include "instructions/text_sink.h"
 #include "platform/picture.h"
 #include "scene/scene.h"
@@ -60,4 +59,4 @@ public:
 Vector3 spaceAt(const Projection& view, Vector2 pixel, double z = 0);
 
 // The points the scene draws, in drawing order: kind and space position.
-QList<QPair<Point::Kind, QList<double>>> drawnPoints(const Scene& scene);
+QList<QPair<DrawnPoint::Kind, QList<double>>> drawnPoints(const Scene& scene);

@@ -27,11 +27,11 @@ QString text(Vector3 p) {
 }
 
 // The red segments as the scene draws them.
-QList<const Segment*> redSegments(const Scene& scene) {
-    QList<const Segment*> red;
-    for (int i = 0; i < scene.objectCount(); ++i)
-        if (auto* s = dynamic_cast<const Segment*>(scene.object(i)); s && s->kind() == Segment::Kind::Section)
-            red.append(s);
+QList<const Line*> redSegments(const Scene& scene) {
+    QList<const Line*> red;
+    for (int i = 0; i < scene.lineCount(); ++i)
+        if (scene.drawnLine(i).kind == DrawnLine::Kind::Section)
+            red.append(scene.lineObject(i));
     return red;
 }
 } // namespace
@@ -88,7 +88,7 @@ Section sectionOf(const Cube& c) {
 namespace {
 // Red segments and the outline lie within tolerance of each other everywhere (sampled, a segment's
 // length over kSamples apart).
-QString compareOutlines(const Section& s, const QList<const Segment*>& red, double tolerance) {
+QString compareOutlines(const Section& s, const QList<const Line*>& red, double tolerance) {
     constexpr int kSamples = 40;
     auto toOutline = [&](Vector3 p) {
         double d = INFINITY;
@@ -98,11 +98,11 @@ QString compareOutlines(const Section& s, const QList<const Segment*>& red, doub
     };
     auto toRed = [&](Vector3 p) {
         double d = INFINITY;
-        for (const Segment* r : red)
+        for (const Line* r : red)
             d = std::min(d, segmentDistance(p, r->a(), r->b()));
         return d;
     };
-    for (const Segment* r : red)
+    for (const Line* r : red)
         for (int i = 0; i <= kSamples; ++i)
             if (const Vector3 p = r->a() + (r->b() - r->a()) * (double(i) / kSamples);
                 toOutline(p) >= tolerance)
@@ -152,7 +152,7 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
 
     // Every red segment lies along one side; together they cover every side.
     QList<QList<QPair<double, double>>> covered(s.corners.size());
-    for (const Segment* r : redSegments(*f.scene)) {
+    for (const Line* r : redSegments(*f.scene)) {
         qsizetype side = -1;
         for (qsizetype k = 0; k < s.corners.size() && side == -1; ++k)
             if (segmentDistance(r->a(), s.corner(k), s.corner(k + 1)) < tolerance &&
