@@ -319,8 +319,10 @@ void MainWindow::createMenus() {
     m_showApparentCrossingsAction = add(view, QStringLiteral("Ukazovať zdanlivé priesečníky"),
                                         "showApparentCrossingsAction", QKeySequence(), [this](bool on) {
                                             m_preferences->setShowApparentCrossings(on);
-                                            if (m_scene)
-                                                m_scene->setShowApparentCrossings(on);
+                                            if (!m_scene)
+                                                return;
+                                            m_scene->setShowApparentCrossings(on);
+                                            m_picture->setToolTip(m_scene->previewToolTip());
                                         });
     m_showApparentCrossingsAction->setCheckable(true);
     m_showApparentCrossingsAction->setChecked(m_preferences->showApparentCrossings());
