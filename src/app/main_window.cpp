@@ -52,6 +52,8 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
 }
 
 MainWindow::~MainWindow() {
+    // The stack outlives the members its signals reach (it empties itself, and says so, when released).
+    m_undoStack.disconnect(this);
     if (m_started)
         finish();
 }
