@@ -11,7 +11,7 @@
 #include "instructions/instruction_window.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
-#include "platform/tool_toggle_button.h"
+#include <QToolButton>
 #include "scene/scene.h"
 #include "settings/options_dialog.h"
 
@@ -132,7 +132,7 @@ void tst_Keys::keysOfDisabledButtonsDoNothing() {
     QTest::qWait(300); // longer than a button's animated click
     QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::None);
     QCOMPARE(w.form->construction(), before);
-    QVERIFY(!w.control<ToolToggleButton>("lineToolButton")->isOn());
+    QVERIFY(!w.control<QToolButton>("lineToolButton")->isChecked());
 }
 
 void tst_Keys::escapeAndHelp() {
@@ -142,7 +142,7 @@ void tst_Keys::escapeAndHelp() {
     QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::ParallelStart);
     QTest::keyClick(w.form.get(), Qt::Key_Escape);
     QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::None);
-    QVERIFY(!w.control<ToolToggleButton>("parallelToolButton")->isOn());
+    QVERIFY(!w.control<QToolButton>("parallelToolButton")->isChecked());
 
     w.form->instructionWindow()->showSituation();
     QCOMPARE(w.form->instructionWindow()->mode(), InstructionWindow::Mode::Situation);

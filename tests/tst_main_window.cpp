@@ -7,7 +7,7 @@
 #include "instructions/instruction_window.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
-#include "platform/tool_toggle_button.h"
+#include <QToolButton>
 #include "scene/scene.h"
 #include "settings/options_dialog.h"
 #include "settings/settings.h"
@@ -46,7 +46,7 @@ void checkStage(const WindowFixture& w, Stage stage) {
 }
 
 bool isOn(const WindowFixture& w, const char* name) {
-    return w.control<ToolToggleButton>(name)->isOn();
+    return w.control<QToolButton>(name)->isChecked();
 }
 
 // Clicks a button of the dialog that the options menu opens, once it is shown.

@@ -9,7 +9,7 @@
 #include "instructions/instruction_window.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
-#include "platform/tool_toggle_button.h"
+#include <QToolButton>
 #include "scene/scene.h"
 #include "settings/options_dialog.h"
 #include "settings/settings.h"
@@ -387,7 +387,7 @@ QString Soak::act() {
     }
     if (chance(3)) {
         m_markingLeft = uniform(3, 10);
-        if (!button<ToolToggleButton>("markToolButton")->isOn())
+        if (!button<QToolButton>("markToolButton")->isChecked())
             return clickButton(button("markToolButton"), QStringLiteral("Označ rez, to mark"));
     }
     const int r = uniform(0, 99);
@@ -575,13 +575,13 @@ QString Soak::checkControls(SoakStage stage) const {
             .arg(int(mode))
             .arg(QLatin1String(stageName(stage)));
     const std::array<bool, 3> down = toolButtonsDown(mode);
-    const std::array<const ToolToggleButton*, 3> tools{button<ToolToggleButton>("lineToolButton"),
-                                                       button<ToolToggleButton>("parallelToolButton"),
-                                                       button<ToolToggleButton>("markToolButton")};
+    const std::array<const QToolButton*, 3> tools{button<QToolButton>("lineToolButton"),
+                                                  button<QToolButton>("parallelToolButton"),
+                                                  button<QToolButton>("markToolButton")};
     for (int k = 0; k < 3; ++k)
-        if (tools[k]->isOn() != down[k])
+        if (tools[k]->isChecked() != down[k])
             return QStringLiteral("\"%1\" is %2 in tool mode %3")
-                .arg(tools[k]->text(), QLatin1String(tools[k]->isOn() ? "down" : "up"))
+                .arg(tools[k]->text(), QLatin1String(tools[k]->isChecked() ? "down" : "up"))
                 .arg(int(mode));
     const InstructionWindow& instructions = *m_form.instructionWindow();
     if (instructions.currentText() < 0 || instructions.currentText() >= InstructionWindow::kTextCount)

@@ -2,21 +2,18 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 class ClientArea : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    void setResizeHandler(std::function<void(int width, int height)> handler) { m_onResize = std::move(handler); }
 
-protected:
+  signals:
+    void resized(int width, int height);
+
+  protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        if (m_onResize)
-            m_onResize(width(), height());
+        emit resized(width(), height());
     }
-
-private:
-    std::function<void(int width, int height)> m_onResize;
 };

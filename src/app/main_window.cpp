@@ -11,7 +11,7 @@
 #include "platform/error_handler.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
-#include "platform/tool_toggle_button.h"
+#include "platform/action_toggle.h"
 #include "scene/scene.h"
 #include "settings/options_dialog.h"
 #include "settings/settings.h"
@@ -124,7 +124,8 @@ void MainWindow::createSceneAndCube() { newScene(Construction()); }
 void MainWindow::newScene(const Construction& construction) {
     m_construction = construction;
     m_scene = std::make_unique<Scene>(
-        m_picture, std::vector<Toggle*>{m_lineToolButton, m_parallelToolButton, m_markToolButton},
+        m_picture,
+        std::vector<Toggle*>{m_toolToggles[0].get(), m_toolToggles[1].get(), m_toolToggles[2].get()},
         m_instructionWindow.get(), &m_construction);
     m_cube = std::make_unique<Cube>(&m_construction, kCubeCorner, kCubeEdge);
     m_cube->setTextSink(m_instructionWindow.get());
@@ -155,9 +156,7 @@ void MainWindow::updateStage() {
     const bool replaying = isReplaying();
     const bool set = m_cube && m_cube->hasThreePoints();
     const bool building = set && !m_cube->sectionComplete() && !replaying;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lineToolButton, m_parallelToolButton, m_markToolButton,
-                                                      m_adviceButton, m_solveAllButton})
-        w->setEnabled(building);
+    setBuildingEnabled(building);
     m_taskButton->setEnabled(!set && !replaying);
     m_newCubeButton->setEnabled(!replaying);
     m_openAction->setEnabled(!replaying);
@@ -208,15 +207,11 @@ void MainWindow::message(const QString& line1, const QString& line2) {
 void MainWindow::disableTools() {
     if (m_scene)
         m_scene->cancelTool(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lineToolButton, m_parallelToolButton, m_markToolButton,
-                                                      m_adviceButton, m_solveAllButton})
-        w->setEnabled(false);
+    setBuildingEnabled(false);
 }
 
 void MainWindow::enableTaskControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lineToolButton, m_parallelToolButton, m_markToolButton,
-                                                      m_adviceButton, m_solveAllButton})
-        w->setEnabled(true);
+    setBuildingEnabled(true);
     m_taskButton->setEnabled(false);
     showText(kTextTaskSet);
 }
@@ -304,40 +299,33 @@ void MainWindow::onNormClicked() {
     m_scene->redraw();
 }
 
-void MainWindow::onLineToolClicked() {
+void MainWindow::onToolTriggered(int tool, bool on) {
     if (!m_scene)
         return;
     clearAdviceEmphasis();
-    if (m_lineToolButton->isOn()) {
+    if (!on) {
+        m_scene->cancelTool(true);
+        m_scene->redraw();
+        return;
+    }
+    switch (tool) {
+    case 0:
         m_scene->beginLineTool();
-    } else {
-        m_scene->cancelTool(true);
-        m_scene->redraw();
-    }
-}
-
-void MainWindow::onParallelToolClicked() {
-    if (!m_scene)
         return;
-    clearAdviceEmphasis();
-    if (m_parallelToolButton->isOn()) {
+    case 1:
         m_scene->beginParallelTool();
-    } else {
-        m_scene->cancelTool(true);
-        m_scene->redraw();
+        return;
+    default:
+        m_scene->beginMarkTool(m_cube.get());
+        return;
     }
 }
 
-void MainWindow::onMarkToolClicked() {
-    if (!m_scene)
-        return;
-    clearAdviceEmphasis();
-    if (m_markToolButton->isOn()) {
-        m_scene->beginMarkTool(m_cube.get());
-    } else {
-        m_scene->cancelTool(true);
-        m_scene->redraw();
-    }
+void MainWindow::setBuildingEnabled(bool enabled) {
+    for (QAction* tool : m_toolActions)
+        tool->setEnabled(enabled);
+    m_adviceButton->setEnabled(enabled);
+    m_solveAllButton->setEnabled(enabled);
 }
 
 void MainWindow::onAdviceClicked() {
@@ -374,9 +362,7 @@ void MainWindow::onNewCubeClicked() {
     const Construction before = m_construction;
     if (m_scene)
         m_scene->cancelTool(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lineToolButton, m_parallelToolButton, m_markToolButton,
-                                                      m_adviceButton, m_solveAllButton})
-        w->setEnabled(false);
+    setBuildingEnabled(false);
     m_taskButton->setEnabled(true);
     // A message about the old cube would read as if it spoke of the new one.
     if (m_instructionWindow)

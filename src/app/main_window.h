@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QUndoStack>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,7 +25,8 @@ class QToolButton;
 class RandomSource;
 class Scene;
 class Settings;
-class ToolToggleButton;
+class ActionToggle;
+class QActionGroup;
 class ViewKeys;
 
 struct MainWindowOptions {
@@ -123,9 +125,10 @@ private:
     void startZoom(int direction);
     void stopZoom();
     void onNormClicked();
-    void onLineToolClicked();
-    void onParallelToolClicked();
-    void onMarkToolClicked();
+    // A tool's button pressed or released by the user (tool: index in m_toolActions).
+    void onToolTriggered(int tool, bool on);
+    // The buttons that construct (the three tools, "Poraď", "Urob celý").
+    void setBuildingEnabled(bool enabled);
     void onAdviceClicked();
     void onSolveAllClicked();
     void onNewCubeClicked();
@@ -156,9 +159,13 @@ private:
     QFrame* m_toolDivider = nullptr;
     QFrame* m_solverDivider = nullptr;
     QFrame* m_taskDivider = nullptr;
-    ToolToggleButton* m_lineToolButton = nullptr;
-    ToolToggleButton* m_parallelToolButton = nullptr;
-    ToolToggleButton* m_markToolButton = nullptr;
+    QToolButton* m_lineToolButton = nullptr;
+    QToolButton* m_parallelToolButton = nullptr;
+    QToolButton* m_markToolButton = nullptr;
+    // Line, parallel, mark: checkable, exclusive, all may be up; the scene's tools raise them through the
+    // toggles when a tool ends.
+    std::array<QAction*, 3> m_toolActions{};
+    std::vector<std::unique_ptr<ActionToggle>> m_toolToggles;
     QToolButton* m_adviceButton = nullptr;
     QToolButton* m_solveAllButton = nullptr;
     QToolButton* m_newCubeButton = nullptr;

@@ -9,9 +9,10 @@
 #include "app/picture_export.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
-#include "platform/tool_toggle_button.h"
+#include "platform/action_toggle.h"
 
 #include <QFrame>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -72,19 +73,19 @@ void MainWindow::createControls() {
     setCentralWidget(m_client);
 
     m_picture = named(new PictureWidget(m_client), "picture");
-    m_picture->setMousePressHandler([this](Qt::MouseButton b, int x, int y) {
+    connect(m_picture, &PictureWidget::mousePressed, this, [this](Qt::MouseButton b, int x, int y) {
         pictureClicked(b, x, y);
         pictureMoved(x, y); // what a click there would pick now
     });
-    m_picture->setMouseMoveHandler([this](int x, int y) { pictureMoved(x, y); });
-    m_picture->setLeaveHandler([this] { pictureMoved(-1, -1); });
-    m_picture->setResizeHandler([this] { pictureResized(); });
+    connect(m_picture, &PictureWidget::mouseMoved, this, &MainWindow::pictureMoved);
+    connect(m_picture, &PictureWidget::left, this, [this] { pictureMoved(-1, -1); });
+    connect(m_picture, &PictureWidget::resized, this, &MainWindow::pictureResized);
     // The wheel zooms by the zoom buttons' steps and limits; the middle button's drag turns the view.
-    m_picture->setWheelHandler([this](int notches) {
+    connect(m_picture, &PictureWidget::wheelTurned, this, [this](int notches) {
         for (int i = 0; m_scene && i < std::abs(notches); ++i)
             m_scene->zoomWithinLimit(notches > 0 ? 1 : -1);
     });
-    m_picture->setMiddleDragHandler([this](int dx, int dy) {
+    connect(m_picture, &PictureWidget::middleDragged, this, [this](int dx, int dy) {
         if (m_scene)
             m_scene->dragTurn(dx, dy);
     });
@@ -111,8 +112,9 @@ void MainWindow::createControls() {
                                    turn == 0 ? QStringLiteral("proti smeru hodinových ručičiek")
                                              : QStringLiteral("v smere hodinových ručičiek"),
                                    kRotateKeys[axis][turn]));
-            b->setHoldHandlers([this, axis, direction] { startRotation(axis, direction); },
-                               [this] { stopRotation(); });
+            connect(b, &HoldButton::holdStarted, this,
+                    [this, axis, direction] { startRotation(axis, direction); });
+            connect(b, &HoldButton::holdEnded, this, &MainWindow::stopRotation);
             m_rotateButtons[axis][turn] = b;
         }
 
@@ -120,8 +122,10 @@ void MainWindow::createControls() {
         named(zoomButton(m_client, QStringLiteral("Zväčšiť obrázok (+)"), PictureKind::ZoomIn), "zoomInButton");
     m_zoomOutButton =
         named(zoomButton(m_client, QStringLiteral("Zmenšiť obrázok (−)"), PictureKind::ZoomOut), "zoomOutButton");
-    m_zoomInButton->setHoldHandlers([this] { startZoom(1); }, [this] { stopZoom(); });
-    m_zoomOutButton->setHoldHandlers([this] { startZoom(-1); }, [this] { stopZoom(); });
+    connect(m_zoomInButton, &HoldButton::holdStarted, this, [this] { startZoom(1); });
+    connect(m_zoomOutButton, &HoldButton::holdStarted, this, [this] { startZoom(-1); });
+    for (HoldButton* b : {m_zoomInButton, m_zoomOutButton})
+        connect(b, &HoldButton::holdEnded, this, &MainWindow::stopZoom);
 
     m_normButton = named(new QPushButton(QStringLiteral("NORM"), m_client), "normButton");
     m_normButton->setToolTip(QStringLiteral("Základná veľkosť, otočenie a posunutie (Home)"));
@@ -135,19 +139,38 @@ void MainWindow::createControls() {
         f->setFrameShadow(QFrame::Sunken);
     }
 
-    m_lineToolButton = named(new ToolToggleButton(m_client), "lineToolButton");
-    m_parallelToolButton = named(new ToolToggleButton(m_client), "parallelToolButton");
-    m_markToolButton = named(new ToolToggleButton(m_client), "markToolButton");
-    setupPanelButton(m_lineToolButton, QStringLiteral("Priamka"), QStringLiteral("Spojiť 2 body priamkou"),
-                     PictureKind::Line);
-    setupPanelButton(m_parallelToolButton, QStringLiteral("Rovnobežka"), QStringLiteral("Rysovať rovnobežku"),
-                     PictureKind::Parallel);
-    setupPanelButton(m_markToolButton, QStringLiteral("Označ rez"), QStringLiteral("Označiť body a úsečky rezu"),
-                     PictureKind::MarkSection);
-    makeToggleGroup({m_lineToolButton, m_parallelToolButton, m_markToolButton});
-    m_lineToolButton->setClickHandler([this] { onLineToolClicked(); });
-    m_parallelToolButton->setClickHandler([this] { onParallelToolClicked(); });
-    m_markToolButton->setClickHandler([this] { onMarkToolClicked(); });
+    struct ToolButton {
+        QToolButton*& button;
+        const char* name;
+        QString caption;
+        QString hint;
+        PictureKind picture;
+        Qt::Key key;
+    };
+    const std::array<ToolButton, 3> tools{{
+        {m_lineToolButton, "lineToolButton", QStringLiteral("Priamka"),
+         QStringLiteral("Spojiť 2 body priamkou"), PictureKind::Line, Qt::Key_P},
+        {m_parallelToolButton, "parallelToolButton", QStringLiteral("Rovnobežka"),
+         QStringLiteral("Rysovať rovnobežku"), PictureKind::Parallel, Qt::Key_R},
+        {m_markToolButton, "markToolButton", QStringLiteral("Označ rez"),
+         QStringLiteral("Označiť body a úsečky rezu"), PictureKind::MarkSection, Qt::Key_O},
+    }};
+    auto* toolGroup = new QActionGroup(this);
+    toolGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (size_t i = 0; i < tools.size(); ++i) {
+        const ToolButton& t = tools[i];
+        auto* action = new QAction(buttonPicture(t.picture), t.caption, toolGroup);
+        action->setObjectName(QStringLiteral("%1Action").arg(QLatin1String(t.name)));
+        action->setCheckable(true);
+        action->setShortcut(t.key);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(t.hint, QKeySequence(t.key).toString()));
+        connect(action, &QAction::triggered, this, [this, i](bool on) { onToolTriggered(int(i), on); });
+        m_toolActions[i] = action;
+        m_toolToggles.push_back(std::make_unique<ActionToggle>(action));
+        t.button = named(new QToolButton(m_client), t.name);
+        t.button->setDefaultAction(action);
+        setupPanelButton(t.button, t.caption, action->toolTip(), t.picture);
+    }
 
     m_adviceButton = named(new QToolButton(m_client), "adviceButton");
     m_solveAllButton = named(new QToolButton(m_client), "solveAllButton");
@@ -161,9 +184,6 @@ void MainWindow::createControls() {
                      PictureKind::NewCube);
     setupPanelButton(m_taskButton, QStringLiteral("Zadanie"), QStringLiteral("Počítač zadá body roviny sám"),
                      PictureKind::Task);
-    setKey(m_lineToolButton, QKeySequence(Qt::Key_P));
-    setKey(m_parallelToolButton, QKeySequence(Qt::Key_R));
-    setKey(m_markToolButton, QKeySequence(Qt::Key_O));
     setKey(m_adviceButton, QKeySequence(Qt::CTRL | Qt::Key_H));
     setKey(m_solveAllButton, QKeySequence(Qt::CTRL | Qt::Key_U));
     setKey(m_newCubeButton, QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -173,9 +193,7 @@ void MainWindow::createControls() {
     connect(m_newCubeButton, &QToolButton::clicked, this, [this] { onNewCubeClicked(); });
     connect(m_taskButton, &QToolButton::clicked, this, [this] { onTaskClicked(); });
 
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lineToolButton, m_parallelToolButton, m_markToolButton,
-                                                      m_adviceButton, m_solveAllButton})
-        w->setEnabled(false);
+    setBuildingEnabled(false);
 
     const std::array<QWidget*, 13> focusOrder{
         m_rotateButtons[0][0], m_rotateButtons[0][1], m_rotateButtons[1][0], m_rotateButtons[1][1],
@@ -188,7 +206,7 @@ void MainWindow::createControls() {
     createMenus();
     createKeys();
 
-    m_client->setResizeHandler([this](int w, int h) { layoutPanel(w, h); });
+    connect(m_client, &ClientArea::resized, this, &MainWindow::layoutPanel);
     const int menuHeight = menuBar()->sizeHint().height();
     setMinimumSize(kMinClientWidth, kMinClientHeight + menuHeight);
     move(192, 103);
@@ -294,24 +312,18 @@ void MainWindow::createMenus() {
     add(file, QStringLiteral("Koniec"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Ú&pravy"));
-    m_undoAction = add(edit, QStringLiteral("Späť"), "undoAction", QKeySequence(Qt::CTRL | Qt::Key_Z),
-                       [this] { m_undoStack.undo(); });
-    m_redoAction = add(edit, QStringLiteral("Znova"), "redoAction", QKeySequence(Qt::CTRL | Qt::Key_Y),
-                       [this] { m_undoStack.redo(); });
-    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     // The menu names the step: "Späť: priamka".
-    connect(&m_undoStack, &QUndoStack::undoTextChanged, this, [this](const QString& text) {
-        m_undoAction->setText(text.isEmpty() ? QStringLiteral("Späť") : QStringLiteral("Späť: %1").arg(text));
-    });
-    connect(&m_undoStack, &QUndoStack::redoTextChanged, this, [this](const QString& text) {
-        m_redoAction->setText(text.isEmpty() ? QStringLiteral("Znova") : QStringLiteral("Znova: %1").arg(text));
-    });
-    connect(&m_undoStack, &QUndoStack::canUndoChanged, this,
-            [this](bool can) { m_undoAction->setEnabled(can && !isReplaying()); });
-    connect(&m_undoStack, &QUndoStack::canRedoChanged, this,
-            [this](bool can) { m_redoAction->setEnabled(can && !isReplaying()); });
-    m_undoAction->setEnabled(false);
-    m_redoAction->setEnabled(false);
+    m_undoAction = m_undoStack.createUndoAction(this, QStringLiteral("Späť:"));
+    m_redoAction = m_undoStack.createRedoAction(this, QStringLiteral("Znova:"));
+    m_undoAction->setObjectName(QStringLiteral("undoAction"));
+    m_redoAction->setObjectName(QStringLiteral("redoAction"));
+    m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addAction(m_undoAction);
+    edit->addAction(m_redoAction);
+    // The stack enables them as it can undo and redo; updateStage() keeps them off during the replay, in
+    // which the stack does not change.
     m_replayAction->setEnabled(false);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Zobrazenie"));
@@ -319,8 +331,10 @@ void MainWindow::createMenus() {
     m_showApparentCrossingsAction = add(view, QStringLiteral("Ukazovať zdanlivé priesečníky"),
                                         "showApparentCrossingsAction", QKeySequence(), [this](bool on) {
                                             m_preferences->setShowApparentCrossings(on);
-                                            if (m_scene)
-                                                m_scene->setShowApparentCrossings(on);
+                                            if (!m_scene)
+                                                return;
+                                            m_scene->setShowApparentCrossings(on);
+                                            m_picture->setToolTip(m_scene->previewToolTip());
                                         });
     m_showApparentCrossingsAction->setCheckable(true);
     m_showApparentCrossingsAction->setChecked(m_preferences->showApparentCrossings());

@@ -53,14 +53,12 @@ void HoldButton::startHold() {
     if (m_held)
         return;
     m_held = true;
-    if (m_onHoldStart)
-        m_onHoldStart();
+    emit holdStarted();
 }
 
 void HoldButton::endHold() {
     if (!m_held)
         return;
     m_held = false;
-    if (m_onHoldEnd)
-        m_onHoldEnd();
+    emit holdEnded();
 }

@@ -3,24 +3,23 @@
 #pragma once
 
 #include <QPushButton>
-#include <functional>
 
 class HoldButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
 
-    // start runs at the press, end at the release (or when the button is hidden or loses the focus).
-    void setHoldHandlers(std::function<void()> start, std::function<void()> end) {
-        m_onHoldStart = std::move(start);
-        m_onHoldEnd = std::move(end);
-    }
     bool isHeld() const { return m_held; }
     // A key held elsewhere in the window acts as holding this button: the pressed look and the same handlers;
     // nothing starts while the button is disabled.
     void holdByKey(bool held);
 
-protected:
+  signals:
+    // At the press, and at the release (or when the button is hidden or loses the focus).
+    void holdStarted();
+    void holdEnded();
+
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,6 +32,4 @@ private:
     void endHold();
 
     bool m_held = false;
-    std::function<void()> m_onHoldStart;
-    std::function<void()> m_onHoldEnd;
 };

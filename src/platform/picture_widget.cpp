@@ -20,11 +20,11 @@ void PictureWidget::adoptSize() {
 void PictureWidget::paintEvent(QPaintEvent*) {
     // On a screen of another density (the window moved, the scale changed) the picture is drawn again at its
     // resolution; until then the old bitmap is shown scaled.
-    if (devicePixelRatioF() != m_bitmap.devicePixelRatio() && !m_ratioChangePending && m_onResize) {
+    if (devicePixelRatioF() != m_bitmap.devicePixelRatio() && !m_ratioChangePending) {
         m_ratioChangePending = true;
         QTimer::singleShot(0, this, [this] {
             m_ratioChangePending = false;
-            m_onResize();
+            emit resized();
         });
     }
     QPainter painter(this);
@@ -35,16 +35,13 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton)
         m_dragFrom = event->position().toPoint();
-    if (m_onMousePress) {
-        const QPoint p = event->position().toPoint();
-        m_onMousePress(event->button(), p.x(), p.y());
-    }
+    const QPoint p = event->position().toPoint();
+    emit mousePressed(event->button(), p.x(), p.y());
 }
 
 void PictureWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (m_onResize)
-        m_onResize();
+    emit resized();
 }
 
 void PictureWidget::wheelEvent(QWheelEvent* event) {
@@ -52,27 +49,25 @@ void PictureWidget::wheelEvent(QWheelEvent* event) {
     m_wheelRemainder += event->angleDelta().y();
     const int notches = m_wheelRemainder / kNotch;
     m_wheelRemainder -= notches * kNotch;
-    if (notches != 0 && m_onWheel)
-        m_onWheel(notches);
+    if (notches != 0)
+        emit wheelTurned(notches);
     event->accept();
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::MiddleButton)) {
         const QPoint p = event->position().toPoint();
-        if (m_onMouseMove)
-            m_onMouseMove(p.x(), p.y());
+        emit mouseMoved(p.x(), p.y());
         return;
     }
     const QPoint at = event->position().toPoint();
     const QPoint moved = at - m_dragFrom;
     m_dragFrom = at;
-    if (!moved.isNull() && m_onMiddleDrag)
-        m_onMiddleDrag(moved.x(), moved.y());
+    if (!moved.isNull())
+        emit middleDragged(moved.x(), moved.y());
 }
 
 void PictureWidget::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    if (m_onLeave)
-        m_onLeave();
+    emit left();
 }

@@ -1,0 +1,4 @@
+// Includes from the layers above its own: the layer check must accept it.
+#include "app/main_window.h"
+#include "geometry/vector.h"
+#include <QString>
