@@ -1,4 +1,5 @@
-// Export of the picture as PNG, SVG and PDF and its printing: each paints the scene through a canvas on a painter.
+// Export of the picture as PNG, SVG and PDF and its printing: each paints the scene through a canvas on a
+// painter.
 #include "app/picture_export.h"
 
 #include "construction/construction.h"
@@ -19,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <functional>
 #include <QSet>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -28,8 +30,8 @@ namespace {
 constexpr double kPageMargin = 15;   // millimetres on every side of the PDF page
 constexpr double kPageFontSize = 11; // points
 constexpr char kPageTitle[] = "Rez kocky";
-// Qt's PNG quality chooses zlib's level, (100 - quality) * 9 / 91: 60 gives level 3, which writes a 4× picture in
-// half the time of the default level for a file about a third larger (tens of kilobytes).
+// Qt's PNG quality chooses zlib's level, (100 - quality) * 9 / 91: 60 gives level 3, which writes a 4×
+// picture in half the time of the default level for a file about a third larger (tens of kilobytes).
 constexpr int kPngQuality = 60;
 // Full colour is four times the data: level 1 (quality 80) writes a 4× picture in four fifths of the time of
 // level 3 for a file hardly larger (about 150 kB).
@@ -88,6 +90,19 @@ bool fitsPalette(const QImage& image) {
 QString saveError(QSaveFile& file) {
     return file.errorString().isEmpty() ? QStringLiteral("zápis zlyhal") : file.errorString();
 }
+
+// Writes a file whole or not at all: write() fills the device and returns the reason it could not, or
+// nothing.
+QString saveWhole(const QString& path, const std::function<QString(QIODevice&)>& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return saveError(file);
+    if (const QString why = write(file); !why.isEmpty())
+        return why;
+    if (!file.commit())
+        return saveError(file);
+    return {};
+}
 } // namespace
 
 std::optional<ExportFormat> exportFormatOf(const QString& path) {
@@ -130,14 +145,16 @@ QStringList taskDescription(const Cube& cube) {
             where = QStringLiteral("na hrane s vrcholmi %1 a %2")
                         .arg(pointText(cube.vertex(ends[0])), pointText(cube.vertex(ends[1])));
         }
-        lines << QStringLiteral("%1%2 %3").arg(QString(QLatin1Char(kPointNames[i])), pointText(p.position), where);
+        lines << QStringLiteral("%1%2 %3").arg(QString(QLatin1Char(kPointNames[i])), pointText(p.position),
+                                               where);
     }
     return lines;
 }
 
 QPageLayout pageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin), QPageLayout::Millimeter);
+                       QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
+                       QPageLayout::Millimeter);
 }
 
 void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const Cube& cube) {
@@ -148,7 +165,8 @@ void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const 
     const QFontMetricsF metrics(font, painter.device());
     const QString text = taskDescription(cube).join(QLatin1Char('\n'));
     constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const double textHeight = metrics.boundingRect(QRectF(0, 0, area.width(), area.height()), kTextFlags, text).height();
+    const double textHeight =
+        metrics.boundingRect(QRectF(0, 0, area.width(), area.height()), kTextFlags, text).height();
     const double gap = metrics.lineSpacing();
 
     // The picture as large as the page allows above the text, centred across the page.
@@ -169,31 +187,23 @@ void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const 
 }
 
 QString exportPng(const QString& path, const Scene& scene, int factor) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return saveError(file);
-    // A picture of few colours is exact as a palette image, a third of the data and half the time to compress
-    // (with up to 256 colours and dithering avoided, Qt keeps them exactly). The smooth edges of a larger one
-    // blend its colours into thousands of shades: it is written in full colour.
-    QImage image = renderPicture(scene, factor);
-    const bool palette = fitsPalette(image);
-    if (palette)
-        image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    QImageWriter writer(&file, "png");
-    writer.setQuality(palette ? kPngQuality : kFullColourPngQuality);
-    if (!writer.write(image))
-        return writer.errorString();
-    if (!file.commit())
-        return saveError(file);
-    return {};
+    return saveWhole(path, [&](QIODevice& file) -> QString {
+        // A picture of few colours is exact as a palette image, a third of the data and half the time to
+        // compress (with up to 256 colours and dithering avoided, Qt keeps them exactly). The smooth edges of
+        // a larger one blend its colours into thousands of shades: it is written in full colour.
+        QImage image = renderPicture(scene, factor);
+        const bool palette = fitsPalette(image);
+        if (palette)
+            image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        QImageWriter writer(&file, "png");
+        writer.setQuality(palette ? kPngQuality : kFullColourPngQuality);
+        return writer.write(image) ? QString() : writer.errorString();
+    });
 }
 
 QString exportSvg(const QString& path, const Scene& scene, const Cube& cube) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return saveError(file);
-    const QSize size = pictureSize(scene);
-    {
+    return saveWhole(path, [&](QIODevice& file) -> QString {
+        const QSize size = pictureSize(scene);
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(size);
@@ -204,17 +214,12 @@ QString exportSvg(const QString& path, const Scene& scene, const Cube& cube) {
         if (!painter.begin(&svg))
             return QStringLiteral("obrázok SVG sa nedá vytvoriť");
         paintScene(painter, scene, QPointF(0, 0), 1);
-    }
-    if (!file.commit())
-        return saveError(file);
-    return {};
+        return {};
+    });
 }
 
 QString exportPdf(const QString& path, const Scene& scene, const Cube& cube) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return saveError(file);
-    {
+    return saveWhole(path, [&](QIODevice& file) -> QString {
         QPdfWriter pdf(&file);
         pdf.setPageLayout(pageLayout());
         pdf.setTitle(QString::fromUtf8(kPageTitle));
@@ -224,10 +229,8 @@ QString exportPdf(const QString& path, const Scene& scene, const Cube& cube) {
             return QStringLiteral("dokument PDF sa nedá vytvoriť");
         // The painter's origin is the corner of the area inside the margins; width() and height() measure it.
         paintPage(painter, QRectF(0, 0, pdf.width(), pdf.height()), scene, cube);
-    }
-    if (!file.commit())
-        return saveError(file);
-    return {};
+        return {};
+    });
 }
 
 QString printPage(QPrinter& printer, const Scene& scene, const Cube& cube) {
@@ -253,7 +256,9 @@ QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube&
         return {};
     // A name without a known extension takes that of the chosen filter.
     if (!exportFormatOf(path))
-        path += filter == svg ? QStringLiteral(".svg") : filter == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
+        path += filter == svg   ? QStringLiteral(".svg")
+                : filter == pdf ? QStringLiteral(".pdf")
+                                : QStringLiteral(".png");
 
     QString why;
     switch (*exportFormatOf(path)) {
@@ -261,7 +266,10 @@ QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube&
         const QSize size = pictureSize(scene);
         QStringList items;
         for (int factor : kPngFactors)
-            items << QStringLiteral("%1× (%2 × %3 bodov)").arg(factor).arg(size.width() * factor).arg(size.height() * factor);
+            items << QStringLiteral("%1× (%2 × %3 bodov)")
+                         .arg(factor)
+                         .arg(size.width() * factor)
+                         .arg(size.height() * factor);
         QInputDialog ask(parent);
         ask.setWindowTitle(QStringLiteral("Veľkosť obrázka"));
         ask.setLabelText(QStringLiteral("Veľkosť obrázka PNG:"));
@@ -282,7 +290,8 @@ QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube&
         break;
     }
     if (!why.isEmpty()) {
-        reportError(QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        reportError(
+            QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
         return {};
     }
     return path;
