@@ -1,5 +1,7 @@
 // Checks that the fast paths behind the benchmarks give exactly what the straightforward code gives: the list
 // of places against a pair-by-pair rebuild, and thin lines against QPainter, pixel for pixel.
+#include "test_main.h"
+
 #include "construction/construction.h"
 #include "cube/cube.h"
 #include "geometry/crossing.h"
@@ -130,7 +132,7 @@ struct RandomScene {
     Cube cube;
 };
 
-QByteArray show(Vector2 v) {
+QByteArray showPoint(Vector2 v) {
     return QStringLiteral("(%1, %2)").arg(v.x, 0, 'g', 17).arg(v.y, 0, 'g', 17).toLatin1();
 }
 
@@ -267,9 +269,16 @@ void tst_FastPaths::places() {
         QVERIFY2((dynamic_cast<const PointCrossing*>(&place) != nullptr) == (ref.point != nullptr), where);
         QVERIFY2(place.line1() == ref.line1 && place.line2() == ref.line2, where);
         QVERIFY2(place.screen() == ref.screen,
-                 where + " at " + show(place.screen()) + ", expected " + show(ref.screen));
+                 where + " at " + showPoint(place.screen()) + ", expected " + showPoint(ref.screen));
     }
 }
+
+// The sanitizer build runs several times slower: it draws a tenth of the random lines.
+#ifdef TOVMAR_SANITIZED
+constexpr int kRandomLineScale = 10;
+#else
+constexpr int kRandomLineScale = 1;
+#endif
 
 void tst_FastPaths::thinLines_data() {
     QTest::addColumn<int>("width");
@@ -295,14 +304,14 @@ void tst_FastPaths::thinLines_data() {
     QTest::newRow("along the bottom border") << 621 << 469 << one({620, 468, 0, 468}) << 1;
     QTest::newRow("along the right border") << 621 << 469 << one({620, 0, 620, 468}) << 1;
     QTest::newRow("end just outside") << 621 << 469 << one({10, 10, 621, 200}) << 1;
-    QTest::newRow("random, default picture") << 621 << 469 << randomLines(621, 469, 11, 4000) << 1;
-    QTest::newRow("random, full HD") << 1920 << 1080 << randomLines(1920, 1080, 12, 4000) << 1;
-    QTest::newRow("random, tiny picture") << 7 << 5 << randomLines(7, 5, 13, 2000) << 1;
+    QTest::newRow("random, default picture") << 621 << 469 << randomLines(621, 469, 11, 4000 / kRandomLineScale) << 1;
+    QTest::newRow("random, full HD") << 1920 << 1080 << randomLines(1920, 1080, 12, 4000 / kRandomLineScale) << 1;
+    QTest::newRow("random, tiny picture") << 7 << 5 << randomLines(7, 5, 13, 2000 / kRandomLineScale) << 1;
     QTest::newRow("ratio 2: steep, falling") << 621 << 469 << one({61, 0, 40, 468}) << 2;
     QTest::newRow("ratio 2: corner to corner") << 621 << 469 << one({0, 0, 620, 468}) << 2;
     QTest::newRow("ratio 2: zero length in the corner") << 621 << 469 << one({620, 468, 620, 468}) << 2;
-    QTest::newRow("ratio 2: random, default picture") << 621 << 469 << randomLines(621, 469, 14, 4000) << 2;
-    QTest::newRow("ratio 2: random, full HD") << 1920 << 1080 << randomLines(1920, 1080, 15, 2000) << 2;
+    QTest::newRow("ratio 2: random, default picture") << 621 << 469 << randomLines(621, 469, 14, 4000 / kRandomLineScale) << 2;
+    QTest::newRow("ratio 2: random, full HD") << 1920 << 1080 << randomLines(1920, 1080, 15, 2000 / kRandomLineScale) << 2;
 }
 
 // Each line in its own colour, in batches, so that a wrong pixel is not hidden under a later line.
@@ -332,5 +341,5 @@ void tst_FastPaths::thinLines() {
     }
 }
 
-QTEST_MAIN(tst_FastPaths)
+TOVMAR_TEST_MAIN(tst_FastPaths)
 #include "tst_fast_paths.moc"
