@@ -15,9 +15,9 @@ namespace {
 // A construction with every kind of line and a joined pair, built by hand.
 Construction handMade() {
     Construction c;
-    c.appendGivenPoint({{0, -10, -10}, 0});
-    c.appendGivenPoint({{-10, 0, -10}, 1});
-    c.appendGivenPoint({{-10, -10, 0}, 2});
+    c.appendGivenPoint({{0, -10, -10}, Location::edge(0)});
+    c.appendGivenPoint({{-10, 0, -10}, Location::edge(1)});
+    c.appendGivenPoint({{-10, -10, 0}, Location::edge(2)});
     c.addLine({{0, -10, -10}, {-10, 0, -10}, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
     c.addLine({{-10, -10, 0}, {-20, 0, 0}, ConstructionLine::Origin::Parallel,
                {LineReference::Kind::ConstructionLine, 0}, {}});
@@ -66,7 +66,7 @@ void tst_Construction::copiesAreEqualAndIndependent() {
 void tst_Construction::equalityIgnoresHistory() {
     Construction a = handMade();
     Construction b;
-    b.appendGivenPoint({{5, 5, 5}, 3});
+    b.appendGivenPoint({{5, 5, 5}, Location::edge(3)});
     b.removeGivenPoint(0);
     for (int i = 0; i < a.givenCount(); ++i)
         b.appendGivenPoint(a.sectionPoint(i));

@@ -28,13 +28,10 @@ constexpr double kSame = 1e-9; // cube units; computed crossings of exact lines 
 Vector3 V(int v) {
     return Vector3{v & 1 ? 10.0 : -10.0, v & 2 ? 10.0 : -10.0, v & 4 ? 10.0 : -10.0};
 }
-int vertexCode(int v) {
-    return -1 - v;
-}
 
 struct NewPoint {
     Vector3 pos;
-    int code;
+    Location location;
 };
 
 using Pairs = QList<QPair<int, int>>;
@@ -48,7 +45,7 @@ struct Step {
 
 struct Task {
     std::array<Vector3, 3> points;
-    std::array<int, 3> codes;
+    std::array<Location, 3> locations;
 };
 
 // What the scene draws: construction lines, red segments, red points.
@@ -108,12 +105,12 @@ bool symmetric(const Construction& c) {
     return true;
 }
 
-// A point at a location code: the vertex, or the middle of the edge.
-SectionPoint pointAt(Location code) {
-    if (code < 0)
-        return {V(-1 - code), code};
-    const Vector3 a = V(kEdgeVertices[code][0]), b = V(kEdgeVertices[code][1]);
-    return {(a + b) * 0.5, code};
+// A point at a location: the vertex, or the middle of the edge.
+SectionPoint pointAt(Location where) {
+    if (where.isVertex())
+        return {V(where.index), where};
+    const Vector3 a = V(kEdgeVertices[where.index][0]), b = V(kEdgeVertices[where.index][1]);
+    return {(a + b) * 0.5, where};
 }
 
 bool near(Vector3 a, Vector3 b) {
@@ -140,7 +137,7 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
     CubeFixture f;
     Cube& c = *f.cube;
     const Construction& record = f.construction;
-    f.setTask(task.points, task.codes);
+    f.setTask(task.points, task.locations);
     c.setAdviceMode(advice);
     QVERIFY(c.hasThreePoints());
 
@@ -166,7 +163,7 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
         for (int k = 0; k < step.points.size(); ++k) {
             const SectionPoint& point = record.sectionPoint(n + k);
             QVERIFY2(near(point.position, step.points[k].pos), where + ": point at " + text(point.position));
-            QCOMPARE(point.location, step.points[k].code);
+            QCOMPARE(point.location, step.points[k].location);
         }
         Pairs joined = joinedPairs(record);
         for (const auto& p : joinedBefore)
@@ -240,7 +237,8 @@ void tst_Solver::workedTasks_data() {
     QTest::addColumn<bool>("stops"); // after the listed steps no step applies
 
     QTest::newRow("triangle at vertex 0")
-        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}}, {0, 1, 2}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}},
+                {Location::edge(0), Location::edge(1), Location::edge(2)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{0, 2}}, false},
                        {kJoin, {}, {{1, 2}}, true}}
@@ -248,58 +246,64 @@ void tst_Solver::workedTasks_data() {
 
     // Two points on edge 0 and one on edge 11: the rectangle through both edges.
     QTest::newRow("rectangle through edges 0 and 11")
-        << Task{{Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}}, {0, 0, 11}}
+        << Task{{Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}},
+                {Location::edge(0), Location::edge(0), Location::edge(11)}}
         << QList<Step>{{kWholeEdge,
-                        {{V(0), vertexCode(0)}, {V(1), vertexCode(1)}},
+                        {{V(0), Location::vertex(0)}, {V(1), Location::vertex(1)}},
                         {{0, 1}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {3, 4}},
                         false},
                        // The parallel along edge 11's line meets edge 9 at vertex 6.
-                       {kParallel, {{V(6), vertexCode(6)}}, {{2, 5}}, false},
-                       {kWholeEdge, {{V(7), vertexCode(7)}}, {{2, 6}, {5, 6}}, false},
+                       {kParallel, {{V(6), Location::vertex(6)}}, {{2, 5}}, false},
+                       {kWholeEdge, {{V(7), Location::vertex(7)}}, {{2, 6}, {5, 6}}, false},
                        {kJoin, {}, {{3, 5}}, false},
                        {kJoin, {}, {{4, 6}}, true}}
         << true;
 
     QTest::newRow("whole edge from a given vertex")
-        << Task{{V(0), Vector3{0, -10, -10}, Vector3{10, 10, 0}}, {vertexCode(0), 0, 7}}
-        << QList<Step>{{kWholeEdge, {{V(1), vertexCode(1)}}, {{0, 1}, {0, 3}, {1, 3}}, false},
+        << Task{{V(0), Vector3{0, -10, -10}, Vector3{10, 10, 0}},
+                {Location::vertex(0), Location::edge(0), Location::edge(7)}}
+        << QList<Step>{{kWholeEdge, {{V(1), Location::vertex(1)}}, {{0, 1}, {0, 3}, {1, 3}}, false},
                        {kJoin, {}, {{2, 3}}, false},
-                       {kParallel, {{Vector3{-10, 10, 0}, 6}}, {{0, 4}}, false},
+                       {kParallel, {{Vector3{-10, 10, 0}, Location::edge(6)}}, {{0, 4}}, false},
                        {kJoin, {}, {{2, 4}}, true}}
         << true;
 
     QTest::newRow("parallel in face 5")
-        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}}, {0, 5, 11}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}},
+                {Location::edge(0), Location::edge(5), Location::edge(11)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{1, 2}}, false},
-                       {kParallel, {{Vector3{6, -10, 10}, 8}}, {{2, 3}}, false},
+                       {kParallel, {{Vector3{6, -10, 10}, Location::edge(8)}}, {{2, 3}}, false},
                        {kJoin, {}, {{0, 3}}, true}}
         << true;
 
     // The section line of face 5 is edge 9 itself: the parallel meets edge 8 at its end, vertex 4.
     QTest::newRow("parallel along edge 9")
-        << Task{{Vector3{0, -10, -10}, Vector3{0, 10, -10}, Vector3{-10, 0, 10}}, {0, 5, 9}}
+        << Task{{Vector3{0, -10, -10}, Vector3{0, 10, -10}, Vector3{-10, 0, 10}},
+                {Location::edge(0), Location::edge(5), Location::edge(9)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                       {kParallel, {{V(4), vertexCode(4)}}, {{2, 3}}, false},
-                       {kWholeEdge, {{V(6), vertexCode(6)}}, {{2, 4}, {3, 4}}, false},
+                       {kParallel, {{V(4), Location::vertex(4)}}, {{2, 3}}, false},
+                       {kWholeEdge, {{V(6), Location::vertex(6)}}, {{2, 4}, {3, 4}}, false},
                        {kJoin, {}, {{0, 3}}, false},
                        {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     // The new point lands 0.005 from vertex 5 and becomes it; from then on vertex 5 is a corner.
     QTest::newRow("parallel 0.005 from vertex 5")
-        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{5.995, 10, 10}}, {0, 5, 11}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{5.995, 10, 10}},
+                {Location::edge(0), Location::edge(5), Location::edge(11)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{1, 2}}, false},
-                       {kParallel, {{V(5), vertexCode(5)}}, {{2, 3}}, false},
+                       {kParallel, {{V(5), Location::vertex(5)}}, {{2, 3}}, false},
                        {kJoin, {}, {{0, 3}}, true}}
         << true;
 
     QTest::newRow("parallel 0.02 from vertex 5")
-        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{5.98, 10, 10}}, {0, 5, 11}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{5.98, 10, 10}},
+                {Location::edge(0), Location::edge(5), Location::edge(11)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{1, 2}}, false},
-                       {kParallel, {{Vector3{9.98, -10, 10}, 8}}, {{2, 3}}, false},
+                       {kParallel, {{Vector3{9.98, -10, 10}, Location::edge(8)}}, {{2, 3}}, false},
                        {kJoin, {}, {{0, 3}}, true}}
         << true;
 
@@ -307,33 +311,39 @@ void tst_Solver::workedTasks_data() {
     // which becomes the corner and shares edge 1 with point 1; but vertex 0, the other end of edge 1,
     // lies 0.005 off the plane: no whole edge is drawn. The last join runs along the side (0, 4).
     QTest::newRow("snapped vertex beside a point of its edge")
-        << Task{{Vector3{-9.988, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, -10, 0}}, {0, 1, 4}}
+        << Task{{Vector3{-9.988, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, -10, 0}},
+                {Location::edge(0), Location::edge(1), Location::edge(4)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{0, 2}}, false},
-                       {kExtend, {{Vector3{10, 10, 2001.2 / 199.88 - 10}, 7}}, {{2, 3}}, false},
-                       {kParallel, {{V(2), vertexCode(2)}}, {{3, 4}}, false},
+                       {kExtend,
+                        {{Vector3{10, 10, 2001.2 / 199.88 - 10}, Location::edge(7)}},
+                        {{2, 3}},
+                        false},
+                       {kParallel, {{V(2), Location::vertex(2)}}, {{3, 4}}, false},
                        {kJoin, {}, {{0, 4}}, true},
                        {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     // The extended edge 3 meets the section line at (10, -20, -10), outside the cube.
     QTest::newRow("pentagon by extending edge 3")
-        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}}, {0, 1, 7}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}},
+                {Location::edge(0), Location::edge(1), Location::edge(7)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                       {kExtend, {{Vector3{10, -10, -20.0 / 3}, 4}}, {{2, 3}}, false},
+                       {kExtend, {{Vector3{10, -10, -20.0 / 3}, Location::edge(4)}}, {{2, 3}}, false},
                        {kJoin, {}, {{0, 3}}, false},
-                       {kParallel, {{Vector3{-10, 10, -20.0 / 3}, 6}}, {{2, 4}}, false},
+                       {kParallel, {{Vector3{-10, 10, -20.0 / 3}, Location::edge(6)}}, {{2, 4}}, false},
                        {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     QTest::newRow("hexagon through a skew triple")
-        << Task{{Vector3{0, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9}}
-        << QList<Step>{{kSkew, {{Vector3{-10, -10, 0}, 2}}, {}, false},
+        << Task{{Vector3{0, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}},
+                {Location::edge(0), Location::edge(7), Location::edge(9)}}
+        << QList<Step>{{kSkew, {{Vector3{-10, -10, 0}, Location::edge(2)}}, {}, false},
                        {kJoin, {}, {{0, 3}}, false},
                        {kJoin, {}, {{2, 3}}, false},
-                       {kParallel, {{Vector3{0, 10, 10}, 11}}, {{1, 4}}, false},
+                       {kParallel, {{Vector3{0, 10, 10}, Location::edge(11)}}, {{1, 4}}, false},
                        {kJoin, {}, {{2, 4}}, false},
-                       {kParallel, {{Vector3{10, 0, -10}, 3}}, {{1, 5}}, false},
+                       {kParallel, {{Vector3{10, 0, -10}, Location::edge(3)}}, {{1, 5}}, false},
                        {kJoin, {}, {{0, 5}}, true}}
         << true;
 }
@@ -356,13 +366,16 @@ void tst_Solver::wholeFace_data() {
     QTest::addColumn<QList<int>>("appended"); // vertices, in the face's cyclic order
 
     QTest::newRow("inside three edges of face 0")
-        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}}, {0, 1, 3}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}},
+                {Location::edge(0), Location::edge(1), Location::edge(3)}}
         << QList<int>{0, 1, 3, 2};
     QTest::newRow("vertex 0 given") << Task{{V(0), Vector3{10, 0, -10}, Vector3{0, 10, -10}},
-                                            {vertexCode(0), 3, 5}}
+                                            {Location::vertex(0), Location::edge(3), Location::edge(5)}}
                                     << QList<int>{1, 3, 2};
     QTest::newRow("face 3 with two vertices given")
-        << Task{{V(7), Vector3{10, -10, 4}, V(1)}, {vertexCode(7), 4, vertexCode(1)}} << QList<int>{3, 5};
+        << Task{{V(7), Vector3{10, -10, 4}, V(1)},
+                {Location::vertex(7), Location::edge(4), Location::vertex(1)}}
+        << QList<int>{3, 5};
 }
 
 void tst_Solver::wholeFace() {
@@ -371,7 +384,7 @@ void tst_Solver::wholeFace() {
     CubeFixture f;
     Cube& c = *f.cube;
     const Construction& record = f.construction;
-    f.setTask(task.points, task.codes);
+    f.setTask(task.points, task.locations);
     QVERIFY(c.inOneFace());
     c.setAdviceMode(true);
     const SceneCounts before = count(*f.scene);
@@ -380,7 +393,7 @@ void tst_Solver::wholeFace() {
     QCOMPARE(record.sectionPointCount(), 3 + int(appended.size()));
     for (int k = 0; k < appended.size(); ++k) {
         QCOMPARE(distance(record.sectionPoint(3 + k).position, V(appended[k])), 0.0);
-        QCOMPARE(record.sectionPoint(3 + k).location, vertexCode(appended[k]));
+        QCOMPARE(record.sectionPoint(3 + k).location, Location::vertex(appended[k]));
     }
     const SceneCounts after = count(*f.scene);
     QCOMPARE(after.lines, before.lines);
@@ -417,43 +430,47 @@ void tst_Solver::nearlyParallelSkew() {
     QCOMPARE(f.disableCount, 0);
 }
 
-// The first three codes are the given points'; whether they lie in one face is derived from them.
+// The first three locations are the given points'; whether they lie in one face is derived from them.
 void tst_Solver::sectionComplete_data() {
-    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QList<Location>>("locations");
     QTest::addColumn<bool>("inOneFace");
     QTest::addColumn<Pairs>("joins");
     QTest::addColumn<bool>("complete");
 
-    const QList<int> triangle{0, 1, 2};
+    const QList<Location> triangle{Location::edge(0), Location::edge(1), Location::edge(2)};
     QTest::newRow("triangle with three sides") << triangle << false << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
     QTest::newRow("triangle with two sides") << triangle << false << Pairs{{0, 1}, {0, 2}} << false;
     // The triangle that cuts off vertex 0, and three vertices of face 0.
-    QTest::newRow("three vertices joined") << QList<int>{vertexCode(1), vertexCode(2), vertexCode(4)} << false
-                                           << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
-    QTest::newRow("three vertices of a face task") << QList<int>{vertexCode(0), vertexCode(1), vertexCode(3)}
-                                                   << true << Pairs{{0, 1}, {0, 2}, {1, 2}} << false;
+    QTest::newRow("three vertices joined")
+        << QList<Location>{Location::vertex(1), Location::vertex(2), Location::vertex(4)} << false
+        << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
+    QTest::newRow("three vertices of a face task")
+        << QList<Location>{Location::vertex(0), Location::vertex(1), Location::vertex(3)} << true
+        << Pairs{{0, 1}, {0, 2}, {1, 2}} << false;
     // Points 0 and 1 lie inside edge 0, whose ends are points 2 and 3: they need no sides.
-    const QList<int> rectangle{0, 0, vertexCode(0), vertexCode(1), vertexCode(6), vertexCode(7)};
+    const QList<Location> rectangle{Location::edge(0),   Location::edge(0),   Location::vertex(0),
+                                    Location::vertex(1), Location::vertex(6), Location::vertex(7)};
     QTest::newRow("rectangle, points inside a whole edge unjoined")
         << rectangle << false << Pairs{{2, 3}, {2, 4}, {3, 5}, {4, 5}} << true;
     QTest::newRow("rectangle missing a side")
         << rectangle << false << Pairs{{0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}} << false;
     // A join to a point that does not count is no side.
-    QTest::newRow("side to an uncounted point") << QList<int>{0, vertexCode(0), vertexCode(1), 11} << false
-                                                << Pairs{{1, 2}, {0, 2}, {1, 3}, {0, 3}} << false;
+    QTest::newRow("side to an uncounted point")
+        << QList<Location>{Location::edge(0), Location::vertex(0), Location::vertex(1), Location::edge(11)}
+        << false << Pairs{{1, 2}, {0, 2}, {1, 3}, {0, 3}} << false;
 }
 
 void tst_Solver::sectionComplete() {
-    QFETCH(QList<int>, codes);
+    QFETCH(QList<Location>, locations);
     QFETCH(bool, inOneFace);
     QFETCH(Pairs, joins);
     QFETCH(bool, complete);
     CubeFixture f;
-    for (int i = 0; i < codes.size(); ++i) {
+    for (int i = 0; i < locations.size(); ++i) {
         if (i < 3)
-            f.construction.appendGivenPoint(pointAt(codes[i]));
+            f.construction.appendGivenPoint(pointAt(locations[i]));
         else
-            f.construction.appendSectionPoint(pointAt(codes[i]));
+            f.construction.appendSectionPoint(pointAt(locations[i]));
     }
     QCOMPARE(f.cube->inOneFace(), inOneFace);
     for (const auto& [i, j] : joins)
@@ -465,7 +482,8 @@ void tst_Solver::noTaskNoStep() {
     // Three collinear points fix no plane: no step is tried, although two of them share an edge.
     CubeFixture f;
     Cube& c = *f.cube;
-    f.setTask({V(0), Vector3{0, -10, -10}, V(1)}, {vertexCode(0), 0, vertexCode(1)});
+    f.setTask({V(0), Vector3{0, -10, -10}, V(1)},
+              {Location::vertex(0), Location::edge(0), Location::vertex(1)});
     QVERIFY(c.pointsCollinear());
     const int objects = f.scene->objectCount();
     const Construction before = f.construction;
@@ -483,33 +501,41 @@ void tst_Solver::eighthPointNeverWritten_data() {
 
     // The plane y = z holds edges 0 and 11 wholly; every pair lies on one of them, and each would bring in
     // ends of its edge.
-    const Task rectangle{{Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}}, {0, 0, 11}};
+    const Task rectangle{{Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}},
+                         {Location::edge(0), Location::edge(0), Location::edge(11)}};
     QTest::newRow("whole edges need both ends") << rectangle
-                                                << QList<NewPoint>{{Vector3{-6, 10, 10}, 11},
-                                                                   {Vector3{-2, 10, 10}, 11},
-                                                                   {Vector3{4, 10, 10}, 11},
-                                                                   {Vector3{8, 10, 10}, 11}}
+                                                << QList<NewPoint>{{Vector3{-6, 10, 10}, Location::edge(11)},
+                                                                   {Vector3{-2, 10, 10}, Location::edge(11)},
+                                                                   {Vector3{4, 10, 10}, Location::edge(11)},
+                                                                   {Vector3{8, 10, 10}, Location::edge(11)}}
                                                 << Pairs{} << StepFn(&Cube::stepWholeEdge);
     QTest::newRow("whole edge needs one end") << rectangle
-                                              << QList<NewPoint>{{V(0), vertexCode(0)},
-                                                                 {Vector3{-6, 10, 10}, 11},
-                                                                 {Vector3{4, 10, 10}, 11},
-                                                                 {Vector3{8, 10, 10}, 11}}
+                                              << QList<NewPoint>{{V(0), Location::vertex(0)},
+                                                                 {Vector3{-6, 10, 10}, Location::edge(11)},
+                                                                 {Vector3{4, 10, 10}, Location::edge(11)},
+                                                                 {Vector3{8, 10, 10}, Location::edge(11)}}
                                               << Pairs{} << StepFn(&Cube::stepWholeEdge);
     // Face 5, opposite face 0 of points 0 and 1, holds only point 2: the parallel would cross edge 8.
-    QTest::newRow("parallel")
-        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}}, {0, 5, 11}}
-        << QList<NewPoint>{{V(0), vertexCode(0)}, {V(1), vertexCode(1)}, {V(2), vertexCode(2)}, {V(3), vertexCode(3)}}
-        << Pairs{} << StepFn(&Cube::stepOppositeParallel);
+    QTest::newRow("parallel") << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}},
+                                      {Location::edge(0), Location::edge(5), Location::edge(11)}}
+                              << QList<NewPoint>{{V(0), Location::vertex(0)},
+                                                 {V(1), Location::vertex(1)},
+                                                 {V(2), Location::vertex(2)},
+                                                 {V(3), Location::vertex(3)}}
+                              << Pairs{} << StepFn(&Cube::stepOppositeParallel);
     // Edge 3 extended meets the drawn side (0, 1); face 3 holds only point 2: edge 4 would be crossed.
-    QTest::newRow("extension")
-        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}}, {0, 1, 7}}
-        << QList<NewPoint>{{V(0), vertexCode(0)}, {V(2), vertexCode(2)}, {V(4), vertexCode(4)}, {V(6), vertexCode(6)}}
-        << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
+    QTest::newRow("extension") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}},
+                                       {Location::edge(0), Location::edge(1), Location::edge(7)}}
+                               << QList<NewPoint>{{V(0), Location::vertex(0)},
+                                                  {V(2), Location::vertex(2)},
+                                                  {V(4), Location::vertex(4)},
+                                                  {V(6), Location::vertex(6)}}
+                               << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
     // Two more points on face 0's edges leave room for three of its four corners.
     QTest::newRow("whole face") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}},
-                                        {0, 1, 3}}
-                                << QList<NewPoint>{{Vector3{0, 10, -10}, 5}, {Vector3{5, -10, -10}, 0}}
+                                        {Location::edge(0), Location::edge(1), Location::edge(3)}}
+                                << QList<NewPoint>{{Vector3{0, 10, -10}, Location::edge(5)},
+                                                   {Vector3{5, -10, -10}, Location::edge(0)}}
                                 << Pairs{} << StepFn(&Cube::stepWholeFace);
 }
 
@@ -520,9 +546,9 @@ void tst_Solver::eighthPointNeverWritten() {
     QFETCH(StepFn, step);
     CubeFixture f;
     Cube& c = *f.cube;
-    f.setTask(task.points, task.codes);
+    f.setTask(task.points, task.locations);
     for (const NewPoint& p : marked)
-        f.construction.appendSectionPoint({p.pos, p.code});
+        f.construction.appendSectionPoint({p.pos, p.location});
     for (const auto& [i, j] : joins)
         f.construction.setJoined(i, j);
     c.setAdviceMode(true);

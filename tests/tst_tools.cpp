@@ -24,7 +24,7 @@ struct ToolScene {
     void addLine(Vector2 a, Vector2 b, double z = 0) {
         construction.addLine({at(a, z), at(b, z), ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
     }
-    void addPoint(Vector3 p) { construction.appendSectionPoint({p, 0}); }
+    void addPoint(Vector3 p) { construction.appendSectionPoint({p, Location::edge(0)}); }
     Vector3 addPointAt(Vector2 pixel) {
         const Vector3 p = at(pixel);
         addPoint(p);

@@ -2,18 +2,16 @@
 // made, the section points and segments, which section points are joined, and the current mark.
 #pragma once
 
+#include "construction/location.h"
 #include "geometry/vector.h"
 
 #include <QString>
 #include <array>
 #include <vector>
 
-// Where a section point lies: on edge 0..11, or at vertex v, written -1 - v.
-using Location = int;
-
 struct SectionPoint {
     Vector3 position;
-    Location location = 0;
+    Location location;
     friend bool operator==(const SectionPoint&, const SectionPoint&) = default;
 };
 

@@ -9,8 +9,23 @@
 #include <utility>
 
 namespace {
-constexpr int kLowestLocation = -8; // vertex 7
+// A file keeps a location as one integer: edge e as e, vertex v as -1 - v.
+constexpr int kLowestLocation = -8;  // vertex 7
 constexpr int kHighestLocation = 11; // edge 11
+
+int locationCode(Location location) {
+    switch (location.kind) {
+    case Location::Kind::Vertex:
+        return -1 - location.index;
+    case Location::Kind::Edge:
+        return location.index;
+    }
+    return location.index;
+}
+
+Location locationFromCode(int code) {
+    return code < 0 ? Location::vertex(-1 - code) : Location::edge(code);
+}
 // Coordinates of anything drawn stay far inside this; larger values are not a construction of ours.
 constexpr double kFarthest = 1.0e6;
 
@@ -120,7 +135,8 @@ QString item(const char* list, qsizetype i, const char* field = nullptr) {
 QJsonObject constructionToJson(const Construction& construction) {
     QJsonArray points;
     for (const SectionPoint& p : construction.sectionPoints())
-        points.append(QJsonObject{{"position", vectorToJson(p.position)}, {"location", p.location}});
+        points.append(
+            QJsonObject{{"position", vectorToJson(p.position)}, {"location", locationCode(p.location)}});
     QJsonArray lines;
     for (const ConstructionLine& line : construction.lines()) {
         QJsonObject l{{"a", vectorToJson(line.a)}, {"b", vectorToJson(line.b)}};
@@ -185,8 +201,8 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, QStrin
         const QJsonObject p = r.object(points[i], item("sectionPoints", i));
         SectionPoint point;
         point.position = r.vector(p, "position", item("sectionPoints", i, "position"));
-        point.location =
-            r.integer(p, "location", item("sectionPoints", i, "location"), kLowestLocation, kHighestLocation);
+        point.location = locationFromCode(r.integer(p, "location", item("sectionPoints", i, "location"),
+                                                    kLowestLocation, kHighestLocation));
         if (r.failed())
             break;
         if (i < given)

@@ -19,9 +19,9 @@ QString constructionFault(const Construction& construction, Vector3 corner, doub
         return QStringLiteral("úloha nemá tri zadané body, a predsa obsahuje konštrukciu");
     for (int i = 0; i < copy.sectionPointCount(); ++i) {
         const SectionPoint& p = copy.sectionPoint(i);
-        const bool onItsPlace = p.location < 0
-                                    ? distance(p.position, cube.vertex(-1 - p.location)) < kFileOnEdge
-                                    : cube.edge(p.location).distanceTo(p.position) < kFileOnEdge;
+        const bool onItsPlace = p.location.isVertex()
+                                    ? distance(p.position, cube.vertex(p.location.index)) < kFileOnEdge
+                                    : cube.edge(p.location.index).distanceTo(p.position) < kFileOnEdge;
         if (!onItsPlace)
             return i < given ? QStringLiteral("zadaný bod %1 neleží na svojej hrane").arg(i + 1)
                              : QStringLiteral("bod rezu %1 neleží na svojej hrane").arg(i + 1);

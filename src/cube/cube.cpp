@@ -39,14 +39,14 @@ void Cube::snapToVertices(int first) {
     for (int i = first; i < sectionCount(); ++i)
         for (int v = 0; v < 8; ++v)
             if (distance(vertex(v), position(i)) < kSnapToVertex)
-                m_construction->moveSectionPoint(i, {vertex(v), -1 - v});
+                m_construction->moveSectionPoint(i, {vertex(v), Location::vertex(v)});
 }
 
 // Before the entry's removal test, so that a point snapped onto a given vertex removes it.
 SectionPoint Cube::snappedGiven(SectionPoint point) const {
     for (int v = 0; v < 8; ++v)
         if (distance(vertex(v), point.position) < kGivenAtVertex)
-            point = {vertex(v), -1 - v};
+            point = {vertex(v), Location::vertex(v)};
     return point;
 }
 
@@ -59,8 +59,7 @@ bool Cube::pointsCollinear() const { return m_construction->givenCount() >= 3 &&
 bool Cube::inOneFace() const { return hasThreePoints() && commonFace({0, 1, 2}) != -1; }
 
 EdgeSet Cube::edgeSetOf(int p) const {
-    const Location code = location(p);
-    return code >= 0 ? EdgeSet(1u << code) : kVertexEdges[-1 - code];
+    return edgesAt(location(p));
 }
 
 int Cube::commonEdge(std::initializer_list<int> points) const {

@@ -54,7 +54,7 @@ void Cube::addGivenOnEdge(int e) {
     const double f = 0.8 * m_random->randomFraction() + 0.1;
     const Segment& edge = *m_edges[e];
     const Vector3 p = edge.a() + (edge.b() - edge.a()) * f;
-    snapToVertices(m_construction->appendGivenPoint(snappedGiven({p, e})));
+    snapToVertices(m_construction->appendGivenPoint(snappedGiven({p, Location::edge(e)})));
 }
 
 void Cube::generateJoinTask() {

@@ -69,7 +69,7 @@ bool Cube::markPoint(const Crossing& place) {
         message(kRecordFull);
         return false;
     }
-    const int i = appendSectionPoint(p, e);
+    const int i = appendSectionPoint(p, Location::edge(e));
     m_construction->setCurrentMark(i);
     snapToVertices(i);
     return true;

@@ -58,10 +58,10 @@ Cube::PointEntry Cube::pointEntry(Vector2 click, const Projection& projection) c
 
     SectionPoint point;
     if (v != -1) {
-        point = {vertex(v), -1 - v};
+        point = {vertex(v), Location::vertex(v)};
         // A click at a given vertex removes it.
         for (int j = 0; j < c.givenCount(); ++j)
-            if (location(j) == -1 - v)
+            if (location(j) == Location::vertex(v))
                 return {Action::Remove, {}, j};
     } else {
         best = kNearEdge;
@@ -75,7 +75,7 @@ Cube::PointEntry Cube::pointEntry(Vector2 click, const Projection& projection) c
         }
         if (e == -1)
             return {};
-        point = snappedGiven({liftToSegment(*m_edges[e], click), e});
+        point = snappedGiven({liftToSegment(*m_edges[e], click), Location::edge(e)});
         // A click at a given point's image removes it.
         const Vector2 image = projection.toScreen(point.position);
         for (int j = 0; j < c.givenCount(); ++j)

@@ -20,12 +20,12 @@ bool Cube::solveStep() {
 bool Cube::sectionComplete() const {
     EdgeSet free = kAllEdges;
     for (int i = 0; i < sectionCount(); ++i)
-        if (location(i) < 0)
-            free &= EdgeSet(~kVertexEdges[-1 - location(i)]);
+        if (location(i).isVertex())
+            free &= EdgeSet(~edgesAt(location(i)));
 
     // Points inside an edge that ends at a vertex section point lie on a wholly drawn edge:
     // they are not corners of the section polygon and need no sides of their own.
-    auto counted = [&](int i) { return location(i) < 0 || hasEdge(free, location(i)); };
+    auto counted = [&](int i) { return location(i).isVertex() || hasEdge(free, location(i).edgeIndex()); };
 
     int corners = 0;
     for (int i = 0; i < sectionCount(); ++i)

@@ -50,7 +50,7 @@ bool Cube::stepExtendEdge() {
                     addSolverLine(sectionLine.a(), sectionLine.b(), kExtendEdgeExplanation);
                     addSolverLine(faceLine.a(), faceLine.b(), kExtendEdgeExplanation);
                     m_construction->addSectionSegment({x.point, position(c)});
-                    const int added = appendSectionPoint(x.point, h);
+                    const int added = appendSectionPoint(x.point, Location::edge(h));
                     m_construction->setJoined(added, c);
                     explain(kExtendEdgeExplanation);
                     return true;

@@ -35,7 +35,7 @@ bool Cube::stepOppositeParallel() {
                 if (!x.crosses)
                     continue;
                 addSolverLine(parallel->a(), parallel->b(), kOppositeParallelExplanation);
-                const int added = appendSectionPoint(x.point, e);
+                const int added = appendSectionPoint(x.point, Location::edge(e));
                 drawSectionSegment(added, k);
                 explain(kOppositeParallelExplanation);
                 return true;

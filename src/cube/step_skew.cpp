@@ -11,11 +11,11 @@ bool Cube::stepSkew() {
     if (sectionCount() > 3)
         return false;
     for (int p = 0; p < 3; ++p)
-        if (location(p) < 0 || joined(p, (p + 1) % 3))
+        if (location(p).isVertex() || joined(p, (p + 1) % 3))
             return false;
-    const int e0 = location(0);
-    const int e1 = location(1);
-    const int e2 = location(2);
+    const int e0 = location(0).edgeIndex();
+    const int e1 = location(1).edgeIndex();
+    const int e2 = location(2).edgeIndex();
     if (hasEdge(kEdgeNeighbours[e1], e0) || hasEdge(kEdgeNeighbours[e1], e2) || hasEdge(kEdgeNeighbours[e2], e0))
         return false;
     auto lineOf = [this](int e) { return Line(vertex(kEdgeVertices[e][0]), vertex(kEdgeVertices[e][1])); };
@@ -58,7 +58,7 @@ bool Cube::stepSkew() {
             continue;
         for (const Line* line : {static_cast<const Line*>(parallel.get()), &q, &r, &s})
             addSolverLine(line->a(), line->b(), kSkewExplanation);
-        appendSectionPoint(z.point, m);
+        appendSectionPoint(z.point, Location::edge(m));
         explain(kSkewExplanation);
         return true;
     }

@@ -51,11 +51,11 @@ bool Cube::stepWholeEdge() {
             if ((a == -1 && !inPlane(s)) || (b == -1 && !inPlane(t)))
                 continue;
             if (a == -1) {
-                appendSectionPoint(vertex(s), e);
+                appendSectionPoint(vertex(s), Location::edge(e));
                 snapToVertices(0);
             }
             if (b == -1) {
-                appendSectionPoint(vertex(t), e);
+                appendSectionPoint(vertex(t), Location::edge(e));
                 snapToVertices(0);
             }
             m_construction->addSectionSegment({vertex(s), vertex(t)});

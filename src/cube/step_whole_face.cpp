@@ -28,7 +28,7 @@ bool Cube::stepWholeFace() {
     for (int k = 0; k < 4; ++k)
         if (corner[k] == -1) {
             const int v = kFaceVertices[f][k];
-            corner[k] = appendSectionPoint(vertex(v), -1 - v);
+            corner[k] = appendSectionPoint(vertex(v), Location::vertex(v));
             snapToVertices(corner[k]);
         }
     bool drew = false;

@@ -1,6 +1,8 @@
 // The cube's fixed numbering: vertices, edges, faces and the tables the whole cube subsystem reasons in.
 #pragma once
 
+#include "construction/location.h"
+
 #include <array>
 #include <cstdint>
 
@@ -30,6 +32,17 @@ constexpr std::array<std::array<uint8_t, 4>, 6> kFaceVertices{{
 
 // The three edges at each vertex.
 constexpr std::array<EdgeSet, 8> kVertexEdges{0x0007, 0x0019, 0x0062, 0x00A8, 0x0304, 0x0510, 0x0A40, 0x0C80};
+
+// The edges through a location: its edge, or the three edges of its vertex.
+constexpr EdgeSet edgesAt(Location where) {
+    switch (where.kind) {
+    case Location::Kind::Vertex:
+        return kVertexEdges[where.index];
+    case Location::Kind::Edge:
+        return EdgeSet(1u << where.index);
+    }
+    return 0;
+}
 
 // Parallel edges bounding one face; rows 0-3 run along x, 4-7 along y, 8-11 along z.
 constexpr std::array<std::array<uint8_t, 2>, 12> kParallelPairs{{

@@ -16,6 +16,11 @@
 #include <array>
 #include <memory>
 
+// For QCOMPARE's report: "vertex 3", "edge 11".
+inline char* toString(const Location& where) {
+    return qstrdup(QByteArray(where.isVertex() ? "vertex " : "edge ") + QByteArray::number(where.index));
+}
+
 class RecordingText : public TextSink {
 public:
     void showText(int n) override { texts.append(n); }
@@ -41,9 +46,11 @@ class CubeFixture {
 public:
     explicit CubeFixture(int width = 621, int height = 469, uint64_t seed = 1);
 
-    // Sets the task's three given points directly, as point entry would record them (codes: edge 0..11 or
-    // -1 - v), each within 0.01 of a vertex made that vertex.
-    void setTask(const std::array<Vector3, 3>& points, const std::array<int, 3>& codes);
+    // Sets the task's three given points directly, as point entry would record them, each within 0.01 of a
+    // vertex made that vertex.
+    void setTask(const std::array<Vector3, 3>& points, const std::array<Location, 3>& locations);
+    // The same for three points inside edges.
+    void setTask(const std::array<Vector3, 3>& points, const std::array<int, 3>& edges);
     // Places a given point at a space position through a click at its image.
     bool clickAt(Vector3 p);
 
