@@ -221,7 +221,7 @@ void tst_Mark::completingJoinEndsConstruction() {
     f.text.clear();
     QVERIFY(mark(f, f.construction.sectionPoint(0).position, true));
     QCOMPARE(f.disableCount, 1);
-    QCOMPARE(f.text.texts, QList<int>{8});
+    QCOMPARE(f.text.texts, QList<SituationText>{SituationText::Complete});
     QCOMPARE(sectionSegments(f), 3);
 }
 

@@ -302,7 +302,7 @@ QString Soak::options() {
     const uint8_t kinds = settings.taskKinds();
     const uint8_t autoTask = settings.autoTask();
     const InstructionWindow& instructions = *m_form.instructionWindow();
-    const int text = instructions.currentText();
+    const SituationText text = instructions.currentText();
     int answer = -1;
     uint8_t shownKinds = 0;
     bool shownAuto = false;
@@ -339,8 +339,8 @@ QString Soak::options() {
         m_actionFault = QStringLiteral("closing without OK changed the settings");
     else if (instructions.currentText() != text)
         m_actionFault = QStringLiteral("the instruction text %1 did not come back (now %2)")
-                            .arg(text)
-                            .arg(instructions.currentText());
+                            .arg(int(text))
+                            .arg(int(instructions.currentText()));
     return what;
 }
 
@@ -594,9 +594,10 @@ QString Soak::checkControls(SoakStage stage) const {
                 .arg(tools[k]->text(), QLatin1String(tools[k]->isOn() ? "down" : "up"))
                 .arg(int(mode));
     const InstructionWindow& instructions = *m_form.instructionWindow();
-    if (instructions.currentText() < 0 || instructions.currentText() >= InstructionWindow::kTextCount)
+    const int text = int(instructions.currentText());
+    if (text < 0 || text >= InstructionWindow::kTextCount)
         return QStringLiteral("instruction window in text %1, mode %2")
-            .arg(instructions.currentText())
+            .arg(text)
             .arg(int(instructions.mode()));
     return {};
 }

@@ -188,7 +188,7 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
         QCOMPARE(f.disableCount, disabled + (step.complete ? 1 : 0));
         QCOMPARE(f.text.texts.size(), texts + (step.complete ? 1 : 0));
         if (step.complete)
-            QCOMPARE(f.text.texts.last(), 8);
+            QCOMPARE(f.text.texts.last(), SituationText::Complete);
     }
     if (!stops)
         return;
@@ -402,7 +402,7 @@ void tst_Solver::wholeFace() {
     QCOMPARE(joinedPairs(record).size(), kMaxSection * (kMaxSection - 1) / 2);
     QVERIFY(c.sectionComplete());
     QCOMPARE(f.disableCount, 1);
-    QCOMPARE(f.text.texts, QList<int>{8});
+    QCOMPARE(f.text.texts, QList<SituationText>{SituationText::Complete});
     QCOMPARE(f.text.messages, QStringList{kWholeFace});
 
     // Nothing is left to draw; the step still explains the face, and nothing else is tried.

@@ -352,7 +352,7 @@ void tst_View::changeEndsLineTool() {
     QVERIFY(!s.placesValid());
     for (const FakeToggle& b : v.buttons)
         QVERIFY(!b.on);
-    QCOMPARE(v.text.texts, QList<int>{0});
+    QCOMPARE(v.text.texts, QList<SituationText>{SituationText::TaskSet});
 }
 
 TOVMAR_TEST_MAIN(tst_View)

@@ -30,12 +30,6 @@
 
 namespace {
 
-// Situation texts of the instruction window.
-constexpr int kTextTaskSet = 0;
-constexpr int kTextEnterPoints = 1;
-constexpr int kTextComplete = 8;
-constexpr int kTextOptions = 9;
-
 const char* const kFileFilter = "Konštrukcie (*.tovmar)";
 } // namespace
 
@@ -78,7 +72,7 @@ void MainWindow::start() {
     m_instructionWindow = std::make_unique<InstructionWindow>(this, m_options.textFolder);
     placeOnScreen();
     m_instructionWindow->show();
-    showText(kTextEnterPoints);
+    showText(SituationText::EnterPoints);
     createSceneAndCube();
     m_scene->redraw();
     if (m_settings->autoTaskOn())
@@ -144,7 +138,9 @@ void MainWindow::restoreConstruction(const Construction& construction) {
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
     const bool set = m_cube->hasThreePoints();
-    showText(!set ? kTextEnterPoints : m_cube->sectionComplete() ? kTextComplete : kTextTaskSet);
+    showText(!set                        ? SituationText::EnterPoints
+             : m_cube->sectionComplete() ? SituationText::Complete
+                                         : SituationText::TaskSet);
     m_scene->redraw();
 }
 
@@ -190,9 +186,9 @@ void MainWindow::pictureResized() {
         m_scene->resizeView();
 }
 
-void MainWindow::showText(int n) {
+void MainWindow::showText(SituationText text) {
     if (m_instructionWindow)
-        m_instructionWindow->showText(n);
+        m_instructionWindow->showText(text);
 }
 
 void MainWindow::message(const QString& line1, const QString& line2) {
@@ -216,7 +212,7 @@ void MainWindow::enableTaskControls() {
                                                       m_adviceButton, m_solveAllButton})
         w->setEnabled(true);
     m_taskButton->setEnabled(false);
-    showText(kTextTaskSet);
+    showText(SituationText::TaskSet);
 }
 
 void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
@@ -379,7 +375,7 @@ void MainWindow::onNewCubeClicked() {
     // A message about the old cube would read as if it spoke of the new one.
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
-    showText(kTextEnterPoints);
+    showText(SituationText::EnterPoints);
     m_cube.reset();
     m_scene.reset();
     createSceneAndCube();
@@ -423,8 +419,8 @@ bool MainWindow::generateTask() {
 void MainWindow::onOptionsTriggered() {
     if (!m_instructionWindow || !m_settings)
         return;
-    const int remembered = m_instructionWindow->currentText();
-    showText(kTextOptions);
+    const SituationText remembered = m_instructionWindow->currentText();
+    showText(SituationText::Options);
     {
         OptionsDialog dialog(this);
         dialog.loadSettings(*m_settings);

@@ -26,6 +26,7 @@ class Scene;
 class Settings;
 class ToolToggleButton;
 class ViewKeys;
+enum class SituationText;
 
 struct MainWindowOptions {
     QString settingsFile = QStringLiteral("Tovmar.ini");
@@ -110,7 +111,7 @@ private:
     void createSceneAndCube();
     void enableTaskControls();
     void disableTools();
-    void showText(int n);
+    void showText(SituationText text);
     void message(const QString& line1, const QString& line2);
 
     void pictureClicked(Qt::MouseButton button, int x, int y);

@@ -11,8 +11,6 @@ constexpr double kSnapToVertex = 0.01; // cube units; strictly closer snaps
 // corners. Kept below the distance at which a click just outside a vertex's 9-pixel circle lands on an edge
 // in the default view (0.54), so that such a click still gives an edge point.
 constexpr double kGivenAtVertex = 0.5;
-
-constexpr int kTextComplete = 8;
 } // namespace
 
 Cube::Cube(Construction* construction, Vector3 corner, double edgeLength) : m_construction(construction) {
@@ -107,9 +105,9 @@ void Cube::addSolverLine(Vector3 a, Vector3 b, const char* explanation) {
         {a, b, ConstructionLine::Origin::SolverStep, {}, QString::fromUtf8(explanation)});
 }
 
-void Cube::showText(int n) {
+void Cube::showText(SituationText text) {
     if (m_text)
-        m_text->showText(n);
+        m_text->showText(text);
 }
 
 void Cube::message(const char* text) {
@@ -133,5 +131,5 @@ void Cube::completeIfDone() {
         return;
     if (m_onComplete)
         m_onComplete();
-    showText(kTextComplete);
+    showText(SituationText::Complete);
 }

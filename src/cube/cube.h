@@ -19,6 +19,7 @@ struct Projection;
 class RandomSource;
 class Settings;
 class TextSink;
+enum class SituationText;
 
 // The program's cube, in cube units: what the window builds and what a file is checked against.
 inline constexpr Vector3 kCubeCorner{-10, -10, -10};
@@ -109,7 +110,7 @@ private:
     void drawSectionSegment(int i, int j);
     void addSolverLine(Vector3 a, Vector3 b, const char* explanation);
     void explain(const char* text);
-    void showText(int n);
+    void showText(SituationText text);
     void message(const char* text);
     void completeIfDone();
 

@@ -23,6 +23,7 @@ class QTimer;
 class SceneObject;
 class SectionMarker;
 class TextSink;
+enum class SituationText;
 class Toggle;
 
 class Scene {
@@ -144,7 +145,7 @@ private:
     Line* line(int i) const;
     void viewChanged();
     void startTimer(void (Scene::*tick)());
-    void showText(int n);
+    void showText(SituationText text);
     void message(const QString& line);
     void drawMarker(Vector2 at);
     // The markers of what the tool holds (a picked place or line, the current mark), drawn again after a

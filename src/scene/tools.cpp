@@ -18,15 +18,6 @@ constexpr double kPickRadius = 15;   // pixels; only distances strictly below co
 constexpr double kSamePoint = 0.002; // two picks closer than this give no line
 constexpr double kOnLine = 0.0005;   // a place this close to the chosen line gives no parallel
 
-// Situation texts of the instruction window.
-constexpr int kTextTaskSet = 0;
-constexpr int kTextLineFirst = 2;
-constexpr int kTextLineSecond = 3;
-constexpr int kTextParallelStart = 4;
-constexpr int kTextParallelWantLine = 5;
-constexpr int kTextParallelWantPlace = 6;
-constexpr int kTextMark = 7;
-
 const char* const kSecondNotInSpace = "Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. Priamky, na "
                                       "ktorých bol, sa v priestore nepretínajú.";
 const char* const kPlaceNotInSpace = "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore "
@@ -42,9 +33,9 @@ constexpr int kMarkReach = 12;   // pixels from the centre that any mark of a pl
 constexpr int kLineBoxStep = 32; // pixels: a highlighted line is erased in boxes this long
 } // namespace
 
-void Scene::showText(int n) {
+void Scene::showText(SituationText text) {
     if (m_text)
-        m_text->showText(n);
+        m_text->showText(text);
 }
 
 void Scene::message(const QString& line) {
@@ -61,13 +52,13 @@ void Scene::beginLineTool() {
     m_toolMode = ToolMode::LineFirst;
     buildPlaces();
     redraw();
-    showText(kTextLineFirst);
+    showText(SituationText::LineFirst);
 }
 
 void Scene::beginParallelTool() {
     m_toolMode = ToolMode::ParallelStart;
     buildPlaces();
-    showText(kTextParallelStart);
+    showText(SituationText::ParallelStart);
     redraw();
 }
 
@@ -76,7 +67,7 @@ void Scene::beginMarkTool(SectionMarker* marker) {
     m_toolMode = ToolMode::MarkFirst;
     buildPlaces();
     redraw();
-    showText(kTextMark);
+    showText(SituationText::Mark);
 }
 
 void Scene::cancelTool(bool showText) {
@@ -84,7 +75,7 @@ void Scene::cancelTool(bool showText) {
         return;
     m_toolMode = ToolMode::None;
     if (showText)
-        this->showText(kTextTaskSet);
+        this->showText(SituationText::TaskSet);
     for (Toggle* button : m_toolButtons)
         button->setOn(false);
 }
@@ -187,7 +178,7 @@ void Scene::toolClick(int x, int y) {
         m_pickedPlace = place;
         drawMarker(m_places[size_t(place)]->screen());
         m_toolMode = ToolMode::LineSecond;
-        showText(kTextLineSecond);
+        showText(SituationText::LineSecond);
         return;
     }
     case ToolMode::LineSecond: {
@@ -201,7 +192,7 @@ void Scene::toolClick(int x, int y) {
             return;
         }
         m_toolMode = ToolMode::LineFirst;
-        showText(kTextLineFirst);
+        showText(SituationText::LineFirst);
         redraw();
         if (!q2)
             message(QString::fromUtf8(kSecondNotInSpace));
@@ -214,27 +205,27 @@ void Scene::toolClick(int x, int y) {
         }
         if (place >= 0) {
             m_toolMode = ToolMode::ParallelWantLine;
-            showText(kTextParallelWantLine);
+            showText(SituationText::ParallelWantLine);
             m_pickedPlace = place;
             drawMarker(m_places[size_t(place)]->screen());
             return;
         }
         m_toolMode = ToolMode::ParallelWantPlace;
-        showText(kTextParallelWantPlace);
+        showText(SituationText::ParallelWantPlace);
         m_pickedLine = line;
         lineObject(line)->drawHighlighted(m_picture->canvas());
         return;
     }
     case ToolMode::ParallelWantLine: {
         m_toolMode = ToolMode::ParallelStart;
-        showText(kTextParallelStart);
+        showText(SituationText::ParallelStart);
         redraw();
         drawParallel(m_pickedPlace, line);
         return;
     }
     case ToolMode::ParallelWantPlace: {
         m_toolMode = ToolMode::ParallelStart;
-        showText(kTextParallelStart);
+        showText(SituationText::ParallelStart);
         redraw();
         if (skew)
             message(QString::fromUtf8(kPlaceNotInSpace));

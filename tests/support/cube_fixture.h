@@ -23,11 +23,11 @@ inline char* toString(const Location& where) {
 
 class RecordingText : public TextSink {
 public:
-    void showText(int n) override { texts.append(n); }
-    void addMessage(const QString& line) override { lines.append(line); }
-    void endMessage() override {
-        messages.append(lines.join(QLatin1Char('\n')));
-        lines.clear();
+  void showText(SituationText text) override { texts.append(text); }
+  void addMessage(const QString& line) override { lines.append(line); }
+  void endMessage() override {
+      messages.append(lines.join(QLatin1Char('\n')));
+      lines.clear();
     }
     void clear() {
         texts.clear();
@@ -35,7 +35,7 @@ public:
         messages.clear();
     }
 
-    QList<int> texts;     // every text requested, in order
+    QList<SituationText> texts; // every text requested, in order
     QStringList lines;    // lines of the message being written
     QStringList messages; // every ended message, its lines joined by '\n'
 };
