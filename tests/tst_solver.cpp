@@ -8,20 +8,12 @@
 #include <QtTest>
 
 namespace {
-// Each step's explanation names the step that ran.
-const QString kJoin = QStringLiteral("Spojil som 2 body rezu v jednej stene");
-const QString kWholeFace =
-    QStringLiteral("3 body rezu sú v jednej stene, teda rez kocky je presne táto stena");
-const QString kWholeEdge = QStringLiteral("2 body rezu sú na hrane, teda táto hrana patrí rezu celá");
-const QString kParallel = QStringLiteral(
-    "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene");
-const QString kExtend =
-    QStringLiteral("Niekedy treba predĺžiť hranu kocky a úsečku patriacu rezu, čím sa získa "
-                   "ďalší bod rezu (mimo kocky). Ten už stačí spojiť s iným bodom.");
-const QString kSkew =
-    QStringLiteral("Keď žiadne 2 zadané body roviny nie sú v tej istej stene kocky, treba to "
-                   "riešiť pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je "
-                   "už ľahšie.");
+// The steps, short for the tables.
+constexpr SolverStep kJoin = SolverStep::JoinInFace;
+constexpr SolverStep kWholeEdge = SolverStep::WholeEdge;
+constexpr SolverStep kParallel = SolverStep::OppositeParallel;
+constexpr SolverStep kExtend = SolverStep::ExtendEdge;
+constexpr SolverStep kSkew = SolverStep::Skew;
 
 constexpr double kSame = 1e-9; // cube units; computed crossings of exact lines agree far closer
 
@@ -37,7 +29,7 @@ struct NewPoint {
 using Pairs = QList<QPair<int, int>>;
 
 struct Step {
-    QString text; // the explanation, which tells the step
+    SolverStep step; // the step that runs
     QList<NewPoint> points;
     Pairs joins; // pairs i < j joined by this step
     bool complete;
@@ -75,13 +67,13 @@ SceneCounts count(const Construction& c) {
 // The objects each step adds, by its rules: lines, red segments, red points.
 SceneCounts added(const Step& step) {
     const int points = int(step.points.size());
-    if (step.text == kJoin)
+    if (step.step == kJoin)
         return {0, 1, 0};
-    if (step.text == kWholeEdge)
+    if (step.step == kWholeEdge)
         return {0, 1, points};
-    if (step.text == kParallel)
+    if (step.step == kParallel)
         return {1, 1, 1};
-    if (step.text == kExtend)
+    if (step.step == kExtend)
         return {3, 1, 1};
     return {4, 0, 1}; // the skew construction leaves P, Q, R and S
 }
@@ -152,10 +144,11 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
         const qsizetype texts = f.text.texts.size();
 
         QVERIFY2(c.solveStep(), where);
+        QCOMPARE(record.steps().back().solverStep, step.step);
 
         if (advice) {
             QCOMPARE(f.text.messages.size(), messages + 1);
-            QCOMPARE(f.text.messages.last(), step.text);
+            QCOMPARE(f.text.messages.last(), solverStepExplanation(step.step));
         } else {
             QCOMPARE(f.text.messages.size(), messages);
         }
@@ -390,6 +383,7 @@ void tst_Solver::wholeFace() {
     const SceneCounts before = count(*f.scene);
 
     QVERIFY(c.solveStep());
+    QCOMPARE(record.steps().back().solverStep, SolverStep::WholeFace);
     QCOMPARE(record.sectionPointCount(), 3 + int(appended.size()));
     for (int k = 0; k < appended.size(); ++k) {
         QCOMPARE(distance(record.sectionPoint(3 + k).position, V(appended[k])), 0.0);
@@ -403,14 +397,14 @@ void tst_Solver::wholeFace() {
     QVERIFY(c.sectionComplete());
     QCOMPARE(f.disableCount, 1);
     QCOMPARE(f.text.texts, QList<SituationText>{SituationText::Complete});
-    QCOMPARE(f.text.messages, QStringList{kWholeFace});
+    QCOMPARE(f.text.messages, QStringList{solverStepExplanation(SolverStep::WholeFace)});
 
     // Nothing is left to draw; the step still explains the face, and nothing else is tried.
     const int objects = f.scene->objectCount();
     QVERIFY(!c.solveStep());
     QCOMPARE(record.sectionPointCount(), 3 + int(appended.size()));
     QCOMPARE(f.scene->objectCount(), objects);
-    QCOMPARE(f.text.messages, (QStringList{kWholeFace, kWholeFace}));
+    QCOMPARE(f.text.messages, QStringList(2, solverStepExplanation(SolverStep::WholeFace)));
 }
 
 void tst_Solver::nearlyParallelSkew() {

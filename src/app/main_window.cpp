@@ -593,7 +593,7 @@ void MainWindow::showReplayStep(int step) {
     m_scene->setReplayStep(step);
     m_scene->redraw();
     const QString said = step == 0 ? QStringLiteral("Zadané body roviny.")
-                                   : m_construction.steps()[size_t(step - 1)].explanation;
+                                   : stepExplanation(m_construction.steps()[size_t(step - 1)]);
     m_instructionWindow->showNote({QStringLiteral("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(),
                                    said, QString(),
                                    QStringLiteral("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "

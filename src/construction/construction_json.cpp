@@ -120,6 +120,19 @@ public:
         return names[0].first;
     }
 
+    // The file keeps a solver step as its words: words of no step are refused.
+    SolverStep solverStep(const QJsonObject& object, const QString& path) {
+        const QJsonValue explanation = field(object, "explanation", path);
+        if (failed())
+            return {};
+        const std::optional<SolverStep> step = solverStepFromExplanation(explanation.toString());
+        if (!explanation.isString() || !step) {
+            outOfRange(path);
+            return {};
+        }
+        return *step;
+    }
+
 private:
     QString m_error;
 };
@@ -151,7 +164,7 @@ QJsonObject constructionToJson(const Construction& construction) {
             l.insert("parallelTo", reference);
         }
         if (line.origin == ConstructionLine::Origin::SolverStep)
-            l.insert("explanation", line.explanation);
+            l.insert("explanation", solverStepExplanation(line.solverStep));
         lines.append(l);
     }
     QJsonArray segments;
@@ -165,7 +178,7 @@ QJsonObject constructionToJson(const Construction& construction) {
                 joined.append(QJsonArray{i, j});
     QJsonArray steps;
     for (const ConstructionStep& step : construction.steps()) {
-        QJsonObject st{{"explanation", step.explanation},
+        QJsonObject st{{"explanation", stepExplanation(step)},
                        {"lineCount", step.lineCount},
                        {"sectionPointCount", step.sectionPointCount},
                        {"segmentCount", step.segmentCount}};
@@ -224,12 +237,8 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, QStrin
             line.parallelTo.kind = r.name(reference, "kind", path + ".kind", kReferenceKinds);
             line.parallelTo.index = r.integer(reference, "index", path + ".index", 0, 1 << 20);
         }
-        if (line.origin == ConstructionLine::Origin::SolverStep) {
-            const QJsonValue explanation = r.field(l, "explanation", item("lines", i, "explanation"));
-            if (!r.failed() && !explanation.isString())
-                r.outOfRange(item("lines", i, "explanation"));
-            line.explanation = explanation.toString();
-        }
+        if (line.origin == ConstructionLine::Origin::SolverStep)
+            line.solverStep = r.solverStep(l, item("lines", i, "explanation"));
         if (!r.failed())
             c.addLine(line);
     }
@@ -265,10 +274,14 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, QStrin
         const QJsonObject st = r.object(steps[i], item("steps", i));
         ConstructionStep step;
         step.kind = r.name(st, "kind", item("steps", i, "kind"), kStepKinds);
-        const QJsonValue explanation = r.field(st, "explanation", item("steps", i, "explanation"));
-        if (!r.failed() && !explanation.isString())
-            r.outOfRange(item("steps", i, "explanation"));
-        step.explanation = explanation.toString();
+        if (step.kind == ConstructionStep::Kind::Solver) {
+            step.solverStep = r.solverStep(st, item("steps", i, "explanation"));
+        } else {
+            const QJsonValue explanation = r.field(st, "explanation", item("steps", i, "explanation"));
+            if (!r.failed() && !explanation.isString())
+                r.outOfRange(item("steps", i, "explanation"));
+            step.userSentence = explanation.toString();
+        }
         step.lineCount = r.integer(st, "lineCount", item("steps", i, "lineCount"), previous.lineCount,
                                    int(c.lines().size()));
         step.sectionPointCount = r.integer(st, "sectionPointCount", item("steps", i, "sectionPointCount"),

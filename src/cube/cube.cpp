@@ -100,9 +100,8 @@ void Cube::drawSectionSegment(int i, int j) {
     m_construction->setJoined(i, j);
 }
 
-void Cube::addSolverLine(Vector3 a, Vector3 b, const char* explanation) {
-    m_construction->addLine(
-        {a, b, ConstructionLine::Origin::SolverStep, {}, QString::fromUtf8(explanation)});
+void Cube::addSolverLine(Vector3 a, Vector3 b, SolverStep step) {
+    m_construction->addLine({a, b, ConstructionLine::Origin::SolverStep, {}, step});
 }
 
 void Cube::showText(SituationText text) {
@@ -117,12 +116,14 @@ void Cube::message(const char* text) {
     m_text->endMessage();
 }
 
-// Every step says what it did; the words are kept with the construction for the replay, and shown at once in
-// advice mode.
-void Cube::explain(const char* text) {
-    m_lastExplanation = QString::fromUtf8(text);
-    if (m_adviceMode)
-        message(text);
+// Every step is kept with the construction for the replay, which tells its words; advice mode shows them at
+// once.
+void Cube::explain(SolverStep step) {
+    m_lastStep = step;
+    if (m_adviceMode && m_text) {
+        m_text->addMessage(solverStepExplanation(step));
+        m_text->endMessage();
+    }
 }
 
 // A complete section ends the construction: tools off, closing text.

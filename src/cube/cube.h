@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -108,8 +109,9 @@ private:
     int appendSectionPoint(Vector3 x, Location location);
     // The red section segment between section points i and j, recorded as joined.
     void drawSectionSegment(int i, int j);
-    void addSolverLine(Vector3 a, Vector3 b, const char* explanation);
-    void explain(const char* text);
+    void addSolverLine(Vector3 a, Vector3 b, SolverStep step);
+    // Records which step ran; in advice mode it is explained at once.
+    void explain(SolverStep step);
     void showText(SituationText text);
     void message(const char* text);
     void completeIfDone();
@@ -118,7 +120,7 @@ private:
     std::array<Vector3, 8> m_vertices;
     std::array<std::unique_ptr<Segment>, 12> m_edges;
     bool m_adviceMode = false;
-    QString m_lastExplanation; // of the latest solver step
+    std::optional<SolverStep> m_lastStep; // that solveStep ran
     TextSink* m_text = nullptr;
     RandomSource* m_random = nullptr;
     const Settings* m_settings = nullptr;

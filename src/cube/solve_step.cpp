@@ -3,7 +3,7 @@
 
 bool Cube::solveStep() {
     const int first = sectionCount();
-    m_lastExplanation.clear();
+    m_lastStep.reset();
     // Short-circuit order: the first step that draws something ends the call.
     const bool done = hasThreePoints() &&
                       (stepWholeFace() || (!inOneFace() && (stepWholeEdge() || stepJoinInFace() ||
@@ -11,7 +11,8 @@ bool Cube::solveStep() {
                                                             stepSkew())));
     if (done) {
         snapToVertices(first);
-        m_construction->recordStep(ConstructionStep::Kind::Solver, m_lastExplanation);
+        Q_ASSERT(m_lastStep);
+        m_construction->recordSolverStep(m_lastStep.value_or(SolverStep::WholeFace));
     }
     completeIfDone();
     return done;

@@ -1,11 +1,6 @@
 // Solver step: no two given points share a face, so a plane through one given edge yields a fourth point.
 #include "cube/cube.h"
 
-namespace {
-const char* const kSkewExplanation = "Keď žiadne 2 zadané body roviny nie sú v tej istej stene kocky, treba to riešiť "
-                                 "pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je už ľahšie.";
-} // namespace
-
 bool Cube::stepSkew() {
     // Only the three given points are known; this also leaves room for the one point appended.
     if (sectionCount() > 3)
@@ -57,9 +52,9 @@ bool Cube::stepSkew() {
         if (!z.crosses)
             continue;
         for (const Line* line : {static_cast<const Line*>(parallel.get()), &q, &r, &s})
-            addSolverLine(line->a(), line->b(), kSkewExplanation);
+            addSolverLine(line->a(), line->b(), SolverStep::Skew);
         appendSectionPoint(z.point, Location::edge(m));
-        explain(kSkewExplanation);
+        explain(SolverStep::Skew);
         return true;
     }
     return false;

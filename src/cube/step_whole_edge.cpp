@@ -60,7 +60,7 @@ bool Cube::stepWholeEdge() {
             }
             m_construction->addSectionSegment({vertex(s), vertex(t)});
             joinPointsOnEdge(e);
-            explain("2 body rezu sú na hrane, teda táto hrana patrí rezu celá");
+            explain(SolverStep::WholeEdge);
             return true;
         }
     return false;

@@ -41,6 +41,6 @@ bool Cube::stepWholeFace() {
     }
     // The face is the whole section: nothing is left to join, not even in unused slots.
     m_construction->joinAll();
-    explain("3 body rezu sú v jednej stene, teda rez kocky je presne táto stena");
+    explain(SolverStep::WholeFace);
     return drew;
 }
