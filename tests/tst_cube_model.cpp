@@ -5,6 +5,8 @@
 #include "cube_fixture.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
+#include "geometry/tolerances.h"
+#include "cube/construction_check.h"
 
 #include <QtTest>
 #include <set>
@@ -100,6 +102,8 @@ class tst_CubeModel : public QObject {
     void solverSnapsGivenPoints();
     void threePoints_data();
     void threePoints();
+    void fileCheckFollowsSize_data();
+    void fileCheckFollowsSize();
 };
 
 void tst_CubeModel::construction() {
@@ -463,6 +467,35 @@ void tst_CubeModel::threePoints() {
     giveAt(f, locations);
     QCOMPARE(f.cube->hasThreePoints(), hasThree);
     QCOMPARE(f.cube->pointsCollinear(), pointsCollinear);
+}
+
+// The tolerances are fractions of the cube's size: a given point read from a file may lie off its edge by a
+// little less than the tolerance on a small and on a large cube alike, and not by more.
+void tst_CubeModel::fileCheckFollowsSize_data() {
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("off"); // how far the third given point lies off its edge, in tolerances
+    QTest::addColumn<bool>("accepted");
+    for (double size : {2.0, 20.0, 2000.0}) {
+        QTest::addRow("edge %g, half the tolerance off", size) << size << 0.5 << true;
+        QTest::addRow("edge %g, twice the tolerance off", size) << size << 2.0 << false;
+    }
+}
+
+void tst_CubeModel::fileCheckFollowsSize() {
+    QFETCH(double, size);
+    QFETCH(double, off);
+    QFETCH(bool, accepted);
+    const Vector3 corner{-size / 2, -size / 2, -size / 2};
+    Construction empty;
+    const Cube cube(&empty, corner, size);
+    auto middle = [&cube](int e) { return (cube.edge(e).a() + cube.edge(e).b()) * 0.5; };
+    Construction c;
+    c.appendGivenPoint({middle(0), Location::edge(0)});
+    c.appendGivenPoint({middle(1), Location::edge(1)});
+    // Edge 2 runs along z from vertex 0: the point moves off it along x, out of the cube.
+    c.appendGivenPoint({middle(2) + Vector3{-off * Tolerance::kOnEdge * size, 0, 0}, Location::edge(2)});
+    QCOMPARE(constructionFault(c, corner, size),
+             accepted ? QString() : QStringLiteral("zadaný bod 3 neleží na svojej hrane"));
 }
 
 TOVMAR_TEST_MAIN(tst_CubeModel)

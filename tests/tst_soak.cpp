@@ -80,9 +80,6 @@ struct Reach {
     int newCubes = 0;
 };
 
-// The view's bound on zoom steps either way from the default size.
-constexpr int kZoomLimit = 10;
-
 class Soak {
   public:
     Soak(WindowFixture& window, uint64_t seed) : m_window(window), m_form(*window.form), m_rng(seed) {}

@@ -2,6 +2,8 @@
 // was valid, so a refused document changes nothing.
 #include "construction/construction_json.h"
 
+#include "geometry/tolerances.h"
+
 #include <QJsonArray>
 #include <algorithm>
 #include <array>
@@ -26,8 +28,6 @@ int locationCode(Location location) {
 Location locationFromCode(int code) {
     return code < 0 ? Location::vertex(-1 - code) : Location::edge(code);
 }
-// Coordinates of anything drawn stay far inside this; larger values are not a construction of ours.
-constexpr double kFarthest = 1.0e6;
 
 constexpr std::array<std::pair<ConstructionLine::Origin, const char*>, 3> kOrigins{{
     {ConstructionLine::Origin::ThroughTwoPlaces, "throughTwoPlaces"},
@@ -91,7 +91,8 @@ public:
         return v.toObject();
     }
     double coordinate(const QJsonValue& v, const QString& path) {
-        if (!v.isDouble() || !std::isfinite(v.toDouble()) || std::fabs(v.toDouble()) > kFarthest) {
+        if (!v.isDouble() || !std::isfinite(v.toDouble()) ||
+            std::fabs(v.toDouble()) > Tolerance::kFarthestInFile) {
             outOfRange(path);
             return 0;
         }

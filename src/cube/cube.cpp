@@ -1,19 +1,11 @@
 // The cube's construction and the small operations shared by entry, marking and the solver.
 #include "cube/cube.h"
 
+#include "geometry/tolerances.h"
 #include "instructions/text_sink.h"
 
-namespace {
-constexpr double kSnapToVertex = 0.01; // cube units; strictly closer snaps
-// Cube units (a fortieth of the edge), strictly closer. A given point this near a vertex is entered as the
-// vertex: otherwise the section runs so close by the vertex that the solver, which snaps its own points at
-// kSnapToVertex, takes the vertex for a corner beside the given point and stops short or joins wrong
-// corners. Kept below the distance at which a click just outside a vertex's 9-pixel circle lands on an edge
-// in the default view (0.54), so that such a click still gives an edge point.
-constexpr double kGivenAtVertex = 0.5;
-} // namespace
-
-Cube::Cube(Construction* construction, Vector3 corner, double edgeLength) : m_construction(construction) {
+Cube::Cube(Construction* construction, Vector3 corner, double edgeLength)
+    : m_construction(construction), m_size(edgeLength) {
     const Vector3 step[3] = {{edgeLength, 0, 0}, {0, edgeLength, 0}, {0, 0, edgeLength}};
     for (int v = 0; v < 8; ++v) {
         m_vertices[v] = corner;
@@ -36,14 +28,14 @@ std::vector<std::pair<Vector3, Vector3>> Cube::edgeEnds() const {
 void Cube::snapToVertices(int first) {
     for (int i = first; i < sectionCount(); ++i)
         for (int v = 0; v < 8; ++v)
-            if (distance(vertex(v), position(i)) < kSnapToVertex)
+            if (distance(vertex(v), position(i)) < Tolerance::kSnapToVertex * m_size)
                 m_construction->moveSectionPoint(i, {vertex(v), Location::vertex(v)});
 }
 
 // Before the entry's removal test, so that a point snapped onto a given vertex removes it.
 SectionPoint Cube::snappedGiven(SectionPoint point) const {
     for (int v = 0; v < 8; ++v)
-        if (distance(vertex(v), point.position) < kGivenAtVertex)
+        if (distance(vertex(v), point.position) < Tolerance::kGivenAtVertex * m_size)
             point = {vertex(v), Location::vertex(v)};
     return point;
 }
@@ -55,6 +47,10 @@ bool Cube::hasThreePoints() const { return m_construction->givenCount() >= 3 && 
 bool Cube::pointsCollinear() const { return m_construction->givenCount() >= 3 && commonEdge({0, 1, 2}) != -1; }
 
 bool Cube::inOneFace() const { return hasThreePoints() && commonFace({0, 1, 2}) != -1; }
+
+Vector3 Cube::planeNormal() const {
+    return cross(position(1) - position(0), position(2) - position(0));
+}
 
 EdgeSet Cube::edgeSetOf(int p) const {
     return edgesAt(location(p));

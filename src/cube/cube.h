@@ -39,6 +39,8 @@ public:
     void setCompletionHandler(std::function<void()> handler) { m_onComplete = std::move(handler); }
 
     const Construction& construction() const { return *m_construction; }
+    // The edge's length: the size that the tolerances (geometry/tolerances.h) are fractions of.
+    double size() const { return m_size; }
     Vector3 vertex(int v) const { return m_vertices[v]; }
     const Segment& edge(int e) const { return *m_edges[e]; }
     // The ends of the twelve edges, for the scene to draw.
@@ -67,6 +69,8 @@ public:
     bool pointsCollinear() const;
     // The three given points lie in one face.
     bool inOneFace() const;
+    // The normal of the plane of the three given points: the cross product of two sides, not normalised.
+    Vector3 planeNormal() const;
     // The edges on which section point p lies: its edge, or the three edges of its vertex.
     EdgeSet edgeSetOf(int p) const;
     // The highest edge that holds every listed section point, or -1.
@@ -117,6 +121,7 @@ private:
     void completeIfDone();
 
     Construction* m_construction;
+    double m_size;
     std::array<Vector3, 8> m_vertices;
     std::array<std::unique_ptr<Segment>, 12> m_edges;
     bool m_adviceMode = false;

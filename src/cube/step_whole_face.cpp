@@ -1,9 +1,7 @@
 // Solver step: the three given points lie in one face, so the section is that whole face.
 #include "cube/cube.h"
 
-namespace {
-constexpr double kAtCorner = 0.001; // cube units; strictly closer: the corner is already a section point
-} // namespace
+#include "geometry/tolerances.h"
 
 bool Cube::stepWholeFace() {
     if (!inOneFace())
@@ -17,7 +15,7 @@ bool Cube::stepWholeFace() {
     for (int k = 0; k < 4; ++k) {
         const Vector3 v = vertex(kFaceVertices[f][k]);
         for (int i = 0; i < sectionCount(); ++i)
-            if (distance(position(i), v) < kAtCorner)
+            if (distance(position(i), v) < Tolerance::kAtVertex * size()) // already a section point
                 corner[k] = i;
         if (corner[k] == -1)
             ++missing;

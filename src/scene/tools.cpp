@@ -5,6 +5,7 @@
 #include "geometry/crossing.h"
 #include "geometry/line.h"
 #include "geometry/marker.h"
+#include "geometry/tolerances.h"
 #include "instructions/text_sink.h"
 #include "platform/picture.h"
 #include "platform/toggle.h"
@@ -14,7 +15,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kPickRadius = 15;   // pixels; only distances strictly below count
 constexpr double kSamePoint = 0.002; // two picks closer than this give no line
 constexpr double kOnLine = 0.0005;   // a place this close to the chosen line gives no parallel
 
@@ -82,7 +82,7 @@ void Scene::cancelTool(bool showText) {
 
 // Ties go to the lower index: points are listed first, so a point wins over a crossing at the same spot.
 int Scene::pickPlace(Vector2 click) const {
-    double best = kPickRadius;
+    double best = Tolerance::kPickRadiusPixels;
     int pick = -1;
     for (int i = 0; i < placeCount(); ++i) {
         const double d = distance(click, m_places[size_t(i)]->screen());
@@ -95,7 +95,7 @@ int Scene::pickPlace(Vector2 click) const {
 }
 
 int Scene::pickLine(Vector2 click) {
-    double best = kPickRadius;
+    double best = Tolerance::kPickRadiusPixels;
     int pick = -1;
     for (int i = 0; i < lineCount(); ++i) {
         const double d = screenDistance(*line(i), click, m_projection);

@@ -15,7 +15,6 @@ constexpr Vector2 kDefaultAxisZ{4.8, -5};
 constexpr int kTickInterval = 50;               // milliseconds, while a button is held
 constexpr double kRotationStep = 0.06981317007977318; // 4 degrees
 constexpr double kZoomFactor = 1.1;
-constexpr int kZoomLimit = 10; // steps either way from the default size
 } // namespace
 
 // Every change of the view makes the places stale and ends an active tool.

@@ -2,6 +2,7 @@
 #include "cube_fixture.h"
 
 #include "geometry/projection.h"
+#include "geometry/tolerances.h"
 
 #include <cmath>
 
@@ -18,11 +19,12 @@ CubeFixture::CubeFixture(int width, int height, uint64_t seed) : picture(width, 
 }
 
 void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array<Location, 3>& locations) {
-    constexpr double kSnapToVertex = 0.01; // as the cube snaps the points it records
+    const double snapToVertex =
+        Tolerance::kSnapToVertex * cube->size(); // as the cube snaps the points it records
     for (int i = 0; i < 3; ++i) {
         SectionPoint point{points[i], locations[i]};
         for (int v = 0; v < 8; ++v)
-            if (distance(cube->vertex(v), point.position) < kSnapToVertex)
+            if (distance(cube->vertex(v), point.position) < snapToVertex)
                 point = {cube->vertex(v), Location::vertex(v)};
         construction.appendGivenPoint(point);
     }
