@@ -75,7 +75,7 @@ SceneCounts added(const Step& step) {
         return {1, 1, 1};
     if (step.step == kExtend)
         return {3, 1, 1};
-    return {4, 0, 1}; // the skew construction leaves P, Q, R and S
+    return {4, 0, 1}; // the skew construction leaves the parallel through B, XE, AB and YC
 }
 
 constexpr int kMaxSection = Construction::kMaxSectionPoints;
@@ -408,7 +408,7 @@ void tst_Solver::wholeFace() {
 }
 
 void tst_Solver::nearlyParallelSkew() {
-    // A lies 0.02 from vertex 1, the end of edge 0 away from face G: Q and R are nearly parallel.
+    // A lies 0.02 from vertex 1, the end of edge 0 away from face G: XE and AB are nearly parallel.
     CubeFixture f;
     Cube& c = *f.cube;
     f.setTask({Vector3{9.98, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});

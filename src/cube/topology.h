@@ -1,4 +1,19 @@
 // The cube's fixed numbering: vertices, edges, faces and the tables the whole cube subsystem reasons in.
+//
+// Vertex v is the corner plus the edge length along x, y and z for bits 0, 1 and 2 of v:
+//
+//          6 --------- 7        z
+//         /|          /|        |  y
+//        4 --------- 5 |        | /
+//        | 2 --------|-3        |/
+//        |/          |/         +----- x
+//        0 --------- 1
+//
+// Edges are numbered by their end vertices in ascending order (kEdgeVertices): 0 (0-1), 1 (0-2), 2 (0-4),
+// 3 (1-3), 4 (1-5), 5 (2-3), 6 (2-6), 7 (3-7), 8 (4-5), 9 (4-6), 10 (5-7), 11 (6-7); along x: 0, 5, 8, 11,
+// along y: 1, 3, 9, 10, along z: 2, 4, 6, 7.
+// Faces: 0 z = 0 (bottom), 1 y = 0 (front), 2 x = 0 (left), 3 x = 1 (right), 4 y = 1 (back), 5 z = 1 (top),
+// so that face f is opposite face 5 - f.
 #pragma once
 
 #include "construction/location.h"
