@@ -270,7 +270,7 @@ void MainWindow::pictureMoved(int x, int y) {
     m_picture->setToolTip(m_scene->previewToolTip());
 }
 
-void MainWindow::startRotation(int axis, int direction) {
+void MainWindow::startRotation(Axis axis, int direction) {
     if (m_scene)
         m_scene->startRotation(axis, direction);
 }

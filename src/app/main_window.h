@@ -27,6 +27,7 @@ class Settings;
 class ToolToggleButton;
 class ViewKeys;
 enum class SituationText;
+enum class Axis;
 
 struct MainWindowOptions {
     QString settingsFile = QStringLiteral("Tovmar.ini");
@@ -119,7 +120,7 @@ private:
     void pictureMoved(int x, int y);
     void clearAdviceEmphasis();
     void pictureResized();
-    void startRotation(int axis, int direction);
+    void startRotation(Axis axis, int direction);
     void stopRotation();
     void startZoom(int direction);
     void stopZoom();

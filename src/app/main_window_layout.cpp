@@ -111,7 +111,8 @@ void MainWindow::createControls() {
                                    turn == 0 ? QStringLiteral("proti smeru hodinových ručičiek")
                                              : QStringLiteral("v smere hodinových ručičiek"),
                                    kRotateKeys[axis][turn]));
-            b->setHoldHandlers([this, axis, direction] { startRotation(axis, direction); },
+            const Axis about = Axis(axis); // the tables run x, y, z
+            b->setHoldHandlers([this, about, direction] { startRotation(about, direction); },
                                [this] { stopRotation(); });
             m_rotateButtons[axis][turn] = b;
         }

@@ -69,9 +69,6 @@ constexpr std::array<std::array<uint8_t, 3>, 8> kSkewTriples{{
     {0, 7, 9}, {0, 6, 10}, {1, 4, 11}, {1, 7, 8}, {2, 3, 11}, {2, 5, 10}, {3, 6, 8}, {4, 5, 9},
 }};
 
-// Relative weights of the task kinds 0..3.
-constexpr std::array<int, 4> kKindWeights{1, 2, 3, 2};
-
 // The tables agree with each other; checked here so that a typo cannot compile.
 constexpr bool tablesAgree() {
     for (int v = 0; v < 8; ++v) {

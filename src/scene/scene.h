@@ -2,6 +2,7 @@
 // and the state of the construction tools.
 #pragma once
 
+#include "geometry/axis.h"
 #include "geometry/projection.h"
 #include "platform/bitmap.h"
 #include "scene/pick.h"
@@ -90,10 +91,10 @@ public:
     void resizeView();
     // Turns the images of two axes by angle (radians) in their plane.
     void rotateAxes(int first, int second, double angle);
-    void startRotation(int axis, int direction);
+    void startRotation(Axis axis, int direction);
     void rotationTick();
     // Turns about a space axis (0, 1, 2: x, y, z) as the rotate buttons do, direction +1 by a positive angle.
-    void turnAbout(int axis, double angle);
+    void turnAbout(Axis axis, double angle);
     // The view turned by a drag of the middle button (picture pixels), and redrawn.
     void dragTurn(int dx, int dy);
     void stopRotation();
@@ -184,7 +185,7 @@ private:
     Projection m_projection;
 
     std::unique_ptr<QTimer> m_timer;
-    int m_rotationAxis = 0;
+    Axis m_rotationAxis = Axis::X;
     int m_rotationDirection = 0;
     int m_zoomLevel = 0;
     int m_zoomDirection = 0;

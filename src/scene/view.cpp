@@ -75,7 +75,7 @@ void Scene::startTimer(void (Scene::*tick)()) {
     m_timer->start();
 }
 
-void Scene::startRotation(int axis, int direction) {
+void Scene::startRotation(Axis axis, int direction) {
     stopZoom(); // a press and its release pair up; this only guards a stray second start
     m_rotationAxis = axis;
     m_rotationDirection = direction;
@@ -92,15 +92,15 @@ void Scene::rotationTick() {
         m_timer->start();
 }
 
-void Scene::turnAbout(int axis, double angle) {
+void Scene::turnAbout(Axis axis, double angle) {
     switch (axis) {
-    case 0:
+    case Axis::X:
         rotateAxes(1, 2, angle);
         break;
-    case 1:
+    case Axis::Y:
         rotateAxes(2, 0, angle);
         break;
-    default:
+    case Axis::Z:
         rotateAxes(0, 1, angle);
         break;
     }
@@ -110,9 +110,9 @@ void Scene::turnAbout(int axis, double angle) {
 void Scene::dragTurn(int dx, int dy) {
     constexpr double kAnglePerPixel = kRotationStep / 4; // one degree
     if (dx != 0)
-        turnAbout(2, -dx * kAnglePerPixel);
+        turnAbout(Axis::Z, -dx * kAnglePerPixel);
     if (dy != 0)
-        turnAbout(0, -dy * kAnglePerPixel);
+        turnAbout(Axis::X, -dy * kAnglePerPixel);
     redraw();
 }
 
