@@ -46,7 +46,7 @@ void rotationTick(benchmark::State& state, PictureSize size, int lines) {
     const auto s = taskScene(size, lines);
     Scene& scene = *s->scene;
     // The press turns once and starts the timer, whose ticks are timed here (no event loop runs it).
-    scene.startRotation(1, 1);
+    scene.startRotation(Axis::Y, 1);
     Stopwatch watch(state);
     watch.setReportFrame(true);
     for (auto _ : state)

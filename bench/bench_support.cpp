@@ -37,7 +37,7 @@ BenchScene::BenchScene(PictureSize size, int lines, int section, TextSink* text)
     for (int i = 0; i < section; ++i) {
         const Vector3 point = pointWithin(kInCube);
         if (construction.sectionPointCount() < Construction::kMaxSectionPoints)
-            construction.appendSectionPoint({point, 0});
+            construction.appendSectionPoint({point, Location::edge(0)});
         const Vector3 a = pointWithin(kInCube);
         const Vector3 b = pointWithin(kInCube);
         construction.addSectionSegment({a, b});

@@ -15,15 +15,18 @@ namespace {
 // A construction with every kind of line and a joined pair, built by hand.
 Construction handMade() {
     Construction c;
-    c.appendGivenPoint({{0, -10, -10}, 0});
-    c.appendGivenPoint({{-10, 0, -10}, 1});
-    c.appendGivenPoint({{-10, -10, 0}, 2});
+    c.appendGivenPoint({{0, -10, -10}, Location::edge(0)});
+    c.appendGivenPoint({{-10, 0, -10}, Location::edge(1)});
+    c.appendGivenPoint({{-10, -10, 0}, Location::edge(2)});
     c.addLine({{0, -10, -10}, {-10, 0, -10}, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
     c.addLine({{-10, -10, 0}, {-20, 0, 0}, ConstructionLine::Origin::Parallel,
                {LineReference::Kind::ConstructionLine, 0}, {}});
     c.addLine({{10, 10, 10}, {-10, 10, 10}, ConstructionLine::Origin::Parallel, {LineReference::Kind::Edge, 11}, {}});
-    c.addLine({{1.0 / 3, 2.0 / 7, -10}, {0.1, 0.2, 0.3}, ConstructionLine::Origin::SolverStep, {},
-               QStringLiteral("Spojil som 2 body rezu v jednej stene")});
+    c.addLine({{1.0 / 3, 2.0 / 7, -10},
+               {0.1, 0.2, 0.3},
+               ConstructionLine::Origin::SolverStep,
+               {},
+               SolverStep::JoinInFace});
     c.addSectionSegment({{0, -10, -10}, {-10, 0, -10}});
     c.setJoined(0, 1);
     c.setCurrentMark(1);
@@ -66,7 +69,7 @@ void tst_Construction::copiesAreEqualAndIndependent() {
 void tst_Construction::equalityIgnoresHistory() {
     Construction a = handMade();
     Construction b;
-    b.appendGivenPoint({{5, 5, 5}, 3});
+    b.appendGivenPoint({{5, 5, 5}, Location::edge(3)});
     b.removeGivenPoint(0);
     for (int i = 0; i < a.givenCount(); ++i)
         b.appendGivenPoint(a.sectionPoint(i));
@@ -87,7 +90,7 @@ void tst_Construction::handMadeRoundTrip() {
     const std::optional<Construction> read = fromBytes(toBytes(original), &error);
     QVERIFY2(read, qPrintable(error));
     QVERIFY(*read == original);
-    QCOMPARE(read->lines()[3].explanation, QStringLiteral("Spojil som 2 body rezu v jednej stene"));
+    QCOMPARE(read->lines()[3].solverStep, SolverStep::JoinInFace);
     QCOMPARE(read->lines()[2].parallelTo.kind, LineReference::Kind::Edge);
 }
 
@@ -172,6 +175,8 @@ void tst_Construction::refusedDocuments_data() {
     QTest::newRow("unknown reference") << "lines/2/parallelTo/kind" << QJsonValue("curve") << "kind";
     QTest::newRow("negative reference") << "lines/2/parallelTo/index" << QJsonValue(-1) << "index";
     QTest::newRow("step without words") << "lines/3/explanation" << QJsonValue() << "explanation";
+    QTest::newRow("step in words of no step")
+        << "lines/3/explanation" << QJsonValue("Spojil som 2 body") << "explanation";
     QTest::newRow("no segments") << "sectionSegments" << QJsonValue() << "sectionSegments";
     QTest::newRow("joined slot 7") << "joined/0" << QJsonValue(QJsonArray{0, 7}) << "joined";
     QTest::newRow("joined triple") << "joined/0" << QJsonValue(QJsonArray{0, 1, 2}) << "joined";

@@ -5,6 +5,8 @@
 #include "cube_fixture.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
+#include "geometry/tolerances.h"
+#include "cube/construction_check.h"
 
 #include <QtTest>
 #include <set>
@@ -52,17 +54,17 @@ struct EdgeGeometry {
     Vector3 A[12], B[12];
 };
 
-// A point at a location code: the vertex, or the middle of the edge.
-SectionPoint pointAt(const Cube& cube, Location code) {
-    if (code < 0)
-        return {cube.vertex(-1 - code), code};
-    return {(cube.edge(code).a() + cube.edge(code).b()) * 0.5, code};
+// A point at a location: the vertex, or the middle of the edge.
+SectionPoint pointAt(const Cube& cube, Location where) {
+    if (where.isVertex())
+        return {cube.vertex(where.index), where};
+    return {(cube.edge(where.index).a() + cube.edge(where.index).b()) * 0.5, where};
 }
 
-// Records points at the codes as the given points.
-void giveAt(CubeFixture& f, const QList<int>& codes) {
-    for (int code : codes)
-        f.construction.appendGivenPoint(pointAt(*f.cube, code));
+// Records points at the locations as the given points.
+void giveAt(CubeFixture& f, const QList<Location>& locations) {
+    for (Location where : locations)
+        f.construction.appendGivenPoint(pointAt(*f.cube, where));
 }
 
 // A place the mark tool picked, standing for a known space point.
@@ -100,6 +102,8 @@ class tst_CubeModel : public QObject {
     void solverSnapsGivenPoints();
     void threePoints_data();
     void threePoints();
+    void fileCheckFollowsSize_data();
+    void fileCheckFollowsSize();
 };
 
 void tst_CubeModel::construction() {
@@ -281,77 +285,81 @@ void tst_CubeModel::skewTriples() {
     QVERIFY(listed == found);
 }
 
-// Location codes: edge 0..11, or -1 - v for vertex v.
 void tst_CubeModel::commonEdge_data() {
-    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QList<Location>>("locations");
     QTest::addColumn<int>("edge");
 
-    QTest::newRow("vertex 0 and vertex 1") << QList<int>{-1, -2} << 0;
-    QTest::newRow("both at vertex 0") << QList<int>{-1, -1} << 2;
-    QTest::newRow("edge 4 and vertex 5") << QList<int>{4, -6} << 4;
-    QTest::newRow("edges 0 and 3") << QList<int>{0, 3} << -1;
-    QTest::newRow("opposite vertices") << QList<int>{-1, -8} << -1;
-    QTest::newRow("single point on an edge") << QList<int>{9} << 9;
-    QTest::newRow("single vertex 7") << QList<int>{-8} << 11;
-    QTest::newRow("vertex 2, edge 5, vertex 3") << QList<int>{-3, 5, -4} << 5;
-    QTest::newRow("three at vertex 6") << QList<int>{-7, -7, -7} << 11;
+    QTest::newRow("vertex 0 and vertex 1") << QList<Location>{Location::vertex(0), Location::vertex(1)} << 0;
+    QTest::newRow("both at vertex 0") << QList<Location>{Location::vertex(0), Location::vertex(0)} << 2;
+    QTest::newRow("edge 4 and vertex 5") << QList<Location>{Location::edge(4), Location::vertex(5)} << 4;
+    QTest::newRow("edges 0 and 3") << QList<Location>{Location::edge(0), Location::edge(3)} << -1;
+    QTest::newRow("opposite vertices") << QList<Location>{Location::vertex(0), Location::vertex(7)} << -1;
+    QTest::newRow("single point on an edge") << QList<Location>{Location::edge(9)} << 9;
+    QTest::newRow("single vertex 7") << QList<Location>{Location::vertex(7)} << 11;
+    QTest::newRow("vertex 2, edge 5, vertex 3")
+        << QList<Location>{Location::vertex(2), Location::edge(5), Location::vertex(3)} << 5;
+    QTest::newRow("three at vertex 6")
+        << QList<Location>{Location::vertex(6), Location::vertex(6), Location::vertex(6)} << 11;
 }
 
 void tst_CubeModel::commonEdge() {
-    QFETCH(QList<int>, codes);
+    QFETCH(QList<Location>, locations);
     QFETCH(int, edge);
 
     CubeFixture f;
     const Cube& cube = *f.cube;
-    giveAt(f, codes);
-    const int actual = codes.size() == 1   ? cube.commonEdge({0})
-                       : codes.size() == 2 ? cube.commonEdge({0, 1})
-                                           : cube.commonEdge({0, 1, 2});
+    giveAt(f, locations);
+    const int actual = locations.size() == 1   ? cube.commonEdge({0})
+                       : locations.size() == 2 ? cube.commonEdge({0, 1})
+                                               : cube.commonEdge({0, 1, 2});
     QCOMPARE(actual, edge);
 }
 
 void tst_CubeModel::commonFace_data() {
-    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QList<Location>>("locations");
     QTest::addColumn<int>("face");
 
-    QTest::newRow("vertex 0 and edge 1, faces 0 and 2") << QList<int>{-1, 1} << 0;
-    QTest::newRow("edges 0 and 11") << QList<int>{0, 11} << -1;
-    QTest::newRow("single point") << QList<int>{-1} << -1;
-    QTest::newRow("vertex 1 and vertex 7") << QList<int>{-2, -8} << 3;
-    QTest::newRow("edges 4, 7 and vertex 5") << QList<int>{4, 7, -6} << 3;
-    QTest::newRow("edges 8, 11 and vertex 0") << QList<int>{8, 11, -1} << -1;
-    QTest::newRow("parallel edges 9 and 10") << QList<int>{9, 10} << 5;
+    QTest::newRow("vertex 0 and edge 1, faces 0 and 2")
+        << QList<Location>{Location::vertex(0), Location::edge(1)} << 0;
+    QTest::newRow("edges 0 and 11") << QList<Location>{Location::edge(0), Location::edge(11)} << -1;
+    QTest::newRow("single point") << QList<Location>{Location::vertex(0)} << -1;
+    QTest::newRow("vertex 1 and vertex 7") << QList<Location>{Location::vertex(1), Location::vertex(7)} << 3;
+    QTest::newRow("edges 4, 7 and vertex 5")
+        << QList<Location>{Location::edge(4), Location::edge(7), Location::vertex(5)} << 3;
+    QTest::newRow("edges 8, 11 and vertex 0")
+        << QList<Location>{Location::edge(8), Location::edge(11), Location::vertex(0)} << -1;
+    QTest::newRow("parallel edges 9 and 10") << QList<Location>{Location::edge(9), Location::edge(10)} << 5;
 }
 
 void tst_CubeModel::commonFace() {
-    QFETCH(QList<int>, codes);
+    QFETCH(QList<Location>, locations);
     QFETCH(int, face);
 
     CubeFixture f;
     const Cube& cube = *f.cube;
-    giveAt(f, codes);
-    const int actual = codes.size() == 1   ? cube.commonFace({0})
-                       : codes.size() == 2 ? cube.commonFace({0, 1})
-                                           : cube.commonFace({0, 1, 2});
+    giveAt(f, locations);
+    const int actual = locations.size() == 1   ? cube.commonFace({0})
+                       : locations.size() == 2 ? cube.commonFace({0, 1})
+                                               : cube.commonFace({0, 1, 2});
     QCOMPARE(actual, face);
 }
 
 void tst_CubeModel::pointOnFace_data() {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<Location>("location");
     QTest::addColumn<QList<int>>("faces"); // the faces that hold the point
 
-    QTest::newRow("vertex 7") << -8 << QList<int>{3, 4, 5};
-    QTest::newRow("vertex 0") << -1 << QList<int>{0, 1, 2};
-    QTest::newRow("edge 4") << 4 << QList<int>{1, 3};
-    QTest::newRow("edge 11") << 11 << QList<int>{4, 5};
+    QTest::newRow("vertex 7") << Location::vertex(7) << QList<int>{3, 4, 5};
+    QTest::newRow("vertex 0") << Location::vertex(0) << QList<int>{0, 1, 2};
+    QTest::newRow("edge 4") << Location::edge(4) << QList<int>{1, 3};
+    QTest::newRow("edge 11") << Location::edge(11) << QList<int>{4, 5};
 }
 
 void tst_CubeModel::pointOnFace() {
-    QFETCH(int, code);
+    QFETCH(Location, location);
     QFETCH(QList<int>, faces);
 
     CubeFixture f;
-    giveAt(f, {-1, 0, code});
+    giveAt(f, {Location::vertex(0), Location::edge(0), location});
     for (int face = 0; face < 6; ++face)
         QVERIFY2(f.cube->pointOnFace(2, face) == faces.contains(face), qPrintable(QString::number(face)));
 }
@@ -386,10 +394,10 @@ void tst_CubeModel::snapToVertices() {
     auto height = [&](double x, double y) {
         return offset.z - 0.25 * (x - offset.x) - 0.25 * (y - offset.y);
     };
-    const SectionPoint onEdge2{{-20, -20, height(-20, -20)}, 2};
-    const SectionPoint onEdge4{{0, -20, height(0, -20)}, 4};
-    const SectionPoint onEdge6{{-20, 0, height(-20, 0)}, 6};
-    const SectionPoint atOffset{offset, 7};
+    const SectionPoint onEdge2{{-20, -20, height(-20, -20)}, Location::edge(2)};
+    const SectionPoint onEdge4{{0, -20, height(0, -20)}, Location::edge(4)};
+    const SectionPoint onEdge6{{-20, 0, height(-20, 0)}, Location::edge(6)};
+    const SectionPoint atOffset{offset, Location::edge(7)};
 
     construction.appendGivenPoint(onEdge2);
     construction.appendGivenPoint(recordedBefore ? atOffset : onEdge4);
@@ -402,10 +410,10 @@ void tst_CubeModel::snapToVertices() {
     QCOMPARE(construction.currentMark(), 3);
     if (snaps) {
         QVERIFY(same(construction.sectionPoint(slot).position, cube.vertex(3)));
-        QCOMPARE(construction.sectionPoint(slot).location, -4);
+        QCOMPARE(construction.sectionPoint(slot).location, Location::vertex(3));
     } else {
         QVERIFY(same(construction.sectionPoint(slot).position, offset));
-        QCOMPARE(construction.sectionPoint(slot).location, 7);
+        QCOMPARE(construction.sectionPoint(slot).location, Location::edge(7));
     }
     // The other points are left alone.
     for (int i = 0; i < 3; ++i)
@@ -415,7 +423,7 @@ void tst_CubeModel::snapToVertices() {
         }
     if (recordedBefore) {
         QVERIFY(same(construction.sectionPoint(3).position, onEdge4.position));
-        QCOMPARE(construction.sectionPoint(3).location, 4);
+        QCOMPARE(construction.sectionPoint(3).location, Location::edge(4));
     }
 }
 
@@ -423,38 +431,72 @@ void tst_CubeModel::snapToVertices() {
 void tst_CubeModel::solverSnapsGivenPoints() {
     CubeFixture f;
     // The plane y = z holds edges 0 and 11 wholly; the third given point lies 0.009 from vertex 7.
-    f.construction.appendGivenPoint({Vector3{-4, -10, -10}, 0});
-    f.construction.appendGivenPoint({Vector3{2, -10, -10}, 0});
-    f.construction.appendGivenPoint({Vector3{9.991, 10, 10}, 11});
+    f.construction.appendGivenPoint({Vector3{-4, -10, -10}, Location::edge(0)});
+    f.construction.appendGivenPoint({Vector3{2, -10, -10}, Location::edge(0)});
+    f.construction.appendGivenPoint({Vector3{9.991, 10, 10}, Location::edge(11)});
     QVERIFY(f.cube->stepWholeEdge()); // appends vertices 0 and 1, the ends of edge 0
     QCOMPARE(f.construction.sectionPointCount(), 5);
     QVERIFY(same(f.construction.sectionPoint(2).position, f.cube->vertex(7)));
-    QCOMPARE(f.construction.sectionPoint(2).location, -8);
+    QCOMPARE(f.construction.sectionPoint(2).location, Location::vertex(7));
     QVERIFY(same(f.construction.sectionPoint(0).position, Vector3{-4, -10, -10}));
-    QCOMPARE(f.construction.sectionPoint(0).location, 0);
+    QCOMPARE(f.construction.sectionPoint(0).location, Location::edge(0));
 }
 
 void tst_CubeModel::threePoints_data() {
-    QTest::addColumn<QList<int>>("codes"); // of the given points
+    QTest::addColumn<QList<Location>>("locations"); // of the given points
     QTest::addColumn<bool>("hasThree");
     QTest::addColumn<bool>("pointsCollinear");
 
-    QTest::newRow("none") << QList<int>{} << false << false;
-    QTest::newRow("two on one edge") << QList<int>{0, -2} << false << false;
-    QTest::newRow("two on no common edge") << QList<int>{0, 11} << false << false;
-    QTest::newRow("three, a plane") << QList<int>{0, 7, 9} << true << false;
-    QTest::newRow("three on an edge") << QList<int>{-1, 0, -2} << false << true;
+    QTest::newRow("none") << QList<Location>{} << false << false;
+    QTest::newRow("two on one edge") << QList<Location>{Location::edge(0), Location::vertex(1)} << false
+                                     << false;
+    QTest::newRow("two on no common edge")
+        << QList<Location>{Location::edge(0), Location::edge(11)} << false << false;
+    QTest::newRow("three, a plane") << QList<Location>{Location::edge(0), Location::edge(7),
+                                                       Location::edge(9)}
+                                    << true << false;
+    QTest::newRow("three on an edge")
+        << QList<Location>{Location::vertex(0), Location::edge(0), Location::vertex(1)} << false << true;
 }
 
 void tst_CubeModel::threePoints() {
-    QFETCH(QList<int>, codes);
+    QFETCH(QList<Location>, locations);
     QFETCH(bool, hasThree);
     QFETCH(bool, pointsCollinear);
 
     CubeFixture f;
-    giveAt(f, codes);
+    giveAt(f, locations);
     QCOMPARE(f.cube->hasThreePoints(), hasThree);
     QCOMPARE(f.cube->pointsCollinear(), pointsCollinear);
+}
+
+// The tolerances are fractions of the cube's size: a given point read from a file may lie off its edge by a
+// little less than the tolerance on a small and on a large cube alike, and not by more.
+void tst_CubeModel::fileCheckFollowsSize_data() {
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("off"); // how far the third given point lies off its edge, in tolerances
+    QTest::addColumn<bool>("accepted");
+    for (double size : {2.0, 20.0, 2000.0}) {
+        QTest::addRow("edge %g, half the tolerance off", size) << size << 0.5 << true;
+        QTest::addRow("edge %g, twice the tolerance off", size) << size << 2.0 << false;
+    }
+}
+
+void tst_CubeModel::fileCheckFollowsSize() {
+    QFETCH(double, size);
+    QFETCH(double, off);
+    QFETCH(bool, accepted);
+    const Vector3 corner{-size / 2, -size / 2, -size / 2};
+    Construction empty;
+    const Cube cube(&empty, corner, size);
+    auto middle = [&cube](int e) { return (cube.edge(e).a() + cube.edge(e).b()) * 0.5; };
+    Construction c;
+    c.appendGivenPoint({middle(0), Location::edge(0)});
+    c.appendGivenPoint({middle(1), Location::edge(1)});
+    // Edge 2 runs along z from vertex 0: the point moves off it along x, out of the cube.
+    c.appendGivenPoint({middle(2) + Vector3{-off * Tolerance::kOnEdge * size, 0, 0}, Location::edge(2)});
+    QCOMPARE(constructionFault(c, corner, size),
+             accepted ? QString() : QStringLiteral("zadaný bod 3 neleží na svojej hrane"));
 }
 
 TOVMAR_TEST_MAIN(tst_CubeModel)

@@ -94,35 +94,37 @@ void tst_Entry::thresholds_data() {
     QTest::addColumn<QPointF>("originShift");
     QTest::addColumn<QPoint>("click");
     QTest::addColumn<bool>("placed");
-    QTest::addColumn<int>("code");
+    QTest::addColumn<Location>("location");
     QTest::addColumn<Vector3>("pos");
 
     // Right of V1: edge 4 passes 7.2 px from the click, yet a vertex within 9 px wins.
     QTest::newRow("vertex 8.9 px, beside an edge")
-        << QPointF(0.1, 0) << QPoint(359, 214) << true << -2 << Vector3{10, -10, -10};
+        << QPointF(0.1, 0) << QPoint(359, 214) << true << Location::vertex(1) << Vector3{10, -10, -10};
     QTest::newRow("vertex 9 px, beside an edge")
-        << QPointF() << QPoint(359, 214) << true << 4 << Vector3{10, -10, -9.46};
+        << QPointF() << QPoint(359, 214) << true << Location::edge(4) << Vector3{10, -10, -9.46};
     // Below V1, on edge 3.
     QTest::newRow("vertex 8.9 px, on an edge")
-        << QPointF(0, 0.1) << QPoint(350, 223) << true << -2 << Vector3{10, -10, -10};
+        << QPointF(0, 0.1) << QPoint(350, 223) << true << Location::vertex(1) << Vector3{10, -10, -10};
     QTest::newRow("vertex 9 px, on an edge")
-        << QPointF() << QPoint(350, 223) << true << 3 << Vector3{10, -9.1, -10};
+        << QPointF() << QPoint(350, 223) << true << Location::edge(3) << Vector3{10, -9.1, -10};
     // Above and below edge 0, 70 px from V0, nothing else within reach.
-    QTest::newRow("edge 14 px above") << QPointF() << QPoint(220, 200) << true << 0 << Vector3{-3, -10, -10};
+    QTest::newRow("edge 14 px above")
+        << QPointF() << QPoint(220, 200) << true << Location::edge(0) << Vector3{-3, -10, -10};
     QTest::newRow("edge 14.9 px above")
-        << QPointF(0, -0.1) << QPoint(220, 199) << true << 0 << Vector3{-3, -10, -10};
-    QTest::newRow("edge 15 px above") << QPointF() << QPoint(220, 199) << false << 0 << Vector3{};
-    QTest::newRow("edge 14 px below") << QPointF() << QPoint(220, 228) << true << 0 << Vector3{-3, -10, -10};
+        << QPointF(0, -0.1) << QPoint(220, 199) << true << Location::edge(0) << Vector3{-3, -10, -10};
+    QTest::newRow("edge 15 px above") << QPointF() << QPoint(220, 199) << false << Location() << Vector3{};
+    QTest::newRow("edge 14 px below")
+        << QPointF() << QPoint(220, 228) << true << Location::edge(0) << Vector3{-3, -10, -10};
     QTest::newRow("edge 14.9 px below")
-        << QPointF(0, 0.1) << QPoint(220, 229) << true << 0 << Vector3{-3, -10, -10};
-    QTest::newRow("edge 15 px below") << QPointF() << QPoint(220, 229) << false << 0 << Vector3{};
+        << QPointF(0, 0.1) << QPoint(220, 229) << true << Location::edge(0) << Vector3{-3, -10, -10};
+    QTest::newRow("edge 15 px below") << QPointF() << QPoint(220, 229) << false << Location() << Vector3{};
 }
 
 void tst_Entry::thresholds() {
     QFETCH(QPointF, originShift);
     QFETCH(QPoint, click);
     QFETCH(bool, placed);
-    QFETCH(int, code);
+    QFETCH(Location, location);
     QFETCH(Vector3, pos);
     EntryFixture f(originShift);
 
@@ -130,7 +132,7 @@ void tst_Entry::thresholds() {
     QCOMPARE(f.construction.givenCount(), placed ? 1 : 0);
     if (placed) {
         const SectionPoint& given = f.construction.sectionPoint(0);
-        QCOMPARE(given.location, code);
+        QCOMPARE(given.location, location);
         QVERIFY2(distance(given.position, pos) < 1e-9, qPrintable(show(given.position)));
     }
     const QString error = entryStateError(f);
@@ -158,7 +160,7 @@ void tst_Entry::coincidingVertices() {
     EntryFixture f({}, axisZ);
 
     QVERIFY(f.click(click));
-    QCOMPARE(f.construction.sectionPoint(0).location, -1 - vertex);
+    QCOMPARE(f.construction.sectionPoint(0).location, Location::vertex(vertex));
     QVERIFY(same(f.construction.sectionPoint(0).position, f.cube->vertex(vertex)));
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -181,7 +183,7 @@ void tst_Entry::beyondEdgeEnd() {
 
     QVERIFY(f.click(click));
     const SectionPoint& given = f.construction.sectionPoint(0);
-    QCOMPARE(given.location, -1 - vertex);
+    QCOMPARE(given.location, Location::vertex(vertex));
     QVERIFY2(same(given.position, f.cube->vertex(vertex)), qPrintable(show(given.position)));
     QCOMPARE(f.scene->lineCount(), 12);
     QVERIFY(f.scene->pointCount() >= 1);

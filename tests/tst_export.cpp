@@ -366,29 +366,32 @@ void tst_Export::formatOfName() {
 
 void tst_Export::description_data() {
     QTest::addColumn<QList<Vector3>>("points");
-    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QList<Location>>("locations");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("nothing entered") << QList<Vector3>{} << QList<int>{}
+    QTest::newRow("nothing entered") << QList<Vector3>{} << QList<Location>{}
                                      << QStringList{QStringLiteral("Body roviny rezu ešte nie sú zadané.")};
     QTest::newRow("one point on an edge")
-        << QList<Vector3>{{-5, -10, -10}} << QList<int>{0}
-        << QStringList{QStringLiteral("Zadané body roviny rezu kocky s hranou dĺžky 20:"),
-                       QStringLiteral("K[−5; −10; −10] na hrane s vrcholmi [−10; −10; −10] a [10; −10; −10]")};
+        << QList<Vector3>{{-5, -10, -10}} << QList<Location>{Location::edge(0)}
+        << QStringList{
+               QStringLiteral("Zadané body roviny rezu kocky s hranou dĺžky 20:"),
+               QStringLiteral("K[−5; −10; −10] na hrane s vrcholmi [−10; −10; −10] a [10; −10; −10]")};
     QTest::newRow("three, one at a vertex, a tenth")
-        << QList<Vector3>{{-10, 2.5, -10}, {10, 10, 10}, {0.04, -10, 10}} << QList<int>{1, -1 - 7, 8}
-        << QStringList{QStringLiteral("Rez kocky s hranou dĺžky 20 rovinou KLM:"),
-                       QStringLiteral("K[−10; 2,5; −10] na hrane s vrcholmi [−10; −10; −10] a [−10; 10; −10]"),
-                       QStringLiteral("L[10; 10; 10] vo vrchole kocky"),
-                       QStringLiteral("M[0; −10; 10] na hrane s vrcholmi [−10; −10; 10] a [10; −10; 10]")};
+        << QList<Vector3>{{-10, 2.5, -10}, {10, 10, 10}, {0.04, -10, 10}}
+        << QList<Location>{Location::edge(1), Location::vertex(7), Location::edge(8)}
+        << QStringList{
+               QStringLiteral("Rez kocky s hranou dĺžky 20 rovinou KLM:"),
+               QStringLiteral("K[−10; 2,5; −10] na hrane s vrcholmi [−10; −10; −10] a [−10; 10; −10]"),
+               QStringLiteral("L[10; 10; 10] vo vrchole kocky"),
+               QStringLiteral("M[0; −10; 10] na hrane s vrcholmi [−10; −10; 10] a [10; −10; 10]")};
 }
 
 void tst_Export::description() {
     QFETCH(QList<Vector3>, points);
-    QFETCH(QList<int>, codes);
+    QFETCH(QList<Location>, locations);
     QFETCH(QStringList, lines);
     CubeFixture f;
     for (int i = 0; i < points.size(); ++i)
-        f.construction.appendGivenPoint({points[i], codes[i]});
+        f.construction.appendGivenPoint({points[i], locations[i]});
     QCOMPARE(taskDescription(*f.cube), lines);
 }
 

@@ -107,7 +107,7 @@ struct RandomScene {
             const Vector3 a = point();
             const Vector3 b = point();
             construction.addSectionSegment({a, b});
-            construction.appendSectionPoint({point(), 0});
+            construction.appendSectionPoint({point(), Location::edge(0)});
         }
         switch (view) {
         case ViewCase::Default:

@@ -51,10 +51,14 @@ class GeneratorFixture : public CubeFixture {
     }
     // Forgets the task, as a new cube does, so that the generator can run again.
     void clearTask() { construction = Construction(); }
-    // The location codes of the three given points.
-    QList<int> locations() const {
-        return {construction.sectionPoint(0).location, construction.sectionPoint(1).location,
-                construction.sectionPoint(2).location};
+    // The edges of the three given points; -1 for one at a vertex, where no generated point lies.
+    QList<int> givenEdges() const {
+        QList<int> edges;
+        for (int i = 0; i < 3; ++i) {
+            const Location where = construction.sectionPoint(i).location;
+            edges << (where.isEdge() ? where.index : -1);
+        }
+        return edges;
     }
 
     QTemporaryDir dir; // declared before the options, so it outlives their writing at destruction
@@ -86,9 +90,10 @@ QString taskError(const CubeFixture& f) {
     if (f.scene->objectCount() != 15)
         return QStringLiteral("%1 objects in the scene").arg(f.scene->objectCount());
     for (int i = 0; i < 3; ++i) {
-        const int e = record.sectionPoint(i).location;
-        if (e < 0 || e > 11)
-            return QStringLiteral("point %1 has code %2").arg(i).arg(e);
+        const Location where = record.sectionPoint(i).location;
+        if (!where.isEdge() || where.index > 11)
+            return QStringLiteral("point %1 at vertex or edge %2").arg(i).arg(where.index);
+        const int e = where.index;
         const Vector3 p = record.sectionPoint(i).position;
         const double fraction = fractionOnEdge(c, e, p);
         if (!(fraction >= 0.1 && fraction <= 0.9))
@@ -250,7 +255,7 @@ void tst_Generator::kinds() {
     QVERIFY(f.cube->generateTask());
     QVERIFY(!random.outOfRange);
     QCOMPARE(random.log.join(QLatin1Char(' ')), draws);
-    QCOMPARE(f.locations(), edges);
+    QCOMPARE(f.givenEdges(), edges);
     const double fractions[3] = {0.1, 0.3, 0.5};
     for (int i = 0; i < 3; ++i)
         QVERIFY2(std::fabs(fractionOnEdge(*f.cube, edges[i], f.construction.sectionPoint(i).position) -
@@ -290,7 +295,7 @@ void tst_Generator::kindChoice() {
     QVERIFY(f.cube->generateTask());
     QVERIFY(!random.outOfRange);
     QCOMPARE(random.log.first(), range);
-    QCOMPARE(kindOf(f.locations()), kind);
+    QCOMPARE(kindOf(f.givenEdges()), kind);
 }
 
 void tst_Generator::everyDrawGivesItsKind_data() {
@@ -326,7 +331,7 @@ void tst_Generator::everyDrawGivesItsKind() {
         f.cube->setRandom(&random);
         QVERIFY(f.cube->generateTask());
         QVERIFY(!random.outOfRange);
-        const QList<int> edges = f.locations();
+        const QList<int> edges = f.givenEdges();
         const QString ruleError = kindRuleError(kind, edges);
         QVERIFY2(ruleError.isEmpty(), qPrintable(ruleError));
         QCOMPARE(kindOf(edges), kind);
@@ -357,7 +362,7 @@ void tst_Generator::pointFraction() {
 
     QVERIFY(f.cube->generateTask());
     for (int i = 0; i < 3; ++i) {
-        const double at = fractionOnEdge(*f.cube, f.construction.sectionPoint(i).location,
+        const double at = fractionOnEdge(*f.cube, f.construction.sectionPoint(i).location.index,
                                          f.construction.sectionPoint(i).position);
         QVERIFY2(std::fabs(at - fraction) < 1e-12,
                  qPrintable(QStringLiteral("point %1 at %2").arg(i).arg(at)));
@@ -374,7 +379,7 @@ void tst_Generator::randomPointsOnEdges() {
         const QString error = taskError(f);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (int i = 0; i < 3; ++i) {
-            const double at = fractionOnEdge(*f.cube, f.construction.sectionPoint(i).location,
+            const double at = fractionOnEdge(*f.cube, f.construction.sectionPoint(i).location.index,
                                              f.construction.sectionPoint(i).position);
             lowest = std::min(lowest, at);
             highest = std::max(highest, at);
@@ -412,7 +417,7 @@ void tst_Generator::kindWeights() {
     int counts[4] = {};
     for (int task = 0; task < kTasks; ++task) {
         QVERIFY(f.cube->generateTask());
-        ++counts[kindOf(f.locations())];
+        ++counts[kindOf(f.givenEdges())];
         f.clearTask();
     }
     for (int k = 0; k < 4; ++k) {

@@ -107,17 +107,17 @@ std::optional<QPoint> spotPixel(const Scene& scene, const Cube& cube, const Spot
     return std::nullopt;
 }
 
-// The location code the spot must get: a snapped point is its vertex, a near one stays on its edge.
-int expectedCode(const Spot& s) {
+// Where the spot's point must be recorded: a snapped point is its vertex, a near one stays on its edge.
+Location expectedLocation(const Spot& s) {
     switch (s.kind) {
     case Spot::Vertex:
-        return -1 - s.index;
+        return Location::vertex(s.index);
     case Spot::OnEdge:
-        return s.index;
+        return Location::edge(s.index);
     case Spot::NearVertex:
-        return s.to <= kSnap ? -1 - kEdgeVertices[s.index][s.end] : s.index;
+        return s.to <= kSnap ? Location::vertex(kEdgeVertices[s.index][s.end]) : Location::edge(s.index);
     }
-    return 0;
+    return {};
 }
 
 QString describe(const std::vector<QPoint>& clicks) {
@@ -127,18 +127,18 @@ QString describe(const std::vector<QPoint>& clicks) {
     return parts.join(QStringLiteral(", "));
 }
 
-// The given points by location code and position, and how far the solver got.
+// The given points by location and position, and how far the solver got.
 QString describeTask(const Construction& k) {
     QStringList given;
     for (int i = 0; i < 3; ++i) {
         const Vector3 p = k.sectionPoint(i).position;
-        const int code = k.sectionPoint(i).location;
-        given << (code < 0 ? QStringLiteral("vertex %1").arg(-1 - code)
-                           : QStringLiteral("edge %1 at (%2, %3, %4)")
-                                 .arg(code)
-                                 .arg(p.x, 0, 'g', 9)
-                                 .arg(p.y, 0, 'g', 9)
-                                 .arg(p.z, 0, 'g', 9));
+        const Location where = k.sectionPoint(i).location;
+        given << (where.isVertex() ? QStringLiteral("vertex %1").arg(where.index)
+                                   : QStringLiteral("edge %1 at (%2, %3, %4)")
+                                         .arg(where.index)
+                                         .arg(p.x, 0, 'g', 9)
+                                         .arg(p.y, 0, 'g', 9)
+                                         .arg(p.z, 0, 'g', 9));
     }
     return given.join(QStringLiteral(", ")) +
            QStringLiteral(": %1 section points").arg(k.sectionPointCount());
@@ -239,7 +239,7 @@ void tst_HandTasks::solveAll() {
         QVERIFY(picture->rect().contains(*p));
         w.clickPicture(*p);
         QCOMPARE(f.construction().givenCount(), i + 1);
-        QCOMPARE(f.construction().sectionPoint(i).location, expectedCode(spots[i]));
+        QCOMPARE(f.construction().sectionPoint(i).location, expectedLocation(spots[i]));
     }
     QVERIFY(f.cube()->hasThreePoints());
 

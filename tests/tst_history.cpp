@@ -21,12 +21,12 @@ namespace {
 struct HistoryStage {
     bool tools;
     bool task;
-    int text;
+    SituationText text;
     friend bool operator==(const HistoryStage&, const HistoryStage&) = default;
 };
-constexpr HistoryStage kEnteringStage{false, true, 1};
-constexpr HistoryStage kTaskSetStage{true, false, 0};
-constexpr HistoryStage kCompleteStage{false, false, 8};
+constexpr HistoryStage kEnteringStage{false, true, SituationText::EnterPoints};
+constexpr HistoryStage kTaskSetStage{true, false, SituationText::TaskSet};
+constexpr HistoryStage kCompleteStage{false, false, SituationText::Complete};
 
 HistoryStage stageOf(const WindowFixture& w) {
     return {w.control<QToolButton>("lineToolButton")->isEnabled() && w.control<QToolButton>("adviceButton")->isEnabled(),

@@ -52,7 +52,7 @@ QPlainTextEdit* textBox(const InstructionWindow& window) {
 void apply(InstructionWindow& window, const QStringList& actions) {
     for (const QString& action : actions) {
         if (action.startsWith("text:"))
-            window.showText(action.mid(5).toInt());
+            window.showText(SituationText(action.mid(5).toInt())); // by the files' order
         else if (action == "general")
             window.showGeneral();
         else if (action == "situation")
@@ -241,9 +241,9 @@ void tst_Instructions::showTextWhileCoveredOnlyRemembers() {
     const Mode mode = window.mode();
     const QString shown = window.shownText();
 
-    window.showText(5);
+    window.showText(SituationText::ParallelWantLine);
 
-    QCOMPARE(window.currentText(), 5);
+    QCOMPARE(window.currentText(), SituationText::ParallelWantLine);
     QCOMPARE(window.mode(), mode);
     QCOMPARE(window.shownText(), shown);
     apply(window, uncover);
@@ -372,7 +372,7 @@ void tst_Instructions::emptyTextFile() {
     InstructionWindow window(nullptr, dir->path());
     QTest::mouseClick(switchButton(window), Qt::LeftButton);
 
-    window.showText(8);
+    window.showText(SituationText::Complete);
 
     QVERIFY(errors.isEmpty());
     QCOMPARE(window.situationText(8), QStringList{});

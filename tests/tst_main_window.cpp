@@ -143,7 +143,7 @@ void tst_MainWindow::initialStage() {
     QCOMPARE(w.control<QAction>("optionsAction")->text(), QStringLiteral("&Možnosti"));
     checkStage(w, kEntering);
     QVERIFY(f.instructionWindow()->isVisible());
-    QCOMPARE(f.instructionWindow()->currentText(), 1);
+    QCOMPARE(f.instructionWindow()->currentText(), SituationText::EnterPoints);
     QCOMPARE(f.instructionWindow()->mode(), Mode::General); // the general description is on show
     QCOMPARE(w.picture()->size(), QSize(621, 469));
     QCOMPARE(f.scene()->projection().maxX, 620);
@@ -192,7 +192,7 @@ void tst_MainWindow::enterThreePointsByClicks() {
     QCOMPARE(f.construction().givenCount(), 3);
     QVERIFY(f.cube()->hasThreePoints());
     checkStage(w, kTaskSet);
-    QCOMPARE(f.instructionWindow()->currentText(), 0);
+    QCOMPARE(f.instructionWindow()->currentText(), SituationText::TaskSet);
     // From now on left clicks go to the tools: a click on a given point removes nothing.
     w.clickPicture(w.pixelOf(Vector3{-10, -10, -10}));
     QCOMPARE(f.construction().givenCount(), 3);
@@ -218,7 +218,7 @@ void tst_MainWindow::autoTaskAtStart() {
     MainWindow& f = *w.form;
     checkStage(w, kTaskSet);
     QVERIFY(f.cube()->hasThreePoints());
-    QCOMPARE(f.instructionWindow()->currentText(), 0);
+    QCOMPARE(f.instructionWindow()->currentText(), SituationText::TaskSet);
     // And again after a new cube.
     w.clickButton("newCubeButton");
     checkStage(w, kTaskSet);
@@ -249,7 +249,7 @@ void tst_MainWindow::newCubeEndsTool() {
     QCOMPARE(f.scene()->toolMode(), ToolMode::None);
     QCOMPARE(f.scene()->zoomLevel(), 0);
     QCOMPARE(f.scene()->objectCount(), 12);
-    QCOMPARE(f.instructionWindow()->currentText(), 1);
+    QCOMPARE(f.instructionWindow()->currentText(), SituationText::EnterPoints);
     checkStage(w, kEntering);
 }
 
@@ -258,15 +258,15 @@ void tst_MainWindow::toolButtonsToggle() {
     MainWindow& f = *w.form;
     w.clickButton("taskButton");
     w.clickButton("lineToolButton");
-    QCOMPARE(f.instructionWindow()->currentText(), 2);
+    QCOMPARE(f.instructionWindow()->currentText(), SituationText::LineFirst);
     w.clickButton("markToolButton"); // switches without passing through no tool
     QVERIFY(!isOn(w, "lineToolButton") && isOn(w, "markToolButton"));
     QCOMPARE(f.scene()->toolMode(), ToolMode::MarkFirst);
-    QCOMPARE(f.instructionWindow()->currentText(), 7);
+    QCOMPARE(f.instructionWindow()->currentText(), SituationText::Mark);
     w.clickButton("markToolButton"); // the down one again: released
     QVERIFY(!isOn(w, "markToolButton"));
     QCOMPARE(f.scene()->toolMode(), ToolMode::None);
-    QCOMPARE(f.instructionWindow()->currentText(), 0);
+    QCOMPARE(f.instructionWindow()->currentText(), SituationText::TaskSet);
     // A right click shifts the view in every stage and ends an active tool.
     w.clickButton("parallelToolButton");
     const Vector2 origin = f.scene()->projection().origin;
@@ -287,7 +287,7 @@ void tst_MainWindow::solverButtons() {
     w.clickButton("solveAllButton");
     QVERIFY(f.cube()->sectionComplete());
     checkStage(w, kComplete);
-    QCOMPARE(f.instructionWindow()->currentText(), 8);
+    QCOMPARE(f.instructionWindow()->currentText(), SituationText::Complete);
     // A left click after completion changes nothing.
     const int objects = f.scene()->objectCount();
     w.clickPicture(w.pixelOf(f.construction().sectionPoint(0).position));
@@ -310,7 +310,7 @@ void tst_MainWindow::optionsDialog() {
     w.clickButton("lineToolButton");
     answerOptionsDialog(ok, [](OptionsDialog& d) { d.findChild<QCheckBox*>("joinBox")->setChecked(false); });
     w.control<QAction>("optionsAction")->trigger();
-    QCOMPARE(f.instructionWindow()->currentText(), 2); // the tool's text comes back
+    QCOMPARE(f.instructionWindow()->currentText(), SituationText::LineFirst); // the tool's text comes back
     QCOMPARE(f.scene()->toolMode(), ToolMode::LineFirst);
     w.form.reset();
     QCOMPARE(w.settingsFileBytes(), written);
@@ -371,7 +371,7 @@ void tst_MainWindow::wholeTaskByHand() {
     QVERIFY(f.cube()->sectionComplete());
     checkStage(w, kComplete);
     QVERIFY(!isOn(w, "markToolButton"));
-    QCOMPARE(f.instructionWindow()->currentText(), 8);
+    QCOMPARE(f.instructionWindow()->currentText(), SituationText::Complete);
     QVERIFY(w.errors.isEmpty());
 }
 

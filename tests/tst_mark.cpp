@@ -7,6 +7,7 @@
 #include "geometry/crossing.h"
 
 #include <QtTest>
+#include <optional>
 
 namespace {
 const QString kNotInSpace =
@@ -65,38 +66,43 @@ void tst_Mark::checksInOrder_data() {
     QTest::addColumn<Vector3>("place");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("newCode"); // code of the appended point, or 99 when none is appended
+    QTest::addColumn<std::optional<Location>>("appended"); // where the appended point lies, if one is
     QTest::newRow("existing point, off the plane by its tolerance")
-        << Vector3{-4, -10, -9.9975} << true << QString() << 99;
-    QTest::newRow("on an edge, off the plane") << Vector3{-10, 0, -10} << false << kNotInSection << 99;
-    QTest::newRow("in the plane, on no edge") << Vector3{0, 0, 0} << false << kNotOnEdge << 99;
-    QTest::newRow("inside an edge wholly in the plane") << Vector3{5, -10, -10} << false << kOnlyEdgeEnds << 99;
-    QTest::newRow("end vertex of that edge") << Vector3{10, -10, -10} << true << QString() << -2;
-    QTest::newRow("just off a vertex counts as it") << Vector3{-9.9995, -10, -10} << true << QString() << -1;
+        << Vector3{-4, -10, -9.9975} << true << QString() << std::optional<Location>();
+    QTest::newRow("on an edge, off the plane")
+        << Vector3{-10, 0, -10} << false << kNotInSection << std::optional<Location>();
+    QTest::newRow("in the plane, on no edge")
+        << Vector3{0, 0, 0} << false << kNotOnEdge << std::optional<Location>();
+    QTest::newRow("inside an edge wholly in the plane")
+        << Vector3{5, -10, -10} << false << kOnlyEdgeEnds << std::optional<Location>();
+    QTest::newRow("end vertex of that edge")
+        << Vector3{10, -10, -10} << true << QString() << std::optional(Location::vertex(1));
+    QTest::newRow("just off a vertex counts as it")
+        << Vector3{-9.9995, -10, -10} << true << QString() << std::optional(Location::vertex(0));
 }
 
 void tst_Mark::checksInOrder() {
     QFETCH(Vector3, place);
     QFETCH(bool, accepted);
     QFETCH(QString, message);
-    QFETCH(int, newCode);
+    QFETCH(std::optional<Location>, appended);
     CubeFixture f;
     setRectangleTask(f);
     f.construction.setCurrentMark(2);
     const int objects = f.scene->objectCount();
     QCOMPARE(mark(f, place), accepted);
     QCOMPARE(f.text.messages, message.isEmpty() ? QStringList{} : QStringList{message});
-    if (newCode == 99) {
+    if (!appended) {
         QCOMPARE(f.construction.sectionPointCount(), 3);
         QCOMPARE(f.scene->objectCount(), objects);
         QCOMPARE(f.construction.currentMark(), accepted ? 0 : 2);
     } else {
         QCOMPARE(f.construction.sectionPointCount(), 4);
-        QCOMPARE(f.construction.sectionPoint(3).location, newCode);
+        QCOMPARE(f.construction.sectionPoint(3).location, *appended);
         QCOMPARE(f.construction.currentMark(), 3);
         QCOMPARE(f.scene->objectCount(), objects + 1);
-        if (newCode < 0) // stored exactly as the vertex
-            QCOMPARE(distance(f.construction.sectionPoint(3).position, f.cube->vertex(-1 - newCode)), 0.0);
+        if (appended->isVertex()) // stored exactly as the vertex
+            QCOMPARE(distance(f.construction.sectionPoint(3).position, f.cube->vertex(appended->index)), 0.0);
     }
 }
 
@@ -124,7 +130,7 @@ void tst_Mark::wholeEdgeEnds() {
     CubeFixture f;
     setRectangleTask(f);
     QVERIFY(mark(f, f.cube->vertex(vertex)));
-    QCOMPARE(f.construction.sectionPoint(3).location, -1 - vertex);
+    QCOMPARE(f.construction.sectionPoint(3).location, Location::vertex(vertex));
     QVERIFY(f.text.messages.isEmpty());
 }
 
@@ -211,7 +217,7 @@ void tst_Mark::completingJoinEndsConstruction() {
     f.text.clear();
     QVERIFY(mark(f, f.construction.sectionPoint(0).position, true));
     QCOMPARE(f.disableCount, 1);
-    QCOMPARE(f.text.texts, QList<int>{8});
+    QCOMPARE(f.text.texts, QList<SituationText>{SituationText::Complete});
     QCOMPARE(sectionSegments(f), 3);
 }
 
@@ -222,7 +228,7 @@ void tst_Mark::eighthPointRefused() {
     QVERIFY(mark(f, Vector3{-10, -10, 0}));
     QVERIFY(mark(f, Vector3{0, 10, 10}));
     for (int i = 5; i < Construction::kMaxSectionPoints; ++i)
-        f.construction.appendSectionPoint({f.cube->vertex(7), -8});
+        f.construction.appendSectionPoint({f.cube->vertex(7), Location::vertex(7)});
     QCOMPARE(f.construction.sectionPointCount(), Construction::kMaxSectionPoints);
     f.construction.setCurrentMark(4);
     f.text.clear();

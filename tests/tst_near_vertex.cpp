@@ -92,9 +92,9 @@ std::optional<QString> enter(CloseView& v, const AimedTask& task) {
         const SectionPoint& given = v.fixture.construction.sectionPoint(i);
         bool found = false;
         for (const Aim& a : task) {
-            const int code = given.location;
-            found = found || (code == a.edge && distance(given.position, a.pos) < 1e-3) ||
-                    (code < 0 && hasEdge(kVertexEdges[-1 - code], a.edge) &&
+            const Location where = given.location;
+            found = found || (where == Location::edge(a.edge) && distance(given.position, a.pos) < 1e-3) ||
+                    (where.isVertex() && hasEdge(edgesAt(where), a.edge) &&
                      distance(given.position, a.pos) < 0.5 + 1e-3);
         }
         if (!found)

@@ -28,7 +28,7 @@ struct PickScene {
         addLine({400, 50}, {400, 420});
         addLine({50, 330}, {600, 330}, 5);
         for (Vector2 p : {Vector2{100, 100}, Vector2{500, 100}, Vector2{100, 400}})
-            construction.appendSectionPoint({at(p), 0});
+            construction.appendSectionPoint({at(p), Location::edge(0)});
     }
     Vector3 at(Vector2 pixel, double z = 0) const { return spaceAt(scene.projection(), pixel, z); }
     void addLine(Vector2 a, Vector2 b, double z = 0) {

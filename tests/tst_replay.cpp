@@ -39,7 +39,7 @@ void tst_Replay::stepsOfASolvedTask() {
     const int steps = int(solved.steps().size());
     QVERIFY(steps >= 4);
     QCOMPARE(solved.steps()[0].kind, ConstructionStep::Kind::Solver);
-    QVERIFY(solved.steps()[0].explanation.startsWith(QStringLiteral("Keď žiadne 2 zadané body")));
+    QCOMPARE(solved.steps()[0].solverStep, SolverStep::Skew);
     const QImage whole = w.form->scene()->backBuffer().copy();
 
     w.form->activateWindow();
@@ -58,7 +58,7 @@ void tst_Replay::stepsOfASolvedTask() {
         const ConstructionStep& s = solved.steps()[size_t(step - 1)];
         QCOMPARE(w.form->scene()->lineCount(), s.lineCount + 12 + s.segmentCount);
         QVERIFY(countPixels(w.form->scene()->backBuffer(), kOrange) > 0);
-        QVERIFY(w.form->instructionWindow()->shownText().contains(s.explanation));
+        QVERIFY(w.form->instructionWindow()->shownText().contains(stepExplanation(s)));
     }
     key(w, Qt::Key_Right); // past the last step nothing moves
     QCOMPARE(w.form->replayStep(), steps);
@@ -98,9 +98,9 @@ void tst_Replay::userStepsAreTold() {
     w.clickPicture(w.pixelOf(kGiven[1]));
     const std::vector<ConstructionStep>& steps = w.form->construction().steps();
     QCOMPARE(steps.size(), size_t(3));
-    QCOMPARE(steps[0].explanation, QStringLiteral("Priamka cez dva body"));
-    QCOMPARE(steps[1].explanation, QStringLiteral("Rovnobežka s hranou cez bod"));
-    QCOMPARE(steps[2].explanation, QStringLiteral("Spojené dva body rezu úsečkou"));
+    QCOMPARE(steps[0].userSentence, QStringLiteral("Priamka cez dva body"));
+    QCOMPARE(steps[1].userSentence, QStringLiteral("Rovnobežka s hranou cez bod"));
+    QCOMPARE(steps[2].userSentence, QStringLiteral("Spojené dva body rezu úsečkou"));
     QCOMPARE(steps[2].kind, ConstructionStep::Kind::Mark);
 }
 

@@ -119,10 +119,10 @@ void tst_Scene::drawingOrder() {
         names << op;
         switch (op[0].toLatin1()) {
         case 'G':
-            c.appendGivenPoint({a, 0});
+            c.appendGivenPoint({a, Location::edge(0)});
             break;
         case 'P':
-            c.appendSectionPoint({a, 0});
+            c.appendSectionPoint({a, Location::edge(0)});
             break;
         case 'S':
             c.addSectionSegment({a, b});
@@ -172,7 +172,7 @@ void tst_Scene::followsConstruction() {
     const Scene& s = *f.scene;
     QCOMPARE(s.objectCount(), 12);
 
-    f.construction.appendGivenPoint({{1, 2, 3}, 0});
+    f.construction.appendGivenPoint({{1, 2, 3}, Location::edge(0)});
     f.construction.addSectionSegment({{0, 0, 0}, {1, 0, 0}});
     f.construction.addLine(lineThrough({0, 0, 0}, {0, 1, 0}));
     QCOMPARE(s.objectCount(), 15);
@@ -185,8 +185,8 @@ void tst_Scene::followsConstruction() {
     QCOMPARE(s.lineCount(), 14);
     QCOMPARE(s.pointCount(), 0);
 
-    const int moved = f.construction.appendSectionPoint({{4, 5, 6}, 0});
-    f.construction.moveSectionPoint(moved, {{7, 8, 9}, 0});
+    const int moved = f.construction.appendSectionPoint({{4, 5, 6}, Location::edge(0)});
+    f.construction.moveSectionPoint(moved, {{7, 8, 9}, Location::edge(0)});
     QCOMPARE(s.objectCount(), 15);
     QCOMPARE(s.pointCount(), 1);
     QVERIFY(s.drawnPoint(0).position == (Vector3{7, 8, 9}));
@@ -219,7 +219,7 @@ void tst_Scene::assignedConstruction() {
 void tst_Scene::unchangedConstructionKeepsTool() {
     EmptyScene e;
     Scene& s = e.scene;
-    e.construction.appendGivenPoint({e.at({10, 20}), 0});
+    e.construction.appendGivenPoint({e.at({10, 20}), Location::edge(0)});
     e.pressAll();
     s.beginLineTool();
     QVERIFY(s.placesValid());
@@ -259,8 +259,8 @@ void tst_Scene::constructionChangeDuringTool() {
 
     EmptyScene e;
     Scene& s = e.scene;
-    e.construction.appendGivenPoint({e.at({100, 100}), 0});
-    e.construction.appendGivenPoint({e.at({200, 100}), 0});
+    e.construction.appendGivenPoint({e.at({100, 100}), Location::edge(0)});
+    e.construction.appendGivenPoint({e.at({200, 100}), Location::edge(0)});
     Cube cube(&e.construction, Vector3{300, 100, 0}, 50);
     if (tool == Scene::ToolMode::LineFirst)
         s.beginLineTool();
@@ -295,7 +295,7 @@ void tst_Scene::redrawFillsWhite() {
     Scene& s = e.scene;
     // Red on the back buffer, with the red pen of the last point left on its canvas...
     e.construction.addSectionSegment({e.at({100, 100}), e.at({500, 400})});
-    e.construction.appendSectionPoint({e.at({300, 200}), 0});
+    e.construction.appendSectionPoint({e.at({300, 200}), Location::edge(0)});
     s.redraw();
     QVERIFY(countPixels(s.backBuffer(), kRed) > 0);
     // ...and the whole visible picture painted red.
@@ -353,7 +353,7 @@ void tst_Scene::markerRounding() {
 void tst_Scene::markerOnPictureOnly() {
     EmptyScene e;
     Scene& s = e.scene;
-    e.construction.appendGivenPoint({e.at({100, 100}), 0});
+    e.construction.appendGivenPoint({e.at({100, 100}), Location::edge(0)});
     s.beginLineTool();
     s.toolClick(100, 100);
     QCOMPARE(s.toolMode(), Scene::ToolMode::LineSecond);
@@ -378,8 +378,8 @@ void tst_Scene::buildIntersections() {
     // outside it.
     const Vector3 p1 = e.at({50, 60});
     const Vector3 p2 = e.at({70, 80});
-    e.construction.appendGivenPoint({p1, 0});
-    e.construction.appendSectionPoint({p2, 0});
+    e.construction.appendGivenPoint({p1, Location::edge(0)});
+    e.construction.appendSectionPoint({p2, Location::edge(0)});
     e.construction.addLine(lineThrough(e.at({100, 100}), e.at({200, 100})));
     e.construction.addLine(lineThrough(e.at({100, 300}), e.at({200, 300})));
     e.construction.addLine(lineThrough(e.at({10, 100}), e.at({-10, 300})));

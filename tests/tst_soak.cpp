@@ -79,9 +79,6 @@ struct Reach {
     int newCubes = 0;
 };
 
-// The view's bound on zoom steps either way from the default size.
-constexpr int kZoomLimit = 10;
-
 class Soak {
   public:
     Soak(WindowFixture& window, uint64_t seed) : m_window(window), m_form(*window.form), m_rng(seed) {}
@@ -290,7 +287,7 @@ QString Soak::options() {
     const uint8_t kinds = settings.taskKinds();
     const uint8_t autoTask = settings.autoTask();
     const InstructionWindow& instructions = *m_form.instructionWindow();
-    const int text = instructions.currentText();
+    const SituationText text = instructions.currentText();
     int answer = -1;
     uint8_t shownKinds = 0;
     bool shownAuto = false;
@@ -327,8 +324,8 @@ QString Soak::options() {
         m_actionFault = QStringLiteral("closing without OK changed the settings");
     else if (instructions.currentText() != text)
         m_actionFault = QStringLiteral("the instruction text %1 did not come back (now %2)")
-                            .arg(text)
-                            .arg(instructions.currentText());
+                            .arg(int(text))
+                            .arg(int(instructions.currentText()));
     return what;
 }
 
@@ -584,9 +581,10 @@ QString Soak::checkControls(SoakStage stage) const {
                 .arg(tools[k]->text(), QLatin1String(tools[k]->isChecked() ? "down" : "up"))
                 .arg(int(mode));
     const InstructionWindow& instructions = *m_form.instructionWindow();
-    if (instructions.currentText() < 0 || instructions.currentText() >= InstructionWindow::kTextCount)
+    const int text = int(instructions.currentText());
+    if (text < 0 || text >= InstructionWindow::kTextCount)
         return QStringLiteral("instruction window in text %1, mode %2")
-            .arg(instructions.currentText())
+            .arg(text)
             .arg(int(instructions.mode()));
     return {};
 }

@@ -7,39 +7,28 @@
 #include <QtTest>
 
 namespace {
-// Each step's explanation names the step that ran.
-const QString kJoin = QStringLiteral("Spojil som 2 body rezu v jednej stene");
-const QString kWholeFace =
-    QStringLiteral("3 body rezu sú v jednej stene, teda rez kocky je presne táto stena");
-const QString kWholeEdge = QStringLiteral("2 body rezu sú na hrane, teda táto hrana patrí rezu celá");
-const QString kParallel = QStringLiteral(
-    "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene");
-const QString kExtend =
-    QStringLiteral("Niekedy treba predĺžiť hranu kocky a úsečku patriacu rezu, čím sa získa "
-                   "ďalší bod rezu (mimo kocky). Ten už stačí spojiť s iným bodom.");
-const QString kSkew =
-    QStringLiteral("Keď žiadne 2 zadané body roviny nie sú v tej istej stene kocky, treba to "
-                   "riešiť pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je "
-                   "už ľahšie.");
+// The steps, short for the tables.
+constexpr SolverStep kJoin = SolverStep::JoinInFace;
+constexpr SolverStep kWholeEdge = SolverStep::WholeEdge;
+constexpr SolverStep kParallel = SolverStep::OppositeParallel;
+constexpr SolverStep kExtend = SolverStep::ExtendEdge;
+constexpr SolverStep kSkew = SolverStep::Skew;
 
 constexpr double kSame = 1e-9; // cube units; computed crossings of exact lines agree far closer
 
 Vector3 V(int v) {
     return Vector3{v & 1 ? 10.0 : -10.0, v & 2 ? 10.0 : -10.0, v & 4 ? 10.0 : -10.0};
 }
-int vertexCode(int v) {
-    return -1 - v;
-}
 
 struct NewPoint {
     Vector3 pos;
-    int code;
+    Location location;
 };
 
 using Pairs = QList<QPair<int, int>>;
 
 struct Step {
-    QString text; // the explanation, which tells the step
+    SolverStep step; // the step that runs
     QList<NewPoint> points;
     Pairs joins; // pairs i < j joined by this step
     bool complete;
@@ -47,7 +36,7 @@ struct Step {
 
 struct Task {
     std::array<Vector3, 3> points;
-    std::array<int, 3> codes;
+    std::array<Location, 3> locations;
 };
 
 // What the scene draws: construction lines, red segments, red points.
@@ -74,15 +63,15 @@ SceneCounts count(const Construction& c) {
 // The objects each step adds, by its rules: lines, red segments, red points.
 SceneCounts added(const Step& step) {
     const int points = int(step.points.size());
-    if (step.text == kJoin)
+    if (step.step == kJoin)
         return {0, 1, 0};
-    if (step.text == kWholeEdge)
+    if (step.step == kWholeEdge)
         return {0, 1, points};
-    if (step.text == kParallel)
+    if (step.step == kParallel)
         return {1, 1, 1};
-    if (step.text == kExtend)
+    if (step.step == kExtend)
         return {3, 1, 1};
-    return {4, 0, 1}; // the skew construction leaves P, Q, R and S
+    return {4, 0, 1}; // the skew construction leaves the parallel through B, XE, AB and YC
 }
 
 constexpr int kMaxSection = Construction::kMaxSectionPoints;
@@ -104,12 +93,12 @@ bool symmetric(const Construction& c) {
     return true;
 }
 
-// A point at a location code: the vertex, or the middle of the edge.
-SectionPoint pointAt(Location code) {
-    if (code < 0)
-        return {V(-1 - code), code};
-    const Vector3 a = V(kEdgeVertices[code][0]), b = V(kEdgeVertices[code][1]);
-    return {(a + b) * 0.5, code};
+// A point at a location: the vertex, or the middle of the edge.
+SectionPoint pointAt(Location where) {
+    if (where.isVertex())
+        return {V(where.index), where};
+    const Vector3 a = V(kEdgeVertices[where.index][0]), b = V(kEdgeVertices[where.index][1]);
+    return {(a + b) * 0.5, where};
 }
 
 bool near(Vector3 a, Vector3 b) {
@@ -136,7 +125,7 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
     CubeFixture f;
     Cube& c = *f.cube;
     const Construction& record = f.construction;
-    f.setTask(task.points, task.codes);
+    f.setTask(task.points, task.locations);
     c.setAdviceMode(advice);
     QVERIFY(c.hasThreePoints());
 
@@ -151,10 +140,11 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
         const qsizetype texts = f.text.texts.size();
 
         QVERIFY2(c.solveStep(), where);
+        QCOMPARE(record.steps().back().solverStep, step.step);
 
         if (advice) {
             QCOMPARE(f.text.messages.size(), messages + 1);
-            QCOMPARE(f.text.messages.last(), step.text);
+            QCOMPARE(f.text.messages.last(), solverStepExplanation(step.step));
         } else {
             QCOMPARE(f.text.messages.size(), messages);
         }
@@ -162,7 +152,7 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
         for (int k = 0; k < step.points.size(); ++k) {
             const SectionPoint& point = record.sectionPoint(n + k);
             QVERIFY2(near(point.position, step.points[k].pos), where + ": point at " + text(point.position));
-            QCOMPARE(point.location, step.points[k].code);
+            QCOMPARE(point.location, step.points[k].location);
         }
         Pairs joined = joinedPairs(record);
         for (const auto& p : joinedBefore)
@@ -187,7 +177,7 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
         QCOMPARE(f.disableCount, disabled + (step.complete ? 1 : 0));
         QCOMPARE(f.text.texts.size(), texts + (step.complete ? 1 : 0));
         if (step.complete)
-            QCOMPARE(f.text.texts.last(), 8);
+            QCOMPARE(f.text.texts.last(), SituationText::Complete);
     }
     if (!stops)
         return;
@@ -236,7 +226,8 @@ void tst_Solver::workedTasks_data() {
     QTest::addColumn<bool>("stops"); // after the listed steps no step applies
 
     QTest::newRow("triangle at vertex 0")
-        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}}, {0, 1, 2}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}},
+                {Location::edge(0), Location::edge(1), Location::edge(2)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{0, 2}}, false},
                        {kJoin, {}, {{1, 2}}, true}}
@@ -244,58 +235,64 @@ void tst_Solver::workedTasks_data() {
 
     // Two points on edge 0 and one on edge 11: the rectangle through both edges.
     QTest::newRow("rectangle through edges 0 and 11")
-        << Task{{Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}}, {0, 0, 11}}
+        << Task{{Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}},
+                {Location::edge(0), Location::edge(0), Location::edge(11)}}
         << QList<Step>{{kWholeEdge,
-                        {{V(0), vertexCode(0)}, {V(1), vertexCode(1)}},
+                        {{V(0), Location::vertex(0)}, {V(1), Location::vertex(1)}},
                         {{0, 1}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {3, 4}},
                         false},
                        // The parallel along edge 11's line meets edge 9 at vertex 6.
-                       {kParallel, {{V(6), vertexCode(6)}}, {{2, 5}}, false},
-                       {kWholeEdge, {{V(7), vertexCode(7)}}, {{2, 6}, {5, 6}}, false},
+                       {kParallel, {{V(6), Location::vertex(6)}}, {{2, 5}}, false},
+                       {kWholeEdge, {{V(7), Location::vertex(7)}}, {{2, 6}, {5, 6}}, false},
                        {kJoin, {}, {{3, 5}}, false},
                        {kJoin, {}, {{4, 6}}, true}}
         << true;
 
     QTest::newRow("whole edge from a given vertex")
-        << Task{{V(0), Vector3{0, -10, -10}, Vector3{10, 10, 0}}, {vertexCode(0), 0, 7}}
-        << QList<Step>{{kWholeEdge, {{V(1), vertexCode(1)}}, {{0, 1}, {0, 3}, {1, 3}}, false},
+        << Task{{V(0), Vector3{0, -10, -10}, Vector3{10, 10, 0}},
+                {Location::vertex(0), Location::edge(0), Location::edge(7)}}
+        << QList<Step>{{kWholeEdge, {{V(1), Location::vertex(1)}}, {{0, 1}, {0, 3}, {1, 3}}, false},
                        {kJoin, {}, {{2, 3}}, false},
-                       {kParallel, {{Vector3{-10, 10, 0}, 6}}, {{0, 4}}, false},
+                       {kParallel, {{Vector3{-10, 10, 0}, Location::edge(6)}}, {{0, 4}}, false},
                        {kJoin, {}, {{2, 4}}, true}}
         << true;
 
     QTest::newRow("parallel in face 5")
-        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}}, {0, 5, 11}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}},
+                {Location::edge(0), Location::edge(5), Location::edge(11)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{1, 2}}, false},
-                       {kParallel, {{Vector3{6, -10, 10}, 8}}, {{2, 3}}, false},
+                       {kParallel, {{Vector3{6, -10, 10}, Location::edge(8)}}, {{2, 3}}, false},
                        {kJoin, {}, {{0, 3}}, true}}
         << true;
 
     // The section line of face 5 is edge 9 itself: the parallel meets edge 8 at its end, vertex 4.
     QTest::newRow("parallel along edge 9")
-        << Task{{Vector3{0, -10, -10}, Vector3{0, 10, -10}, Vector3{-10, 0, 10}}, {0, 5, 9}}
+        << Task{{Vector3{0, -10, -10}, Vector3{0, 10, -10}, Vector3{-10, 0, 10}},
+                {Location::edge(0), Location::edge(5), Location::edge(9)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                       {kParallel, {{V(4), vertexCode(4)}}, {{2, 3}}, false},
-                       {kWholeEdge, {{V(6), vertexCode(6)}}, {{2, 4}, {3, 4}}, false},
+                       {kParallel, {{V(4), Location::vertex(4)}}, {{2, 3}}, false},
+                       {kWholeEdge, {{V(6), Location::vertex(6)}}, {{2, 4}, {3, 4}}, false},
                        {kJoin, {}, {{0, 3}}, false},
                        {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     // The new point lands 0.005 from vertex 5 and becomes it; from then on vertex 5 is a corner.
     QTest::newRow("parallel 0.005 from vertex 5")
-        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{5.995, 10, 10}}, {0, 5, 11}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{5.995, 10, 10}},
+                {Location::edge(0), Location::edge(5), Location::edge(11)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{1, 2}}, false},
-                       {kParallel, {{V(5), vertexCode(5)}}, {{2, 3}}, false},
+                       {kParallel, {{V(5), Location::vertex(5)}}, {{2, 3}}, false},
                        {kJoin, {}, {{0, 3}}, true}}
         << true;
 
     QTest::newRow("parallel 0.02 from vertex 5")
-        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{5.98, 10, 10}}, {0, 5, 11}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{5.98, 10, 10}},
+                {Location::edge(0), Location::edge(5), Location::edge(11)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{1, 2}}, false},
-                       {kParallel, {{Vector3{9.98, -10, 10}, 8}}, {{2, 3}}, false},
+                       {kParallel, {{Vector3{9.98, -10, 10}, Location::edge(8)}}, {{2, 3}}, false},
                        {kJoin, {}, {{0, 3}}, true}}
         << true;
 
@@ -303,33 +300,39 @@ void tst_Solver::workedTasks_data() {
     // which becomes the corner and shares edge 1 with point 1; but vertex 0, the other end of edge 1,
     // lies 0.005 off the plane: no whole edge is drawn. The last join runs along the side (0, 4).
     QTest::newRow("snapped vertex beside a point of its edge")
-        << Task{{Vector3{-9.988, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, -10, 0}}, {0, 1, 4}}
+        << Task{{Vector3{-9.988, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, -10, 0}},
+                {Location::edge(0), Location::edge(1), Location::edge(4)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
                        {kJoin, {}, {{0, 2}}, false},
-                       {kExtend, {{Vector3{10, 10, 2001.2 / 199.88 - 10}, 7}}, {{2, 3}}, false},
-                       {kParallel, {{V(2), vertexCode(2)}}, {{3, 4}}, false},
+                       {kExtend,
+                        {{Vector3{10, 10, 2001.2 / 199.88 - 10}, Location::edge(7)}},
+                        {{2, 3}},
+                        false},
+                       {kParallel, {{V(2), Location::vertex(2)}}, {{3, 4}}, false},
                        {kJoin, {}, {{0, 4}}, true},
                        {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     // The extended edge 3 meets the section line at (10, -20, -10), outside the cube.
     QTest::newRow("pentagon by extending edge 3")
-        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}}, {0, 1, 7}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}},
+                {Location::edge(0), Location::edge(1), Location::edge(7)}}
         << QList<Step>{{kJoin, {}, {{0, 1}}, false},
-                       {kExtend, {{Vector3{10, -10, -20.0 / 3}, 4}}, {{2, 3}}, false},
+                       {kExtend, {{Vector3{10, -10, -20.0 / 3}, Location::edge(4)}}, {{2, 3}}, false},
                        {kJoin, {}, {{0, 3}}, false},
-                       {kParallel, {{Vector3{-10, 10, -20.0 / 3}, 6}}, {{2, 4}}, false},
+                       {kParallel, {{Vector3{-10, 10, -20.0 / 3}, Location::edge(6)}}, {{2, 4}}, false},
                        {kJoin, {}, {{1, 4}}, true}}
         << true;
 
     QTest::newRow("hexagon through a skew triple")
-        << Task{{Vector3{0, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9}}
-        << QList<Step>{{kSkew, {{Vector3{-10, -10, 0}, 2}}, {}, false},
+        << Task{{Vector3{0, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}},
+                {Location::edge(0), Location::edge(7), Location::edge(9)}}
+        << QList<Step>{{kSkew, {{Vector3{-10, -10, 0}, Location::edge(2)}}, {}, false},
                        {kJoin, {}, {{0, 3}}, false},
                        {kJoin, {}, {{2, 3}}, false},
-                       {kParallel, {{Vector3{0, 10, 10}, 11}}, {{1, 4}}, false},
+                       {kParallel, {{Vector3{0, 10, 10}, Location::edge(11)}}, {{1, 4}}, false},
                        {kJoin, {}, {{2, 4}}, false},
-                       {kParallel, {{Vector3{10, 0, -10}, 3}}, {{1, 5}}, false},
+                       {kParallel, {{Vector3{10, 0, -10}, Location::edge(3)}}, {{1, 5}}, false},
                        {kJoin, {}, {{0, 5}}, true}}
         << true;
 }
@@ -352,13 +355,16 @@ void tst_Solver::wholeFace_data() {
     QTest::addColumn<QList<int>>("appended"); // vertices, in the face's cyclic order
 
     QTest::newRow("inside three edges of face 0")
-        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}}, {0, 1, 3}}
+        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}},
+                {Location::edge(0), Location::edge(1), Location::edge(3)}}
         << QList<int>{0, 1, 3, 2};
     QTest::newRow("vertex 0 given") << Task{{V(0), Vector3{10, 0, -10}, Vector3{0, 10, -10}},
-                                            {vertexCode(0), 3, 5}}
+                                            {Location::vertex(0), Location::edge(3), Location::edge(5)}}
                                     << QList<int>{1, 3, 2};
     QTest::newRow("face 3 with two vertices given")
-        << Task{{V(7), Vector3{10, -10, 4}, V(1)}, {vertexCode(7), 4, vertexCode(1)}} << QList<int>{3, 5};
+        << Task{{V(7), Vector3{10, -10, 4}, V(1)},
+                {Location::vertex(7), Location::edge(4), Location::vertex(1)}}
+        << QList<int>{3, 5};
 }
 
 void tst_Solver::wholeFace() {
@@ -367,16 +373,17 @@ void tst_Solver::wholeFace() {
     CubeFixture f;
     Cube& c = *f.cube;
     const Construction& record = f.construction;
-    f.setTask(task.points, task.codes);
+    f.setTask(task.points, task.locations);
     QVERIFY(c.inOneFace());
     c.setAdviceMode(true);
     const SceneCounts before = count(*f.scene);
 
     QVERIFY(c.solveStep());
+    QCOMPARE(record.steps().back().solverStep, SolverStep::WholeFace);
     QCOMPARE(record.sectionPointCount(), 3 + int(appended.size()));
     for (int k = 0; k < appended.size(); ++k) {
         QCOMPARE(distance(record.sectionPoint(3 + k).position, V(appended[k])), 0.0);
-        QCOMPARE(record.sectionPoint(3 + k).location, vertexCode(appended[k]));
+        QCOMPARE(record.sectionPoint(3 + k).location, Location::vertex(appended[k]));
     }
     const SceneCounts after = count(*f.scene);
     QCOMPARE(after.lines, before.lines);
@@ -385,19 +392,19 @@ void tst_Solver::wholeFace() {
     QCOMPARE(joinedPairs(record).size(), kMaxSection * (kMaxSection - 1) / 2);
     QVERIFY(c.sectionComplete());
     QCOMPARE(f.disableCount, 1);
-    QCOMPARE(f.text.texts, QList<int>{8});
-    QCOMPARE(f.text.messages, QStringList{kWholeFace});
+    QCOMPARE(f.text.texts, QList<SituationText>{SituationText::Complete});
+    QCOMPARE(f.text.messages, QStringList{solverStepExplanation(SolverStep::WholeFace)});
 
     // Nothing is left to draw; the step still explains the face, and nothing else is tried.
     const int objects = f.scene->objectCount();
     QVERIFY(!c.solveStep());
     QCOMPARE(record.sectionPointCount(), 3 + int(appended.size()));
     QCOMPARE(f.scene->objectCount(), objects);
-    QCOMPARE(f.text.messages, (QStringList{kWholeFace, kWholeFace}));
+    QCOMPARE(f.text.messages, QStringList(2, solverStepExplanation(SolverStep::WholeFace)));
 }
 
 void tst_Solver::nearlyParallelSkew() {
-    // A lies 0.02 from vertex 1, the end of edge 0 away from face G: Q and R are nearly parallel.
+    // A lies 0.02 from vertex 1, the end of edge 0 away from face G: XE and AB are nearly parallel.
     CubeFixture f;
     Cube& c = *f.cube;
     f.setTask({Vector3{9.98, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
@@ -413,43 +420,47 @@ void tst_Solver::nearlyParallelSkew() {
     QCOMPARE(f.disableCount, 0);
 }
 
-// The first three codes are the given points'; whether they lie in one face is derived from them.
+// The first three locations are the given points'; whether they lie in one face is derived from them.
 void tst_Solver::sectionComplete_data() {
-    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QList<Location>>("locations");
     QTest::addColumn<bool>("inOneFace");
     QTest::addColumn<Pairs>("joins");
     QTest::addColumn<bool>("complete");
 
-    const QList<int> triangle{0, 1, 2};
+    const QList<Location> triangle{Location::edge(0), Location::edge(1), Location::edge(2)};
     QTest::newRow("triangle with three sides") << triangle << false << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
     QTest::newRow("triangle with two sides") << triangle << false << Pairs{{0, 1}, {0, 2}} << false;
     // The triangle that cuts off vertex 0, and three vertices of face 0.
-    QTest::newRow("three vertices joined") << QList<int>{vertexCode(1), vertexCode(2), vertexCode(4)} << false
-                                           << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
-    QTest::newRow("three vertices of a face task") << QList<int>{vertexCode(0), vertexCode(1), vertexCode(3)}
-                                                   << true << Pairs{{0, 1}, {0, 2}, {1, 2}} << false;
+    QTest::newRow("three vertices joined")
+        << QList<Location>{Location::vertex(1), Location::vertex(2), Location::vertex(4)} << false
+        << Pairs{{0, 1}, {0, 2}, {1, 2}} << true;
+    QTest::newRow("three vertices of a face task")
+        << QList<Location>{Location::vertex(0), Location::vertex(1), Location::vertex(3)} << true
+        << Pairs{{0, 1}, {0, 2}, {1, 2}} << false;
     // Points 0 and 1 lie inside edge 0, whose ends are points 2 and 3: they need no sides.
-    const QList<int> rectangle{0, 0, vertexCode(0), vertexCode(1), vertexCode(6), vertexCode(7)};
+    const QList<Location> rectangle{Location::edge(0),   Location::edge(0),   Location::vertex(0),
+                                    Location::vertex(1), Location::vertex(6), Location::vertex(7)};
     QTest::newRow("rectangle, points inside a whole edge unjoined")
         << rectangle << false << Pairs{{2, 3}, {2, 4}, {3, 5}, {4, 5}} << true;
     QTest::newRow("rectangle missing a side")
         << rectangle << false << Pairs{{0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}} << false;
     // A join to a point that does not count is no side.
-    QTest::newRow("side to an uncounted point") << QList<int>{0, vertexCode(0), vertexCode(1), 11} << false
-                                                << Pairs{{1, 2}, {0, 2}, {1, 3}, {0, 3}} << false;
+    QTest::newRow("side to an uncounted point")
+        << QList<Location>{Location::edge(0), Location::vertex(0), Location::vertex(1), Location::edge(11)}
+        << false << Pairs{{1, 2}, {0, 2}, {1, 3}, {0, 3}} << false;
 }
 
 void tst_Solver::sectionComplete() {
-    QFETCH(QList<int>, codes);
+    QFETCH(QList<Location>, locations);
     QFETCH(bool, inOneFace);
     QFETCH(Pairs, joins);
     QFETCH(bool, complete);
     CubeFixture f;
-    for (int i = 0; i < codes.size(); ++i) {
+    for (int i = 0; i < locations.size(); ++i) {
         if (i < 3)
-            f.construction.appendGivenPoint(pointAt(codes[i]));
+            f.construction.appendGivenPoint(pointAt(locations[i]));
         else
-            f.construction.appendSectionPoint(pointAt(codes[i]));
+            f.construction.appendSectionPoint(pointAt(locations[i]));
     }
     QCOMPARE(f.cube->inOneFace(), inOneFace);
     for (const auto& [i, j] : joins)
@@ -461,7 +472,8 @@ void tst_Solver::noTaskNoStep() {
     // Three collinear points fix no plane: no step is tried, although two of them share an edge.
     CubeFixture f;
     Cube& c = *f.cube;
-    f.setTask({V(0), Vector3{0, -10, -10}, V(1)}, {vertexCode(0), 0, vertexCode(1)});
+    f.setTask({V(0), Vector3{0, -10, -10}, V(1)},
+              {Location::vertex(0), Location::edge(0), Location::vertex(1)});
     QVERIFY(c.pointsCollinear());
     const int objects = f.scene->objectCount();
     const Construction before = f.construction;
@@ -479,33 +491,41 @@ void tst_Solver::eighthPointNeverWritten_data() {
 
     // The plane y = z holds edges 0 and 11 wholly; every pair lies on one of them, and each would bring in
     // ends of its edge.
-    const Task rectangle{{Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}}, {0, 0, 11}};
+    const Task rectangle{{Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}},
+                         {Location::edge(0), Location::edge(0), Location::edge(11)}};
     QTest::newRow("whole edges need both ends") << rectangle
-                                                << QList<NewPoint>{{Vector3{-6, 10, 10}, 11},
-                                                                   {Vector3{-2, 10, 10}, 11},
-                                                                   {Vector3{4, 10, 10}, 11},
-                                                                   {Vector3{8, 10, 10}, 11}}
+                                                << QList<NewPoint>{{Vector3{-6, 10, 10}, Location::edge(11)},
+                                                                   {Vector3{-2, 10, 10}, Location::edge(11)},
+                                                                   {Vector3{4, 10, 10}, Location::edge(11)},
+                                                                   {Vector3{8, 10, 10}, Location::edge(11)}}
                                                 << Pairs{} << StepFn(&Cube::stepWholeEdge);
     QTest::newRow("whole edge needs one end") << rectangle
-                                              << QList<NewPoint>{{V(0), vertexCode(0)},
-                                                                 {Vector3{-6, 10, 10}, 11},
-                                                                 {Vector3{4, 10, 10}, 11},
-                                                                 {Vector3{8, 10, 10}, 11}}
+                                              << QList<NewPoint>{{V(0), Location::vertex(0)},
+                                                                 {Vector3{-6, 10, 10}, Location::edge(11)},
+                                                                 {Vector3{4, 10, 10}, Location::edge(11)},
+                                                                 {Vector3{8, 10, 10}, Location::edge(11)}}
                                               << Pairs{} << StepFn(&Cube::stepWholeEdge);
     // Face 5, opposite face 0 of points 0 and 1, holds only point 2: the parallel would cross edge 8.
-    QTest::newRow("parallel")
-        << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}}, {0, 5, 11}}
-        << QList<NewPoint>{{V(0), vertexCode(0)}, {V(1), vertexCode(1)}, {V(2), vertexCode(2)}, {V(3), vertexCode(3)}}
-        << Pairs{} << StepFn(&Cube::stepOppositeParallel);
+    QTest::newRow("parallel") << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}},
+                                      {Location::edge(0), Location::edge(5), Location::edge(11)}}
+                              << QList<NewPoint>{{V(0), Location::vertex(0)},
+                                                 {V(1), Location::vertex(1)},
+                                                 {V(2), Location::vertex(2)},
+                                                 {V(3), Location::vertex(3)}}
+                              << Pairs{} << StepFn(&Cube::stepOppositeParallel);
     // Edge 3 extended meets the drawn side (0, 1); face 3 holds only point 2: edge 4 would be crossed.
-    QTest::newRow("extension")
-        << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}}, {0, 1, 7}}
-        << QList<NewPoint>{{V(0), vertexCode(0)}, {V(2), vertexCode(2)}, {V(4), vertexCode(4)}, {V(6), vertexCode(6)}}
-        << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
+    QTest::newRow("extension") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}},
+                                       {Location::edge(0), Location::edge(1), Location::edge(7)}}
+                               << QList<NewPoint>{{V(0), Location::vertex(0)},
+                                                  {V(2), Location::vertex(2)},
+                                                  {V(4), Location::vertex(4)},
+                                                  {V(6), Location::vertex(6)}}
+                               << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
     // Two more points on face 0's edges leave room for three of its four corners.
     QTest::newRow("whole face") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}},
-                                        {0, 1, 3}}
-                                << QList<NewPoint>{{Vector3{0, 10, -10}, 5}, {Vector3{5, -10, -10}, 0}}
+                                        {Location::edge(0), Location::edge(1), Location::edge(3)}}
+                                << QList<NewPoint>{{Vector3{0, 10, -10}, Location::edge(5)},
+                                                   {Vector3{5, -10, -10}, Location::edge(0)}}
                                 << Pairs{} << StepFn(&Cube::stepWholeFace);
 }
 
@@ -516,9 +536,9 @@ void tst_Solver::eighthPointNeverWritten() {
     QFETCH(StepFn, step);
     CubeFixture f;
     Cube& c = *f.cube;
-    f.setTask(task.points, task.codes);
+    f.setTask(task.points, task.locations);
     for (const NewPoint& p : marked)
-        f.construction.appendSectionPoint({p.pos, p.code});
+        f.construction.appendSectionPoint({p.pos, p.location});
     for (const auto& [i, j] : joins)
         f.construction.setJoined(i, j);
     c.setAdviceMode(true);

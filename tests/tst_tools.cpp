@@ -24,7 +24,7 @@ struct ToolScene {
     void addLine(Vector2 a, Vector2 b, double z = 0) {
         construction.addLine({at(a, z), at(b, z), ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
     }
-    void addPoint(Vector3 p) { construction.appendSectionPoint({p, 0}); }
+    void addPoint(Vector3 p) { construction.appendSectionPoint({p, Location::edge(0)}); }
     Vector3 addPointAt(Vector2 pixel) {
         const Vector3 p = at(pixel);
         addPoint(p);
@@ -92,7 +92,7 @@ void tst_Tools::pickRadius() {
     s.text.clear();
     s.scene.toolClick(click.x(), click.y());
     QCOMPARE(s.scene.toolMode(), picked ? Scene::ToolMode::LineSecond : Scene::ToolMode::LineFirst);
-    QCOMPARE(s.text.texts, picked ? QList<int>{3} : QList<int>{});
+    QCOMPARE(s.text.texts, picked ? QList<SituationText>{SituationText::LineSecond} : QList<SituationText>{});
 }
 
 // A point and the crossing of two skew lines drawn at the same pixel: the point, listed first, is picked, so
@@ -139,7 +139,7 @@ void tst_Tools::lineThroughTwoPlaces() {
     QVERIFY(line.b == first);
     QCOMPARE(line.origin, ConstructionLine::Origin::ThroughTwoPlaces);
     QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineFirst);
-    QCOMPARE(s.text.texts.last(), 2);
+    QCOMPARE(s.text.texts.last(), SituationText::LineFirst);
     QVERIFY(s.text.messages.isEmpty());
 }
 
@@ -152,7 +152,7 @@ void tst_Tools::lineSamePlaceTwice() {
     s.scene.toolClick(102, 101);
     QCOMPARE(s.lineCount(), 0);
     QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineFirst);
-    QCOMPARE(s.text.texts, (QList<int>{3, 2}));
+    QCOMPARE(s.text.texts, (QList<SituationText>{SituationText::LineSecond, SituationText::LineFirst}));
     QVERIFY(s.text.messages.isEmpty());
 }
 
@@ -231,7 +231,10 @@ void tst_Tools::parallelBothOrders() {
         QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelWantPlace);
         s.scene.toolClick(200, 100);
     }
-    QCOMPARE(s.text.texts, (QList<int>{placeFirst ? 5 : 6, 4, 4}));
+    QCOMPARE(
+        s.text.texts,
+        (QList<SituationText>{placeFirst ? SituationText::ParallelWantLine : SituationText::ParallelWantPlace,
+                              SituationText::ParallelStart, SituationText::ParallelStart}));
     QCOMPARE(s.lineCount(), 2);
     const ConstructionLine& parallel = s.lastLine();
     QVERIFY(parallel.a == point);
@@ -283,10 +286,10 @@ void tst_Tools::switchingTools() {
     s.lineButton.on = false;
     s.scene.beginParallelTool();
     QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
-    QCOMPARE(s.text.texts, QList<int>{4}); // no base text in between
+    QCOMPARE(s.text.texts, QList<SituationText>{SituationText::ParallelStart}); // no base text in between
     QVERIFY(s.parallelButton.on);
     s.scene.cancelTool(true);
-    QCOMPARE(s.text.texts, (QList<int>{4, 0}));
+    QCOMPARE(s.text.texts, (QList<SituationText>{SituationText::ParallelStart, SituationText::TaskSet}));
     QVERIFY(!s.parallelButton.on && !s.lineButton.on && !s.markButton.on);
 }
 

@@ -91,17 +91,17 @@ void tst_View::defaultProjection() {
 // Turning the scene by the angle about a space axis, right-handed: the unit vector of axis "from" moves
 // towards that of axis "to", and "to" moves away from "from"; the turning axis keeps its image.
 void tst_View::rotation_data() {
-    QTest::addColumn<int>("axis");
+    QTest::addColumn<Axis>("axis");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
 
-    QTest::newRow("about x") << 0 << 1 << 2;
-    QTest::newRow("about y") << 1 << 2 << 0;
-    QTest::newRow("about z") << 2 << 0 << 1;
+    QTest::newRow("about x") << Axis::X << 1 << 2;
+    QTest::newRow("about y") << Axis::Y << 2 << 0;
+    QTest::newRow("about z") << Axis::Z << 0 << 1;
 }
 
 void tst_View::rotation() {
-    QFETCH(int, axis);
+    QFETCH(Axis, axis);
     QFETCH(int, from);
     QFETCH(int, to);
 
@@ -116,7 +116,7 @@ void tst_View::rotation() {
 
     const double c = std::cos(kRotationStep), s = std::sin(kRotationStep);
     const auto turned = v.axes();
-    QVERIFY(near(turned[axis], before[axis], kEps));
+    QVERIFY(near(turned[int(axis)], before[int(axis)], kEps));
     QVERIFY2(near(turned[from], before[from] * c + before[to] * s, kEps), show(turned[from]));
     QVERIFY2(near(turned[to], before[to] * c - before[from] * s, kEps), show(turned[to]));
     // The release forgets the direction: a late tick turns nothing.
@@ -133,7 +133,7 @@ void tst_View::rotation() {
 }
 
 void tst_View::fullTurn() {
-    QFETCH(int, axis);
+    QFETCH(Axis, axis);
 
     ViewScene v;
     v.scene->startRotation(axis, -1);
@@ -147,7 +147,8 @@ void tst_View::fullTurn() {
     // Half a turn reverses the two turning axes; the whole turn gives all three back.
     const auto full = v.axes();
     for (int k = 0; k < 3; ++k) {
-        QVERIFY2(near(half[k], k == axis ? kDefaultAxes[k] : (kDefaultAxes[k] * -1), kEps), show(half[k]));
+        QVERIFY2(near(half[k], k == int(axis) ? kDefaultAxes[k] : (kDefaultAxes[k] * -1), kEps),
+                 show(half[k]));
         QVERIFY2(near(full[k], kDefaultAxes[k], kEps), show(full[k]));
     }
 }
@@ -324,7 +325,7 @@ void tst_View::changeEndsLineTool() {
 
     switch (change) {
     case ViewChange::Rotation: // the press turns by one tick at once
-        s.startRotation(1, 1);
+        s.startRotation(Axis::Y, 1);
         s.stopRotation();
         break;
     case ViewChange::ZoomStep:
@@ -352,7 +353,7 @@ void tst_View::changeEndsLineTool() {
     QVERIFY(!s.placesValid());
     for (const FakeToggle& b : v.buttons)
         QVERIFY(!b.on);
-    QCOMPARE(v.text.texts, QList<int>{0});
+    QCOMPARE(v.text.texts, QList<SituationText>{SituationText::TaskSet});
 }
 
 TOVMAR_TEST_MAIN(tst_View)

@@ -30,12 +30,6 @@
 
 namespace {
 
-// Situation texts of the instruction window.
-constexpr int kTextTaskSet = 0;
-constexpr int kTextEnterPoints = 1;
-constexpr int kTextComplete = 8;
-constexpr int kTextOptions = 9;
-
 const char* const kFileFilter = "Konštrukcie (*.tovmar)";
 } // namespace
 
@@ -80,7 +74,7 @@ void MainWindow::start() {
     m_instructionWindow = std::make_unique<InstructionWindow>(this, m_options.textFolder);
     placeOnScreen();
     m_instructionWindow->show();
-    showText(kTextEnterPoints);
+    showText(SituationText::EnterPoints);
     createSceneAndCube();
     m_scene->redraw();
     if (m_settings->autoTaskOn())
@@ -147,7 +141,9 @@ void MainWindow::restoreConstruction(const Construction& construction) {
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
     const bool set = m_cube->hasThreePoints();
-    showText(!set ? kTextEnterPoints : m_cube->sectionComplete() ? kTextComplete : kTextTaskSet);
+    showText(!set                        ? SituationText::EnterPoints
+             : m_cube->sectionComplete() ? SituationText::Complete
+                                         : SituationText::TaskSet);
     m_scene->redraw();
 }
 
@@ -191,9 +187,9 @@ void MainWindow::pictureResized() {
         m_scene->resizeView();
 }
 
-void MainWindow::showText(int n) {
+void MainWindow::showText(SituationText text) {
     if (m_instructionWindow)
-        m_instructionWindow->showText(n);
+        m_instructionWindow->showText(text);
 }
 
 void MainWindow::message(const QString& line1, const QString& line2) {
@@ -213,7 +209,7 @@ void MainWindow::disableTools() {
 void MainWindow::enableTaskControls() {
     setBuildingEnabled(true);
     m_taskButton->setEnabled(false);
-    showText(kTextTaskSet);
+    showText(SituationText::TaskSet);
 }
 
 void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
@@ -271,7 +267,7 @@ void MainWindow::pictureMoved(int x, int y) {
     m_picture->setToolTip(m_scene->previewToolTip());
 }
 
-void MainWindow::startRotation(int axis, int direction) {
+void MainWindow::startRotation(Axis axis, int direction) {
     if (m_scene)
         m_scene->startRotation(axis, direction);
 }
@@ -367,7 +363,7 @@ void MainWindow::onNewCubeClicked() {
     // A message about the old cube would read as if it spoke of the new one.
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
-    showText(kTextEnterPoints);
+    showText(SituationText::EnterPoints);
     m_cube.reset();
     m_scene.reset();
     createSceneAndCube();
@@ -411,8 +407,8 @@ bool MainWindow::generateTask() {
 void MainWindow::onOptionsTriggered() {
     if (!m_instructionWindow || !m_settings)
         return;
-    const int remembered = m_instructionWindow->currentText();
-    showText(kTextOptions);
+    const SituationText remembered = m_instructionWindow->currentText();
+    showText(SituationText::Options);
     {
         OptionsDialog dialog(this);
         dialog.loadSettings(*m_settings);
@@ -585,7 +581,7 @@ void MainWindow::showReplayStep(int step) {
     m_scene->setReplayStep(step);
     m_scene->redraw();
     const QString said = step == 0 ? QStringLiteral("Zadané body roviny.")
-                                   : m_construction.steps()[size_t(step - 1)].explanation;
+                                   : stepExplanation(m_construction.steps()[size_t(step - 1)]);
     m_instructionWindow->showNote({QStringLiteral("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(),
                                    said, QString(),
                                    QStringLiteral("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "

@@ -28,6 +28,8 @@ class Settings;
 class ActionToggle;
 class QActionGroup;
 class ViewKeys;
+enum class SituationText;
+enum class Axis;
 
 struct MainWindowOptions {
     QString settingsFile = QStringLiteral("Tovmar.ini");
@@ -112,7 +114,7 @@ private:
     void createSceneAndCube();
     void enableTaskControls();
     void disableTools();
-    void showText(int n);
+    void showText(SituationText text);
     void message(const QString& line1, const QString& line2);
 
     void pictureClicked(Qt::MouseButton button, int x, int y);
@@ -120,7 +122,7 @@ private:
     void pictureMoved(int x, int y);
     void clearAdviceEmphasis();
     void pictureResized();
-    void startRotation(int axis, int direction);
+    void startRotation(Axis axis, int direction);
     void stopRotation();
     void startZoom(int direction);
     void stopZoom();

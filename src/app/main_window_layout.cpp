@@ -112,8 +112,8 @@ void MainWindow::createControls() {
                                    turn == 0 ? QStringLiteral("proti smeru hodinových ručičiek")
                                              : QStringLiteral("v smere hodinových ručičiek"),
                                    kRotateKeys[axis][turn]));
-            connect(b, &HoldButton::holdStarted, this,
-                    [this, axis, direction] { startRotation(axis, direction); });
+            const Axis about = Axis(axis); // the tables run x, y, z
+            connect(b, &HoldButton::holdStarted, this, [this, about, direction] { startRotation(about, direction); });
             connect(b, &HoldButton::holdEnded, this, &MainWindow::stopRotation);
             m_rotateButtons[axis][turn] = b;
         }

@@ -138,10 +138,10 @@ QStringList taskDescription(const Cube& cube) {
     for (int i = 0; i < c.givenCount(); ++i) {
         const SectionPoint& p = c.sectionPoint(i);
         QString where;
-        if (p.location < 0) {
+        if (p.location.isVertex()) {
             where = QStringLiteral("vo vrchole kocky");
         } else {
-            const auto& ends = kEdgeVertices[size_t(p.location)];
+            const auto& ends = kEdgeVertices[size_t(p.location.index)];
             where = QStringLiteral("na hrane s vrcholmi %1 a %2")
                         .arg(pointText(cube.vertex(ends[0])), pointText(cube.vertex(ends[1])));
         }

@@ -5,6 +5,7 @@
 #include "construction/construction_json.h"
 #include "cube/construction_check.h"
 #include "cube/cube.h"
+#include "geometry/tolerances.h"
 #include "platform/json_reason.h"
 
 #include <QFile>
@@ -18,7 +19,6 @@
 namespace {
 constexpr int kFileVersion = 1;
 const char* const kFormat = "tovmar";
-constexpr int kZoomLimit = 10;
 constexpr double kLargestAxis = 1.0e4; // pixels per unit, far beyond the largest zoom
 
 QJsonArray vectorToJson(Vector2 v) {
@@ -47,7 +47,7 @@ std::optional<ViewState> viewFromJson(const QJsonObject& json) {
     const auto axisX = vectorFromJson(json.value("axisX"), kLargestAxis);
     const auto axisY = vectorFromJson(json.value("axisY"), kLargestAxis);
     const auto axisZ = vectorFromJson(json.value("axisZ"), kLargestAxis);
-    const auto origin = vectorFromJson(json.value("originFromCentre"), 1.0e6);
+    const auto origin = vectorFromJson(json.value("originFromCentre"), Tolerance::kFarthestInFile);
     const QJsonValue zoom = json.value("zoomLevel");
     if (!axisX || !axisY || !axisZ || !origin || !zoom.isDouble() ||
         zoom.toDouble() != std::floor(zoom.toDouble()) || std::fabs(zoom.toDouble()) > kZoomLimit)

@@ -71,8 +71,25 @@ void Construction::joinAll() {
     changed();
 }
 
-void Construction::recordStep(ConstructionStep::Kind kind, const QString& explanation) {
-    m_steps.push_back({kind, explanation, int(m_lines.size()), sectionPointCount(), int(m_sectionSegments.size())});
+QString stepExplanation(const ConstructionStep& step) {
+    return step.kind == ConstructionStep::Kind::Solver ? solverStepExplanation(step.solverStep)
+                                                       : step.userSentence;
+}
+
+void Construction::recordStep(ConstructionStep::Kind kind, const QString& sentence) {
+    Q_ASSERT(kind != ConstructionStep::Kind::Solver);
+    m_steps.push_back(
+        {kind, {}, sentence, int(m_lines.size()), sectionPointCount(), int(m_sectionSegments.size())});
+    changed();
+}
+
+void Construction::recordSolverStep(SolverStep step) {
+    m_steps.push_back({ConstructionStep::Kind::Solver,
+                       step,
+                       {},
+                       int(m_lines.size()),
+                       sectionPointCount(),
+                       int(m_sectionSegments.size())});
     changed();
 }
 

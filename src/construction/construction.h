@@ -2,18 +2,17 @@
 // made, the section points and segments, which section points are joined, and the current mark.
 #pragma once
 
+#include "construction/location.h"
+#include "construction/solver_step.h"
 #include "geometry/vector.h"
 
 #include <QString>
 #include <array>
 #include <vector>
 
-// Where a section point lies: on edge 0..11, or at vertex v, written -1 - v.
-using Location = int;
-
 struct SectionPoint {
     Vector3 position;
-    Location location = 0;
+    Location location;
     friend bool operator==(const SectionPoint&, const SectionPoint&) = default;
 };
 
@@ -29,8 +28,8 @@ struct ConstructionLine {
     enum class Origin { ThroughTwoPlaces, Parallel, SolverStep };
     Vector3 a, b;
     Origin origin = Origin::ThroughTwoPlaces;
-    LineReference parallelTo;  // for Origin::Parallel
-    QString explanation;       // for Origin::SolverStep: what the step said
+    LineReference parallelTo;                      // for Origin::Parallel
+    SolverStep solverStep = SolverStep::WholeFace; // for Origin::SolverStep: the step that drew it
     friend bool operator==(const ConstructionLine&, const ConstructionLine&) = default;
 };
 
@@ -43,12 +42,16 @@ struct SectionSegment {
 struct ConstructionStep {
     enum class Kind { Line, Parallel, Mark, Solver };
     Kind kind = Kind::Line;
-    QString explanation; // what was done and why, for the instruction window
+    SolverStep solverStep = SolverStep::WholeFace; // for Kind::Solver
+    QString userSentence; // for the user's own steps: what was done; a solver step's words come from its kind
     int lineCount = 0;
     int sectionPointCount = 0;
     int segmentCount = 0;
     friend bool operator==(const ConstructionStep&, const ConstructionStep&) = default;
 };
+
+// What the step did and why, for the instruction window.
+QString stepExplanation(const ConstructionStep& step);
 
 class Construction {
 public:
@@ -81,8 +84,10 @@ public:
     void setCurrentMark(int i);
     // Every pair of slots, used or not, counts as joined: nothing is left to join.
     void joinAll();
-    // Records what has been drawn since the previous step as one step.
-    void recordStep(ConstructionStep::Kind kind, const QString& explanation);
+    // Records what has been drawn since the previous step as one step: the user's, with its sentence, or the
+    // solver's.
+    void recordStep(ConstructionStep::Kind kind, const QString& sentence);
+    void recordSolverStep(SolverStep step);
     // For a reader that has checked the steps against the construction.
     void setSteps(std::vector<ConstructionStep> steps);
 

@@ -2,6 +2,8 @@
 // was valid, so a refused document changes nothing.
 #include "construction/construction_json.h"
 
+#include "geometry/tolerances.h"
+
 #include <QJsonArray>
 #include <algorithm>
 #include <array>
@@ -9,10 +11,23 @@
 #include <utility>
 
 namespace {
-constexpr int kLowestLocation = -8; // vertex 7
+// A file keeps a location as one integer: edge e as e, vertex v as -1 - v.
+constexpr int kLowestLocation = -8;  // vertex 7
 constexpr int kHighestLocation = 11; // edge 11
-// Coordinates of anything drawn stay far inside this; larger values are not a construction of ours.
-constexpr double kFarthest = 1.0e6;
+
+int locationCode(Location location) {
+    switch (location.kind) {
+    case Location::Kind::Vertex:
+        return -1 - location.index;
+    case Location::Kind::Edge:
+        return location.index;
+    }
+    return location.index;
+}
+
+Location locationFromCode(int code) {
+    return code < 0 ? Location::vertex(-1 - code) : Location::edge(code);
+}
 
 constexpr std::array<std::pair<ConstructionLine::Origin, const char*>, 3> kOrigins{{
     {ConstructionLine::Origin::ThroughTwoPlaces, "throughTwoPlaces"},
@@ -76,7 +91,8 @@ public:
         return v.toObject();
     }
     double coordinate(const QJsonValue& v, const QString& path) {
-        if (!v.isDouble() || !std::isfinite(v.toDouble()) || std::fabs(v.toDouble()) > kFarthest) {
+        if (!v.isDouble() || !std::isfinite(v.toDouble()) ||
+            std::fabs(v.toDouble()) > Tolerance::kFarthestInFile) {
             outOfRange(path);
             return 0;
         }
@@ -105,6 +121,19 @@ public:
         return names[0].first;
     }
 
+    // The file keeps a solver step as its words: words of no step are refused.
+    SolverStep solverStep(const QJsonObject& object, const QString& path) {
+        const QJsonValue explanation = field(object, "explanation", path);
+        if (failed())
+            return {};
+        const std::optional<SolverStep> step = solverStepFromExplanation(explanation.toString());
+        if (!explanation.isString() || !step) {
+            outOfRange(path);
+            return {};
+        }
+        return *step;
+    }
+
 private:
     QString m_error;
 };
@@ -120,7 +149,8 @@ QString item(const char* list, qsizetype i, const char* field = nullptr) {
 QJsonObject constructionToJson(const Construction& construction) {
     QJsonArray points;
     for (const SectionPoint& p : construction.sectionPoints())
-        points.append(QJsonObject{{"position", vectorToJson(p.position)}, {"location", p.location}});
+        points.append(
+            QJsonObject{{"position", vectorToJson(p.position)}, {"location", locationCode(p.location)}});
     QJsonArray lines;
     for (const ConstructionLine& line : construction.lines()) {
         QJsonObject l{{"a", vectorToJson(line.a)}, {"b", vectorToJson(line.b)}};
@@ -135,7 +165,7 @@ QJsonObject constructionToJson(const Construction& construction) {
             l.insert("parallelTo", reference);
         }
         if (line.origin == ConstructionLine::Origin::SolverStep)
-            l.insert("explanation", line.explanation);
+            l.insert("explanation", solverStepExplanation(line.solverStep));
         lines.append(l);
     }
     QJsonArray segments;
@@ -149,7 +179,7 @@ QJsonObject constructionToJson(const Construction& construction) {
                 joined.append(QJsonArray{i, j});
     QJsonArray steps;
     for (const ConstructionStep& step : construction.steps()) {
-        QJsonObject st{{"explanation", step.explanation},
+        QJsonObject st{{"explanation", stepExplanation(step)},
                        {"lineCount", step.lineCount},
                        {"sectionPointCount", step.sectionPointCount},
                        {"segmentCount", step.segmentCount}};
@@ -185,8 +215,8 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, QStrin
         const QJsonObject p = r.object(points[i], item("sectionPoints", i));
         SectionPoint point;
         point.position = r.vector(p, "position", item("sectionPoints", i, "position"));
-        point.location =
-            r.integer(p, "location", item("sectionPoints", i, "location"), kLowestLocation, kHighestLocation);
+        point.location = locationFromCode(r.integer(p, "location", item("sectionPoints", i, "location"),
+                                                    kLowestLocation, kHighestLocation));
         if (r.failed())
             break;
         if (i < given)
@@ -208,12 +238,8 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, QStrin
             line.parallelTo.kind = r.name(reference, "kind", path + ".kind", kReferenceKinds);
             line.parallelTo.index = r.integer(reference, "index", path + ".index", 0, 1 << 20);
         }
-        if (line.origin == ConstructionLine::Origin::SolverStep) {
-            const QJsonValue explanation = r.field(l, "explanation", item("lines", i, "explanation"));
-            if (!r.failed() && !explanation.isString())
-                r.outOfRange(item("lines", i, "explanation"));
-            line.explanation = explanation.toString();
-        }
+        if (line.origin == ConstructionLine::Origin::SolverStep)
+            line.solverStep = r.solverStep(l, item("lines", i, "explanation"));
         if (!r.failed())
             c.addLine(line);
     }
@@ -249,10 +275,14 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, QStrin
         const QJsonObject st = r.object(steps[i], item("steps", i));
         ConstructionStep step;
         step.kind = r.name(st, "kind", item("steps", i, "kind"), kStepKinds);
-        const QJsonValue explanation = r.field(st, "explanation", item("steps", i, "explanation"));
-        if (!r.failed() && !explanation.isString())
-            r.outOfRange(item("steps", i, "explanation"));
-        step.explanation = explanation.toString();
+        if (step.kind == ConstructionStep::Kind::Solver) {
+            step.solverStep = r.solverStep(st, item("steps", i, "explanation"));
+        } else {
+            const QJsonValue explanation = r.field(st, "explanation", item("steps", i, "explanation"));
+            if (!r.failed() && !explanation.isString())
+                r.outOfRange(item("steps", i, "explanation"));
+            step.userSentence = explanation.toString();
+        }
         step.lineCount = r.integer(st, "lineCount", item("steps", i, "lineCount"), previous.lineCount,
                                    int(c.lines().size()));
         step.sectionPointCount = r.integer(st, "sectionPointCount", item("steps", i, "sectionPointCount"),

@@ -29,7 +29,7 @@ std::optional<UserStep> describeUserStep(const Construction& before, const Const
     if (!newPoint)
         return UserStep{ConstructionStep::Kind::Mark, QStringLiteral("Spojené dva body rezu úsečkou"),
                         QStringLiteral("úsečka rezu")};
-    QString sentence = after.sectionPoint(after.sectionPointCount() - 1).location < 0
+    QString sentence = after.sectionPoint(after.sectionPointCount() - 1).location.isVertex()
                            ? QStringLiteral("Označený bod rezu vo vrchole kocky")
                            : QStringLiteral("Označený bod rezu na hrane");
     if (newSegment)

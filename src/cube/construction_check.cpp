@@ -2,26 +2,25 @@
 #include "cube/construction_check.h"
 
 #include "cube/cube.h"
+#include "geometry/tolerances.h"
 
 #include <cmath>
-
-namespace {
-constexpr double kFileOnEdge = 0.001;  // cube units, as the mark check measures
-constexpr double kFileInPlane = 0.001; // cube units
-} // namespace
 
 QString constructionFault(const Construction& construction, Vector3 corner, double edgeLength) {
     Construction copy = construction;
     const Cube cube(&copy, corner, edgeLength);
     const int given = copy.givenCount();
+    // As the mark check measures.
+    const double onEdge = Tolerance::kOnEdge * edgeLength;
+    const double inPlane = Tolerance::kInPlane * edgeLength;
     if (given < Construction::kMaxGivenPoints &&
         (copy.sectionPointCount() > given || !copy.lines().empty() || !copy.sectionSegments().empty()))
         return QStringLiteral("úloha nemá tri zadané body, a predsa obsahuje konštrukciu");
     for (int i = 0; i < copy.sectionPointCount(); ++i) {
         const SectionPoint& p = copy.sectionPoint(i);
-        const bool onItsPlace = p.location < 0
-                                    ? distance(p.position, cube.vertex(-1 - p.location)) < kFileOnEdge
-                                    : cube.edge(p.location).distanceTo(p.position) < kFileOnEdge;
+        const bool onItsPlace = p.location.isVertex()
+                                    ? distance(p.position, cube.vertex(p.location.index)) < onEdge
+                                    : cube.edge(p.location.index).distanceTo(p.position) < onEdge;
         if (!onItsPlace)
             return i < given ? QStringLiteral("zadaný bod %1 neleží na svojej hrane").arg(i + 1)
                              : QStringLiteral("bod rezu %1 neleží na svojej hrane").arg(i + 1);
@@ -31,12 +30,12 @@ QString constructionFault(const Construction& construction, Vector3 corner, doub
     if (cube.pointsCollinear())
         return QStringLiteral("tri zadané body ležia na jednej priamke");
     auto position = [&copy](int i) { return copy.sectionPoint(i).position; };
-    const Vector3 normal = cross(position(1) - position(0), position(2) - position(0));
+    const Vector3 normal = cube.planeNormal();
     const double normalLength = std::sqrt(dot(normal, normal));
-    if (normalLength < kFileInPlane) // two given points at one place
+    if (normalLength < Tolerance::kNoPlane * edgeLength * edgeLength) // two given points at one place
         return QStringLiteral("tri zadané body neurčujú rovinu");
     for (int i = given; i < copy.sectionPointCount(); ++i)
-        if (std::fabs(dot(position(i) - position(0), normal)) > kFileInPlane * normalLength)
+        if (std::fabs(dot(position(i) - position(0), normal)) > inPlane * normalLength)
             return QStringLiteral("bod rezu %1 neleží v rovine zadaných bodov").arg(i + 1);
     return {};
 }

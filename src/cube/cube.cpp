@@ -1,21 +1,11 @@
 // The cube's construction and the small operations shared by entry, marking and the solver.
 #include "cube/cube.h"
 
+#include "geometry/tolerances.h"
 #include "instructions/text_sink.h"
 
-namespace {
-constexpr double kSnapToVertex = 0.01; // cube units; strictly closer snaps
-// Cube units (a fortieth of the edge), strictly closer. A given point this near a vertex is entered as the
-// vertex: otherwise the section runs so close by the vertex that the solver, which snaps its own points at
-// kSnapToVertex, takes the vertex for a corner beside the given point and stops short or joins wrong
-// corners. Kept below the distance at which a click just outside a vertex's 9-pixel circle lands on an edge
-// in the default view (0.54), so that such a click still gives an edge point.
-constexpr double kGivenAtVertex = 0.5;
-
-constexpr int kTextComplete = 8;
-} // namespace
-
-Cube::Cube(Construction* construction, Vector3 corner, double edgeLength) : m_construction(construction) {
+Cube::Cube(Construction* construction, Vector3 corner, double edgeLength)
+    : m_construction(construction), m_size(edgeLength) {
     const Vector3 step[3] = {{edgeLength, 0, 0}, {0, edgeLength, 0}, {0, 0, edgeLength}};
     for (int v = 0; v < 8; ++v) {
         m_vertices[v] = corner;
@@ -37,15 +27,15 @@ std::vector<std::pair<Vector3, Vector3>> Cube::edgeEnds() const {
 void Cube::snapToVertices(int first) {
     for (int i = first; i < sectionCount(); ++i)
         for (int v = 0; v < 8; ++v)
-            if (distance(vertex(v), position(i)) < kSnapToVertex)
-                m_construction->moveSectionPoint(i, {vertex(v), -1 - v});
+            if (distance(vertex(v), position(i)) < Tolerance::kSnapToVertex * m_size)
+                m_construction->moveSectionPoint(i, {vertex(v), Location::vertex(v)});
 }
 
 // Before the entry's removal test, so that a point snapped onto a given vertex removes it.
 SectionPoint Cube::snappedGiven(SectionPoint point) const {
     for (int v = 0; v < 8; ++v)
-        if (distance(vertex(v), point.position) < kGivenAtVertex)
-            point = {vertex(v), -1 - v};
+        if (distance(vertex(v), point.position) < Tolerance::kGivenAtVertex * m_size)
+            point = {vertex(v), Location::vertex(v)};
     return point;
 }
 
@@ -57,9 +47,12 @@ bool Cube::pointsCollinear() const { return m_construction->givenCount() >= 3 &&
 
 bool Cube::inOneFace() const { return hasThreePoints() && commonFace({0, 1, 2}) != -1; }
 
+Vector3 Cube::planeNormal() const {
+    return cross(position(1) - position(0), position(2) - position(0));
+}
+
 EdgeSet Cube::edgeSetOf(int p) const {
-    const Location code = location(p);
-    return code >= 0 ? EdgeSet(1u << code) : kVertexEdges[-1 - code];
+    return edgesAt(location(p));
 }
 
 int Cube::commonEdge(std::initializer_list<int> points) const {
@@ -102,14 +95,13 @@ void Cube::drawSectionSegment(int i, int j) {
     m_construction->setJoined(i, j);
 }
 
-void Cube::addSolverLine(Vector3 a, Vector3 b, const char* explanation) {
-    m_construction->addLine(
-        {a, b, ConstructionLine::Origin::SolverStep, {}, QString::fromUtf8(explanation)});
+void Cube::addSolverLine(Vector3 a, Vector3 b, SolverStep step) {
+    m_construction->addLine({a, b, ConstructionLine::Origin::SolverStep, {}, step});
 }
 
-void Cube::showText(int n) {
+void Cube::showText(SituationText text) {
     if (m_text)
-        m_text->showText(n);
+        m_text->showText(text);
 }
 
 void Cube::message(const char* text) {
@@ -119,12 +111,14 @@ void Cube::message(const char* text) {
     m_text->endMessage();
 }
 
-// Every step says what it did; the words are kept with the construction for the replay, and shown at once in
-// advice mode.
-void Cube::explain(const char* text) {
-    m_lastExplanation = QString::fromUtf8(text);
-    if (m_adviceMode)
-        message(text);
+// Every step is kept with the construction for the replay, which tells its words; advice mode shows them at
+// once.
+void Cube::explain(SolverStep step) {
+    m_lastStep = step;
+    if (m_adviceMode && m_text) {
+        m_text->addMessage(solverStepExplanation(step));
+        m_text->endMessage();
+    }
 }
 
 // A complete section ends the construction: tools off, closing text.
@@ -133,5 +127,5 @@ void Cube::completeIfDone() {
         return;
     if (m_onComplete)
         m_onComplete();
-    showText(kTextComplete);
+    showText(SituationText::Complete);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Projection;
 class RandomSource;
 class Settings;
 class TextSink;
+enum class SituationText;
 
 // The program's cube, in cube units: what the window builds and what a file is checked against.
 inline constexpr Vector3 kCubeCorner{-10, -10, -10};
@@ -37,6 +39,8 @@ public:
     void setCompletionHandler(std::function<void()> handler) { m_onComplete = std::move(handler); }
 
     const Construction& construction() const { return *m_construction; }
+    // The edge's length: the size that the tolerances (geometry/tolerances.h) are fractions of.
+    double size() const { return m_size; }
     Vector3 vertex(int v) const { return m_vertices[v]; }
     const Segment& edge(int e) const { return *m_edges[e]; }
     // The ends of the twelve edges, for the scene to draw.
@@ -65,6 +69,8 @@ public:
     bool pointsCollinear() const;
     // The three given points lie in one face.
     bool inOneFace() const;
+    // The normal of the plane of the three given points: the cross product of two sides, not normalised.
+    Vector3 planeNormal() const;
     // The edges on which section point p lies: its edge, or the three edges of its vertex.
     EdgeSet edgeSetOf(int p) const;
     // The highest edge that holds every listed section point, or -1.
@@ -107,17 +113,19 @@ private:
     int appendSectionPoint(Vector3 x, Location location);
     // The red section segment between section points i and j, recorded as joined.
     void drawSectionSegment(int i, int j);
-    void addSolverLine(Vector3 a, Vector3 b, const char* explanation);
-    void explain(const char* text);
-    void showText(int n);
+    void addSolverLine(Vector3 a, Vector3 b, SolverStep step);
+    // Records which step ran; in advice mode it is explained at once.
+    void explain(SolverStep step);
+    void showText(SituationText text);
     void message(const char* text);
     void completeIfDone();
 
     Construction* m_construction;
+    double m_size;
     std::array<Vector3, 8> m_vertices;
     std::array<std::unique_ptr<Segment>, 12> m_edges;
     bool m_adviceMode = false;
-    QString m_lastExplanation; // of the latest solver step
+    std::optional<SolverStep> m_lastStep; // that solveStep ran
     TextSink* m_text = nullptr;
     RandomSource* m_random = nullptr;
     const Settings* m_settings = nullptr;

@@ -5,6 +5,21 @@
 #include "settings/settings.h"
 
 namespace {
+// How often each kind is set, relative to the others.
+int kindWeight(TaskKind kind) {
+    switch (kind) {
+    case TaskKind::Join:
+        return 1;
+    case TaskKind::Parallel:
+        return 2;
+    case TaskKind::ExtendEdge:
+        return 3;
+    case TaskKind::Skew:
+        return 2;
+    }
+    return 0;
+}
+
 // The (m + 1)-th edge of the set in ascending order, or -1.
 int nthEdge(EdgeSet set, int m) {
     for (int e = 0; e < 12; ++e)
@@ -20,30 +35,31 @@ bool Cube::generateTask() {
     if (m_construction->givenCount() > 0)
         m_construction->removeAllGivenPoints();
     const uint8_t kinds = m_settings ? m_settings->taskKinds() : Settings::kAllKinds;
+    // The draw r picks the first kind whose running sum of weights passes it.
     int total = -1;
-    int cum[4];
-    for (int k = 0; k < 4; ++k) {
-        if ((kinds >> k) & 1)
-            total += kKindWeights[k];
-        cum[k] = total;
+    std::array<int, kTaskKinds.size()> cumulative{};
+    for (size_t k = 0; k < kTaskKinds.size(); ++k) {
+        if (kinds & taskKindBit(kTaskKinds[k]))
+            total += kindWeight(kTaskKinds[k]);
+        cumulative[k] = total;
     }
     if (total == -1 || !m_random)
         return false;
     const int r = m_random->randomIndex(total + 1);
-    int kind = 0;
-    while (r > cum[kind])
-        ++kind;
-    switch (kind) {
-    case 0:
+    size_t k = 0;
+    while (r > cumulative[k])
+        ++k;
+    switch (kTaskKinds[k]) {
+    case TaskKind::Join:
         generateJoinTask();
         break;
-    case 1:
+    case TaskKind::Parallel:
         generateParallelTask();
         break;
-    case 2:
+    case TaskKind::ExtendEdge:
         generateExtendTask();
         break;
-    default:
+    case TaskKind::Skew:
         generateSkewTask();
         break;
     }
@@ -54,7 +70,7 @@ void Cube::addGivenOnEdge(int e) {
     const double f = 0.8 * m_random->randomFraction() + 0.1;
     const Segment& edge = *m_edges[e];
     const Vector3 p = edge.a() + (edge.b() - edge.a()) * f;
-    snapToVertices(m_construction->appendGivenPoint(snappedGiven({p, e})));
+    snapToVertices(m_construction->appendGivenPoint(snappedGiven({p, Location::edge(e)})));
 }
 
 void Cube::generateJoinTask() {

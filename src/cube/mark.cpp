@@ -2,16 +2,11 @@
 #include "cube/cube.h"
 
 #include "geometry/crossing.h"
+#include "geometry/tolerances.h"
 
 #include <cmath>
 
 namespace {
-// Cube units.
-constexpr double kExistingPoint = 0.003; // strictly closer: an existing section point
-constexpr double kInPlane = 0.001;       // at most this far from the plane
-constexpr double kOnEdge = 0.001;        // strictly closer to the edge segment
-constexpr double kAtEnd = 0.001;         // at most this far from an end vertex
-
 const char* const kNotInSpace = "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.";
 // The given points are not named on screen (only on the printed page), so the message does not name them.
 const char* const kNotInSection = "Bod nie je bodom rezu: neleží v rovine troch zadaných bodov.";
@@ -34,23 +29,27 @@ bool Cube::markPoint(const Crossing& place) {
         return false;
     }
     const Vector3 p = *point;
+    const double existingPoint = Tolerance::kSamePoint * size(); // strictly closer
+    const double inPlane = Tolerance::kInPlane * size();         // at most
+    const double onEdge = Tolerance::kOnEdge * size();           // strictly closer to the edge segment
+    const double atEnd = Tolerance::kAtVertex * size();          // at most this far from an end vertex
     for (int i = 0; i < sectionCount(); ++i)
-        if (distance(position(i), p) < kExistingPoint) {
+        if (distance(position(i), p) < existingPoint) {
             m_construction->setCurrentMark(i);
             return true;
         }
 
-    const Vector3 n = cross(position(1) - position(0), position(2) - position(0));
+    const Vector3 n = planeNormal();
     const double nLength = std::sqrt(dot(n, n));
     auto planeDistance = [&](Vector3 q) { return std::fabs(dot(q - position(0), n)) / nLength; };
-    if (planeDistance(p) > kInPlane) {
+    if (planeDistance(p) > inPlane) {
         message(kNotInSection);
         return false;
     }
 
     int e = -1;
     for (int i = 0; i < 12; ++i)
-        if (m_edges[i]->distanceTo(p) < kOnEdge)
+        if (m_edges[i]->distanceTo(p) < onEdge)
             e = i;
     if (e == -1) {
         message(kNotOnEdge);
@@ -59,8 +58,8 @@ bool Cube::markPoint(const Crossing& place) {
 
     const Vector3 a = vertex(kEdgeVertices[e][0]);
     const Vector3 b = vertex(kEdgeVertices[e][1]);
-    const bool inside = distance(p, a) > kAtEnd && distance(p, b) > kAtEnd;
-    if (inside && (planeDistance(a) <= kInPlane || planeDistance(b) <= kInPlane)) {
+    const bool inside = distance(p, a) > atEnd && distance(p, b) > atEnd;
+    if (inside && (planeDistance(a) <= inPlane || planeDistance(b) <= inPlane)) {
         message(kWholeEdge);
         return false;
     }
@@ -69,7 +68,7 @@ bool Cube::markPoint(const Crossing& place) {
         message(kRecordFull);
         return false;
     }
-    const int i = appendSectionPoint(p, e);
+    const int i = appendSectionPoint(p, Location::edge(e));
     m_construction->setCurrentMark(i);
     snapToVertices(i);
     return true;

@@ -2,13 +2,7 @@
 #include "cube/cube.h"
 
 #include "geometry/projection.h"
-
-namespace {
-// Pixels; all strict.
-constexpr double kNearVertex = 9;
-constexpr double kNearEdge = 15;
-constexpr double kSamePoint = 10;
-} // namespace
+#include "geometry/tolerances.h"
 
 bool Cube::placePoint(Vector2 click, const Projection& projection) {
     const PointEntry entry = pointEntry(click, projection);
@@ -46,7 +40,7 @@ Cube::PointEntry Cube::pointEntry(Vector2 click, const Projection& projection) c
         return {};
     const Construction& c = *m_construction;
 
-    double best = kNearVertex;
+    double best = Tolerance::kNearVertexPixels;
     int v = -1;
     for (int i = 0; i < 8; ++i) {
         const double d = distance(click, projection.toScreen(vertex(i)));
@@ -58,13 +52,13 @@ Cube::PointEntry Cube::pointEntry(Vector2 click, const Projection& projection) c
 
     SectionPoint point;
     if (v != -1) {
-        point = {vertex(v), -1 - v};
+        point = {vertex(v), Location::vertex(v)};
         // A click at a given vertex removes it.
         for (int j = 0; j < c.givenCount(); ++j)
-            if (location(j) == -1 - v)
+            if (location(j) == Location::vertex(v))
                 return {Action::Remove, {}, j};
     } else {
-        best = kNearEdge;
+        best = Tolerance::kPickRadiusPixels;
         int e = -1;
         for (int i = 0; i < 12; ++i) {
             const double d = screenDistance(*m_edges[i], click, projection);
@@ -75,11 +69,11 @@ Cube::PointEntry Cube::pointEntry(Vector2 click, const Projection& projection) c
         }
         if (e == -1)
             return {};
-        point = snappedGiven({liftToSegment(*m_edges[e], click, projection), e});
+        point = snappedGiven({liftToSegment(*m_edges[e], click, projection), Location::edge(e)});
         // A click at a given point's image removes it.
         const Vector2 image = projection.toScreen(point.position);
         for (int j = 0; j < c.givenCount(); ++j)
-            if (distance(image, projection.toScreen(position(j))) < kSamePoint)
+            if (distance(image, projection.toScreen(position(j))) < Tolerance::kSameImagePixels)
                 return {Action::Remove, {}, j};
     }
 

@@ -3,7 +3,7 @@
 
 bool Cube::solveStep() {
     const int first = sectionCount();
-    m_lastExplanation.clear();
+    m_lastStep.reset();
     // Short-circuit order: the first step that draws something ends the call.
     const bool done = hasThreePoints() &&
                       (stepWholeFace() || (!inOneFace() && (stepWholeEdge() || stepJoinInFace() ||
@@ -11,7 +11,8 @@ bool Cube::solveStep() {
                                                             stepSkew())));
     if (done) {
         snapToVertices(first);
-        m_construction->recordStep(ConstructionStep::Kind::Solver, m_lastExplanation);
+        Q_ASSERT(m_lastStep);
+        m_construction->recordSolverStep(m_lastStep.value_or(SolverStep::WholeFace));
     }
     completeIfDone();
     return done;
@@ -20,12 +21,12 @@ bool Cube::solveStep() {
 bool Cube::sectionComplete() const {
     EdgeSet free = kAllEdges;
     for (int i = 0; i < sectionCount(); ++i)
-        if (location(i) < 0)
-            free &= EdgeSet(~kVertexEdges[-1 - location(i)]);
+        if (location(i).isVertex())
+            free &= EdgeSet(~edgesAt(location(i)));
 
     // Points inside an edge that ends at a vertex section point lie on a wholly drawn edge:
     // they are not corners of the section polygon and need no sides of their own.
-    auto counted = [&](int i) { return location(i) < 0 || hasEdge(free, location(i)); };
+    auto counted = [&](int i) { return location(i).isVertex() || hasEdge(free, location(i).edgeIndex()); };
 
     int corners = 0;
     for (int i = 0; i < sectionCount(); ++i)

@@ -1,11 +1,6 @@
 // Solver step: an extended edge meets the extended section line outside the cube, in the next face's plane.
 #include "cube/cube.h"
 
-namespace {
-const char* const kExtendEdgeExplanation = "Niekedy treba predĺžiť hranu kocky a úsečku patriacu rezu, čím sa získa ďalší "
-                                 "bod rezu (mimo kocky). Ten už stačí spojiť s iným bodom.";
-} // namespace
-
 bool Cube::stepExtendEdge() {
     // A new point would overflow the record: the step does not apply and touches nothing.
     if (sectionCount() >= Construction::kMaxSectionPoints)
@@ -46,13 +41,13 @@ bool Cube::stepExtendEdge() {
                     const Line::Meeting x = faceLine.intersect(*m_edges[h]);
                     if (!x.crosses)
                         continue;
-                    addSolverLine(edgeLine.a(), edgeLine.b(), kExtendEdgeExplanation);
-                    addSolverLine(sectionLine.a(), sectionLine.b(), kExtendEdgeExplanation);
-                    addSolverLine(faceLine.a(), faceLine.b(), kExtendEdgeExplanation);
+                    addSolverLine(edgeLine.a(), edgeLine.b(), SolverStep::ExtendEdge);
+                    addSolverLine(sectionLine.a(), sectionLine.b(), SolverStep::ExtendEdge);
+                    addSolverLine(faceLine.a(), faceLine.b(), SolverStep::ExtendEdge);
                     m_construction->addSectionSegment({x.point, position(c)});
-                    const int added = appendSectionPoint(x.point, h);
+                    const int added = appendSectionPoint(x.point, Location::edge(h));
                     m_construction->setJoined(added, c);
-                    explain(kExtendEdgeExplanation);
+                    explain(SolverStep::ExtendEdge);
                     return true;
                 }
             }

@@ -6,7 +6,7 @@ bool Cube::stepJoinInFace() {
         for (int j = i + 1; j < sectionCount(); ++j)
             if (!joined(i, j) && commonFace({i, j}) != -1) {
                 drawSectionSegment(i, j);
-                explain("Spojil som 2 body rezu v jednej stene");
+                explain(SolverStep::JoinInFace);
                 return true;
             }
     return false;

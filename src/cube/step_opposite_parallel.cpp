@@ -1,11 +1,6 @@
 // Solver step: a plane cuts opposite faces in parallel lines, so one known point there gives the next side.
 #include "cube/cube.h"
 
-namespace {
-const char* const kOppositeParallelExplanation =
-    "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene";
-} // namespace
-
 bool Cube::stepOppositeParallel() {
     // A new point would overflow the record: the step does not apply and touches nothing.
     if (sectionCount() >= Construction::kMaxSectionPoints)
@@ -34,10 +29,10 @@ bool Cube::stepOppositeParallel() {
                 const Line::Meeting x = parallel->intersect(*m_edges[e]);
                 if (!x.crosses)
                     continue;
-                addSolverLine(parallel->a(), parallel->b(), kOppositeParallelExplanation);
-                const int added = appendSectionPoint(x.point, e);
+                addSolverLine(parallel->a(), parallel->b(), SolverStep::OppositeParallel);
+                const int added = appendSectionPoint(x.point, Location::edge(e));
                 drawSectionSegment(added, k);
-                explain(kOppositeParallelExplanation);
+                explain(SolverStep::OppositeParallel);
                 return true;
             }
         }

@@ -1,22 +1,22 @@
 // Solver step: no two given points share a face, so a plane through one given edge yields a fourth point.
 #include "cube/cube.h"
 
-namespace {
-const char* const kSkewExplanation = "Keď žiadne 2 zadané body roviny nie sú v tej istej stene kocky, treba to riešiť "
-                                 "pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je už ľahšie.";
-} // namespace
-
+// The given points A, B, C lie inside the pairwise skew edges a, b, c. The line through B parallel to a lies
+// in the face F of b that runs along a, and meets the edge of F opposite b (`opposite`) at X. That edge's
+// other face G holds c and one end E of a. The plane of a and the parallel holds both the line XE (in G's
+// plane) and the line AB (in the section plane): they meet at Y, a point of the section in G's plane, and the
+// line YC is the section's line in G's plane. Where it crosses an edge of G lies the fourth section point.
 bool Cube::stepSkew() {
     // Only the three given points are known; this also leaves room for the one point appended.
     if (sectionCount() > 3)
         return false;
     for (int p = 0; p < 3; ++p)
-        if (location(p) < 0 || joined(p, (p + 1) % 3))
+        if (location(p).isVertex() || joined(p, (p + 1) % 3))
             return false;
-    const int e0 = location(0);
-    const int e1 = location(1);
-    const int e2 = location(2);
-    if (hasEdge(kEdgeNeighbours[e1], e0) || hasEdge(kEdgeNeighbours[e1], e2) || hasEdge(kEdgeNeighbours[e2], e0))
+    const int a = location(0).edgeIndex();
+    const int b = location(1).edgeIndex();
+    const int c = location(2).edgeIndex();
+    if (hasEdge(kEdgeNeighbours[b], a) || hasEdge(kEdgeNeighbours[b], c) || hasEdge(kEdgeNeighbours[c], a))
         return false;
     auto lineOf = [this](int e) { return Line(vertex(kEdgeVertices[e][0]), vertex(kEdgeVertices[e][1])); };
     auto sharesVertex = [](int e, int f) {
@@ -26,40 +26,38 @@ bool Cube::stepSkew() {
                     return true;
         return false;
     };
-    // P: through B parallel to e0, in the face F of e1.
-    const std::unique_ptr<Line> parallel = Line::parallelThrough(position(1), lineOf(e0));
-    const EdgeSet n = kEdgeNeighbours[e1];
-    // k: the edge of F opposite e1; its other face G holds e2 and one end of e0.
-    int k = 0;
-    while (k < 12 && !(hasEdge(n, k) && !sharesVertex(k, e1) && !hasEdge(kEdgeNeighbours[e0], k)))
-        ++k;
-    if (k == 12)
+    const std::unique_ptr<Line> parallelThroughB = Line::parallelThrough(position(1), lineOf(a));
+    const EdgeSet besideB = kEdgeNeighbours[b]; // the edges of b's two faces
+    int opposite = 0;
+    while (opposite < 12 && !(hasEdge(besideB, opposite) && !sharesVertex(opposite, b) &&
+                              !hasEdge(kEdgeNeighbours[a], opposite)))
+        ++opposite;
+    if (opposite == 12)
         return false;
-    const Vector3 x = lineOf(k).intersect(*parallel).point;
-    uint8_t w = 0; // vertex set, bit v for vertex v
+    const Vector3 x = lineOf(opposite).intersect(*parallelThroughB).point;
+    uint8_t verticesOfG = 0; // bit v for vertex v
     for (int e = 0; e < 12; ++e)
-        if (hasEdge(kEdgeNeighbours[k], e) && !hasEdge(n, e))
-            w |= uint8_t((1u << kEdgeVertices[e][0]) | (1u << kEdgeVertices[e][1]));
-    const int end = (w >> kEdgeVertices[e0][0]) & 1 ? kEdgeVertices[e0][0] : kEdgeVertices[e0][1];
-    // Q (in G's plane) and R (in the section plane) meet in the plane of e0 and P.
-    const Line q(x, vertex(end));
-    const Line r(position(0), position(1));
-    const Line::Meeting y = q.intersect(r);
+        if (hasEdge(kEdgeNeighbours[opposite], e) && !hasEdge(besideB, e))
+            verticesOfG |= uint8_t((1u << kEdgeVertices[e][0]) | (1u << kEdgeVertices[e][1]));
+    const int endOfAInG =
+        (verticesOfG >> kEdgeVertices[a][0]) & 1 ? kEdgeVertices[a][0] : kEdgeVertices[a][1];
+    const Line xe(x, vertex(endOfAInG));
+    const Line ab(position(0), position(1));
+    const Line::Meeting y = xe.intersect(ab);
     if (!y.crosses)
         return false;
-    // S: the section line in G's plane.
-    const Line s(y.point, position(2));
-    const EdgeSet candidates = kEdgeNeighbours[k] & EdgeSet(~n) & EdgeSet(~(1u << e2));
+    const Line yc(y.point, position(2));
+    const EdgeSet candidates = kEdgeNeighbours[opposite] & EdgeSet(~besideB) & EdgeSet(~(1u << c));
     for (int m = 0; m < 12; ++m) {
         if (!hasEdge(candidates, m))
             continue;
-        const Line::Meeting z = s.intersect(*m_edges[m]);
-        if (!z.crosses)
+        const Line::Meeting fourth = yc.intersect(*m_edges[m]);
+        if (!fourth.crosses)
             continue;
-        for (const Line* line : {static_cast<const Line*>(parallel.get()), &q, &r, &s})
-            addSolverLine(line->a(), line->b(), kSkewExplanation);
-        appendSectionPoint(z.point, m);
-        explain(kSkewExplanation);
+        for (const Line* line : {static_cast<const Line*>(parallelThroughB.get()), &xe, &ab, &yc})
+            addSolverLine(line->a(), line->b(), SolverStep::Skew);
+        appendSectionPoint(fourth.point, Location::edge(m));
+        explain(SolverStep::Skew);
         return true;
     }
     return false;

@@ -1,13 +1,9 @@
 // Solver step: two section points on one edge put the whole edge into the section.
 #include "cube/cube.h"
 
-#include <cmath>
+#include "geometry/tolerances.h"
 
-namespace {
-// Cube units.
-constexpr double kEndIsPoint = 0.003;      // strictly closer: the end vertex is already a section point
-constexpr double kEndInPlane = 0.001; // at most this far from the plane: an end vertex may be appended
-} // namespace
+#include <cmath>
 
 bool Cube::stepWholeEdge() {
     // Every two section points on edge e count as joined.
@@ -19,15 +15,16 @@ bool Cube::stepWholeEdge() {
     };
     // A point snapped to a vertex can share an edge with a section point near, not at, that vertex: the edge
     // then looks whole although its far end lies well off the plane, and such an end is no section point.
-    const Vector3 normal = cross(position(1) - position(0), position(2) - position(0));
+    const Vector3 normal = planeNormal();
     auto inPlane = [&](int v) {
-        return std::fabs(dot(vertex(v) - position(0), normal)) <= kEndInPlane * std::sqrt(dot(normal, normal));
+        return std::fabs(dot(vertex(v) - position(0), normal)) <=
+               Tolerance::kInPlane * size() * std::sqrt(dot(normal, normal));
     };
-    // The last section point closer than kEndIsPoint to vertex v, or -1.
+    // The last section point at vertex v (closer than kSamePoint), or -1.
     auto pointAt = [this](int v) {
         int found = -1;
         for (int k = 0; k < sectionCount(); ++k)
-            if (distance(position(k), vertex(v)) < kEndIsPoint)
+            if (distance(position(k), vertex(v)) < Tolerance::kSamePoint * size())
                 found = k;
         return found;
     };
@@ -51,16 +48,16 @@ bool Cube::stepWholeEdge() {
             if ((a == -1 && !inPlane(s)) || (b == -1 && !inPlane(t)))
                 continue;
             if (a == -1) {
-                appendSectionPoint(vertex(s), e);
+                appendSectionPoint(vertex(s), Location::edge(e));
                 snapToVertices(0);
             }
             if (b == -1) {
-                appendSectionPoint(vertex(t), e);
+                appendSectionPoint(vertex(t), Location::edge(e));
                 snapToVertices(0);
             }
             m_construction->addSectionSegment({vertex(s), vertex(t)});
             joinPointsOnEdge(e);
-            explain("2 body rezu sú na hrane, teda táto hrana patrí rezu celá");
+            explain(SolverStep::WholeEdge);
             return true;
         }
     return false;

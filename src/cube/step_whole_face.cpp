@@ -1,9 +1,7 @@
 // Solver step: the three given points lie in one face, so the section is that whole face.
 #include "cube/cube.h"
 
-namespace {
-constexpr double kAtCorner = 0.001; // cube units; strictly closer: the corner is already a section point
-} // namespace
+#include "geometry/tolerances.h"
 
 bool Cube::stepWholeFace() {
     if (!inOneFace())
@@ -17,7 +15,7 @@ bool Cube::stepWholeFace() {
     for (int k = 0; k < 4; ++k) {
         const Vector3 v = vertex(kFaceVertices[f][k]);
         for (int i = 0; i < sectionCount(); ++i)
-            if (distance(position(i), v) < kAtCorner)
+            if (distance(position(i), v) < Tolerance::kAtVertex * size()) // already a section point
                 corner[k] = i;
         if (corner[k] == -1)
             ++missing;
@@ -28,7 +26,7 @@ bool Cube::stepWholeFace() {
     for (int k = 0; k < 4; ++k)
         if (corner[k] == -1) {
             const int v = kFaceVertices[f][k];
-            corner[k] = appendSectionPoint(vertex(v), -1 - v);
+            corner[k] = appendSectionPoint(vertex(v), Location::vertex(v));
             snapToVertices(corner[k]);
         }
     bool drew = false;
@@ -41,6 +39,6 @@ bool Cube::stepWholeFace() {
     }
     // The face is the whole section: nothing is left to join, not even in unused slots.
     m_construction->joinAll();
-    explain("3 body rezu sú v jednej stene, teda rez kocky je presne táto stena");
+    explain(SolverStep::WholeFace);
     return drew;
 }

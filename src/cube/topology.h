@@ -1,5 +1,22 @@
 // The cube's fixed numbering: vertices, edges, faces and the tables the whole cube subsystem reasons in.
+//
+// Vertex v is the corner plus the edge length along x, y and z for bits 0, 1 and 2 of v:
+//
+//          6 --------- 7        z
+//         /|          /|        |  y
+//        4 --------- 5 |        | /
+//        | 2 --------|-3        |/
+//        |/          |/         +----- x
+//        0 --------- 1
+//
+// Edges are numbered by their end vertices in ascending order (kEdgeVertices): 0 (0-1), 1 (0-2), 2 (0-4),
+// 3 (1-3), 4 (1-5), 5 (2-3), 6 (2-6), 7 (3-7), 8 (4-5), 9 (4-6), 10 (5-7), 11 (6-7); along x: 0, 5, 8, 11,
+// along y: 1, 3, 9, 10, along z: 2, 4, 6, 7.
+// Faces: 0 z = 0 (bottom), 1 y = 0 (front), 2 x = 0 (left), 3 x = 1 (right), 4 y = 1 (back), 5 z = 1 (top),
+// so that face f is opposite face 5 - f.
 #pragma once
+
+#include "construction/location.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +48,17 @@ constexpr std::array<std::array<uint8_t, 4>, 6> kFaceVertices{{
 // The three edges at each vertex.
 constexpr std::array<EdgeSet, 8> kVertexEdges{0x0007, 0x0019, 0x0062, 0x00A8, 0x0304, 0x0510, 0x0A40, 0x0C80};
 
+// The edges through a location: its edge, or the three edges of its vertex.
+constexpr EdgeSet edgesAt(Location where) {
+    switch (where.kind) {
+    case Location::Kind::Vertex:
+        return kVertexEdges[where.index];
+    case Location::Kind::Edge:
+        return EdgeSet(1u << where.index);
+    }
+    return 0;
+}
+
 // Parallel edges bounding one face; rows 0-3 run along x, 4-7 along y, 8-11 along z.
 constexpr std::array<std::array<uint8_t, 2>, 12> kParallelPairs{{
     {0, 5}, {5, 11}, {11, 8}, {8, 0}, {1, 3}, {3, 10}, {10, 9}, {9, 1}, {2, 4}, {4, 7}, {7, 6}, {6, 2},
@@ -40,9 +68,6 @@ constexpr std::array<std::array<uint8_t, 2>, 12> kParallelPairs{{
 constexpr std::array<std::array<uint8_t, 3>, 8> kSkewTriples{{
     {0, 7, 9}, {0, 6, 10}, {1, 4, 11}, {1, 7, 8}, {2, 3, 11}, {2, 5, 10}, {3, 6, 8}, {4, 5, 9},
 }};
-
-// Relative weights of the task kinds 0..3.
-constexpr std::array<int, 4> kKindWeights{1, 2, 3, 2};
 
 // The tables agree with each other; checked here so that a typo cannot compile.
 constexpr bool tablesAgree() {

@@ -67,12 +67,11 @@ InstructionWindow::InstructionWindow(QWidget* owner, QString textFolder)
 
 QString InstructionWindow::shownText() const { return m_textBox->toPlainText(); }
 
-void InstructionWindow::showText(int n) {
-    Q_ASSERT(n >= 0 && n < kTextCount);
-    m_currentText = n;
+void InstructionWindow::showText(SituationText text) {
+    m_currentText = text;
     if (m_mode != Mode::Situation)
         return;
-    setLines(m_texts[n]);
+    setLines(m_texts[size_t(text)]);
     showWindow();
 }
 
@@ -85,7 +84,7 @@ void InstructionWindow::showGeneral() {
 
 void InstructionWindow::showSituation() {
     m_mode = Mode::Situation;
-    setLines(m_texts[m_currentText]);
+    setLines(m_texts[size_t(m_currentText)]);
     showWindow();
     setButton(QStringLiteral("Všeob. informácie"), QStringLiteral("Zobraziť všeobecný popis ovládania"));
 }

@@ -27,7 +27,7 @@ public:
     // (see textFolders).
     explicit InstructionWindow(QWidget* owner = nullptr, QString textFolder = {});
 
-    void showText(int n) override;
+    void showText(SituationText text) override;
     void showGeneral();
     void showSituation();
     void addMessage(const QString& line) override;
@@ -44,7 +44,7 @@ public:
     void showNote(const QStringList& lines);
     void endNote();
 
-    int currentText() const { return m_currentText; }
+    SituationText currentText() const { return m_currentText; }
     Mode mode() const { return m_mode; }
     bool messageEnded() const { return m_messageEnded; }
     const QStringList& situationText(int n) const { return m_texts[n]; }
@@ -68,7 +68,7 @@ private:
     QPushButton* m_switchButton;
     std::array<QStringList, kTextCount> m_texts;
     QStringList m_generalText;
-    int m_currentText = 0;
+    SituationText m_currentText = SituationText::TaskSet;
     Mode m_mode = Mode::Situation;
     bool m_messageEnded = false;
     int m_buttonWidth = 97;

@@ -1,14 +1,14 @@
 // The eleven instruction texts: where they are looked for, loading them, and the one report of those not found.
 #pragma once
 
+#include "instructions/text_sink.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 
-inline constexpr int kSituationTextCount = 10;
-
 struct TextSet {
-    std::array<QStringList, kSituationTextCount> texts; // situation texts 0..9
+    std::array<QStringList, kSituationTextCount> texts; // in the order of SituationText
     QStringList generalText;                            // help.txt
     QStringList folders;  // absolute, in the order they were searched
     QStringList missing;  // file names found in none of the folders
@@ -16,7 +16,7 @@ struct TextSet {
     bool complete() const { return missing.isEmpty() && unreadable.isEmpty(); }
 };
 
-// File name of situation text n, and of the general description.
+// File name of situation text n (SituationText's order), and of the general description.
 QString situationTextFile(int n);
 QString generalTextFile();
 

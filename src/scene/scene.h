@@ -3,6 +3,7 @@
 // the tools their work.
 #pragma once
 
+#include "geometry/axis.h"
 #include "geometry/projection.h"
 #include "platform/bitmap.h"
 #include "scene/drawn_objects.h"
@@ -80,9 +81,9 @@ class Scene {
     void centerOrigin() { m_view.centerOrigin(); }
     void resizeView();
     void rotateAxes(int first, int second, double angle) { m_view.rotateAxes(first, second, angle); }
-    void startRotation(int axis, int direction) { m_view.startRotation(axis, direction); }
+    void startRotation(Axis axis, int direction) { m_view.startRotation(axis, direction); }
     void rotationTick() { m_view.rotationTick(); }
-    void turnAbout(int axis, double angle) { m_view.turnAbout(axis, angle); }
+    void turnAbout(Axis axis, double angle) { m_view.turnAbout(axis, angle); }
     void dragTurn(int dx, int dy) { m_view.dragTurn(dx, dy); }
     void stopRotation() { m_view.stopRotation(); }
     void startZoom(int direction) { m_view.startZoom(direction); }

@@ -4,24 +4,15 @@
 #include "construction/construction.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
+#include "geometry/tolerances.h"
 #include "instructions/text_sink.h"
 #include "platform/toggle.h"
 #include "scene/scene.h"
 #include "scene/section_marker.h"
 
 namespace {
-constexpr double kPickRadius = 15;   // pixels; only distances strictly below count
 constexpr double kSamePoint = 0.002; // two picks closer than this give no line
 constexpr double kOnLine = 0.0005;   // a place this close to the chosen line gives no parallel
-
-// Situation texts of the instruction window.
-constexpr int kTextTaskSet = 0;
-constexpr int kTextLineFirst = 2;
-constexpr int kTextLineSecond = 3;
-constexpr int kTextParallelStart = 4;
-constexpr int kTextParallelWantLine = 5;
-constexpr int kTextParallelWantPlace = 6;
-constexpr int kTextMark = 7;
 
 const char* const kSecondNotInSpace = "Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. Priamky, na "
                                       "ktorých bol, sa v priestore nepretínajú.";
@@ -32,9 +23,9 @@ const char* const kPlaceNotInSpace = "Bod bol zadaný nesprávne. Priamky, na kt
 Tools::Tools(Scene& scene, std::vector<Toggle*> toolButtons, TextSink* text, Construction* construction)
     : m_scene(scene), m_construction(construction), m_toolButtons(std::move(toolButtons)), m_text(text) {}
 
-void Tools::showText(int n) {
+void Tools::showText(SituationText text) {
     if (m_text)
-        m_text->showText(n);
+        m_text->showText(text);
 }
 
 void Tools::message(const QString& line) {
@@ -44,7 +35,7 @@ void Tools::message(const QString& line) {
     m_text->endMessage();
 }
 
-void Tools::setMode(Mode mode, int text) {
+void Tools::setMode(Mode mode, SituationText text) {
     m_mode = mode;
     showText(text);
 }
@@ -53,13 +44,13 @@ void Tools::beginLineTool() {
     m_mode = Mode::LineFirst;
     m_scene.buildPlaces();
     m_scene.redraw();
-    showText(kTextLineFirst);
+    showText(SituationText::LineFirst);
 }
 
 void Tools::beginParallelTool() {
     m_mode = Mode::ParallelStart;
     m_scene.buildPlaces();
-    showText(kTextParallelStart);
+    showText(SituationText::ParallelStart);
     m_scene.redraw();
 }
 
@@ -68,7 +59,7 @@ void Tools::beginMarkTool(SectionMarker* marker) {
     m_mode = Mode::MarkFirst;
     m_scene.buildPlaces();
     m_scene.redraw();
-    showText(kTextMark);
+    showText(SituationText::Mark);
 }
 
 void Tools::cancel(bool showText) {
@@ -76,17 +67,17 @@ void Tools::cancel(bool showText) {
         return;
     m_mode = Mode::None;
     if (showText)
-        this->showText(kTextTaskSet);
+        this->showText(SituationText::TaskSet);
     for (Toggle* button : m_toolButtons)
         button->setOn(false);
 }
 
 int Tools::pickPlace(Vector2 click) {
-    return m_scene.places().nearest(click, kPickRadius);
+    return m_scene.places().nearest(click, Tolerance::kPickRadiusPixels);
 }
 
 int Tools::pickLine(Vector2 click) {
-    double best = kPickRadius;
+    double best = Tolerance::kPickRadiusPixels;
     int pick = -1;
     for (int i = 0; i < m_scene.lineCount(); ++i) {
         const double d = screenDistance(*m_scene.lineObject(i), click, m_scene.projection());
@@ -182,7 +173,7 @@ void Tools::clickLineFirst(const Pick& pick) {
     }
     m_pickedPlace = pick.index;
     drawMarker(m_scene.place(pick.index).screen());
-    setMode(Mode::LineSecond, kTextLineSecond);
+    setMode(Mode::LineSecond, SituationText::LineSecond);
 }
 
 void Tools::clickLineSecond(const Pick& pick) {
@@ -195,7 +186,7 @@ void Tools::clickLineSecond(const Pick& pick) {
         beginLineTool();
         return;
     }
-    setMode(Mode::LineFirst, kTextLineFirst);
+    setMode(Mode::LineFirst, SituationText::LineFirst);
     m_scene.redraw();
     if (!q2)
         message(QString::fromUtf8(kSecondNotInSpace));
@@ -208,24 +199,24 @@ void Tools::clickParallelStart(const Pick& pick) {
         return;
     }
     if (pick.kind != Pick::Kind::Line) {
-        setMode(Mode::ParallelWantLine, kTextParallelWantLine);
+        setMode(Mode::ParallelWantLine, SituationText::ParallelWantLine);
         m_pickedPlace = pick.index;
         drawMarker(m_scene.place(pick.index).screen());
         return;
     }
-    setMode(Mode::ParallelWantPlace, kTextParallelWantPlace);
+    setMode(Mode::ParallelWantPlace, SituationText::ParallelWantPlace);
     m_pickedLine = pick.index;
     drawHighlighted(pick.index);
 }
 
 void Tools::clickParallelWantLine(const Pick& pick) {
-    setMode(Mode::ParallelStart, kTextParallelStart);
+    setMode(Mode::ParallelStart, SituationText::ParallelStart);
     m_scene.redraw();
     drawParallel(m_pickedPlace, pick.index);
 }
 
 void Tools::clickParallelWantPlace(const Pick& pick) {
-    setMode(Mode::ParallelStart, kTextParallelStart);
+    setMode(Mode::ParallelStart, SituationText::ParallelStart);
     m_scene.redraw();
     if (pick.kind == Pick::Kind::SkewPlace)
         message(QString::fromUtf8(kPlaceNotInSpace));

@@ -2,6 +2,8 @@
 // pick that a click (or the pointer's preview of it) starts from.
 #pragma once
 
+#include "instructions/text_sink.h"
+
 #include "scene/pick.h"
 
 #include <QRect>
@@ -63,8 +65,8 @@ class Tools {
     void clickMark(const Pick& pick);
     // The last check and the drawing of the parallel tool, once it has a place and a line.
     void drawParallel(int place, int line);
-    void setMode(Mode mode, int text);
-    void showText(int n);
+    void setMode(Mode mode, SituationText text);
+    void showText(SituationText text);
     void message(const QString& line);
     // Marks go onto the visible picture only: the next redraw removes them.
     void drawMarker(Vector2 at);

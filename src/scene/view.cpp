@@ -13,7 +13,6 @@ constexpr Vector2 kDefaultAxisZ{4.8, -5};
 constexpr int kTickInterval = 50;                     // milliseconds, while a button is held
 constexpr double kRotationStep = 0.06981317007977318; // 4 degrees
 constexpr double kZoomFactor = 1.1;
-constexpr int kZoomLimit = 10; // steps either way from the default size
 } // namespace
 
 View::View(std::function<void()> aboutToChange, std::function<void()> redraw)
@@ -70,7 +69,7 @@ void View::startTimer(void (View::*tick)()) {
     m_timer->start();
 }
 
-void View::startRotation(int axis, int direction) {
+void View::startRotation(Axis axis, int direction) {
     stopZoom(); // a press and its release pair up; this only guards a stray second start
     m_rotationAxis = axis;
     m_rotationDirection = direction;
@@ -87,15 +86,15 @@ void View::rotationTick() {
         m_timer->start();
 }
 
-void View::turnAbout(int axis, double angle) {
+void View::turnAbout(Axis axis, double angle) {
     switch (axis) {
-    case 0:
+    case Axis::X:
         rotateAxes(1, 2, angle);
         break;
-    case 1:
+    case Axis::Y:
         rotateAxes(2, 0, angle);
         break;
-    default:
+    case Axis::Z:
         rotateAxes(0, 1, angle);
         break;
     }
@@ -106,9 +105,9 @@ void View::turnAbout(int axis, double angle) {
 void View::dragTurn(int dx, int dy) {
     constexpr double kAnglePerPixel = kRotationStep / 4; // one degree
     if (dx != 0)
-        turnAbout(2, -dx * kAnglePerPixel);
+        turnAbout(Axis::Z, -dx * kAnglePerPixel);
     if (dy != 0)
-        turnAbout(0, -dy * kAnglePerPixel);
+        turnAbout(Axis::X, -dy * kAnglePerPixel);
     m_redraw();
 }
 

@@ -2,6 +2,7 @@
 // is held, by the ticks of a timer.
 #pragma once
 
+#include "geometry/axis.h"
 #include "geometry/projection.h"
 #include "scene/view_state.h"
 
@@ -29,10 +30,10 @@ class View {
     // Turns the images of two axes by angle (radians) in their plane.
     void rotateAxes(int first, int second, double angle);
     // Turns about a space axis (0, 1, 2: x, y, z) as the rotate buttons do, direction +1 by a positive angle.
-    void turnAbout(int axis, double angle);
+    void turnAbout(Axis axis, double angle);
     // The view turned by a drag of the middle button (picture pixels), and redrawn.
     void dragTurn(int dx, int dy);
-    void startRotation(int axis, int direction);
+    void startRotation(Axis axis, int direction);
     void rotationTick();
     void stopRotation();
     void startZoom(int direction);
@@ -56,7 +57,7 @@ class View {
     std::function<void()> m_redraw;
     Projection m_projection;
     std::unique_ptr<QTimer> m_timer;
-    int m_rotationAxis = 0;
+    Axis m_rotationAxis = Axis::X;
     int m_rotationDirection = 0;
     int m_zoomLevel = 0;
     int m_zoomDirection = 0;

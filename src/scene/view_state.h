@@ -4,6 +4,9 @@
 
 #include "geometry/vector.h"
 
+// Zoom steps either way from the default size.
+inline constexpr int kZoomLimit = 10;
+
 struct ViewState {
     Vector2 axisX, axisY, axisZ; // pixels per space unit
     Vector2 originFromCentre;    // pixels

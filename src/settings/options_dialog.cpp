@@ -11,7 +11,6 @@
 #include <initializer_list>
 
 namespace {
-constexpr int kKindCount = 4;
 constexpr int kRightMargin = 8; // pixels between the widest control and the dialog's edge
 
 template <typename T>
@@ -70,23 +69,31 @@ void OptionsDialog::growToFitTexts() {
     setFixedSize(right, height());
 }
 
-QCheckBox* OptionsDialog::kindBox(int k) const {
-    const std::array<QCheckBox*, kKindCount> boxes = {m_joinBox, m_parallelBox, m_extendBox,
-                                                      m_skewBox};
-    return boxes[k];
+QCheckBox* OptionsDialog::kindBox(TaskKind kind) const {
+    switch (kind) {
+    case TaskKind::Join:
+        return m_joinBox;
+    case TaskKind::Parallel:
+        return m_parallelBox;
+    case TaskKind::ExtendEdge:
+        return m_extendBox;
+    case TaskKind::Skew:
+        return m_skewBox;
+    }
+    return m_joinBox;
 }
 
 void OptionsDialog::loadSettings(const Settings& settings) {
-    for (int k = 0; k < kKindCount; ++k)
-        kindBox(k)->setChecked(settings.kindEnabled(k));
+    for (TaskKind kind : kTaskKinds)
+        kindBox(kind)->setChecked(settings.kindEnabled(kind));
     m_autoTaskBox->setChecked(settings.autoTaskOn());
 }
 
 void OptionsDialog::storeSettings(Settings& settings) const {
     uint8_t kinds = 0;
-    for (int k = 0; k < kKindCount; ++k)
-        if (kindBox(k)->isChecked())
-            kinds |= uint8_t(1u << k);
+    for (TaskKind kind : kTaskKinds)
+        if (kindBox(kind)->isChecked())
+            kinds |= taskKindBit(kind);
     settings.setTaskKinds(kinds);
     settings.setAutoTask(m_autoTaskBox->isChecked());
 }

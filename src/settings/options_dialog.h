@@ -7,6 +7,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class Settings;
+enum class TaskKind;
 
 class OptionsDialog : public QDialog {
     Q_OBJECT
@@ -18,16 +19,15 @@ public:
     void storeSettings(Settings& settings) const;
 
 private:
-    // Box k stands for task kind k.
-    QCheckBox* kindBox(int k) const;
-    void growToFitTexts();
+  QCheckBox* kindBox(TaskKind kind) const;
+  void growToFitTexts();
 
-    QLabel* m_kindsLabel;
-    QCheckBox* m_joinBox;
-    QCheckBox* m_parallelBox;
-    QCheckBox* m_extendBox;
-    QCheckBox* m_skewBox;
-    QCheckBox* m_autoTaskBox;
-    QPushButton* m_okButton;
-    QPushButton* m_cancelButton;
+  QLabel* m_kindsLabel;
+  QCheckBox* m_joinBox;
+  QCheckBox* m_parallelBox;
+  QCheckBox* m_extendBox;
+  QCheckBox* m_skewBox;
+  QCheckBox* m_autoTaskBox;
+  QPushButton* m_okButton;
+  QPushButton* m_cancelButton;
 };

@@ -2,7 +2,22 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
+
+// The kinds of task the generator sets, easiest first: in the order of the options' boxes and of the bits of
+// the settings file.
+enum class TaskKind {
+    Join,       // three edges at one vertex: joining the points is enough
+    Parallel,   // parallels in opposite faces are enough
+    ExtendEdge, // an edge must be extended
+    Skew,       // no two given points in one face
+};
+inline constexpr std::array<TaskKind, 4> kTaskKinds{TaskKind::Join, TaskKind::Parallel, TaskKind::ExtendEdge,
+                                                    TaskKind::Skew};
+constexpr uint8_t taskKindBit(TaskKind kind) {
+    return uint8_t(1u << int(kind));
+}
 
 class Settings {
   public:
@@ -15,9 +30,9 @@ class Settings {
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    // Bit k: task kind k enabled.
+    // A bit (taskKindBit) for each enabled kind.
     uint8_t taskKinds() const { return m_taskKinds; }
-    bool kindEnabled(int k) const { return (m_taskKinds >> k) & 1; }
+    bool kindEnabled(TaskKind kind) const { return (m_taskKinds & taskKindBit(kind)) != 0; }
     // The byte as read; any value but 0 means on.
     uint8_t autoTask() const { return m_autoTask; }
     bool autoTaskOn() const { return m_autoTask != 0; }

@@ -2,6 +2,7 @@
 #include "cube_fixture.h"
 
 #include "geometry/projection.h"
+#include "geometry/tolerances.h"
 
 #include <cmath>
 
@@ -17,15 +18,20 @@ CubeFixture::CubeFixture(int width, int height, uint64_t seed) : picture(width, 
     scene->setEdges(cube->edgeEnds());
 }
 
-void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array<int, 3>& codes) {
-    constexpr double kSnapToVertex = 0.01; // as the cube snaps the points it records
+void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array<Location, 3>& locations) {
+    const double snapToVertex =
+        Tolerance::kSnapToVertex * cube->size(); // as the cube snaps the points it records
     for (int i = 0; i < 3; ++i) {
-        SectionPoint point{points[i], codes[i]};
+        SectionPoint point{points[i], locations[i]};
         for (int v = 0; v < 8; ++v)
-            if (distance(cube->vertex(v), point.position) < kSnapToVertex)
-                point = {cube->vertex(v), -1 - v};
+            if (distance(cube->vertex(v), point.position) < snapToVertex)
+                point = {cube->vertex(v), Location::vertex(v)};
         construction.appendGivenPoint(point);
     }
+}
+
+void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array<int, 3>& edges) {
+    setTask(points, {Location::edge(edges[0]), Location::edge(edges[1]), Location::edge(edges[2])});
 }
 
 bool CubeFixture::clickAt(Vector3 p) {

@@ -15,13 +15,18 @@
 #include <array>
 #include <memory>
 
+// For QCOMPARE's report: "vertex 3", "edge 11".
+inline char* toString(const Location& where) {
+    return qstrdup(QByteArray(where.isVertex() ? "vertex " : "edge ") + QByteArray::number(where.index));
+}
+
 class RecordingText : public TextSink {
 public:
-    void showText(int n) override { texts.append(n); }
-    void addMessage(const QString& line) override { lines.append(line); }
-    void endMessage() override {
-        messages.append(lines.join(QLatin1Char('\n')));
-        lines.clear();
+  void showText(SituationText text) override { texts.append(text); }
+  void addMessage(const QString& line) override { lines.append(line); }
+  void endMessage() override {
+      messages.append(lines.join(QLatin1Char('\n')));
+      lines.clear();
     }
     void clear() {
         texts.clear();
@@ -29,7 +34,7 @@ public:
         messages.clear();
     }
 
-    QList<int> texts;     // every text requested, in order
+    QList<SituationText> texts; // every text requested, in order
     QStringList lines;    // lines of the message being written
     QStringList messages; // every ended message, its lines joined by '\n'
 };
@@ -40,9 +45,11 @@ class CubeFixture {
 public:
     explicit CubeFixture(int width = 621, int height = 469, uint64_t seed = 1);
 
-    // Sets the task's three given points directly, as point entry would record them (codes: edge 0..11 or
-    // -1 - v), each within 0.01 of a vertex made that vertex.
-    void setTask(const std::array<Vector3, 3>& points, const std::array<int, 3>& codes);
+    // Sets the task's three given points directly, as point entry would record them, each within 0.01 of a
+    // vertex made that vertex.
+    void setTask(const std::array<Vector3, 3>& points, const std::array<Location, 3>& locations);
+    // The same for three points inside edges.
+    void setTask(const std::array<Vector3, 3>& points, const std::array<int, 3>& edges);
     // Places a given point at a space position through a click at its image.
     bool clickAt(Vector3 p);
 

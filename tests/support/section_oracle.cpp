@@ -137,14 +137,17 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
 
     for (int i = 0; i < k.sectionPointCount(); ++i) {
         const Vector3 p = k.sectionPoint(i).position;
-        const Location code = k.sectionPoint(i).location;
+        const Location where = k.sectionPoint(i).location;
         if (s.planeDistance(p) >= tolerance)
             return QStringLiteral("point %1 %2 off the plane").arg(i).arg(text(p));
-        const bool onPlace = code >= 0
-                                 ? segmentDistance(p, c.edge(code).a(), c.edge(code).b()) < kSectionTolerance
-                                 : distance(p, c.vertex(-1 - code)) == 0;
+        const bool onPlace = where.isEdge() ? segmentDistance(p, c.edge(where.index).a(),
+                                                              c.edge(where.index).b()) < kSectionTolerance
+                                            : distance(p, c.vertex(where.index)) == 0;
         if (!onPlace)
-            return QStringLiteral("point %1 %2 not at its code %3").arg(i).arg(text(p)).arg(code);
+            return QStringLiteral("point %1 %2 not at its %3 %4")
+                .arg(i)
+                .arg(text(p), where.isEdge() ? QStringLiteral("edge") : QStringLiteral("vertex"))
+                .arg(where.index);
     }
 
     if (s.nearVertex && near == NearMatch::Outline)
@@ -182,8 +185,11 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
 
 QString taskText(const Cube& c) {
     QString t;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        const Location where = c.construction().sectionPoint(i).location;
         t += text(c.construction().sectionPoint(i).position) +
-             QStringLiteral(" on edge %1; ").arg(c.construction().sectionPoint(i).location);
+             (where.isEdge() ? QStringLiteral(" on edge %1; ") : QStringLiteral(" at vertex %1; "))
+                 .arg(where.index);
+    }
     return t;
 }

@@ -47,5 +47,5 @@ enum class NearMatch {
 // compared with the exact section, or an empty string.
 QString solveAndCheck(CubeFixture& f, int stepBound = kStepBound, NearMatch near = NearMatch::Sides);
 
-// The given points and their location codes, for a failure message.
+// The given points and where they lie, for a failure message.
 QString taskText(const Cube& c);

@@ -1,0 +1,51 @@
+// The tolerances of the solid's rules, each named once with the reason for its value. Lengths in space are
+// fractions of the solid's size (the cube's edge), multiplied by the size where used, so that a solid of
+// another size needs no new numbers; the values were chosen for an edge of 20, hence the "/ 20". Picture
+// tolerances are in picture (logical) pixels and stay so at any zoom and screen density.
+#pragma once
+
+namespace Tolerance {
+
+// A section point this near a vertex (strictly) is recorded as the vertex. The solver's crossings at a vertex
+// land far closer; a point the user marks beside a vertex comes from crossings of lines the user drew through
+// it.
+inline constexpr double kSnapToVertex = 0.01 / 20;
+
+// A given point this near a vertex (strictly) is entered as the vertex: otherwise the section runs so close
+// by the vertex that the solver, which snaps its own points at kSnapToVertex, takes the vertex for a corner
+// beside the given point and stops short or joins wrong corners. Kept below the distance at which a click
+// just outside a vertex's kNearVertexPixels circle lands on an edge in the default view (0.54 of 20), so that
+// such a click still gives an edge point.
+inline constexpr double kGivenAtVertex = 0.5 / 20;
+
+// A point this near a recorded section point (strictly) is that point: a mark at a crossing of drawn lines
+// repeats an earlier one only up to the crossings' rounding, and distinct section points lie much farther
+// apart.
+inline constexpr double kSamePoint = 0.003 / 20;
+
+// A point this near a vertex is at it: the end of an edge for the mark check (at most), the corner of a face
+// the solver draws whole (strictly). Computed points at a vertex agree to far less.
+inline constexpr double kAtVertex = 0.001 / 20;
+
+// A point this near an edge (strictly) lies on it: for a mark and for a point read from a file.
+inline constexpr double kOnEdge = 0.001 / 20;
+
+// A point at most this far from the plane of the given points lies in it: for a mark, an end of an edge the
+// solver draws whole, a section point read from a file.
+inline constexpr double kInPlane = 0.001 / 20;
+
+// The normal of the given points' plane (the cross product of two sides, a square of lengths) shorter than
+// this times the size squared: two given points at one place, no plane.
+inline constexpr double kNoPlane = 0.001 / (20 * 20);
+
+// Coordinates in a file, space units or pixels, stay far inside this; larger values are no work of ours.
+inline constexpr double kFarthestInFile = 1.0e6;
+
+// Picture pixels, all strict: a click this near a vertex's image enters the vertex; a click or a pick this
+// near an edge or a place takes it (the entry of points and the tools alike); a new given point whose image
+// is this near a given point's removes that point instead.
+inline constexpr double kNearVertexPixels = 9;
+inline constexpr double kPickRadiusPixels = 15;
+inline constexpr double kSameImagePixels = 10;
+
+} // namespace Tolerance
