@@ -31,7 +31,7 @@ void wholeSolution(benchmark::State& state, PictureSize size, int kind) {
         scene.setEdges(cube->edgeEnds());
         RandomSource random(uint64_t(seed++ % kTaskSeeds));
         cube->setRandom(&random);
-        cube->setSettings(&settings);
+        cube->setTaskKinds(&settings);
         cube->setTextSink(&text);
         cube->setCompletionHandler([&scene] { scene.cancelTool(false); });
         if (!cube->generateTask()) {

@@ -113,7 +113,7 @@ void tst_Construction::solvedTasksRoundTrip() {
         QTemporaryDir dir;
         Settings settings(dir.filePath(QStringLiteral("Tovmar.ini")));
         settings.setTaskKinds(uint8_t(1u << kind));
-        live.cube->setSettings(&settings);
+        live.cube->setTaskKinds(&settings);
         QVERIFY(live.cube->generateTask());
         live.cube->setAdviceMode(true);
         int steps = 0;

@@ -25,9 +25,9 @@ struct SolvedTask {
         QTemporaryDir settingsDir;
         Settings settings(settingsDir.filePath(QStringLiteral("Tovmar.ini")));
         settings.setTaskKinds(uint8_t(1u << kind));
-        fixture.cube->setSettings(&settings);
+        fixture.cube->setTaskKinds(&settings);
         generated = fixture.cube->generateTask();
-        fixture.cube->setSettings(nullptr);
+        fixture.cube->setTaskKinds(nullptr);
         while (fixture.cube->solveStep()) {
         }
         if (replayStep >= 0)

@@ -47,7 +47,7 @@ class GeneratorFixture : public CubeFixture {
         if (!options)
             options = std::make_unique<Settings>(dir.filePath(QStringLiteral("Tovmar.ini")));
         options->setTaskKinds(uint8_t(mask));
-        cube->setSettings(options.get());
+        cube->setTaskKinds(options.get());
     }
     // Forgets the task, as a new cube does, so that the generator can run again.
     void clearTask() { construction = Construction(); }

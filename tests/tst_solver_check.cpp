@@ -25,7 +25,7 @@ constexpr int kTasksPerKind = 5000;
 void checkGenerated(Settings& settings, int kind, uint64_t seed, int* nearVertex = nullptr) {
     settings.setTaskKinds(uint8_t(1u << kind));
     CubeFixture f(621, 469, seed);
-    f.cube->setSettings(&settings);
+    f.cube->setTaskKinds(&settings);
     QVERIFY(f.cube->generateTask());
     const QString task = taskText(*f.cube);
     if (nearVertex && sectionOf(*f.cube).nearVertex)

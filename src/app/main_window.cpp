@@ -124,7 +124,7 @@ void MainWindow::newScene(const Construction& construction) {
     m_cube = std::make_unique<Cube>(&m_construction, kCubeCorner, kCubeEdge);
     m_cube->setTextSink(m_instructionWindow.get());
     m_cube->setRandom(m_random);
-    m_cube->setSettings(m_settings.get());
+    m_cube->setTaskKinds(m_settings.get());
     m_cube->setCompletionHandler([this] { disableTools(); });
     m_scene->setEdges(m_cube->edgeEnds());
     m_scene->setShowApparentCrossings(m_preferences->showApparentCrossings());

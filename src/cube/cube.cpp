@@ -2,7 +2,7 @@
 #include "cube/cube.h"
 
 #include "geometry/tolerances.h"
-#include "instructions/text_sink.h"
+#include "platform/text_sink.h"
 
 Cube::Cube(Construction* construction, Vector3 corner, double edgeLength)
     : m_construction(construction), m_size(edgeLength) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "construction/construction.h"
+#include "cube/task_kind.h"
 #include "cube/topology.h"
 #include "geometry/line.h"
 #include "scene/pick.h"
@@ -18,7 +19,6 @@
 
 struct Projection;
 class RandomSource;
-class Settings;
 class TextSink;
 enum class SituationText;
 
@@ -34,7 +34,7 @@ public:
     // The rest of the program, as the cube reaches it; each may be left unset.
     void setTextSink(TextSink* text) { m_text = text; }
     void setRandom(RandomSource* random) { m_random = random; }
-    void setSettings(const Settings* settings) { m_settings = settings; }
+    void setTaskKinds(const TaskKindChoice* kinds) { m_taskKinds = kinds; }
     // Called when the section is complete: the tools are no longer needed.
     void setCompletionHandler(std::function<void()> handler) { m_onComplete = std::move(handler); }
 
@@ -128,6 +128,6 @@ private:
     std::optional<SolverStep> m_lastStep; // that solveStep ran
     TextSink* m_text = nullptr;
     RandomSource* m_random = nullptr;
-    const Settings* m_settings = nullptr;
+    const TaskKindChoice* m_taskKinds = nullptr;
     std::function<void()> m_onComplete;
 };

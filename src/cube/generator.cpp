@@ -2,7 +2,6 @@
 #include "cube/cube.h"
 
 #include "cube/random_source.h"
-#include "settings/settings.h"
 
 namespace {
 // How often each kind is set, relative to the others.
@@ -34,7 +33,7 @@ bool Cube::generateTask() {
         return false;
     if (m_construction->givenCount() > 0)
         m_construction->removeAllGivenPoints();
-    const uint8_t kinds = m_settings ? m_settings->taskKinds() : Settings::kAllKinds;
+    const uint8_t kinds = m_taskKinds ? m_taskKinds->taskKinds() : kAllTaskKinds;
     // The draw r picks the first kind whose running sum of weights passes it.
     int total = -1;
     std::array<int, kTaskKinds.size()> cumulative{};

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "instructions/text_files.h"
-#include "instructions/text_sink.h"
+#include "platform/text_sink.h"
 
 #include <QStringList>
 #include <QWidget>

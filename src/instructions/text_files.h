@@ -1,7 +1,7 @@
 // The eleven instruction texts: where they are looked for, loading them, and the one report of those not found.
 #pragma once
 
-#include "instructions/text_sink.h"
+#include "platform/text_sink.h"
 
 #include <QString>
 #include <QStringList>

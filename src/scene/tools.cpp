@@ -5,7 +5,7 @@
 #include "geometry/crossing.h"
 #include "geometry/line.h"
 #include "geometry/tolerances.h"
-#include "instructions/text_sink.h"
+#include "platform/text_sink.h"
 #include "platform/toggle.h"
 #include "scene/scene.h"
 #include "scene/section_marker.h"

@@ -2,7 +2,7 @@
 // pick that a click (or the pointer's preview of it) starts from.
 #pragma once
 
-#include "instructions/text_sink.h"
+#include "platform/text_sink.h"
 
 #include "scene/pick.h"
 

@@ -1,37 +1,24 @@
 // The persistent options: enabled task kinds and the automatic task, in a two-byte file.
 #pragma once
 
+#include "cube/task_kind.h"
+
 #include <QString>
-#include <array>
 #include <cstdint>
 
-// The kinds of task the generator sets, easiest first: in the order of the options' boxes and of the bits of
-// the settings file.
-enum class TaskKind {
-    Join,       // three edges at one vertex: joining the points is enough
-    Parallel,   // parallels in opposite faces are enough
-    ExtendEdge, // an edge must be extended
-    Skew,       // no two given points in one face
-};
-inline constexpr std::array<TaskKind, 4> kTaskKinds{TaskKind::Join, TaskKind::Parallel, TaskKind::ExtendEdge,
-                                                    TaskKind::Skew};
-constexpr uint8_t taskKindBit(TaskKind kind) {
-    return uint8_t(1u << int(kind));
-}
-
-class Settings {
+class Settings : public TaskKindChoice {
   public:
-    static constexpr uint8_t kAllKinds = 15;
+    static constexpr uint8_t kAllKinds = kAllTaskKinds;
 
     // Reads the file; a missing, unreadable or short file gives the defaults.
     explicit Settings(QString fileName = QStringLiteral("Tovmar.ini"));
     // Writes the file; a failure is reported through reportError and the program goes on.
-    ~Settings();
+    ~Settings() override;
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
     // A bit (taskKindBit) for each enabled kind.
-    uint8_t taskKinds() const { return m_taskKinds; }
+    uint8_t taskKinds() const override { return m_taskKinds; }
     bool kindEnabled(TaskKind kind) const { return (m_taskKinds & taskKindBit(kind)) != 0; }
     // The byte as read; any value but 0 means on.
     uint8_t autoTask() const { return m_autoTask; }

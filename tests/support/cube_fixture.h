@@ -4,7 +4,7 @@
 #include "construction/construction.h"
 #include "cube/cube.h"
 #include "cube/random_source.h"
-#include "instructions/text_sink.h"
+#include "platform/text_sink.h"
 #include "platform/picture.h"
 #include "scene/scene.h"
 #include "settings/settings.h"

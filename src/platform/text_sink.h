@@ -19,7 +19,7 @@ enum class SituationText {
 inline constexpr int kSituationTextCount = int(SituationText::Options) + 1;
 
 class TextSink {
-public:
+  public:
     virtual ~TextSink() = default;
     virtual void showText(SituationText text) = 0;
     // One line of a message; a message is closed by endMessage.
