@@ -231,8 +231,7 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
         m_instructionWindow->dismissFinishedMessage();
     const Construction before = m_construction;
     if (m_cube->hasThreePoints()) {
-        m_scene->toolClick(x, y);
-        const std::optional<UserStep> step = describeUserStep(before, m_construction);
+        const std::optional<UserStep> step = m_scene->toolClick(x, y);
         if (step)
             m_construction.recordStep(step->kind, step->explanation);
         pushChange(before, step ? step->name : QStringLiteral("označenie"));

@@ -1,4 +1,4 @@
-// What a user's action did to the construction, in words: for the replay and for the undo menu.
+// What a user's action did, in words, told by the action itself: for the replay and for the undo menu.
 #pragma once
 
 #include "construction/construction.h"
@@ -12,5 +12,15 @@ struct UserStep {
     QString name;        // a word or two for "Späť: …"
 };
 
-// The step between two states of a construction after a tool was used, or nothing when nothing was drawn.
-std::optional<UserStep> describeUserStep(const Construction& before, const Construction& after);
+// What one mark of "Označ rez" added: a section point (at a vertex or on an edge), a section segment, both or
+// neither.
+struct MarkOutcome {
+    bool newPoint = false;
+    bool atVertex = false;
+    bool newSegment = false;
+};
+
+UserStep lineStep();
+UserStep parallelStep(LineReference::Kind to);
+// Nothing for a mark that drew nothing.
+std::optional<UserStep> markStep(const MarkOutcome& outcome);

@@ -58,6 +58,7 @@ public:
     // Marking by the user (the mark tool).
     bool markPoint(const Crossing& place) override;
     void markSectionPoint(const Crossing& place) override;
+    MarkOutcome lastMark() const override { return m_lastMark; }
     Vector3 currentMarkPosition() const override;
 
     // The solver: performs the first step that applies; explains it when advice mode is on.
@@ -129,5 +130,6 @@ private:
     TextSink* m_text = nullptr;
     RandomSource* m_random = nullptr;
     const TaskKindChoice* m_taskKinds = nullptr;
+    MarkOutcome m_lastMark;
     std::function<void()> m_onComplete;
 };

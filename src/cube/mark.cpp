@@ -21,6 +21,7 @@ const char* const kRecordFull = "Ďalší bod rezu sa už nedá zaznamenať. Spo
 } // namespace
 
 bool Cube::markPoint(const Crossing& place) {
+    m_lastMark = {};
     if (!hasThreePoints())
         return false;
     const std::optional<Vector3> point = place.spacePoint();
@@ -71,6 +72,8 @@ bool Cube::markPoint(const Crossing& place) {
     const int i = appendSectionPoint(p, Location::edge(e));
     m_construction->setCurrentMark(i);
     snapToVertices(i);
+    m_lastMark.newPoint = true;
+    m_lastMark.atVertex = location(i).isVertex();
     return true;
 }
 
@@ -93,7 +96,9 @@ void Cube::markSectionPoint(const Crossing& place) {
     }
     m_construction->setJoined(previous, current);
     // In a one-face task the sides along the face's edges are drawn; the diagonals only count as joined.
-    if (!inOneFace() || commonEdge({previous, current}) != -1)
+    if (!inOneFace() || commonEdge({previous, current}) != -1) {
         m_construction->addSectionSegment({position(previous), position(current)});
+        m_lastMark.newSegment = true;
+    }
     completeIfDone();
 }

@@ -103,7 +103,7 @@ class Scene {
     void beginParallelTool() { m_tools.beginParallelTool(); }
     void beginMarkTool(SectionMarker* marker) { m_tools.beginMarkTool(marker); }
     void cancelTool(bool showText) { m_tools.cancel(showText); }
-    void toolClick(int x, int y) { m_tools.click(x, y); }
+    std::optional<UserStep> toolClick(int x, int y) { return m_tools.click(x, y); }
     ToolMode toolMode() const { return m_tools.mode(); }
 
     // Preview of a pick: what a click at (x, y) would pick in the current tool state, by the rules the click

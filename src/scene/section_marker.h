@@ -1,6 +1,7 @@
 // What the mark tool asks of the cube: to check a picked place as a section point and to join the marks.
 #pragma once
 
+#include "construction/step_description.h"
 #include "geometry/vector.h"
 
 class Crossing;
@@ -13,6 +14,8 @@ public:
     // A further mark: checked like the first and joined to the previous one where they share a face; a mark
     // that joins nothing (the same point, no common face, a pair already joined) says why.
     virtual void markSectionPoint(const Crossing& place) = 0;
+    // What the last of those two calls added to the construction.
+    virtual MarkOutcome lastMark() const = 0;
     // The space point of the current mark.
     virtual Vector3 currentMarkPosition() const = 0;
 };

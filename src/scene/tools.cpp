@@ -109,6 +109,7 @@ void Tools::drawParallel(int place, int line) {
     }
     const std::unique_ptr<Line> parallel = Line::parallelThrough(*q, reference);
     m_construction->addLine({parallel->a(), parallel->b(), ConstructionLine::Origin::Parallel, to, {}});
+    m_step = parallelStep(to.kind);
     beginParallelTool();
 }
 
@@ -142,10 +143,15 @@ Pick Tools::pickAt(int x, int y) {
     return {};
 }
 
-void Tools::click(int x, int y) {
+std::optional<UserStep> Tools::click(int x, int y) {
+    m_step.reset();
     const Pick pick = pickAt(x, y);
-    if (pick.kind == Pick::Kind::None)
-        return;
+    if (pick.kind != Pick::Kind::None)
+        handle(pick);
+    return m_step;
+}
+
+void Tools::handle(const Pick& pick) {
     switch (m_mode) {
     case Mode::LineFirst:
         return clickLineFirst(pick);
@@ -183,6 +189,7 @@ void Tools::clickLineSecond(const Pick& pick) {
     if (q2 && q1 && distance(*q2, *q1) >= kSamePoint) {
         // One redraw, with the new line; the places gain only the new line's crossings.
         m_construction->addLine({*q2, *q1, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
+        m_step = lineStep();
         beginLineTool();
         return;
     }
@@ -235,6 +242,7 @@ void Tools::clickMark(const Pick& pick) {
     } else {
         m_marker->markSectionPoint(m_scene.place(pick.index));
     }
+    m_step = markStep(m_marker->lastMark());
     m_scene.redraw();
     drawCurrentMark();
 }

@@ -2,12 +2,14 @@
 // pick that a click (or the pointer's preview of it) starts from.
 #pragma once
 
+#include "construction/step_description.h"
 #include "platform/text_sink.h"
 
 #include "scene/pick.h"
 
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class Construction;
@@ -38,7 +40,8 @@ class Tools {
     void beginMarkTool(SectionMarker* marker);
     // Ends an active tool; the caller redraws.
     void cancel(bool showText);
-    void click(int x, int y);
+    // What the click added to the construction, told by the tool that added it; nothing when it drew nothing.
+    std::optional<UserStep> click(int x, int y);
     Mode mode() const { return m_mode; }
 
     // What a click at (x, y) would pick in the current state, by the rules the click itself uses (click
@@ -57,6 +60,7 @@ class Tools {
   private:
     int pickPlace(Vector2 click);
     int pickLine(Vector2 click);
+    void handle(const Pick& pick);
     void clickLineFirst(const Pick& pick);
     void clickLineSecond(const Pick& pick);
     void clickParallelStart(const Pick& pick);
@@ -88,6 +92,7 @@ class Tools {
     Mode m_mode = Mode::None;
     int m_pickedPlace = 0;
     int m_pickedLine = 0;
+    std::optional<UserStep> m_step; // of the click being handled
     Pick m_preview;
     bool m_showApparentCrossings = false;
     std::vector<QRect> m_previewBoxes; // on the visible picture
