@@ -23,6 +23,13 @@ inline constexpr double kGivenAtVertex = 0.5 / 20;
 // apart.
 inline constexpr double kSamePoint = 0.003 / 20;
 
+// Two places of the line tool this near each other (strictly) are one point and give no line: a line through
+// them would point anywhere.
+inline constexpr double kSamePick = 0.002 / 20;
+
+// A place this near the line the parallel tool chose (strictly) lies on it: the parallel would be that line.
+inline constexpr double kOnChosenLine = 0.0005 / 20;
+
 // A point this near a vertex is at it: the end of an edge for the mark check (at most), the corner of a face
 // the solver draws whole (strictly). Computed points at a vertex agree to far less.
 inline constexpr double kAtVertex = 0.001 / 20;

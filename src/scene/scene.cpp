@@ -2,6 +2,8 @@
 // double-buffered.
 #include "scene/scene.h"
 
+#include <algorithm>
+
 #include "construction/construction.h"
 #include "platform/picture.h"
 
@@ -28,6 +30,9 @@ void Scene::viewChanged() {
 }
 
 void Scene::setEdges(std::vector<std::pair<Vector3, Vector3>> edges) {
+    m_solidSize = 0;
+    for (const auto& [a, b] : edges)
+        m_solidSize = std::max(m_solidSize, distance(a, b));
     m_cache.objects.setEdges(std::move(edges));
 }
 

@@ -41,6 +41,8 @@ class Scene {
     // The solid's edges, drawn after the construction lines and before the section segments.
     void setEdges(std::vector<std::pair<Vector3, Vector3>> edges);
     int edgeCount() const { return m_cache.objects.edgeCount(); }
+    // The solid's longest edge, the measure of the tools' tolerances; the cube's edge before any is set.
+    double solidSize() const { return m_solidSize; }
     const Construction& construction() const { return *m_construction; }
 
     // Drawing
@@ -136,6 +138,7 @@ class Scene {
     Picture* m_picture;
     Bitmap m_backBuffer;
     Renderer m_renderer;
+    double m_solidSize = 20;
     mutable Cache m_cache;
     View m_view;
     Tools m_tools;

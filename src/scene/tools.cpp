@@ -11,8 +11,6 @@
 #include "scene/section_marker.h"
 
 namespace {
-constexpr double kSamePoint = 0.002; // two picks closer than this give no line
-constexpr double kOnLine = 0.0005;   // a place this close to the chosen line gives no parallel
 
 const char* const kSecondNotInSpace = "Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. Priamky, na "
                                       "ktorých bol, sa v priestore nepretínajú.";
@@ -94,7 +92,7 @@ void Tools::drawParallel(int place, int line) {
     if (!q) // a skew place is refused when it is picked
         return;
     const Line& reference = *m_scene.lineObject(line);
-    if (reference.distanceTo(*q) < kOnLine)
+    if (reference.distanceTo(*q) < Tolerance::kOnChosenLine * m_scene.solidSize())
         return;
     // The drawn lines stand in the order construction lines, edges, section segments.
     const int constructionLines = int(m_construction->lines().size());
@@ -186,7 +184,7 @@ void Tools::clickLineSecond(const Pick& pick) {
     const std::optional<Vector3> q2 = m_scene.place(pick.index).spacePoint();
     // The first place is a point in space: a skew one was refused at the first click.
     const std::optional<Vector3> q1 = m_scene.place(m_pickedPlace).spacePoint();
-    if (q2 && q1 && distance(*q2, *q1) >= kSamePoint) {
+    if (q2 && q1 && distance(*q2, *q1) >= Tolerance::kSamePick * m_scene.solidSize()) {
         // One redraw, with the new line; the places gain only the new line's crossings.
         m_construction->addLine({*q2, *q1, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
         m_step = lineStep();
