@@ -69,6 +69,17 @@ int Cube::commonEdge(std::initializer_list<int> points) const {
 
 bool Cube::pointOnFace(int p, int f) const { return (edgeSetOf(p) & kFaceEdges[f]) != 0; }
 
+int Cube::soleSectionPointOn(int f) const {
+    int sole = -1;
+    for (int p = 0; p < sectionCount(); ++p)
+        if (pointOnFace(p, f)) {
+            if (sole != -1)
+                return -1;
+            sole = p;
+        }
+    return sole;
+}
+
 // Fewer than two points have no common face.
 int Cube::commonFace(std::initializer_list<int> points) const {
     if (points.size() < 2)

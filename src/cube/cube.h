@@ -77,6 +77,8 @@ public:
     // The highest edge that holds every listed section point, or -1.
     int commonEdge(std::initializer_list<int> points) const;
     bool pointOnFace(int p, int f) const;
+    // The section point on face f when it is the only one there (the next side starts from it), else -1.
+    int soleSectionPointOn(int f) const;
     // The lowest face that holds every listed section point, or -1.
     int commonFace(std::initializer_list<int> points) const;
 

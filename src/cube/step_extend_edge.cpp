@@ -20,14 +20,8 @@ bool Cube::stepExtendEdge() {
                 int l = 0;
                 while (l == a || !hasEdge(kFaceEdges[l], k))
                     ++l;
-                int count = 0;
-                int c = -1;
-                for (int p = 0; p < n; ++p)
-                    if (pointOnFace(p, l)) {
-                        ++count;
-                        c = p;
-                    }
-                if (count != 1)
+                const int c = soleSectionPointOn(l);
+                if (c == -1)
                     continue;
                 const Line sectionLine(position(i), position(j));
                 const Line edgeLine(vertex(kEdgeVertices[k][0]), vertex(kEdgeVertices[k][1]));

@@ -12,14 +12,8 @@ bool Cube::stepOppositeParallel() {
             if (f == -1)
                 continue;
             const int o = 5 - f;
-            int count = 0;
-            int k = -1;
-            for (int p = 0; p < n; ++p)
-                if (pointOnFace(p, o)) {
-                    ++count;
-                    k = p;
-                }
-            if (count != 1)
+            const int k = soleSectionPointOn(o);
+            if (k == -1)
                 continue;
             const Line along(position(i), position(j));
             const std::unique_ptr<Line> parallel = Line::parallelThrough(position(k), along);
