@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two entry points for a fresh Debian 12 machine (as root): `make run` and `make test`.
 PACKAGES := qt6-base-dev libgl-dev libbenchmark-dev cmake g++ make
 # Qt's own dialogs (file, print, standard buttons) in Slovak: qtbase_sk from Qt's translations.

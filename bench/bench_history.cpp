@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo, redo, opening a saved construction and one replay step, each with 200 construction lines, through the
 // real main window at its default picture size.
 #include "bench_support.h"

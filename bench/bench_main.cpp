@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks' entry: the application on the offscreen platform, error boxes turned into failures,
 // medians.
 #include "bench_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing, the places list, the view's ticks and the line tool on scenes with many construction lines.
 #include "bench_support.h"
 

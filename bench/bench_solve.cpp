@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Urob celý": the whole solution of a generated task of each kind, from its three given points.
 #include "bench_support.h"
 

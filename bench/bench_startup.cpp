@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the main window with its instruction window, the texts loaded and the first picture drawn.
 #include "bench_support.h"
 

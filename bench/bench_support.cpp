@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark scene and the frame-budget stopwatch.
 #include "bench_support.h"
 

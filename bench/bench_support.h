@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the benchmarks: a scene full of construction lines and a stopwatch that knows the frame
 // budget.
 #pragma once

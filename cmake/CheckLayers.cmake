@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer rule of ARCHITECTURE.md: a file under src/LAYER includes only its own layer and the layers listed above
 # it there. Layers named on one line ("**instructions**, **settings**") stand side by side and include neither.
 #   cmake -DARCHITECTURE=ARCHITECTURE.md -DSOURCES=src [-DEXPECT=geometry/planted.cpp] -P CheckLayers.cmake

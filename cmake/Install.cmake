@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules: the program in bin/, the texts in share/tovmar (found there through ../share/tovmar beside the
 # executable), the icon, the desktop entry, the AppStream metadata and the type of saved constructions.
 # The sanitizer build is for tests only and installs nothing.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (`make package`): tovmar_<version>_amd64.deb from the install rules of cmake/Install.cmake.
 if(TOVMAR_SANITIZE)
     return()

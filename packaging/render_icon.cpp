@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: renders the SVG icon to the PNG sizes of the hicolor theme, so the SVG is the only source.
 // Usage: tovmar_render_icon ICON.svg OUTPUT_FOLDER SIZE... (writes OUTPUT_FOLDER/SIZExSIZE/apps/tovmar.png)
 #include <QDir>

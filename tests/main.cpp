@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test program's entry: `tovmar_tests CLASS [Qt Test options]` runs one registered test class.
 #include "test_main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's set-up before its window: Qt's own dialogs in Slovak, and where the settings file lives.
 #include "test_main.h"
 #include "test_files.h"

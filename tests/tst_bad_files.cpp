@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad files around the real main window: each gives the defaults, a damaged text or one clear error box,
 // never a crash or a hang.
 #include "test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the button pictures: their sizes, both looks, a clear frame and the colours that tell them apart.
 #include "test_main.h"
 #include "pixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each kind of argument list makes the program do, and what it prints.
 #include "test_main.h"
 #include "app/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The construction as a value: copies, equality, and the JSON document it is written to and read from.
 #include "test_main.h"
 #include "cube_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the cube: its construction, its topology tables against the geometry, and its small shared queries.
 #include "test_main.h"
 #include "vector_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks entering the given points by clicks: vertex and edge thresholds, removal, collinear points, the
 // task.
 #include "test_main.h"

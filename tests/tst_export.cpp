@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the picture's export (PNG at 1×, 2× and 4×, SVG, PDF) and its printed page on solved tasks of every kind,
 // the task's description on the page, the choice of format by the file name and the menu entries.
 #include "test_main.h"

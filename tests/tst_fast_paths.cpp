@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that the fast paths behind the benchmarks give exactly what the straightforward code gives: the list
 // of places against a pair-by-pair rebuild, and thin lines against QPainter, pixel for pixel.
 #include "test_main.h"

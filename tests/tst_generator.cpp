@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the random task generator: the edges of each kind, the order of draws, the points' places and the
 // kinds' weights.
 #include "test_main.h"

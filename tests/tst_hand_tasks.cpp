@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tasks entered by hand with clicks, then solved with "Urob celý": the section record never overflows, the
 // solver stops, and the section is complete.
 #include "test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture on a high-density screen (device pixel ratio 2): drawn at the device's resolution with thin lines
 // one device pixel wide, while clicks, picking and the 15-pixel radius stay in picture (logical) pixels. Runs with
 // QT_SCALE_FACTOR=2, so the real window is on such a screen too.

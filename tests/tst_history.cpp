@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo through the real window: every kind of step, the stage the window returns to, and a long random
 // sequence checked against the constructions recorded before each action.
 #include "test_main.h"

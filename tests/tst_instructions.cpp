@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instruction window's modes, messages and text loading, and the program's own text files.
 #include "test_main.h"
 #include "test_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard, the wheel and the middle button on the real window: every button's key (acting only while the
 // button is enabled), the view's keys held like its buttons, their yielding to the replay, and what the last
 // "Poraď" added drawn emphasized until the next action.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks lines, segments and points: clipping to the picture, distances, intersections in space, picking and
 // drawing.
 #include "test_main.h"

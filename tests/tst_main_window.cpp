@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven through its real controls: stages, buttons, options and a whole task by hand.
 #include "test_main.h"
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking the user's marks against the section plane and the cube's edges, and joining them.
 #include "test_main.h"
 #include "metatypes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tasks whose given points are clicked near vertices, solved with "Urob celý": every one ends with a complete
 // section that matches the plane's exact section.
 #include "test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview of a pick names what the click then picks (tools and point entry); the places updated for an
 // added line equal a full rebuild, in order.
 #include "test_main.h"

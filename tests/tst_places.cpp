@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the clickable places: crossings of drawn lines in the picture, and whether they are points in space.
 #include "test_main.h"
 #include "flat_projection.h"

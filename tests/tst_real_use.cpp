@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a new user meets in the first minutes: closing, stale pictures, titles, clipped texts, placement,
 // messages of an old cube and holding the view buttons.
 #include "test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares what the real window draws, pixel for pixel, with committed reference pictures: the screen and the
 // PNG export of a solved task of each kind, and the marks of the tools, the point entry and "Poraď".
 // TOVMAR_WRITE_REFERENCES=1 writes the pictures into tests/data/reference instead (only on purpose: a changed

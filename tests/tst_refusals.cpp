@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every click of a tool that does not do what the student meant says why in the instruction window, and the
 // next click's own text takes its place: through the real windows.
 #include "test_main.h"

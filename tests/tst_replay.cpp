@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay of a construction through the real window's keys: what each step shows and says, the construction
 // left untouched, the view still free, and the way back to the whole construction.
 #include "test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the scene's drawn objects (a cache of the construction, in drawing order), its places and its
 // drawing.
 #include "test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file read at start and written at release, and the options dialog that edits the settings.
 #include "test_main.h"
 #include "test_files.h"

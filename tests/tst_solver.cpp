@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on worked tasks: which step runs, which points it appends, which sides it draws and joins.
 #include "test_main.h"
 #include "cube_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading text files line by line (Windows-1250, or UTF-8 when the bytes show it), and the errors for files
 // that cannot be read.
 #include "test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The construction tools as a state machine: picking, the line and parallel tools, switching and cancelling.
 #include "test_main.h"
 #include "vector_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening .tovmar files through the real window: round trips of solved tasks, the files it refuses
 // with the work left as it was, the question before unsaved changes are lost, and the keys of the workflow.
 #include "test_main.h"

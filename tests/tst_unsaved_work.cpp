@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student's and a teacher's work is a document: quitting or opening asks before unsaved work is lost, a new
 // task never writes into the previous task's file, the title names the file, and the file dialogs start where
 // the user last was.

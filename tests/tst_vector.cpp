@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the plane and space vector operations: operand order, handedness, distances and aliasing.
 #include "test_main.h"
 #include "metatypes.h"

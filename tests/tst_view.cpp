@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the view: projection of the default view, rotation, zoom limits, shift, resize, and that changes end
 // tools.
 #include "test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the main window's button pictures with QPainter and derives their greyed disabled look.
 #include "app/button_pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's client area: reports its resizes so the window can place the panel and the picture.
 #pragma once
 

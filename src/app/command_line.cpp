@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line parsing is kept apart from QApplication so that --help and --version work without a display.
 #include "app/command_line.h"
 

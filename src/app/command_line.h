@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --help, --version, --check-texts and an optional file, parsed without a window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One user action as a step of the undo stack: the construction before and after it, and the file it belongs
 // to (a new task belongs to none; undoing it gives the old one back with its file).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gives the keyboard back to the main window when a modal dialog closes, so that its shortcuts work at once:
 // without a window manager, or with one that activates another of the program's windows, nothing else does.
 #pragma once

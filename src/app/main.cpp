@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the command line, the application with its error handler and Qt's Slovak texts, the clock-seeded
 // generator, where the settings live, and the main window.
 #include "app/application_setup.h"

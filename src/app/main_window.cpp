@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's handlers: each wires one user action to the scene, the cube, the texts and the settings.
 #include "app/main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: picture area, the right-hand panel of buttons, the menu, and the routing of every action to
 // the scene, the cube, the instruction window and the settings.
 #pragma once

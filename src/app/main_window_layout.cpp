@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: positions, captions, hints, pictures and the wiring of their events.
 #include "app/main_window.h"
 

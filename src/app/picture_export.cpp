@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export of the picture as PNG, SVG and PDF and its printing: each paints the scene through a canvas on a
 // painter.
 #include "app/picture_export.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture for worksheets: export as PNG, SVG or PDF and printing, all drawn by the scene's own paint().
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings file Tovmar.ini is read and written.
 #include "app/settings_location.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing .tovmar files. A file is untrusted: its size, its JSON, the version, every field and
 // the geometry are checked before anything of it is used.
 #include "app/tovmar_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .tovmar file: a construction (the whole one, or only the task's three points) and, with it, the view.
 #pragma once
 

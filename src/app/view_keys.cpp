@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view's keys watch every key event of the application and take those meant for their window.
 #include "app/view_keys.h"
 

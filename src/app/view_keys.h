@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys held on the main window turn and zoom the view exactly as holding the panel's buttons does.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window and the instruction window open: both whole on the available screen area, side by side.
 #include "app/window_placement.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Changes of the construction; each keeps the record consistent and counts as a new revision.
 #include "construction/construction.h"
 

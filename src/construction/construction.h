@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise as the user sees it, as one value: the given points, the construction lines with how each was
 // made, the section points and segments, which section points are joined, and the current mark.
 #pragma once

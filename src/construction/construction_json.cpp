@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The construction as JSON. A document is read into a fresh construction and handed out only when all of it
 // was valid, so a refused document changes nothing.
 #include "construction/construction_json.h"

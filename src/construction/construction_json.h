@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The construction as JSON: written whole, read back only when every field is present and in range.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a section point lies on the solid: at a vertex or on an edge, numbered as in cube/topology.h.
 #pragma once
 

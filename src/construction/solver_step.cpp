@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's words, one per step.
 #include "construction/solver_step.h"
 

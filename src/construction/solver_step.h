@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's steps as the construction records them, and the one table of what each says to the user.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sentences for the user's own steps.
 #include "construction/step_description.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user's action did, in words, told by the action itself: for the replay and for the undo menu.
 #pragma once
 

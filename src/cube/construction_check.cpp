@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometric rules a construction from a file must keep; the JSON reader has already checked the fields.
 #include "cube/construction_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a construction read from outside (a file) could have been made on this cube: the given points on their
 // edges, a plane they fix, every section point on that plane and on its edge.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube's construction and the small operations shared by entry, marking and the solver.
 #include "cube/cube.h"
 

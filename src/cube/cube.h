@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube of the exercise and the rules of its section: entry of the given points, the task generator, the
 // check of the user's marks and the solver. It changes the construction it is given and nothing else.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random tasks of the four kinds, each needing its own technique of construction.
 #include "cube/cube.h"
 

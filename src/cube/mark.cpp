@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking the section points that the user marks, and joining them with section segments.
 #include "cube/cube.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering the plane's three given points by clicks near vertices and edges.
 #include "cube/cube.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uniform draws for the task generator.
 #include "cube/random_source.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pseudo-random generator: seeded from the clock at start-up, or fixed in tests.
 #pragma once
 

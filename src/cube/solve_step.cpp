@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's driver, which performs the first applicable construction step, and the completeness test.
 #include "cube/cube.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: an extended edge meets the extended section line outside the cube, in the next face's plane.
 #include "cube/cube.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: two section points in one face are joined by a side of the section.
 #include "cube/cube.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: a plane cuts opposite faces in parallel lines, so one known point there gives the next side.
 #include "cube/cube.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: no two given points share a face, so a plane through one given edge yields a fourth point.
 #include "cube/cube.h"
 

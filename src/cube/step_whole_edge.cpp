@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: two section points on one edge put the whole edge into the section.
 #include "cube/cube.h"
 

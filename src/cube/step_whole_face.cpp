@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: the three given points lie in one face, so the section is that whole face.
 #include "cube/cube.h"
 

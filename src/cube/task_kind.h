@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of task the generator sets, and where the generator learns which of them are enabled.
 #pragma once
 

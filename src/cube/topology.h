@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube's fixed numbering: vertices, edges, faces and the tables the whole cube subsystem reasons in.
 //
 // Vertex v is the corner plus the edge length along x, y and z for bits 0, 1 and 2 of v:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clickable places: crossings of drawn lines, and points.
 #include "geometry/crossing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clickable places: the crossing of two drawn lines, or a point of the scene.
 #pragma once
 

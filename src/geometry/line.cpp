@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clipping, distances and intersections of lines and segments.
 #include "geometry/line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines and segments in space, their images clipped to the picture, distances and intersections.
 #pragma once
 

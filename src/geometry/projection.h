@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How space is pictured: the images of the unit axes and of the origin, and the extent of the picture.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tolerances of the solid's rules, each named once with the reason for its value. Lengths in space are
 // fractions of the solid's size (the cube's edge), multiplied by the size where used, so that a solid of
 // another size needs no new numbers; the values were chosen for an edge of 20, hence the "/ 20". Picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points and vectors of the picture and of space, and the arithmetic on them.
 #pragma once
 

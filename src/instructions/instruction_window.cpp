@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instruction window: loads the eleven texts once and switches between text, description and message.
 #include "instructions/instruction_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instruction window "Inštrukcie": situation texts, the general description and the program's messages.
 #pragma once
 

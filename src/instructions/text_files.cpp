@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds and loads the instruction texts; everything missing is collected so the user sees one report, not eleven.
 #include "instructions/text_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven instruction texts: where they are looked for, loading them, and the one report of those not found.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A checkable action as the tools see it: on or off, set without a trigger, so that ending a tool raises its
 // button without running the button's handler again. The action's group keeps the others up.
 #pragma once

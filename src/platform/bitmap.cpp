@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resizing of off-screen bitmaps.
 #include "platform/bitmap.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An off-screen bitmap with its own canvas.
 #pragma once
 

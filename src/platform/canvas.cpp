@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing operations of the canvas on a QImage (or with a caller's painter), without antialiasing, as on a
 // plain bitmap, unless asked for it.
 #include "platform/canvas.h"

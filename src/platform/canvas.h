@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing surface that keeps pen and brush between calls, as the drawing code expects.
 #pragma once
 

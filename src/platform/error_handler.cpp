@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error box for errors that escape event handlers.
 #include "platform/error_handler.h"
 

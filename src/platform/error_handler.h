@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's general error handler: an error escaping an event handler is shown and the program goes on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Errors of files that cannot be opened or created; the text (Slovak, for the error box) names the file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QPushButton's pressed/released follow the pointer in and out of the button; a hold must not.
 #include "platform/hold_button.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button whose action lasts from the press of the mouse (or Space) to its release, wherever the
 // pointer goes in between.
 #pragma once

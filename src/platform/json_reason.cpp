@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why the JSON reader refused a text, as a short Slovak phrase for the user.
 #include "platform/json_reason.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the scene needs of the picture it draws into: a canvas and the control's current size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture control paints only its bitmap; all drawing happens on the bitmap's canvas.
 #include "platform/picture_widget.h"
 

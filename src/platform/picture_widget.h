@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture area of the main window: shows its bitmap and reports mouse presses and resizes.
 #pragma once
 

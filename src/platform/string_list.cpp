@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads text files into string lists: UTF-8 when the bytes say so, else Windows-1250 (with a fallback table
 // where Qt has no such codec).
 #include "platform/string_list.h"

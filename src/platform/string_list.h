@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain-text files (Windows-1250, or UTF-8 when the bytes show it) read as lists of lines.
 #pragma once
 

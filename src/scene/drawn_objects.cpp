@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene's drawn objects, built from the construction in the order in which they overlap (lines under
 // segments under points), and the quick path for lines appended by a tool.
 #include "scene/drawn_objects.h"

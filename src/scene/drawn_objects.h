@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the scene draws, built from the construction in drawing order: construction lines, the solid's edges,
 // section segments, then the given and the other section points; in a replay only what the step shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a click at a spot of the picture picks (or would pick): the value that the preview shows and the click uses.
 #pragma once
 

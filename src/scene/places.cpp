@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places: a full build from the drawn objects, and the insert of a new line's crossings.
 #include "scene/places.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clickable places of the scene: its points first, then the crossings of its drawn lines, with the quick
 // insert of one new line's crossings.
 #pragma once

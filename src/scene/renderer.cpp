@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing of lines, segments, points and marks, every colour and width taken from the style.
 #include "scene/renderer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the scene's objects and the tools' marks on a canvas with a style: the only drawing code of the
 // scene.
 #pragma once

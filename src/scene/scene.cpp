@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene's facade: keeps the drawn objects and the places up to date with the construction and draws
 // double-buffered.
 #include "scene/scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene: the facade over its parts, which the window and the tests use. It draws a construction (and the
 // solid's edges) double-buffered into the picture through the renderer, and hands the view, the places and
 // the tools their work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the mark tool asks of the cube: to check a picked place as a section point and to join the marks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every colour, width and mark the picture is drawn with: the screen, the export, the printed page and the
 // tools' marks all take them from here.
 #pragma once

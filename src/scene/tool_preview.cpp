@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools' marks and the preview of a pick: drawn over the visible picture, erased by copying their boxes
 // back from the back buffer.
 #include "geometry/crossing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The construction tools as a state machine over clicks: line, parallel and marking the section, with the
 // pick that a click (or the pointer's preview of it) starts from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parallel projection: axis images and origin, rotation, zoom, shift, reset and resize.
 #include "scene/view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view: the parallel projection of space into the picture, turned and zoomed by steps or, while a button
 // is held, by the ticks of a timer.
 #pragma once

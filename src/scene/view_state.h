@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view as it can be kept with a construction: axis images, where the origin stands from the picture's
 // centre (so that it fits a picture of another size) and the zoom level.
 #pragma once

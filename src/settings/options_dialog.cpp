@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the options dialog at fixed positions and copies the settings into and out of it.
 #include "settings/options_dialog.h"
 

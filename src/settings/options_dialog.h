@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog "Možnosti": which task kinds the generator may set and the automatic task.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preferences of the desktop program beyond the two bytes of Tovmar.ini: the folders last used by the file
 // dialogs and the display options. Stored with QSettings in a file of the caller's choice, so that a test has
 // its own.

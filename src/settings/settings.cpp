@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the two-byte settings file at start and replaces it atomically at the end, making its folder if
 // needed.
 #include "settings/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The persistent options: enabled task kinds and the automatic task, in a two-byte file.
 #pragma once
 

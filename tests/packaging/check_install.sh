@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the normal build into a temporary DESTDIR and starts the installed program from an empty folder: it
 # must find its eleven texts through ../share/tovmar, and name the one that is taken away.
 # Usage: check_install.sh BUILD_DIR VERSION

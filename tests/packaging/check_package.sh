@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the normal build tree and checks it with the distribution's own validators:
 # desktop-file-validate, appstreamcli validate and lintian (errors fail; warnings are printed).
 # Usage: check_package.sh BUILD_DIR VERSION. Exit 77 (skipped) only when a validator is not installed.

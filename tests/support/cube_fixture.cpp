@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The off-screen cube fixture shared by the model tests.
 #include "cube_fixture.h"
 

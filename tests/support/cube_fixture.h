@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scene on an off-screen picture with the default cube, and an instruction window that only records.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tool button as the scene sees it, without a widget: it remembers its state and how often it was set.
 #pragma once
 

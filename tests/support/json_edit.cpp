@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edits of JSON documents for the tests of what a reader refuses.
 #include "json_edit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's value types as columns of test data, declared once for every test file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the modal dialogs that one user action opens, one after another, as the user would.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours the picture and the button pictures are drawn in, and counting them in an image.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section computed straight from the plane, and the comparison of a solved cube with it.
 #include "section_oracle.h"
 

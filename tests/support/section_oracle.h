@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent check of a solved section: the plane through the given points cut with the cube, compared
 // with what the solver recorded and drew.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing the program's vectors in checks, and writing them into failure messages at full precision.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends a test that stops making progress (a hang) with a message that says where it was.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window fixture: texts copied into a temporary folder that is also the current folder.
 #include "window_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window in a temporary folder with the program's texts and its own settings file.
 #pragma once
 
