@@ -113,6 +113,10 @@ void tst_Solid::schoolSolids() {
         QVERIFY(f >= 0 && g >= 0 && f != g);
         QVERIFY(solidFaceHasEdge(solid, f, e));
         QVERIFY(solidFaceHasEdge(solid, g, e));
+        // The first face runs the edge from its lower vertex to its higher one.
+        const std::vector<int>& cycle = solid.faceVertices(f);
+        const auto at = std::find(cycle.begin(), cycle.end(), a);
+        QCOMPARE(at + 1 == cycle.end() ? cycle.front() : *(at + 1), b);
         int facesWithEdge = 0;
         for (int h = 0; h < solid.faceCount(); ++h)
             facesWithEdge += solidFaceHasEdge(solid, h, e);
@@ -172,6 +176,11 @@ void tst_Solid::cubeMatchesTopologyTables() {
         const Vector3 bits{double(v & 1), double((v >> 1) & 1), double(v >> 2)};
         QCOMPARE(cube.vertex(v), corner + bits * 20);
         QCOMPARE(edgeSetOf(cube.vertexEdges(v)), kVertexEdges[v]);
+        std::vector<int> facesAtVertex;
+        for (int f = 0; f < 6; ++f)
+            if (std::count(kFaceVertices[f].begin(), kFaceVertices[f].end(), v))
+                facesAtVertex.push_back(f);
+        QCOMPARE(cube.vertexFaces(v), facesAtVertex);
     }
     QCOMPARE(cube.edgeCount(), 12);
     for (int e = 0; e < 12; ++e) {
