@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A convex solid as a value: its vertices and faces, and everything the section rules need computed from
+// them.
+#pragma once
+
+#include "geometry/vector.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Faces are cycles of vertex indices, counter-clockwise seen from outside. Edges are the pairs of vertices
+// that follow each other in a face, the lower index first, numbered in ascending order of the pair; for the
+// cube this is the numbering of cube/topology.h.
+//
+// The factories build the school's solids centred at the origin and standing on their base in the default
+// view, which pictures the x axis downwards: the base lies in the plane of largest x and the solid rises
+// towards -x. Their vertices are in the school's order (bottom base, then the top or the apex) and face 0 is
+// the base.
+class Solid {
+  public:
+    using Edge = std::array<int, 2>;
+    using IndexPair = std::pair<int, int>;
+
+    // The solid is taken as given; whyInvalid() tells whether it is one.
+    Solid(std::vector<Vector3> vertices, std::vector<std::vector<int>> faces);
+
+    // The program's cube: vertex v is corner + edge * (bit 0, bit 1, bit 2 of v), faces in topology.h's
+    // order.
+    static Solid cube(Vector3 corner, double edge);
+    // ABCDEFGH: |AB| = a, |BC| = b, |AE| = c.
+    static Solid cuboid(double a = 24, double b = 16, double c = 12);
+    // ABCDEF, D above A.
+    static Solid triangularPrism(double baseEdge = 22, double height = 20);
+    // ABCDEFGHIJKL, G above A.
+    static Solid hexagonalPrism(double baseEdge = 11, double height = 20);
+    // ABCDV.
+    static Solid squarePyramid(double baseEdge = 20, double height = 20);
+    // Regular ABCD, D the top.
+    static Solid tetrahedron(double edge = 24);
+
+    // Why this is no convex solid with outward counter-clockwise faces, or nothing when it is one.
+    std::optional<QString> whyInvalid() const { return m_problem; }
+
+    int vertexCount() const { return int(m_vertices.size()); }
+    int edgeCount() const { return int(m_edges.size()); }
+    int faceCount() const { return int(m_faces.size()); }
+
+    Vector3 vertex(int v) const { return m_vertices[v]; }
+    const std::vector<Vector3>& vertices() const { return m_vertices; }
+    const std::vector<int>& faceVertices(int f) const { return m_faces[f]; }
+    const Edge& edgeVertices(int e) const { return m_edges[e]; }
+    const std::vector<Edge>& edges() const { return m_edges; }
+
+    // The face in which the edge runs from its lower vertex to its higher one, then the other (-1 where
+    // missing).
+    const Edge& edgeFaces(int e) const { return m_edgeFaces[e]; }
+    // The edges around the face: edge k joins face vertices k and k + 1.
+    const std::vector<int>& faceEdges(int f) const { return m_faceEdges[f]; }
+    // In ascending order.
+    const std::vector<int>& vertexEdges(int v) const { return m_vertexEdges[v]; }
+    const std::vector<int>& vertexFaces(int v) const { return m_vertexFaces[v]; }
+    // The face whose plane is parallel to face f's, or -1.
+    int oppositeFace(int f) const { return m_oppositeFace[f]; }
+
+    // Pairs (lower index first) in ascending order; empty for an invalid solid.
+    const std::vector<IndexPair>& parallelFaces() const { return m_parallelFaces; }
+    const std::vector<IndexPair>& parallelEdges() const { return m_parallelEdges; }
+    // Edges that share no face: a side of the section never joins points on two of them directly.
+    const std::vector<IndexPair>& faceDisjointEdges() const { return m_faceDisjointEdges; }
+
+    // The longest edge: the size that the tolerances (geometry/tolerances.h) are fractions of.
+    double size() const { return m_size; }
+    // The outward normal of the face, of unit length.
+    Vector3 faceNormal(int f) const { return m_normals[f]; }
+
+  private:
+    std::optional<QString> structureProblem() const;
+    void buildIncidence();
+    std::optional<QString> shapeProblem() const;
+    void buildParallels();
+
+    std::vector<Vector3> m_vertices;
+    std::vector<std::vector<int>> m_faces;
+    std::vector<Edge> m_edges;
+    std::vector<Edge> m_edgeFaces;
+    std::vector<int> m_edgeFaceCounts;
+    std::vector<std::vector<int>> m_faceEdges;
+    std::vector<std::vector<int>> m_vertexEdges;
+    std::vector<std::vector<int>> m_vertexFaces;
+    std::vector<Vector3> m_normals;
+    std::vector<int> m_oppositeFace;
+    std::vector<IndexPair> m_parallelFaces;
+    std::vector<IndexPair> m_parallelEdges;
+    std::vector<IndexPair> m_faceDisjointEdges;
+    double m_size = 0;
+    std::optional<QString> m_problem;
+};
