@@ -11,11 +11,6 @@
 
 namespace {
 
-// Two directions whose unit vectors' cross product is at most this long are parallel. The solids' own
-// parallels agree to rounding only (about 1e-15); the nearest non-parallel directions differ by whole
-// degrees.
-constexpr double kParallelSine = 1e-9;
-
 double length(Vector3 v) {
     return std::sqrt(dot(v, v));
 }
@@ -223,7 +218,7 @@ std::optional<QString> Solid::shapeProblem() const {
 void Solid::buildParallels() {
     for (int f = 0; f < faceCount(); ++f)
         for (int g = f + 1; g < faceCount(); ++g)
-            if (length(cross(m_normals[f], m_normals[g])) <= kParallelSine &&
+            if (length(cross(m_normals[f], m_normals[g])) <= Tolerance::kParallelSine &&
                 dot(m_normals[f], m_normals[g]) < 0) {
                 m_parallelFaces.push_back({f, g});
                 m_oppositeFace[f] = g;
@@ -234,7 +229,7 @@ void Solid::buildParallels() {
         directions.push_back(unit(m_vertices[e[1]] - m_vertices[e[0]]));
     for (int e = 0; e < edgeCount(); ++e)
         for (int g = e + 1; g < edgeCount(); ++g) {
-            if (length(cross(directions[e], directions[g])) <= kParallelSine)
+            if (length(cross(directions[e], directions[g])) <= Tolerance::kParallelSine)
                 m_parallelEdges.push_back({e, g});
             const Edge& a = m_edgeFaces[e];
             const Edge& b = m_edgeFaces[g];

@@ -31,6 +31,11 @@ inline constexpr double kSamePick = 0.002 / 20;
 // A place this near the line the parallel tool chose (strictly) lies on it: the parallel would be that line.
 inline constexpr double kOnChosenLine = 0.0005 / 20;
 
+// Two directions whose unit vectors' cross product is at most this long are parallel (a solid's faces and
+// edges). A sine, so no size: the solids' own parallels agree to rounding only (about 1e-15); the nearest
+// non-parallel directions differ by whole degrees.
+inline constexpr double kParallelSine = 1e-9;
+
 // A point this near a vertex is at it: the end of an edge for the mark check (at most), the corner of a face
 // the solver draws whole (strictly). Computed points at a vertex agree to far less.
 inline constexpr double kAtVertex = 0.001 / 20;
