@@ -3,6 +3,7 @@
 // with the work left as it was, the question before unsaved changes are lost, and the keys of the workflow.
 #include "test_main.h"
 #include "json_edit.h"
+#include "modal_answers.h"
 #include "test_files.h"
 #include "window_fixture.h"
 
@@ -53,19 +54,6 @@ QJsonObject savedJson(WindowFixture& w) {
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
-// Answers the question that a close or an open asks, once it is shown.
-void answerQuestion(const QString& button) {
-    QTimer::singleShot(0, [button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        for (QAbstractButton* b : box->buttons())
-            if (b->text() == button) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        QFAIL(qPrintable(QStringLiteral("no button %1").arg(button)));
-    });
-}
 } // namespace
 
 using FileMaker = std::function<QString(WindowFixture&)>; // returns the path to open
@@ -286,7 +274,7 @@ void tst_TovmarFile::askBeforeLosingChanges() {
     w.clickButton("adviceButton");
     QVERIFY(w.form->isModified());
     const Construction changed = w.form->construction();
-    answerQuestion(answer);
+    ModalAnswers answers({ModalAnswers::clickButton(answer)});
     QCOMPARE(w.form->close(), closed);
     WindowFixture reader;
     QVERIFY(reader.form->openFile(path));

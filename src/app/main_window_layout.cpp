@@ -44,16 +44,21 @@ HoldButton* zoomButton(QWidget* parent, const QString& hint, PictureKind picture
     return b;
 }
 
-void setupPanelButton(QToolButton* b, const QString& caption, const QString& hint, PictureKind picture) {
-    b->setText(caption);
-    b->setToolTip(hint);
-    b->setIcon(buttonPicture(picture));
+// The look of the panel's large buttons; text, hint and picture come from the caller or the button's action.
+void stylePanelButton(QToolButton* b, PictureKind picture) {
     b->setIconSize(buttonPictureSize(picture));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFocusPolicy(Qt::StrongFocus);
     QFont font = b->font();
     font.setPixelSize(10); // "Rovnobežka" must fit the 65-pixel button
     b->setFont(font);
+}
+
+void setupPanelButton(QToolButton* b, const QString& caption, const QString& hint, PictureKind picture) {
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setIcon(buttonPicture(picture));
+    stylePanelButton(b, picture);
 }
 
 // The key clicks the button (only while it is enabled, as a click would) and is named in its hint.
@@ -170,7 +175,7 @@ void MainWindow::createControls() {
         m_toolToggles.push_back(std::make_unique<ActionToggle>(action));
         t.button = named(new QToolButton(m_client), t.name);
         t.button->setDefaultAction(action);
-        setupPanelButton(t.button, t.caption, action->toolTip(), t.picture);
+        stylePanelButton(t.button, t.picture);
     }
 
     m_adviceButton = named(new QToolButton(m_client), "adviceButton");
