@@ -5,7 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/tovmar_file.h"
-#include "cube/random_source.h"
+#include "tutor/random_source.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,7 +2,7 @@
 // "Urob celý": the whole solution of a generated task of each kind, from its three given points.
 #include "bench_support.h"
 
-#include "cube/random_source.h"
+#include "tutor/random_source.h"
 #include "instructions/instruction_window.h"
 #include "settings/settings.h"
 
@@ -22,13 +22,13 @@ void wholeSolution(benchmark::State& state, PictureSize size, int kind) {
     MemoryPicture picture(size.width, size.height);
     Construction construction;
     Scene scene(&picture, {}, &text, &construction);
-    std::unique_ptr<Cube> cube;
+    std::unique_ptr<Tutor> cube;
     Stopwatch watch(state);
     int seed = 0;
     for (auto _ : state) {
         // A fresh cube and construction in the same scene and view, with the next task of the kind.
         construction = Construction{};
-        cube = std::make_unique<Cube>(&construction, Vector3{-10, -10, -10}, 20);
+        cube = std::make_unique<Tutor>(&construction);
         scene.setEdges(cube->edgeEnds());
         RandomSource random(uint64_t(seed++ % kTaskSeeds));
         cube->setRandom(&random);

@@ -3,7 +3,7 @@
 #include "bench_support.h"
 
 #include "app/main_window.h"
-#include "cube/random_source.h"
+#include "tutor/random_source.h"
 #include "platform/picture_widget.h"
 
 #include <QApplication>

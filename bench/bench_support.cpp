@@ -2,7 +2,7 @@
 // The benchmark scene and the frame-budget stopwatch.
 #include "bench_support.h"
 
-#include "cube/random_source.h"
+#include "tutor/random_source.h"
 
 #include <ctime>
 #include <random>
@@ -18,7 +18,7 @@ double applicationStartSeconds = 0;
 BenchScene::BenchScene(PictureSize size, int lines, int section, TextSink* text)
     : picture(size.width, size.height) {
     scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{}, text, &construction);
-    cube = std::make_unique<Cube>(&construction, Vector3{-10, -10, -10}, 20);
+    cube = std::make_unique<Tutor>(&construction);
     cube->setTextSink(text);
     scene->setEdges(cube->edgeEnds());
 
@@ -37,7 +37,7 @@ BenchScene::BenchScene(PictureSize size, int lines, int section, TextSink* text)
     }
     for (int i = 0; i < section; ++i) {
         const Vector3 point = pointWithin(kInCube);
-        if (construction.sectionPointCount() < Construction::kMaxSectionPoints)
+        if (construction.sectionPointCount() < Construction().sectionPointLimit())
             construction.appendSectionPoint({point, Location::edge(0)});
         const Vector3 a = pointWithin(kInCube);
         const Vector3 b = pointWithin(kInCube);

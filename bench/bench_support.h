@@ -4,7 +4,7 @@
 #pragma once
 
 #include "construction/construction.h"
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "platform/picture.h"
 #include "scene/scene.h"
 
@@ -35,7 +35,7 @@ class BenchScene {
     MemoryPicture picture;
     Construction construction;
     std::unique_ptr<Scene> scene;
-    std::unique_ptr<Cube> cube;
+    std::unique_ptr<Tutor> cube;
 };
 
 // Seconds of processor time used by the calling thread so far.

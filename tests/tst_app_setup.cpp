@@ -6,7 +6,7 @@
 
 #include "app/application_setup.h"
 #include "app/settings_location.h"
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -7,7 +7,7 @@
 #include "watchdog.h"
 #include "window_fixture.h"
 
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "settings/settings.h"
 

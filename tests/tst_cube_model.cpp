@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the cube: its construction, its topology tables against the geometry, and its small shared queries.
+#include "tutor/cube_topology.h"
 #include "test_main.h"
 #include "vector_checks.h"
 #include "metatypes.h"
@@ -7,7 +8,7 @@
 #include "geometry/crossing.h"
 #include "geometry/line.h"
 #include "geometry/tolerances.h"
-#include "cube/construction_check.h"
+#include "tutor/construction_check.h"
 
 #include <QtTest>
 #include <set>
@@ -31,7 +32,7 @@ bool inPlane(Vector3 v, Plane p) {
 
 // Geometry of the default cube's edges, read from the cube's edge segments.
 struct EdgeGeometry {
-    explicit EdgeGeometry(const Cube& cube) {
+    explicit EdgeGeometry(const Tutor& cube) {
         for (int e = 0; e < 12; ++e) {
             A[e] = cube.edge(e).a();
             B[e] = cube.edge(e).b();
@@ -56,7 +57,7 @@ struct EdgeGeometry {
 };
 
 // A point at a location: the vertex, or the middle of the edge.
-SectionPoint pointAt(const Cube& cube, Location where) {
+SectionPoint pointAt(const Tutor& cube, Location where) {
     if (where.isVertex())
         return {cube.vertex(where.index), where};
     return {(cube.edge(where.index).a() + cube.edge(where.index).b()) * 0.5, where};
@@ -109,7 +110,7 @@ class tst_CubeModel : public QObject {
 
 void tst_CubeModel::construction() {
     CubeFixture f;
-    const Cube& cube = *f.cube;
+    const Tutor& cube = *f.cube;
     QVERIFY(same(cube.vertex(5), Vector3{10, -10, 10}));
     QVERIFY(same(cube.edge(7).a(), Vector3{10, 10, -10}));
     QVERIFY(same(cube.edge(7).b(), Vector3{10, 10, 10}));
@@ -155,7 +156,7 @@ void tst_CubeModel::vertices() {
 // there; two edges are neighbours exactly when they lie in one face plane.
 void tst_CubeModel::edgeTables() {
     CubeFixture f;
-    const Cube& cube = *f.cube;
+    const Tutor& cube = *f.cube;
     const EdgeGeometry g(cube);
     int perAxis[3] = {};
     for (int e = 0; e < 12; ++e) {
@@ -212,7 +213,7 @@ void tst_CubeModel::faceTables() {
     QFETCH(int, face);
 
     CubeFixture f;
-    const Cube& cube = *f.cube;
+    const Tutor& cube = *f.cube;
     const EdgeGeometry g(cube);
     const Plane plane = kFacePlanes[face];
 
@@ -308,7 +309,7 @@ void tst_CubeModel::commonEdge() {
     QFETCH(int, edge);
 
     CubeFixture f;
-    const Cube& cube = *f.cube;
+    const Tutor& cube = *f.cube;
     giveAt(f, locations);
     const int actual = locations.size() == 1   ? cube.commonEdge({0})
                        : locations.size() == 2 ? cube.commonEdge({0, 1})
@@ -337,7 +338,7 @@ void tst_CubeModel::commonFace() {
     QFETCH(int, face);
 
     CubeFixture f;
-    const Cube& cube = *f.cube;
+    const Tutor& cube = *f.cube;
     giveAt(f, locations);
     const int actual = locations.size() == 1   ? cube.commonFace({0})
                        : locations.size() == 2 ? cube.commonFace({0, 1})
@@ -386,8 +387,8 @@ void tst_CubeModel::snapToVertices() {
     QFETCH(bool, snaps);
 
     // Vertex 3 at the space origin, so that a distance of exactly 0.01 survives the arithmetic.
-    Construction construction;
-    Cube cube(&construction, Vector3{-20, -20, 0}, 20);
+    Construction construction(std::make_shared<const Solid>(Solid::cube(Vector3{-20, -20, 0}, 20)));
+    Tutor cube(&construction);
     QVERIFY(same(cube.vertex(3), Vector3{0, 0, 0}));
 
     // The plane through the offset point, falling by a quarter along x and y; where it meets the vertical
@@ -488,15 +489,16 @@ void tst_CubeModel::fileCheckFollowsSize() {
     QFETCH(double, off);
     QFETCH(bool, accepted);
     const Vector3 corner{-size / 2, -size / 2, -size / 2};
-    Construction empty;
-    const Cube cube(&empty, corner, size);
+    const auto solid = std::make_shared<const Solid>(Solid::cube(corner, size));
+    Construction empty(solid);
+    const Tutor cube(&empty);
     auto middle = [&cube](int e) { return (cube.edge(e).a() + cube.edge(e).b()) * 0.5; };
-    Construction c;
+    Construction c(solid);
     c.appendGivenPoint({middle(0), Location::edge(0)});
     c.appendGivenPoint({middle(1), Location::edge(1)});
     // Edge 2 runs along z from vertex 0: the point moves off it along x, out of the cube.
     c.appendGivenPoint({middle(2) + Vector3{-off * Tolerance::kOnEdge * size, 0, 0}, Location::edge(2)});
-    QCOMPARE(constructionFault(c, corner, size),
+    QCOMPARE(constructionFault(c),
              accepted ? QString() : QStringLiteral("zadaný bod 3 neleží na svojej hrane"));
 }
 

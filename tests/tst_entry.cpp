@@ -224,7 +224,7 @@ void tst_Entry::removal() {
     QFETCH(QList<QPoint>, clicks);
     QFETCH(QList<int>, remaining);
     EntryFixture f;
-    const Cube& c = *f.cube;
+    const Tutor& c = *f.cube;
     const Construction& record = f.construction;
 
     QList<SectionPoint> added;
@@ -262,7 +262,7 @@ void tst_Entry::collinearRefusesMore_data() {
 void tst_Entry::collinearRefusesMore() {
     QFETCH(QPoint, click);
     EntryFixture f;
-    const Cube& c = *f.cube;
+    const Tutor& c = *f.cube;
     for (QPoint p : {V0, kEdge0Middle, V1})
         QVERIFY(f.click(p));
     QCOMPARE(f.construction.givenCount(), 3);
@@ -293,7 +293,7 @@ void tst_Entry::taskSet() {
     QFETCH(QList<QPoint>, clicks);
     QFETCH(bool, inOneFace);
     EntryFixture f;
-    const Cube& c = *f.cube;
+    const Tutor& c = *f.cube;
 
     for (int i = 0; i < clicks.size(); ++i) {
         QVERIFY(!c.hasThreePoints());

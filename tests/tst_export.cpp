@@ -37,7 +37,7 @@ struct SolvedTask {
         fixture.scene->redraw();
     }
     const Scene& scene() const { return *fixture.scene; }
-    const Cube& cube() const { return *fixture.cube; }
+    const Tutor& cube() const { return *fixture.cube; }
 
     CubeFixture fixture;
     bool generated = false;

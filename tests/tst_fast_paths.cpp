@@ -4,7 +4,7 @@
 #include "test_main.h"
 
 #include "construction/construction.h"
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
 #include "platform/canvas.h"
@@ -87,8 +87,7 @@ enum class ViewCase { Default, Turned, ZoomedIn, ShiftedAway };
 // points.
 struct RandomScene {
     RandomScene(int width, int height, uint32_t seed, int lines, ViewCase view)
-        : picture(width, height), scene(&picture, {}, nullptr, &construction),
-          cube(&construction, Vector3{-10, -10, -10}, 20) {
+        : picture(width, height), scene(&picture, {}, nullptr, &construction), cube(&construction) {
         scene.setEdges(cube.edgeEnds());
         std::mt19937 engine(seed);
         std::uniform_real_distribution<double> u(-16, 16);
@@ -130,7 +129,7 @@ struct RandomScene {
     MemoryPicture picture;
     Construction construction;
     Scene scene;
-    Cube cube;
+    Tutor cube;
 };
 
 QByteArray showPoint(Vector2 v) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the random task generator: the edges of each kind, the order of draws, the points' places and the
 // kinds' weights.
+#include "tutor/cube_topology.h"
 #include "test_main.h"
 #include "metatypes.h"
 #include "cube_fixture.h"
@@ -67,7 +68,7 @@ class GeneratorFixture : public CubeFixture {
 };
 
 // How far along edge e point p lies, from the edge's first vertex; NaN when p is off the edge's line.
-double fractionOnEdge(const Cube& c, int e, Vector3 p) {
+double fractionOnEdge(const Tutor& c, int e, Vector3 p) {
     const Vector3 a = c.vertex(kEdgeVertices[e][0]);
     const Vector3 d = c.vertex(kEdgeVertices[e][1]) - a;
     const Vector3 off = cross(p - a, d);
@@ -80,7 +81,7 @@ double fractionOnEdge(const Cube& c, int e, Vector3 p) {
 // and drawn blue after the edges, and the scene holds nothing else but the edges; otherwise what is wrong. (A
 // fraction just under 0.9 may round to the 0.9 point, so positions can only be held to the closed range.)
 QString taskError(const CubeFixture& f) {
-    const Cube& c = *f.cube;
+    const Tutor& c = *f.cube;
     const Construction& record = f.construction;
     if (record.givenCount() != 3 || record.sectionPointCount() != 3)
         return QStringLiteral("%1 given, %2 section points")

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tasks entered by hand with clicks, then solved with "Urob celý": the section record never overflows, the
 // solver stops, and the section is complete.
+#include "tutor/cube_topology.h"
 #include "test_main.h"
 #include "raise_warning_filter.h"
 #include "cube_fixture.h"
 #include "watchdog.h"
 #include "window_fixture.h"
 
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "geometry/line.h"
 #include "geometry/projection.h"
 #include "platform/hold_button.h"
@@ -63,7 +64,7 @@ QPoint pixel(Vector2 s) {
 // decides them) and whose lift onto e lies within [from, to) of the end vertex, as near the snapping distance
 // as there is. Beside a vertex its three edges are almost equally near, so such pixels are rare and found by
 // trying all around it; in the close-up view they exist beside some vertices only.
-std::optional<QPoint> nearVertexPixel(const Scene& scene, const Cube& cube, const Spot& s) {
+std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, const Spot& s) {
     const Vector3 vertex = cube.vertex(kEdgeVertices[s.index][s.end]);
     const QPoint c = pixel(scene.toScreen(vertex));
     std::optional<QPoint> found;
@@ -94,7 +95,7 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Cube& cube, cons
     return found;
 }
 
-std::optional<QPoint> spotPixel(const Scene& scene, const Cube& cube, const Spot& s) {
+std::optional<QPoint> spotPixel(const Scene& scene, const Tutor& cube, const Spot& s) {
     switch (s.kind) {
     case Spot::Vertex:
         return pixel(scene.toScreen(cube.vertex(s.index)));
@@ -147,9 +148,9 @@ QString describeTask(const Construction& k) {
 
 // What one run of "Urob celý" left behind, or why it is wrong.
 QString checkRecord(const Construction& k) {
-    if (k.sectionPointCount() > Construction::kMaxSectionPoints)
+    if (k.sectionPointCount() > Construction().sectionPointLimit())
         return QStringLiteral("%1 section points").arg(k.sectionPointCount());
-    for (int i = 0; i < Construction::kMaxSectionPoints; ++i)
+    for (int i = 0; i < Construction().sectionPointLimit(); ++i)
         for (int j = 0; j < i; ++j)
             if (k.joined(i, j) != k.joined(j, i))
                 return QStringLiteral("joined(%1, %2) is not symmetric").arg(i).arg(j);

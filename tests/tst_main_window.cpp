@@ -3,7 +3,7 @@
 #include "test_main.h"
 #include "window_fixture.h"
 
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "geometry/line.h"
 #include "instructions/instruction_window.h"
 #include "platform/hold_button.h"

@@ -228,15 +228,15 @@ void tst_Mark::eighthPointRefused() {
     f.setTask({Vector3{0, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
     QVERIFY(mark(f, Vector3{-10, -10, 0}));
     QVERIFY(mark(f, Vector3{0, 10, 10}));
-    for (int i = 5; i < Construction::kMaxSectionPoints; ++i)
+    for (int i = 5; i < Construction().sectionPointLimit(); ++i)
         f.construction.appendSectionPoint({f.cube->vertex(7), Location::vertex(7)});
-    QCOMPARE(f.construction.sectionPointCount(), Construction::kMaxSectionPoints);
+    QCOMPARE(f.construction.sectionPointCount(), Construction().sectionPointLimit());
     f.construction.setCurrentMark(4);
     f.text.clear();
     const int objects = f.scene->objectCount();
     const Construction before = f.construction;
     QVERIFY(!mark(f, Vector3{10, 0, -10}, true)); // a correct corner on edge 3, but no eighth slot
-    QCOMPARE(f.construction.sectionPointCount(), Construction::kMaxSectionPoints);
+    QCOMPARE(f.construction.sectionPointCount(), Construction().sectionPointLimit());
     QCOMPARE(f.construction.currentMark(), 4);
     QVERIFY(f.construction == before);
     QCOMPARE(f.scene->objectCount(), objects);

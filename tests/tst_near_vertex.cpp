@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tasks whose given points are clicked near vertices, solved with "Urob celý": every one ends with a complete
 // section that matches the plane's exact section.
+#include "tutor/cube_topology.h"
 #include "test_main.h"
 #include "metatypes.h"
 #include "geometry/projection.h"
@@ -85,7 +86,7 @@ struct CloseView {
 std::optional<QString> enter(CloseView& v, const AimedTask& task) {
     for (const Aim& a : task)
         v.clickAt(a.pos);
-    const Cube& c = *v.fixture.cube;
+    const Tutor& c = *v.fixture.cube;
     if (!c.hasThreePoints())
         return std::nullopt;
     // The click landed where it was aimed, or at the vertex beside it.

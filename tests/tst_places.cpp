@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the clickable places: crossings of drawn lines in the picture, and whether they are points in space.
+#include "tutor/cube_topology.h"
 #include "test_main.h"
 #include "flat_projection.h"
 #include "vector_checks.h"
@@ -123,7 +124,7 @@ void tst_Places::crossing() {
 // image that is the vertex in space.
 void tst_Places::cubeVertices() {
     CubeFixture f;
-    const Cube& cube = *f.cube;
+    const Tutor& cube = *f.cube;
     for (int v = 0; v < 8; ++v)
         for (int e1 = 0; e1 < 12; ++e1)
             for (int e2 = 0; e2 < 12; ++e2) {

@@ -7,7 +7,7 @@
 
 #include "app/application_setup.h"
 #include "app/window_placement.h"
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"

@@ -8,7 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/picture_export.h"
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "platform/picture_widget.h"
 #include "scene/scene.h"
 

@@ -5,7 +5,7 @@
 #include "metatypes.h"
 #include "window_fixture.h"
 
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "scene/scene.h"
 

@@ -6,7 +6,7 @@
 #include "window_fixture.h"
 
 #include "construction/construction.h"
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "platform/picture_widget.h"
 #include "scene/scene.h"

@@ -262,7 +262,11 @@ void tst_Scene::constructionChangeDuringTool() {
     Scene& s = e.scene;
     e.construction.appendGivenPoint({e.at({100, 100}), Location::edge(0)});
     e.construction.appendGivenPoint({e.at({200, 100}), Location::edge(0)});
-    Cube cube(&e.construction, Vector3{300, 100, 0}, 50);
+    Construction onCube(std::make_shared<const Solid>(Solid::cube(Vector3{300, 100, 0}, 50)));
+    for (int i = 0; i < e.construction.givenCount(); ++i)
+        onCube.appendGivenPoint(e.construction.sectionPoint(i));
+    e.construction = onCube;
+    Tutor cube(&e.construction);
     if (tool == Scene::ToolMode::LineFirst)
         s.beginLineTool();
     else if (tool == Scene::ToolMode::ParallelStart)

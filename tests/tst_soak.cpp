@@ -4,7 +4,7 @@
 #include "watchdog.h"
 #include "window_fixture.h"
 
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
 #include "instructions/instruction_window.h"
@@ -461,10 +461,10 @@ QString Soak::checkRecord() const {
     const Construction& c = construction();
     if (c.givenCount() < 0 || c.givenCount() > Construction::kMaxGivenPoints)
         return QStringLiteral("%1 given points").arg(c.givenCount());
-    if (c.sectionPointCount() < c.givenCount() || c.sectionPointCount() > Construction::kMaxSectionPoints)
+    if (c.sectionPointCount() < c.givenCount() || c.sectionPointCount() > c.sectionPointLimit())
         return QStringLiteral("%1 section points").arg(c.sectionPointCount());
-    for (int i = 0; i < Construction::kMaxSectionPoints; ++i)
-        for (int j = 0; j < Construction::kMaxSectionPoints; ++j)
+    for (int i = 0; i < c.sectionPointLimit(); ++i)
+        for (int j = 0; j < c.sectionPointLimit(); ++j)
             if (c.joined(i, j) != c.joined(j, i))
                 return QStringLiteral("joined(%1, %2) differs from joined(%2, %1)").arg(i).arg(j);
     for (int i = 0; i < c.sectionPointCount(); ++i)
@@ -599,7 +599,7 @@ QString Soak::check() {
         return m_actionFault;
     if (!m_form.cube() || !m_form.scene())
         return QStringLiteral("no cube or no scene");
-    const Cube& k = *m_form.cube();
+    const Tutor& k = *m_form.cube();
 
     // The stage follows the construction: entry until three points fix a plane, then the task until the section
     // is complete (undo can take it back a step).

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on worked tasks: which step runs, which points it appends, which sides it draws and joins.
+#include "tutor/cube_topology.h"
 #include "test_main.h"
 #include "cube_fixture.h"
+#include "section_oracle.h"
 
 #include "geometry/line.h"
 
@@ -75,7 +77,8 @@ SceneCounts added(const Step& step) {
     return {4, 0, 1}; // the skew construction leaves the parallel through B, XE, AB and YC
 }
 
-constexpr int kMaxSection = Construction::kMaxSectionPoints;
+// The cube's.
+const int kMaxSection = Construction().sectionPointLimit();
 
 Pairs joinedPairs(const Construction& c) {
     Pairs pairs;
@@ -124,7 +127,7 @@ QByteArray text(Vector3 p) {
 // Runs the expected steps one solveStep each, then, if stops, one more call that must do nothing.
 void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advice) {
     CubeFixture f;
-    Cube& c = *f.cube;
+    Tutor& c = *f.cube;
     const Construction& record = f.construction;
     f.setTask(task.points, task.locations);
     c.setAdviceMode(advice);
@@ -199,7 +202,7 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
 }
 } // namespace
 
-using StepFn = bool (Cube::*)();
+using StepFn = bool (Tutor::*)();
 
 Q_DECLARE_METATYPE(Task)
 Q_DECLARE_METATYPE(StepFn)
@@ -372,7 +375,7 @@ void tst_Solver::wholeFace() {
     QFETCH(Task, task);
     QFETCH(QList<int>, appended);
     CubeFixture f;
-    Cube& c = *f.cube;
+    Tutor& c = *f.cube;
     const Construction& record = f.construction;
     f.setTask(task.points, task.locations);
     QVERIFY(c.inOneFace());
@@ -405,20 +408,21 @@ void tst_Solver::wholeFace() {
 }
 
 void tst_Solver::nearlyParallelSkew() {
-    // A lies 0.02 from vertex 1, the end of edge 0 away from face G: XE and AB are nearly parallel.
+    // A lies 0.02 from vertex 1, the end of edge 0 away from face G: XE and AB are nearly parallel, so the
+    // parallel in b's face gives no point; the projection along the side edges does, and the section ends
+    // whole.
     CubeFixture f;
-    Cube& c = *f.cube;
+    Tutor& c = *f.cube;
     f.setTask({Vector3{9.98, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
     c.setAdviceMode(true);
-    const Record before = snapshot(f);
 
-    QVERIFY(!c.stepSkew());
-    QVERIFY(snapshot(f) == before);
-    QVERIFY(!c.solveStep());
-    QVERIFY(snapshot(f) == before);
-    QVERIFY(f.text.messages.isEmpty());
-    QVERIFY(!c.sectionComplete());
-    QCOMPARE(f.disableCount, 0);
+    QVERIFY(c.stepSkew());
+    QCOMPARE(f.construction.sectionPointCount(), 4);
+    QCOMPARE(f.text.messages, QStringList{solverStepExplanation(SolverStep::Skew)});
+    const QString error = solveAndCheck(f);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(c.sectionComplete());
+    QVERIFY(f.disableCount > 0); // the tools end with the section
 }
 
 // The first three locations are the given points'; whether they lie in one face is derived from them.
@@ -472,7 +476,7 @@ void tst_Solver::sectionComplete() {
 void tst_Solver::noTaskNoStep() {
     // Three collinear points fix no plane: no step is tried, although two of them share an edge.
     CubeFixture f;
-    Cube& c = *f.cube;
+    Tutor& c = *f.cube;
     f.setTask({V(0), Vector3{0, -10, -10}, V(1)},
               {Location::vertex(0), Location::edge(0), Location::vertex(1)});
     QVERIFY(c.pointsCollinear());
@@ -499,13 +503,13 @@ void tst_Solver::eighthPointNeverWritten_data() {
                                                                    {Vector3{-2, 10, 10}, Location::edge(11)},
                                                                    {Vector3{4, 10, 10}, Location::edge(11)},
                                                                    {Vector3{8, 10, 10}, Location::edge(11)}}
-                                                << Pairs{} << StepFn(&Cube::stepWholeEdge);
+                                                << Pairs{} << StepFn(&Tutor::stepWholeEdge);
     QTest::newRow("whole edge needs one end") << rectangle
                                               << QList<NewPoint>{{V(0), Location::vertex(0)},
                                                                  {Vector3{-6, 10, 10}, Location::edge(11)},
                                                                  {Vector3{4, 10, 10}, Location::edge(11)},
                                                                  {Vector3{8, 10, 10}, Location::edge(11)}}
-                                              << Pairs{} << StepFn(&Cube::stepWholeEdge);
+                                              << Pairs{} << StepFn(&Tutor::stepWholeEdge);
     // Face 5, opposite face 0 of points 0 and 1, holds only point 2: the parallel would cross edge 8.
     QTest::newRow("parallel") << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}},
                                       {Location::edge(0), Location::edge(5), Location::edge(11)}}
@@ -513,7 +517,7 @@ void tst_Solver::eighthPointNeverWritten_data() {
                                                  {V(1), Location::vertex(1)},
                                                  {V(2), Location::vertex(2)},
                                                  {V(3), Location::vertex(3)}}
-                              << Pairs{} << StepFn(&Cube::stepOppositeParallel);
+                              << Pairs{} << StepFn(&Tutor::stepOppositeParallel);
     // Edge 3 extended meets the drawn side (0, 1); face 3 holds only point 2: edge 4 would be crossed.
     QTest::newRow("extension") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}},
                                        {Location::edge(0), Location::edge(1), Location::edge(7)}}
@@ -521,13 +525,13 @@ void tst_Solver::eighthPointNeverWritten_data() {
                                                   {V(2), Location::vertex(2)},
                                                   {V(4), Location::vertex(4)},
                                                   {V(6), Location::vertex(6)}}
-                               << Pairs{{0, 1}} << StepFn(&Cube::stepExtendEdge);
+                               << Pairs{{0, 1}} << StepFn(&Tutor::stepExtendEdge);
     // Two more points on face 0's edges leave room for three of its four corners.
     QTest::newRow("whole face") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}},
                                         {Location::edge(0), Location::edge(1), Location::edge(3)}}
                                 << QList<NewPoint>{{Vector3{0, 10, -10}, Location::edge(5)},
                                                    {Vector3{5, -10, -10}, Location::edge(0)}}
-                                << Pairs{} << StepFn(&Cube::stepWholeFace);
+                                << Pairs{} << StepFn(&Tutor::stepWholeFace);
 }
 
 void tst_Solver::eighthPointNeverWritten() {
@@ -536,7 +540,7 @@ void tst_Solver::eighthPointNeverWritten() {
     QFETCH(Pairs, joins);
     QFETCH(StepFn, step);
     CubeFixture f;
-    Cube& c = *f.cube;
+    Tutor& c = *f.cube;
     f.setTask(task.points, task.locations);
     for (const NewPoint& p : marked)
         f.construction.appendSectionPoint({p.pos, p.location});

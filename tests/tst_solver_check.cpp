@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver against the section computed straight from the plane: many generated tasks, all skew triples.
+#include "tutor/cube_topology.h"
 #include "test_main.h"
 #include "section_oracle.h"
 

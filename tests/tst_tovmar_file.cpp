@@ -9,7 +9,7 @@
 
 #include "app/command_line.h"
 #include "construction/construction.h"
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "platform/picture_widget.h"
 #include "scene/scene.h"

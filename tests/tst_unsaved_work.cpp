@@ -7,7 +7,7 @@
 #include "window_fixture.h"
 
 #include "construction/construction.h"
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "scene/scene.h"
 #include "settings/preferences.h"
 

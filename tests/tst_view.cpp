@@ -25,7 +25,7 @@ struct ViewScene {
     explicit ViewScene(int width = 621, int height = 469) : picture(width, height) {
         scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{&buttons[0], &buttons[1], &buttons[2]},
                                         &text, &construction);
-        cube = std::make_unique<Cube>(&construction, Vector3{-10, -10, -10}, 20);
+        cube = std::make_unique<Tutor>(&construction);
         scene->setEdges(cube->edgeEnds());
         picture.canvas().setChangeHandler([this] { ++changes; });
     }
@@ -38,7 +38,7 @@ struct ViewScene {
     RecordingText text;
     Construction construction;
     std::unique_ptr<Scene> scene;
-    std::unique_ptr<Cube> cube;
+    std::unique_ptr<Tutor> cube;
     int changes = 0; // drawing operations on the visible picture
 };
 

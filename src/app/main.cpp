@@ -5,7 +5,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/settings_location.h"
-#include "cube/random_source.h"
+#include "tutor/random_source.h"
 #include "platform/error_handler.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "app/tovmar_file.h"
 #include "app/window_placement.h"
 #include "construction/step_description.h"
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "platform/error_handler.h"
 #include "platform/hold_button.h"
@@ -71,7 +71,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::start() {
     m_started = true;
     m_settings = std::make_unique<Settings>(m_options.settingsFile);
-    m_cube.reset();
+    m_tutor.reset();
     m_instructionWindow = std::make_unique<InstructionWindow>(this, m_options.textFolder);
     placeOnScreen();
     m_instructionWindow->show();
@@ -86,7 +86,7 @@ void MainWindow::start() {
 void MainWindow::finish() {
     m_settings.reset(); // writes the settings file
     m_instructionWindow.reset();
-    m_cube.reset();
+    m_tutor.reset();
     m_scene.reset();
     m_started = false;
 }
@@ -122,12 +122,12 @@ void MainWindow::newScene(const Construction& construction) {
         m_picture,
         std::vector<Toggle*>{m_toolToggles[0].get(), m_toolToggles[1].get(), m_toolToggles[2].get()},
         m_instructionWindow.get(), &m_construction);
-    m_cube = std::make_unique<Cube>(&m_construction, kCubeCorner, kCubeEdge);
-    m_cube->setTextSink(m_instructionWindow.get());
-    m_cube->setRandom(m_random);
-    m_cube->setTaskKinds(m_settings.get());
-    m_cube->setCompletionHandler([this] { disableTools(); });
-    m_scene->setEdges(m_cube->edgeEnds());
+    m_tutor = std::make_unique<Tutor>(&m_construction);
+    m_tutor->setTextSink(m_instructionWindow.get());
+    m_tutor->setRandom(m_random);
+    m_tutor->setTaskKinds(m_settings.get());
+    m_tutor->setCompletionHandler([this] { disableTools(); });
+    m_scene->setEdges(m_tutor->edgeEnds());
     m_scene->setShowApparentCrossings(m_preferences->showApparentCrossings());
 }
 
@@ -141,18 +141,18 @@ void MainWindow::restoreConstruction(const Construction& construction) {
     updateStage();
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
-    const bool set = m_cube->hasThreePoints();
-    showText(!set                        ? SituationText::EnterPoints
-             : m_cube->sectionComplete() ? SituationText::Complete
-                                         : SituationText::TaskSet);
+    const bool set = m_tutor->hasThreePoints();
+    showText(!set                         ? SituationText::EnterPoints
+             : m_tutor->sectionComplete() ? SituationText::Complete
+                                          : SituationText::TaskSet);
     m_scene->redraw();
 }
 
 // The enabled state of every button follows from the construction (and from a running replay).
 void MainWindow::updateStage() {
     const bool replaying = isReplaying();
-    const bool set = m_cube && m_cube->hasThreePoints();
-    const bool building = set && !m_cube->sectionComplete() && !replaying;
+    const bool set = m_tutor && m_tutor->hasThreePoints();
+    const bool building = set && !m_tutor->sectionComplete() && !replaying;
     setBuildingEnabled(building);
     m_taskButton->setEnabled(!set && !replaying);
     m_newCubeButton->setEnabled(!replaying);
@@ -222,7 +222,7 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
     }
     if (button == Qt::LeftButton)
         clearAdviceEmphasis();
-    if (button != Qt::LeftButton || !m_cube)
+    if (button != Qt::LeftButton || !m_tutor)
         return;
     if (isReplaying())
         return;
@@ -231,20 +231,20 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
     const Construction before = m_construction;
-    if (m_cube->hasThreePoints()) {
+    if (m_tutor->hasThreePoints()) {
         const std::optional<UserStep> step = m_scene->toolClick(x, y);
         if (step)
             m_construction.recordStep(step->kind, step->explanation);
         pushChange(before, step ? step->name : QStringLiteral("označenie"));
         return;
     }
-    if (m_cube->placePoint({double(x), double(y)}, m_scene->projection()))
+    if (m_tutor->placePoint({double(x), double(y)}, m_scene->projection()))
         m_scene->redraw();
     pushChange(before, QStringLiteral("bod"));
-    if (m_cube->pointsCollinear())
+    if (m_tutor->pointsCollinear())
         message(QStringLiteral("Tri body na priamke neurčujú rovinu!"),
                 QStringLiteral("Nejaký alebo všetky musíte zrušiť"));
-    if (m_cube->hasThreePoints())
+    if (m_tutor->hasThreePoints())
         enableTaskControls();
 }
 
@@ -257,12 +257,12 @@ void MainWindow::clearAdviceEmphasis() {
 }
 
 void MainWindow::pictureMoved(int x, int y) {
-    if (!m_scene || !m_cube)
+    if (!m_scene || !m_tutor)
         return;
     Pick pick;
     if (x >= 0 && !isReplaying())
-        pick = m_cube->hasThreePoints() ? m_scene->pickAt(x, y)
-                                        : m_cube->entryPick({double(x), double(y)}, m_scene->projection());
+        pick = m_tutor->hasThreePoints() ? m_scene->pickAt(x, y)
+                                         : m_tutor->entryPick({double(x), double(y)}, m_scene->projection());
     m_scene->showPreview(pick);
     m_picture->setToolTip(m_scene->previewToolTip());
 }
@@ -312,7 +312,7 @@ void MainWindow::onToolTriggered(int tool, bool on) {
         m_scene->beginParallelTool();
         return;
     default:
-        m_scene->beginMarkTool(m_cube.get());
+        m_scene->beginMarkTool(m_tutor.get());
         return;
     }
 }
@@ -325,12 +325,12 @@ void MainWindow::setBuildingEnabled(bool enabled) {
 }
 
 void MainWindow::onAdviceClicked() {
-    if (!m_cube)
+    if (!m_tutor)
         return;
     clearAdviceEmphasis();
     const Construction before = m_construction;
-    m_cube->setAdviceMode(true);
-    if (m_cube->solveStep()) {
+    m_tutor->setAdviceMode(true);
+    if (m_tutor->solveStep()) {
         m_scene->cancelTool(true);
         m_scene->emphasizeLastStep(true); // what the explanation speaks of
         m_scene->redraw();
@@ -339,13 +339,13 @@ void MainWindow::onAdviceClicked() {
 }
 
 void MainWindow::onSolveAllClicked() {
-    if (!m_cube)
+    if (!m_tutor)
         return;
     clearAdviceEmphasis();
     const Construction before = m_construction;
-    m_cube->setAdviceMode(false);
+    m_tutor->setAdviceMode(false);
     bool first = true;
-    while (m_cube->solveStep())
+    while (m_tutor->solveStep())
         if (first) {
             m_scene->cancelTool(true);
             first = false;
@@ -364,7 +364,7 @@ void MainWindow::onNewCubeClicked() {
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
     showText(SituationText::EnterPoints);
-    m_cube.reset();
+    m_tutor.reset();
     m_scene.reset();
     createSceneAndCube();
     m_scene->redraw();
@@ -377,7 +377,7 @@ void MainWindow::onNewCubeClicked() {
 }
 
 void MainWindow::onTaskClicked() {
-    if (!m_cube)
+    if (!m_tutor)
         return;
     clearAdviceEmphasis();
     const Construction before = m_construction;
@@ -391,7 +391,7 @@ void MainWindow::onTaskClicked() {
 bool MainWindow::generateTask() {
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
-    if (!m_cube->generateTask()) {
+    if (!m_tutor->generateTask()) {
         // Points entered by hand may have been removed even though no task was set.
         m_scene->redraw();
         m_taskButton->setEnabled(true);
@@ -468,7 +468,7 @@ bool MainWindow::openFile(const QString& path) {
         endReplay();
     if (m_scene)
         m_scene->cancelTool(false);
-    m_cube.reset();
+    m_tutor.reset();
     m_scene.reset();
     newScene(document->construction);
     if (document->view)
@@ -560,7 +560,7 @@ void MainWindow::toggleReplay() {
         endReplay();
         return;
     }
-    if (!m_cube || !m_cube->hasThreePoints())
+    if (!m_tutor || !m_tutor->hasThreePoints())
         return;
     m_scene->cancelTool(false);
     m_scene->emphasizeLastStep(false);
@@ -580,8 +580,9 @@ void MainWindow::showReplayStep(int step) {
     m_replayStep = step;
     m_scene->setReplayStep(step);
     m_scene->redraw();
-    const QString said = step == 0 ? QStringLiteral("Zadané body roviny.")
-                                   : stepExplanation(m_construction.steps()[size_t(step - 1)]);
+    const QString said =
+        step == 0 ? QStringLiteral("Zadané body roviny.")
+                  : stepExplanation(m_construction.steps()[size_t(step - 1)], m_construction.solidKind());
     m_instructionWindow->showNote({QStringLiteral("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(),
                                    said, QString(),
                                    QStringLiteral("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "

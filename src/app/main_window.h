@@ -15,7 +15,7 @@
 #include <vector>
 
 class ClientArea;
-class Cube;
+class Tutor;
 class HoldButton;
 class InstructionWindow;
 class PictureWidget;
@@ -53,7 +53,7 @@ public:
 
     // What the window drives; null before start() and after finish().
     Scene* scene() const { return m_scene.get(); }
-    Cube* cube() const { return m_cube.get(); }
+    Tutor* cube() const { return m_tutor.get(); }
     InstructionWindow* instructionWindow() const { return m_instructionWindow.get(); }
     const Settings* settings() const { return m_settings.get(); }
     const Construction& construction() const { return m_construction; }
@@ -149,7 +149,7 @@ private:
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<InstructionWindow> m_instructionWindow;
     Construction m_construction;
-    std::unique_ptr<Cube> m_cube;
+    std::unique_ptr<Tutor> m_tutor;
     std::unique_ptr<Scene> m_scene;
 
     // Controls, owned by the window (Qt parent).

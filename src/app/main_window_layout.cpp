@@ -303,13 +303,13 @@ void MainWindow::createMenus() {
         [this] {
             if (!m_scene)
                 return;
-            const QString path = exportPictureWithDialog(this, *m_scene, *m_cube,
+            const QString path = exportPictureWithDialog(this, *m_scene, *m_tutor,
                                                          startFolder(Preferences::FolderKind::Export));
             m_preferences->rememberFile(Preferences::FolderKind::Export, path);
         });
     add(file, QStringLiteral("Tlačiť…"), "printAction", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
         if (m_scene)
-            printWithDialog(this, *m_scene, *m_cube);
+            printWithDialog(this, *m_scene, *m_tutor);
     });
     file->addSeparator();
     m_replayAction = add(file, QStringLiteral("Prehrať postup"), "replayAction", QKeySequence(Qt::Key_F5),

@@ -4,7 +4,7 @@
 #include "app/picture_export.h"
 
 #include "construction/construction.h"
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "platform/canvas.h"
 #include "platform/error_handler.h"
 #include "scene/scene.h"
@@ -126,23 +126,48 @@ QImage renderPicture(const Scene& scene, int factor) {
     return image;
 }
 
-QStringList taskDescription(const Cube& cube) {
+// The solid in the genitive with its dimensions: "kocky s hranou dĺžky 20".
+QString solidWithDimensions(const Tutor& cube) {
+    const Solid& solid = cube.construction().solid();
+    const SolidShape shape = solid.shape().value_or(SolidShape{SolidKind::Cube, {solid.size(), 0, 0}});
+    const auto [a, b, c] = shape.dimensions;
+    switch (shape.kind) {
+    case SolidKind::Cube:
+        return QStringLiteral("kocky s hranou dĺžky %1")
+            .arg(coordinate(distance(cube.vertex(0), cube.vertex(1))));
+    case SolidKind::Cuboid:
+        return QStringLiteral("kvádra s hranami dĺžok %1, %2, %3")
+            .arg(coordinate(a), coordinate(b), coordinate(c));
+    case SolidKind::TriangularPrism:
+        return QStringLiteral("pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2")
+            .arg(coordinate(a), coordinate(b));
+    case SolidKind::HexagonalPrism:
+        return QStringLiteral("pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2")
+            .arg(coordinate(a), coordinate(b));
+    case SolidKind::SquarePyramid:
+        return QStringLiteral("pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2")
+            .arg(coordinate(a), coordinate(b));
+    case SolidKind::Tetrahedron:
+        return QStringLiteral("pravidelného štvorstena s hranou dĺžky %1").arg(coordinate(a));
+    }
+    return {};
+}
+
+QStringList taskDescription(const Tutor& cube) {
     const Construction& c = cube.construction();
     if (c.givenCount() == 0)
         return {QStringLiteral("Body roviny rezu ešte nie sú zadané.")};
     QStringList lines;
-    const QString edge = coordinate(distance(cube.vertex(0), cube.vertex(1)));
-    lines << (c.givenCount() == Construction::kMaxGivenPoints
-                  ? QStringLiteral("Rez kocky s hranou dĺžky %1 rovinou KLM:")
-                  : QStringLiteral("Zadané body roviny rezu kocky s hranou dĺžky %1:"))
-                 .arg(edge);
+    lines << (c.givenCount() == Construction::kMaxGivenPoints ? QStringLiteral("Rez %1 rovinou KLM:")
+                                                              : QStringLiteral("Zadané body roviny rezu %1:"))
+                 .arg(solidWithDimensions(cube));
     for (int i = 0; i < c.givenCount(); ++i) {
         const SectionPoint& p = c.sectionPoint(i);
         QString where;
         if (p.location.isVertex()) {
-            where = QStringLiteral("vo vrchole kocky");
+            where = QStringLiteral("vo vrchole %1").arg(solidGenitive(c.solidKind()));
         } else {
-            const auto& ends = kEdgeVertices[size_t(p.location.index)];
+            const auto& ends = c.solid().edgeVertices(p.location.index);
             where = QStringLiteral("na hrane s vrcholmi %1 a %2")
                         .arg(pointText(cube.vertex(ends[0])), pointText(cube.vertex(ends[1])));
         }
@@ -158,7 +183,7 @@ QPageLayout pageLayout() {
                        QPageLayout::Millimeter);
 }
 
-void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const Cube& cube) {
+void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const Tutor& cube) {
     painter.save();
     QFont font = painter.font();
     font.setPointSizeF(kPageFontSize);
@@ -202,7 +227,7 @@ QString exportPng(const QString& path, const Scene& scene, int factor) {
     });
 }
 
-QString exportSvg(const QString& path, const Scene& scene, const Cube& cube) {
+QString exportSvg(const QString& path, const Scene& scene, const Tutor& cube) {
     return saveWhole(path, [&](QIODevice& file) -> QString {
         const QSize size = pictureSize(scene);
         QSvgGenerator svg;
@@ -219,7 +244,7 @@ QString exportSvg(const QString& path, const Scene& scene, const Cube& cube) {
     });
 }
 
-QString exportPdf(const QString& path, const Scene& scene, const Cube& cube) {
+QString exportPdf(const QString& path, const Scene& scene, const Tutor& cube) {
     return saveWhole(path, [&](QIODevice& file) -> QString {
         QPdfWriter pdf(&file);
         pdf.setPageLayout(pageLayout());
@@ -234,7 +259,7 @@ QString exportPdf(const QString& path, const Scene& scene, const Cube& cube) {
     });
 }
 
-QString printPage(QPrinter& printer, const Scene& scene, const Cube& cube) {
+QString printPage(QPrinter& printer, const Scene& scene, const Tutor& cube) {
     QPainter painter;
     if (!painter.begin(&printer))
         return QStringLiteral("tlač sa nedá začať");
@@ -244,7 +269,7 @@ QString printPage(QPrinter& printer, const Scene& scene, const Cube& cube) {
     return {};
 }
 
-QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cube,
+QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Tutor& cube,
                                 const QString& folder) {
     const QString png = QStringLiteral("Obrázok PNG (*.png)");
     const QString svg = QStringLiteral("Vektorový obrázok SVG (*.svg)");
@@ -298,7 +323,7 @@ QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube&
     return path;
 }
 
-void printWithDialog(QWidget* parent, const Scene& scene, const Cube& cube) {
+void printWithDialog(QWidget* parent, const Scene& scene, const Tutor& cube) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(pageLayout());
     printer.setDocName(QString::fromUtf8(kPageTitle));

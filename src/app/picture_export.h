@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-class Cube;
+class Tutor;
 class QPainter;
 class QPrinter;
 class QRectF;
@@ -27,24 +27,25 @@ constexpr int kPngFactors[] = {1, 2, 4};
 QImage renderPicture(const Scene& scene, int factor);
 
 // The lines below the picture on a page: the task's given points, where each lies and its coordinates.
-QStringList taskDescription(const Cube& cube);
+QStringList taskDescription(const Tutor& cube);
 
 // The PDF's page, and the printer's until the user picks another: A4, upright, with margins of 15 mm.
 QPageLayout pageLayout();
 
 // One page, the same for the PDF and the printer: the picture fitted to the page's printable area with the task
 // described below it. The painter is begun on the page's device.
-void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const Cube& cube);
+void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const Tutor& cube);
 
 // Each writes the file and returns an empty string, or the reason it could not (in Slovak, for the user). The
 // SVG carries the task as its description.
 QString exportPng(const QString& path, const Scene& scene, int factor);
-QString exportSvg(const QString& path, const Scene& scene, const Cube& cube);
-QString exportPdf(const QString& path, const Scene& scene, const Cube& cube);
+QString exportSvg(const QString& path, const Scene& scene, const Tutor& cube);
+QString exportPdf(const QString& path, const Scene& scene, const Tutor& cube);
 // Prints the page on a printer the caller has set up; an empty string or the reason.
-QString printPage(QPrinter& printer, const Scene& scene, const Cube& cube);
+QString printPage(QPrinter& printer, const Scene& scene, const Tutor& cube);
 
 // The menu entries: the file dialog (and the PNG size), or the print dialog; errors are shown in a box. The
 // export's dialog starts in folder and returns the file written, or an empty string.
-QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Cube& cube, const QString& folder);
-void printWithDialog(QWidget* parent, const Scene& scene, const Cube& cube);
+QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Tutor& cube,
+                                const QString& folder);
+void printWithDialog(QWidget* parent, const Scene& scene, const Tutor& cube);

@@ -4,8 +4,8 @@
 #include "app/tovmar_file.h"
 
 #include "construction/construction_json.h"
-#include "cube/construction_check.h"
-#include "cube/cube.h"
+#include "tutor/construction_check.h"
+#include "tutor/tutor.h"
 #include "geometry/tolerances.h"
 #include "platform/json_reason.h"
 
@@ -121,7 +121,7 @@ std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error
         return refuse(QStringLiteral("chýba konštrukcia"));
     if (!construction)
         return refuse(why);
-    if (const QString fault = constructionFault(*construction, kCubeCorner, kCubeEdge); !fault.isEmpty())
+    if (const QString fault = constructionFault(*construction); !fault.isEmpty())
         return refuse(fault);
 
     TovmarDocument document{std::move(*construction), std::nullopt};

@@ -3,7 +3,23 @@
 #include "construction/construction.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <utility>
+
+namespace {
+std::shared_ptr<const Solid> programCube() {
+    static const std::shared_ptr<const Solid> cube = std::make_shared<const Solid>(Solid::make(SolidShape{}));
+    return cube;
+}
+} // namespace
+
+Construction::Construction() : Construction(programCube()) {}
+
+Construction::Construction(std::shared_ptr<const Solid> solid)
+    : m_solid(std::move(solid)),
+      m_sectionPointLimit(std::min(m_solid->sectionPointLimit(), int(kSectionPointCapacity))) {
+    Q_ASSERT(!m_solid->whyInvalid());
+}
 
 void Construction::changed() {
     static unsigned long long lastRevision = 0; // only ever counts up: a stamp, not state of the exercise
@@ -34,7 +50,7 @@ void Construction::removeAllGivenPoints() {
 }
 
 int Construction::appendSectionPoint(SectionPoint point) {
-    Q_ASSERT(sectionPointCount() < kMaxSectionPoints);
+    Q_ASSERT(sectionPointCount() < m_sectionPointLimit);
     m_sectionPoints.push_back(point);
     changed();
     return sectionPointCount() - 1;
@@ -67,13 +83,14 @@ void Construction::setCurrentMark(int i) {
 }
 
 void Construction::joinAll() {
-    for (auto& row : m_joined)
-        row.fill(true);
+    for (int i = 0; i < m_sectionPointLimit; ++i)
+        for (int j = 0; j < m_sectionPointLimit; ++j)
+            m_joined[size_t(i)][size_t(j)] = true;
     changed();
 }
 
-QString stepExplanation(const ConstructionStep& step) {
-    return step.kind == ConstructionStep::Kind::Solver ? solverStepExplanation(step.solverStep)
+QString stepExplanation(const ConstructionStep& step, SolidKind kind) {
+    return step.kind == ConstructionStep::Kind::Solver ? solverStepExplanation(step.solverStep, kind)
                                                        : step.userSentence;
 }
 

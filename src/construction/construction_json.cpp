@@ -13,8 +13,6 @@
 
 namespace {
 // A file keeps a location as one integer: edge e as e, vertex v as -1 - v.
-constexpr int kLowestLocation = -8;  // vertex 7
-constexpr int kHighestLocation = 11; // edge 11
 
 int locationCode(Location location) {
     switch (location.kind) {
@@ -166,7 +164,7 @@ QJsonObject constructionToJson(const Construction& construction) {
             l.insert("parallelTo", reference);
         }
         if (line.origin == ConstructionLine::Origin::SolverStep)
-            l.insert("explanation", solverStepExplanation(line.solverStep));
+            l.insert("explanation", solverStepExplanation(line.solverStep, construction.solidKind()));
         lines.append(l);
     }
     QJsonArray segments;
@@ -174,13 +172,13 @@ QJsonObject constructionToJson(const Construction& construction) {
         segments.append(QJsonObject{{"a", vectorToJson(s.a)}, {"b", vectorToJson(s.b)}});
     QJsonArray joined;
     // Every slot, as the record keeps it: a whole face joins unused slots too.
-    for (int i = 0; i < Construction::kMaxSectionPoints; ++i)
-        for (int j = i; j < Construction::kMaxSectionPoints; ++j)
+    for (int i = 0; i < construction.sectionPointLimit(); ++i)
+        for (int j = i; j < construction.sectionPointLimit(); ++j)
             if (construction.joined(i, j))
                 joined.append(QJsonArray{i, j});
     QJsonArray steps;
     for (const ConstructionStep& step : construction.steps()) {
-        QJsonObject st{{"explanation", stepExplanation(step)},
+        QJsonObject st{{"explanation", stepExplanation(step, construction.solidKind())},
                        {"lineCount", step.lineCount},
                        {"sectionPointCount", step.sectionPointCount},
                        {"segmentCount", step.segmentCount}};
@@ -199,9 +197,10 @@ QJsonObject constructionToJson(const Construction& construction) {
             {"currentMark", construction.currentMark()}};
 }
 
-std::optional<Construction> constructionFromJson(const QJsonObject& json, QString* error) {
+std::optional<Construction> constructionFromJson(const QJsonObject& json, std::shared_ptr<const Solid> solid,
+                                                 QString* error) {
     Reader r;
-    Construction c;
+    Construction c(std::move(solid));
     const QJsonValue version = json.value("version");
     if (version.isUndefined())
         r.missing("version");
@@ -210,14 +209,14 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, QStrin
 
     const int given = r.integer(json, "givenCount", "givenCount", 0, Construction::kMaxGivenPoints);
     const QJsonArray points = r.array(json, "sectionPoints", "sectionPoints");
-    if (!r.failed() && (points.size() > Construction::kMaxSectionPoints || points.size() < given))
+    if (!r.failed() && (points.size() > c.sectionPointLimit() || points.size() < given))
         r.outOfRange("sectionPoints");
     for (qsizetype i = 0; i < points.size() && !r.failed(); ++i) {
         const QJsonObject p = r.object(points[i], item("sectionPoints", i));
         SectionPoint point;
         point.position = r.vector(p, "position", item("sectionPoints", i, "position"));
         point.location = locationFromCode(r.integer(p, "location", item("sectionPoints", i, "location"),
-                                                    kLowestLocation, kHighestLocation));
+                                                    -c.solid().vertexCount(), c.solid().edgeCount() - 1));
         if (r.failed())
             break;
         if (i < given)
@@ -257,7 +256,7 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, QStrin
     const QJsonArray joined = r.array(json, "joined", "joined");
     for (qsizetype i = 0; i < joined.size() && !r.failed(); ++i) {
         const QJsonArray pair = joined[i].toArray();
-        constexpr int count = Construction::kMaxSectionPoints;
+        const int count = c.sectionPointLimit();
         if (!joined[i].isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble() ||
             pair[0].toDouble() != std::floor(pair[0].toDouble()) ||
             pair[1].toDouble() != std::floor(pair[1].toDouble()) || pair[0].toInt() < 0 || pair[1].toInt() < 0 ||
@@ -295,7 +294,7 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, QStrin
         previous = step;
     }
 
-    const int mark = r.integer(json, "currentMark", "currentMark", 0, Construction::kMaxSectionPoints - 1);
+    const int mark = r.integer(json, "currentMark", "currentMark", 0, c.sectionPointLimit() - 1);
     if (!r.failed() && mark > 0 && mark >= c.sectionPointCount())
         r.outOfRange("currentMark");
     if (!r.failed())

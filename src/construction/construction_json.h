@@ -12,5 +12,11 @@ constexpr int kConstructionFormatVersion = 1;
 
 QJsonObject constructionToJson(const Construction& construction);
 
-// Nothing when the document is refused; error then says why (in Slovak, for the user).
-std::optional<Construction> constructionFromJson(const QJsonObject& json, QString* error);
+// On the given solid (the file's own, read before); nothing when the document is refused; error then says why
+// (in Slovak, for the user).
+std::optional<Construction> constructionFromJson(const QJsonObject& json, std::shared_ptr<const Solid> solid,
+                                                 QString* error);
+// On the program's cube.
+inline std::optional<Construction> constructionFromJson(const QJsonObject& json, QString* error) {
+    return constructionFromJson(json, Construction().sharedSolid(), error);
+}

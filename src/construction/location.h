@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where a section point lies on the solid: at a vertex or on an edge, numbered as in cube/topology.h.
+// Where a section point lies on the solid: at a vertex or on an edge, numbered as the solid numbers them
+// (geometry/solid.h).
 #pragma once
 
 #include <QtGlobal>

@@ -2,12 +2,25 @@
 // The solver's steps as the construction records them, and the one table of what each says to the user.
 #pragma once
 
+#include "geometry/solid_shape.h"
+
 #include <QString>
 #include <optional>
 
-enum class SolverStep { WholeFace, WholeEdge, JoinInFace, OppositeParallel, ExtendEdge, Skew };
+enum class SolverStep {
+    WholeFace,
+    WholeEdge,
+    JoinInFace,
+    OppositeParallel,
+    ExtendEdge,
+    Skew,
+    ParallelToEdge
+};
 
-// What the step did and why, for the advice and the replay.
-QString solverStepExplanation(SolverStep step);
-// The step whose explanation this is: a file keeps the words, not the step. Nothing for other words.
+// What the step did and why, for the advice and the replay, on a solid of this kind.
+QString solverStepExplanation(SolverStep step, SolidKind kind = SolidKind::Cube);
+// The solid's name in the genitive, as the words say "the edge of the cube".
+QString solidGenitive(SolidKind kind);
+// The step whose explanation this is, on any solid: a file keeps the words, not the step. Nothing for other
+// words.
 std::optional<SolverStep> solverStepFromExplanation(const QString& explanation);

@@ -2,7 +2,7 @@
 // The persistent options: enabled task kinds and the automatic task, in a two-byte file.
 #pragma once
 
-#include "cube/task_kind.h"
+#include "tutor/task_kind.h"
 
 #include <QString>
 #include <cstdint>

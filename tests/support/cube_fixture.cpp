@@ -9,7 +9,7 @@
 
 CubeFixture::CubeFixture(int width, int height, uint64_t seed) : picture(width, height), random(seed) {
     scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{}, &text, &construction);
-    cube = std::make_unique<Cube>(&construction, Vector3{-10, -10, -10}, 20);
+    cube = std::make_unique<Tutor>(&construction);
     cube->setTextSink(&text);
     cube->setRandom(&random);
     cube->setCompletionHandler([this] {

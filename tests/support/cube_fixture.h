@@ -3,8 +3,8 @@
 #pragma once
 
 #include "construction/construction.h"
-#include "cube/cube.h"
-#include "cube/random_source.h"
+#include "tutor/tutor.h"
+#include "tutor/random_source.h"
 #include "platform/text_sink.h"
 #include "platform/picture.h"
 #include "scene/scene.h"
@@ -59,7 +59,7 @@ public:
     RandomSource random;
     Construction construction;
     std::unique_ptr<Scene> scene;
-    std::unique_ptr<Cube> cube;
+    std::unique_ptr<Tutor> cube;
     int disableCount = 0; // calls of the completion handler (the main window disables the tools)
 };
 

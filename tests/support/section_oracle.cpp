@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The section computed straight from the plane, and the comparison of a solved cube with it.
+#include "tutor/cube_topology.h"
 #include "section_oracle.h"
 
 #include "geometry/line.h"
@@ -41,7 +42,7 @@ double Section::planeDistance(Vector3 p) const {
     return std::fabs(dot(p - origin, normal));
 }
 
-Section sectionOf(const Cube& c) {
+Section sectionOf(const Tutor& c) {
     Section s;
     const Construction& k = c.construction();
     const Vector3 p0 = k.sectionPoint(0).position;
@@ -119,7 +120,7 @@ QString compareOutlines(const Section& s, const QList<const Line*>& red, double 
 } // namespace
 
 QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
-    Cube& c = *f.cube;
+    Tutor& c = *f.cube;
     const Construction& k = f.construction;
     const Section s = sectionOf(c);
     if (s.corners.size() < 3)
@@ -133,7 +134,7 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
         return QStringLiteral("the solver does not stop");
     if (!c.sectionComplete())
         return QStringLiteral("incomplete after %1 steps").arg(steps);
-    if (k.sectionPointCount() > Construction::kMaxSectionPoints)
+    if (k.sectionPointCount() > Construction().sectionPointLimit())
         return QStringLiteral("%1 section points").arg(k.sectionPointCount());
 
     for (int i = 0; i < k.sectionPointCount(); ++i) {
@@ -184,7 +185,7 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
     return {};
 }
 
-QString taskText(const Cube& c) {
+QString taskText(const Tutor& c) {
     QString t;
     for (int i = 0; i < 3; ++i) {
         const Location where = c.construction().sectionPoint(i).location;

@@ -35,7 +35,7 @@ constexpr double kNearSectionTolerance = 0.1;
 
 // The exact section of the task in the cube's given points (the first three section points of its
 // construction).
-Section sectionOf(const Cube& c);
+Section sectionOf(const Tutor& c);
 
 // How a section that passes near a vertex is compared with the exact one, within kNearSectionTolerance.
 enum class NearMatch {
@@ -49,4 +49,4 @@ enum class NearMatch {
 QString solveAndCheck(CubeFixture& f, int stepBound = kStepBound, NearMatch near = NearMatch::Sides);
 
 // The given points and where they lie, for a failure message.
-QString taskText(const Cube& c);
+QString taskText(const Tutor& c);

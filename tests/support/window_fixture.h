@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "cube/random_source.h"
+#include "tutor/random_source.h"
 #include "geometry/vector.h"
 #include "platform/error_handler.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entering the plane's three given points by clicks near vertices and edges.
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 
 #include "geometry/projection.h"
 #include "geometry/tolerances.h"
 
-bool Cube::placePoint(Vector2 click, const Projection& projection) {
+bool Tutor::placePoint(Vector2 click, const Projection& projection) {
     const PointEntry entry = pointEntry(click, projection);
     switch (entry.action) {
     case PointEntry::Action::None:
@@ -20,7 +20,7 @@ bool Cube::placePoint(Vector2 click, const Projection& projection) {
     return false;
 }
 
-Pick Cube::entryPick(Vector2 click, const Projection& projection) const {
+Pick Tutor::entryPick(Vector2 click, const Projection& projection) const {
     const PointEntry entry = pointEntry(click, projection);
     switch (entry.action) {
     case PointEntry::Action::None:
@@ -28,14 +28,14 @@ Pick Cube::entryPick(Vector2 click, const Projection& projection) const {
     case PointEntry::Action::Remove:
         return {Pick::Kind::RemovedPoint, entry.removed, position(entry.removed)};
     case PointEntry::Action::Add:
-        // As placed: a point this near a vertex was already made the vertex by snappedGiven, so snapToVertices
-        // leaves it where it is.
+        // As placed: a point this near a vertex was already made the vertex by snappedGiven, so
+        // snapToVertices leaves it where it is.
         return {Pick::Kind::NewPoint, -1, entry.point.position};
     }
     return {};
 }
 
-Cube::PointEntry Cube::pointEntry(Vector2 click, const Projection& projection) const {
+Tutor::PointEntry Tutor::pointEntry(Vector2 click, const Projection& projection) const {
     using Action = PointEntry::Action;
     if (hasThreePoints())
         return {};
@@ -43,7 +43,7 @@ Cube::PointEntry Cube::pointEntry(Vector2 click, const Projection& projection) c
 
     double best = Tolerance::kNearVertexPixels;
     int v = -1;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < solid().vertexCount(); ++i) {
         const double d = distance(click, projection.toScreen(vertex(i)));
         if (d < best) {
             best = d;
@@ -61,8 +61,8 @@ Cube::PointEntry Cube::pointEntry(Vector2 click, const Projection& projection) c
     } else {
         best = Tolerance::kPickRadiusPixels;
         int e = -1;
-        for (int i = 0; i < 12; ++i) {
-            const double d = screenDistance(*m_edges[i], click, projection);
+        for (int i = 0; i < solid().edgeCount(); ++i) {
+            const double d = screenDistance(edge(i), click, projection);
             if (d < best) {
                 best = d;
                 e = i;
@@ -70,7 +70,7 @@ Cube::PointEntry Cube::pointEntry(Vector2 click, const Projection& projection) c
         }
         if (e == -1)
             return {};
-        point = snappedGiven({liftToSegment(*m_edges[e], click, projection), Location::edge(e)});
+        point = snappedGiven({liftToSegment(edge(e), click, projection), Location::edge(e)});
         // A click at a given point's image removes it.
         const Vector2 image = projection.toScreen(point.position);
         for (int j = 0; j < c.givenCount(); ++j)

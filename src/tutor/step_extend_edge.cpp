@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Solver step: an extended edge meets the extended section line outside the cube, in the next face's plane.
-#include "cube/cube.h"
+// Solver step: an extended edge meets the extended section line outside the solid, in the next face's plane.
+#include "tutor/tutor.h"
 
-bool Cube::stepExtendEdge() {
+bool Tutor::stepExtendEdge() {
     // A new point would overflow the record: the step does not apply and touches nothing.
-    if (sectionCount() >= Construction::kMaxSectionPoints)
+    if (sectionCount() >= m_construction->sectionPointLimit())
         return false;
     const int n = sectionCount();
     for (int i = 0; i < n; ++i)
@@ -14,26 +14,25 @@ bool Cube::stepExtendEdge() {
             const int a = commonFace({i, j});
             if (a == -1) // only a record written by hand joins points without a common face
                 continue;
-            const EdgeSet candidates = kFaceEdges[a] & EdgeSet(~(edgeSetOf(i) | edgeSetOf(j)));
-            for (int k = 0; k < 12; ++k) {
+            const EdgeSet candidates = faceEdges(a) & ~(edgeSetOf(i) | edgeSetOf(j));
+            for (int k = 0; k < solid().edgeCount(); ++k) {
                 if (!hasEdge(candidates, k))
                     continue;
-                int l = 0;
-                while (l == a || !hasEdge(kFaceEdges[l], k))
-                    ++l;
+                const auto [f0, f1] = solid().edgeFaces(k);
+                const int l = f0 == a ? f1 : f0;
                 const int c = soleSectionPointOn(l);
                 if (c == -1)
                     continue;
                 const Line sectionLine(position(i), position(j));
-                const Line edgeLine(vertex(kEdgeVertices[k][0]), vertex(kEdgeVertices[k][1]));
+                const Line edgeLine(edge(k).a(), edge(k).b());
                 const Line::Meeting outside = edgeLine.intersect(sectionLine);
                 if (!outside.crosses)
                     continue;
                 const Line faceLine(outside.point, position(c));
-                for (int h = 0; h < 12; ++h) {
-                    if (!hasEdge(kFaceEdges[l], h) || h == k || hasEdge(edgeSetOf(c), h))
+                for (int h = 0; h < solid().edgeCount(); ++h) {
+                    if (!hasEdge(faceEdges(l), h) || h == k || hasEdge(edgeSetOf(c), h))
                         continue;
-                    const Line::Meeting x = faceLine.intersect(*m_edges[h]);
+                    const Line::Meeting x = faceLine.intersect(edge(h));
                     if (!x.crosses)
                         continue;
                     addSolverLine(edgeLine.a(), edgeLine.b(), SolverStep::ExtendEdge);

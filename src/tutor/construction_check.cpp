@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The geometric rules a construction from a file must keep; the JSON reader has already checked the fields.
-#include "cube/construction_check.h"
+#include "tutor/construction_check.h"
 
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 #include "geometry/tolerances.h"
 
 #include <cmath>
 
-QString constructionFault(const Construction& construction, Vector3 corner, double edgeLength) {
+QString constructionFault(const Construction& construction) {
     Construction copy = construction;
-    const Cube cube(&copy, corner, edgeLength);
+    const Tutor cube(&copy);
+    const double edgeLength = cube.size();
     const int given = copy.givenCount();
     // As the mark check measures.
     const double onEdge = Tolerance::kOnEdge * edgeLength;
@@ -19,6 +20,10 @@ QString constructionFault(const Construction& construction, Vector3 corner, doub
         return QStringLiteral("úloha nemá tri zadané body, a predsa obsahuje konštrukciu");
     for (int i = 0; i < copy.sectionPointCount(); ++i) {
         const SectionPoint& p = copy.sectionPoint(i);
+        const int count = p.location.isVertex() ? copy.solid().vertexCount() : copy.solid().edgeCount();
+        if (p.location.index < 0 || p.location.index >= count)
+            return i < given ? QStringLiteral("zadaný bod %1 nie je na hrane telesa").arg(i + 1)
+                             : QStringLiteral("bod rezu %1 nie je na hrane telesa").arg(i + 1);
         const bool onItsPlace = p.location.isVertex()
                                     ? distance(p.position, cube.vertex(p.location.index)) < onEdge
                                     : cube.edge(p.location.index).distanceTo(p.position) < onEdge;

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's driver, which performs the first applicable construction step, and the completeness test.
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 
-bool Cube::solveStep() {
+bool Tutor::solveStep() {
     const int first = sectionCount();
     m_lastStep.reset();
     // Short-circuit order: the first step that draws something ends the call.
-    const bool done = hasThreePoints() &&
-                      (stepWholeFace() || (!inOneFace() && (stepWholeEdge() || stepJoinInFace() ||
-                                                            stepOppositeParallel() || stepExtendEdge() ||
-                                                            stepSkew())));
+    const bool done =
+        hasThreePoints() &&
+        (stepWholeFace() || (!inOneFace() && (stepWholeEdge() || stepJoinInFace() || stepOppositeParallel() ||
+                                              stepExtendEdge() || stepParallelToEdge() || stepSkew())));
     if (done) {
         snapToVertices(first);
         Q_ASSERT(m_lastStep);
@@ -19,11 +19,11 @@ bool Cube::solveStep() {
     return done;
 }
 
-bool Cube::sectionComplete() const {
-    EdgeSet free = kAllEdges;
+bool Tutor::sectionComplete() const {
+    EdgeSet free = ~EdgeSet(0);
     for (int i = 0; i < sectionCount(); ++i)
         if (location(i).isVertex())
-            free &= EdgeSet(~edgesAt(location(i)));
+            free &= ~edgesAt(location(i));
 
     // Points inside an edge that ends at a vertex section point lie on a wholly drawn edge:
     // they are not corners of the section polygon and need no sides of their own.
@@ -33,7 +33,7 @@ bool Cube::sectionComplete() const {
     for (int i = 0; i < sectionCount(); ++i)
         if (counted(i))
             ++corners;
-    if (inOneFace() && corners < 4)
+    if (inOneFace() && corners < int(solid().faceVertices(commonFace({0, 1, 2})).size()))
         return false;
 
     for (int i = 0; i < sectionCount(); ++i) {

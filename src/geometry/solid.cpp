@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The convex solid: incidence and parallels computed from its faces, its check, and the school's six solids.
-#include "cube/solid.h"
+#include "geometry/solid.h"
 
 #include "geometry/tolerances.h"
 
@@ -243,7 +243,7 @@ Solid Solid::cube(Vector3 corner, double edge) {
     for (int v = 0; v < 8; ++v)
         vertices.push_back(corner +
                            Vector3{double(v & 1), double((v >> 1) & 1), double((v >> 2) & 1)} * edge);
-    // Bottom, front, left, right, back, top, as in topology.h, each counter-clockwise from outside.
+    // Bottom, front, left, right, back, top, each counter-clockwise from outside.
     return Solid(std::move(vertices),
                  {{0, 2, 3, 1}, {0, 1, 5, 4}, {0, 4, 6, 2}, {1, 3, 7, 5}, {2, 6, 7, 3}, {4, 5, 7, 6}});
 }
@@ -267,4 +267,61 @@ Solid Solid::squarePyramid(double baseEdge, double height) {
 
 Solid Solid::tetrahedron(double edge) {
     return pyramid(regularPolygon(3, edge), edge * std::sqrt(2.0 / 3.0));
+}
+
+Solid Solid::make(const SolidShape& shape) {
+    Q_ASSERT(shape.valid());
+    const auto& [a, b, c] = shape.dimensions;
+    Solid solid = [&] {
+        switch (shape.kind) {
+        case SolidKind::Cube:
+            return cube({-a / 2, -a / 2, -a / 2}, a);
+        case SolidKind::Cuboid:
+            return cuboid(a, b, c);
+        case SolidKind::TriangularPrism:
+            return triangularPrism(a, b);
+        case SolidKind::HexagonalPrism:
+            return hexagonalPrism(a, b);
+        case SolidKind::SquarePyramid:
+            return squarePyramid(a, b);
+        case SolidKind::Tetrahedron:
+            return tetrahedron(a);
+        }
+        return cube({-a / 2, -a / 2, -a / 2}, a);
+    }();
+    solid.m_shape = shape;
+    return solid;
+}
+
+double Solid::radius() const {
+    double r = 0;
+    for (const Vector3& v : m_vertices)
+        r = std::max(r, length(v));
+    return r;
+}
+
+int Solid::sectionPointLimit() const {
+    // A plane holding a whole edge meets at most faceCount() - 1 faces, plus two given points inside that
+    // edge; a whole face has its corners plus three given points inside its edges.
+    size_t largestFace = 0;
+    for (const std::vector<int>& face : m_faces)
+        largestFace = std::max(largestFace, face.size());
+    return std::max(faceCount() + 1, int(largestFace) + 3);
+}
+
+std::optional<SolidKind> solidKindNamed(QStringView name) {
+    for (const SolidKindInfo& info : kSolidKinds)
+        if (name == QLatin1String(info.name))
+            return info.kind;
+    return std::nullopt;
+}
+
+bool SolidShape::valid() const {
+    const int used = solidKindInfo(kind).dimensionCount;
+    for (int i = 0; i < 3; ++i) {
+        const double d = dimensions[size_t(i)];
+        if (i < used ? !(d >= kSmallestDimension && d <= kLargestDimension) : d != 0)
+            return false;
+    }
+    return true;
 }

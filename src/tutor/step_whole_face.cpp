@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: the three given points lie in one face, so the section is that whole face.
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 
 #include "geometry/tolerances.h"
 
-bool Cube::stepWholeFace() {
+#include <algorithm>
+
+bool Tutor::stepWholeFace() {
     if (!inOneFace())
         return false;
     const int f = commonFace({0, 1, 2});
     if (f == -1)
         return false;
+    // From the face's lowest vertex towards its lower neighbour, so that the points are appended in the same
+    // order whichever way round the face is described.
+    std::vector<int> corners = solid().faceVertices(f);
+    const int n = int(corners.size());
+    std::rotate(corners.begin(), std::min_element(corners.begin(), corners.end()), corners.end());
+    if (corners[size_t(n - 1)] < corners[1])
+        std::reverse(corners.begin() + 1, corners.end());
     // The last section point at each corner of the face, or -1.
-    std::array<int, 4> corner{-1, -1, -1, -1};
+    std::vector<int> corner(size_t(n), -1);
     int missing = 0;
-    for (int k = 0; k < 4; ++k) {
-        const Vector3 v = vertex(kFaceVertices[f][k]);
+    for (int k = 0; k < n; ++k) {
+        const Vector3 v = vertex(corners[size_t(k)]);
         for (int i = 0; i < sectionCount(); ++i)
             if (distance(position(i), v) < Tolerance::kAtVertex * size()) // already a section point
                 corner[k] = i;
@@ -22,19 +31,19 @@ bool Cube::stepWholeFace() {
             ++missing;
     }
     // The record would overflow: the step does not apply and writes nothing.
-    if (sectionCount() + missing > Construction::kMaxSectionPoints)
+    if (sectionCount() + missing > m_construction->sectionPointLimit())
         return false;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < n; ++k)
         if (corner[k] == -1) {
-            const int v = kFaceVertices[f][k];
+            const int v = corners[size_t(k)];
             corner[k] = appendSectionPoint(vertex(v), Location::vertex(v));
             snapToVertices(corner[k]);
         }
     bool drew = false;
-    for (int k = 0; k < 4; ++k) {
-        const int m = (k + 1) % 4;
+    for (int k = 0; k < n; ++k) {
+        const int m = (k + 1) % n;
         if (!joined(corner[k], corner[m])) {
-            m_construction->addSectionSegment({vertex(kFaceVertices[f][k]), vertex(kFaceVertices[f][m])});
+            m_construction->addSectionSegment({vertex(corners[size_t(k)]), vertex(corners[size_t(m)])});
             drew = true;
         }
     }

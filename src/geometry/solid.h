@@ -3,6 +3,7 @@
 // them.
 #pragma once
 
+#include "geometry/solid_shape.h"
 #include "geometry/vector.h"
 
 #include <QString>
@@ -14,7 +15,7 @@
 
 // Faces are cycles of vertex indices, counter-clockwise seen from outside. Edges are the pairs of vertices
 // that follow each other in a face, the lower index first, numbered in ascending order of the pair; for the
-// cube this is the numbering of cube/topology.h.
+// cube this is the numbering of tutor/cube_topology.h.
 //
 // The factories build the school's solids centred at the origin and standing on their base in the default
 // view, which pictures the x axis downwards: the base lies in the plane of largest x and the solid rises
@@ -28,8 +29,10 @@ class Solid {
     // The solid is taken as given; whyInvalid() tells whether it is one.
     Solid(std::vector<Vector3> vertices, std::vector<std::vector<int>> faces);
 
-    // The program's cube: vertex v is corner + edge * (bit 0, bit 1, bit 2 of v), faces in topology.h's
-    // order.
+    // The school's solid of this shape (which must be valid), centred at the origin.
+    static Solid make(const SolidShape& shape);
+    // The program's cube: vertex v is corner + edge * (bit 0, bit 1, bit 2 of v), faces bottom, front, left,
+    // right, back, top (z = 0, y = 0, x = 0, x = 1, y = 1, z = 1), so that face f is opposite face 5 - f.
     static Solid cube(Vector3 corner, double edge);
     // ABCDEFGH: |AB| = a, |BC| = b, |AE| = c.
     static Solid cuboid(double a = 24, double b = 16, double c = 12);
@@ -41,6 +44,9 @@ class Solid {
     static Solid squarePyramid(double baseEdge = 20, double height = 20);
     // Regular ABCD, D the top.
     static Solid tetrahedron(double edge = 24);
+
+    // The school's kind and dimensions this solid was made as, if it was made as one.
+    const std::optional<SolidShape>& shape() const { return m_shape; }
 
     // Why this is no convex solid with outward counter-clockwise faces, or nothing when it is one.
     std::optional<QString> whyInvalid() const { return m_problem; }
@@ -76,6 +82,17 @@ class Solid {
     double size() const { return m_size; }
     // The outward normal of the face, of unit length.
     Vector3 faceNormal(int f) const { return m_normals[f]; }
+    // The farthest vertex from the origin: how much of the picture the solid fills.
+    double radius() const;
+    // The most section points a construction on this solid can record: the corners of the section polygon
+    // (at most one per face) and the given points that are no corners (inside an edge or a face that lies
+    // wholly in the plane).
+    int sectionPointLimit() const;
+
+    // The same vertices and faces (and the same shape, if any).
+    friend bool operator==(const Solid& a, const Solid& b) {
+        return a.m_vertices == b.m_vertices && a.m_faces == b.m_faces && a.m_shape == b.m_shape;
+    }
 
   private:
     std::optional<QString> structureProblem() const;
@@ -98,4 +115,5 @@ class Solid {
     std::vector<IndexPair> m_faceDisjointEdges;
     double m_size = 0;
     std::optional<QString> m_problem;
+    std::optional<SolidShape> m_shape;
 };

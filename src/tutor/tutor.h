@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The cube of the exercise and the rules of its section: entry of the given points, the task generator, the
+// The rules of the section on the construction's solid: entry of the given points, the task generator, the
 // check of the user's marks and the solver. It changes the construction it is given and nothing else.
 #pragma once
 
 #include "construction/construction.h"
-#include "cube/task_kind.h"
-#include "cube/topology.h"
 #include "geometry/line.h"
+#include "tutor/edge_set.h"
+#include "tutor/task_kind.h"
 #include "scene/pick.h"
 #include "scene/section_marker.h"
 
@@ -23,14 +23,12 @@ class RandomSource;
 class TextSink;
 enum class SituationText;
 
-// The program's cube, in cube units: what the window builds and what a file is checked against.
-inline constexpr Vector3 kCubeCorner{-10, -10, -10};
-inline constexpr double kCubeEdge = 20;
-
-class Cube : public SectionMarker {
-public:
-    // construction: the record the cube reads and changes (not owned).
-    Cube(Construction* construction, Vector3 corner, double edgeLength);
+class Tutor : public SectionMarker {
+  public:
+    // construction: the record the tutor reads and changes, on its own solid (not owned). The construction
+    // may be assigned anew, with another solid, between calls.
+    explicit Tutor(Construction* construction);
+    ~Tutor() override;
 
     // The rest of the program, as the cube reaches it; each may be left unset.
     void setTextSink(TextSink* text) { m_text = text; }
@@ -40,11 +38,12 @@ public:
     void setCompletionHandler(std::function<void()> handler) { m_onComplete = std::move(handler); }
 
     const Construction& construction() const { return *m_construction; }
-    // The edge's length: the size that the tolerances (geometry/tolerances.h) are fractions of.
-    double size() const { return m_size; }
-    Vector3 vertex(int v) const { return m_vertices[v]; }
-    const Segment& edge(int e) const { return *m_edges[e]; }
-    // The ends of the twelve edges, for the scene to draw.
+    const Solid& solid() const { return m_construction->solid(); }
+    // The longest edge: the size that the tolerances (geometry/tolerances.h) are fractions of.
+    double size() const { return solid().size(); }
+    Vector3 vertex(int v) const { return solid().vertex(v); }
+    const Segment& edge(int e) const { return *tables().edges[size_t(e)]; }
+    // The ends of the edges, for the scene to draw.
     std::vector<std::pair<Vector3, Vector3>> edgeEnds() const;
 
     // Entry of the given points by a click near a vertex or an edge (picture pixels); true when a point was
@@ -53,8 +52,10 @@ public:
     // What placePoint would do at this pixel, decided by the same rules without changing anything: the point
     // it would add (Pick::Kind::NewPoint), the given point it would remove (RemovedPoint), or nothing.
     Pick entryPick(Vector2 click, const Projection& projection) const;
-    // A random task of a kind enabled in the settings; false when none is enabled.
+    // A random task of a kind enabled in the settings and possible on the solid; false when there is none.
     bool generateTask();
+    // The kinds of task the solid can have (taskKindBit each).
+    uint8_t availableTaskKinds() const;
 
     // Marking by the user (the mark tool).
     bool markPoint(const Crossing& place) override;
@@ -73,8 +74,13 @@ public:
     bool inOneFace() const;
     // The normal of the plane of the three given points: the cross product of two sides, not normalised.
     Vector3 planeNormal() const;
-    // The edges on which section point p lies: its edge, or the three edges of its vertex.
+    // The edges on which section point p lies: its edge, or the edges of its vertex.
     EdgeSet edgeSetOf(int p) const;
+    // The edges through a location: its edge, or the edges of its vertex.
+    EdgeSet edgesAt(Location where) const;
+    EdgeSet faceEdges(int f) const { return tables().faceEdges[size_t(f)]; }
+    // The edges that share a face with edge e, e itself excluded.
+    EdgeSet edgeNeighbours(int e) const { return tables().edgeNeighbours[size_t(e)]; }
     // The highest edge that holds every listed section point, or -1.
     int commonEdge(std::initializer_list<int> points) const;
     bool pointOnFace(int p, int f) const;
@@ -89,15 +95,35 @@ public:
     bool stepJoinInFace();
     bool stepOppositeParallel();
     bool stepExtendEdge();
+    bool stepParallelToEdge();
     bool stepSkew();
 
-private:
+  private:
+    // The two ways of the skew step: a parallel in a face of the middle point's edge (the cube's), and the
+    // projection into a prism's base.
+    bool skewByParallelInFace(int a, int b, int c);
+    bool skewByProjection();
+    // The solid's incidences as edge sets and its edges as segments, made again when the solid changes.
+    struct Tables {
+        std::shared_ptr<const Solid> solid; // held, so that no other solid takes its address
+        std::vector<EdgeSet> faceEdges;
+        std::vector<EdgeSet> vertexEdges;
+        std::vector<EdgeSet> edgeNeighbours;
+        std::vector<std::unique_ptr<Segment>> edges;
+    };
+    const Tables& tables() const;
+
     Vector3 position(int i) const { return m_construction->sectionPoint(i).position; }
     Location location(int i) const { return m_construction->sectionPoint(i).location; }
     int sectionCount() const { return m_construction->sectionPointCount(); }
     bool joined(int i, int j) const { return m_construction->joined(i, j); }
 
     void addGivenOnEdge(int e);
+    // The program's cube, whose tasks come from its fixed tables.
+    bool isProgramCube() const;
+    std::vector<std::array<int, 3>> skewTriples() const;
+    std::array<int, 3> candidateEdges(TaskKind kind) const;
+    bool generateSolidTask(TaskKind kind);
     void generateJoinTask();
     void generateParallelTask();
     void generateSkewTask();
@@ -121,13 +147,11 @@ private:
     // Records which step ran; in advice mode it is explained at once.
     void explain(SolverStep step);
     void showText(SituationText text);
-    void message(const char* text);
+    void message(const QString& text);
     void completeIfDone();
 
     Construction* m_construction;
-    double m_size;
-    std::array<Vector3, 8> m_vertices;
-    std::array<std::unique_ptr<Segment>, 12> m_edges;
+    mutable Tables m_tables;
     bool m_adviceMode = false;
     std::optional<SolverStep> m_lastStep; // that solveStep ran
     TextSink* m_text = nullptr;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checking the section points that the user marks, and joining them with section segments.
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 
 #include "geometry/crossing.h"
 #include "geometry/tolerances.h"
@@ -8,26 +8,28 @@
 #include <cmath>
 
 namespace {
-const char* const kNotInSpace = "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.";
+const char* const kNotInSpace =
+    "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.";
 // The given points are not named on screen (only on the printed page), so the message does not name them.
 const char* const kNotInSection = "Bod nie je bodom rezu: neleží v rovine troch zadaných bodov.";
-const char* const kNotOnEdge = "Bod nie je na hrane kocky!";
+const char* const kNotOnEdge = "Bod nie je na hrane %1!"; // the solid in the genitive
 const char* const kWholeEdge = "Ak patrí rezu celá hrana, označte iba jej konce";
 // A mark that joins nothing says why, or the student takes the two points for joined.
 const char* const kSameMark = "Tento bod je už označený.";
 const char* const kNoCommonFace = "Body neležia v jednej stene, úsečku rezu medzi nimi nekreslíme.";
 const char* const kAlreadyJoined = "Tieto dva body sú už spojené.";
-// The record holds seven section points; a correct eighth is refused rather than written past it.
+// The record holds as many section points as the solid's section can have corners and given points; one more
+// is refused rather than written past it.
 const char* const kRecordFull = "Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.";
 } // namespace
 
-bool Cube::markPoint(const Crossing& place) {
+bool Tutor::markPoint(const Crossing& place) {
     m_lastMark = {};
     if (!hasThreePoints())
         return false;
     const std::optional<Vector3> point = place.spacePoint();
     if (!point) {
-        message(kNotInSpace);
+        message(QString::fromUtf8(kNotInSpace));
         return false;
     }
     const Vector3 p = *point;
@@ -45,29 +47,29 @@ bool Cube::markPoint(const Crossing& place) {
     const double nLength = std::sqrt(dot(n, n));
     auto planeDistance = [&](Vector3 q) { return std::fabs(dot(q - position(0), n)) / nLength; };
     if (planeDistance(p) > inPlane) {
-        message(kNotInSection);
+        message(QString::fromUtf8(kNotInSection));
         return false;
     }
 
     int e = -1;
-    for (int i = 0; i < 12; ++i)
-        if (m_edges[i]->distanceTo(p) < onEdge)
+    for (int i = 0; i < solid().edgeCount(); ++i)
+        if (edge(i).distanceTo(p) < onEdge)
             e = i;
     if (e == -1) {
-        message(kNotOnEdge);
+        message(QString::fromUtf8(kNotOnEdge).arg(solidGenitive(m_construction->solidKind())));
         return false;
     }
 
-    const Vector3 a = vertex(kEdgeVertices[e][0]);
-    const Vector3 b = vertex(kEdgeVertices[e][1]);
+    const Vector3 a = edge(e).a();
+    const Vector3 b = edge(e).b();
     const bool inside = distance(p, a) > atEnd && distance(p, b) > atEnd;
     if (inside && (planeDistance(a) <= inPlane || planeDistance(b) <= inPlane)) {
-        message(kWholeEdge);
+        message(QString::fromUtf8(kWholeEdge));
         return false;
     }
 
-    if (sectionCount() >= Construction::kMaxSectionPoints) {
-        message(kRecordFull);
+    if (sectionCount() >= m_construction->sectionPointLimit()) {
+        message(QString::fromUtf8(kRecordFull));
         return false;
     }
     const int i = appendSectionPoint(p, Location::edge(e));
@@ -78,21 +80,21 @@ bool Cube::markPoint(const Crossing& place) {
     return true;
 }
 
-void Cube::markSectionPoint(const Crossing& place) {
+void Tutor::markSectionPoint(const Crossing& place) {
     const int previous = m_construction->currentMark();
     if (!markPoint(place))
         return;
     const int current = m_construction->currentMark();
     if (previous == current) {
-        message(kSameMark);
+        message(QString::fromUtf8(kSameMark));
         return;
     }
     if (commonFace({previous, current}) == -1) {
-        message(kNoCommonFace);
+        message(QString::fromUtf8(kNoCommonFace));
         return;
     }
     if (joined(previous, current)) {
-        message(kAlreadyJoined);
+        message(QString::fromUtf8(kAlreadyJoined));
         return;
     }
     m_construction->setJoined(previous, current);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The cube's fixed numbering: vertices, edges, faces and the tables the whole cube subsystem reasons in.
+// The program's cube's fixed numbering: vertices, edges, faces, and the tables its task generator draws from.
+// The solid (geometry/solid.h) computes the same numbering for the cube.
 //
 // Vertex v is the corner plus the edge length along x, y and z for bits 0, 1 and 2 of v:
 //
@@ -18,74 +19,108 @@
 #pragma once
 
 #include "construction/location.h"
+#include "tutor/edge_set.h"
 
 #include <array>
 #include <cstdint>
 
-// A set of edges: bit e stands for edge e.
-using EdgeSet = uint16_t;
-constexpr EdgeSet kAllEdges = 0x0FFF;
-
-constexpr bool hasEdge(EdgeSet set, int e) { return (set >> e) & 1; }
+// The cube's edge sets fit in 16 bits.
+using CubeEdgeSet = uint16_t;
+constexpr CubeEdgeSet kAllEdges = 0x0FFF;
 
 // First vertex (A) and second vertex (B) of each edge.
 constexpr std::array<std::array<int, 2>, 12> kEdgeVertices{{
-    {0, 1}, {0, 2}, {0, 4}, {1, 3}, {1, 5}, {2, 3}, {2, 6}, {3, 7}, {4, 5}, {4, 6}, {5, 7}, {6, 7},
+    {0, 1},
+    {0, 2},
+    {0, 4},
+    {1, 3},
+    {1, 5},
+    {2, 3},
+    {2, 6},
+    {3, 7},
+    {4, 5},
+    {4, 6},
+    {5, 7},
+    {6, 7},
 }};
 
 // Edges that share a face with edge e, e itself excluded.
-constexpr std::array<EdgeSet, 12> kEdgeNeighbours{
+constexpr std::array<CubeEdgeSet, 12> kEdgeNeighbours{
     0x013E, 0x026D, 0x0353, 0x04B3, 0x058D, 0x08CB, 0x0AA6, 0x0C78, 0x0E15, 0x0D46, 0x0B98, 0x07E0,
 };
 
 // Face f is opposite face 5 - f.
-constexpr std::array<EdgeSet, 6> kFaceEdges{0x002B, 0x0115, 0x0246, 0x0498, 0x08E0, 0x0F00};
+constexpr std::array<CubeEdgeSet, 6> kFaceEdges{0x002B, 0x0115, 0x0246, 0x0498, 0x08E0, 0x0F00};
 
 // Vertices of each face in cyclic order around it.
 constexpr std::array<std::array<uint8_t, 4>, 6> kFaceVertices{{
-    {0, 1, 3, 2}, {0, 1, 5, 4}, {0, 2, 6, 4}, {1, 3, 7, 5}, {2, 3, 7, 6}, {4, 5, 7, 6},
+    {0, 1, 3, 2},
+    {0, 1, 5, 4},
+    {0, 2, 6, 4},
+    {1, 3, 7, 5},
+    {2, 3, 7, 6},
+    {4, 5, 7, 6},
 }};
 
 // The three edges at each vertex.
-constexpr std::array<EdgeSet, 8> kVertexEdges{0x0007, 0x0019, 0x0062, 0x00A8, 0x0304, 0x0510, 0x0A40, 0x0C80};
+constexpr std::array<CubeEdgeSet, 8> kVertexEdges{0x0007, 0x0019, 0x0062, 0x00A8,
+                                                  0x0304, 0x0510, 0x0A40, 0x0C80};
 
 // The edges through a location: its edge, or the three edges of its vertex.
-constexpr EdgeSet edgesAt(Location where) {
+constexpr CubeEdgeSet edgesAt(Location where) {
     switch (where.kind) {
     case Location::Kind::Vertex:
         return kVertexEdges[where.index];
     case Location::Kind::Edge:
-        return EdgeSet(1u << where.index);
+        return CubeEdgeSet(1u << where.index);
     }
     return 0;
 }
 
 // Parallel edges bounding one face; rows 0-3 run along x, 4-7 along y, 8-11 along z.
 constexpr std::array<std::array<uint8_t, 2>, 12> kParallelPairs{{
-    {0, 5}, {5, 11}, {11, 8}, {8, 0}, {1, 3}, {3, 10}, {10, 9}, {9, 1}, {2, 4}, {4, 7}, {7, 6}, {6, 2},
+    {0, 5},
+    {5, 11},
+    {11, 8},
+    {8, 0},
+    {1, 3},
+    {3, 10},
+    {10, 9},
+    {9, 1},
+    {2, 4},
+    {4, 7},
+    {7, 6},
+    {6, 2},
 }};
 
 // Every triple of pairwise skew edges.
 constexpr std::array<std::array<uint8_t, 3>, 8> kSkewTriples{{
-    {0, 7, 9}, {0, 6, 10}, {1, 4, 11}, {1, 7, 8}, {2, 3, 11}, {2, 5, 10}, {3, 6, 8}, {4, 5, 9},
+    {0, 7, 9},
+    {0, 6, 10},
+    {1, 4, 11},
+    {1, 7, 8},
+    {2, 3, 11},
+    {2, 5, 10},
+    {3, 6, 8},
+    {4, 5, 9},
 }};
 
 // The tables agree with each other; checked here so that a typo cannot compile.
 constexpr bool tablesAgree() {
     for (int v = 0; v < 8; ++v) {
-        EdgeSet s = 0;
+        CubeEdgeSet s = 0;
         for (int e = 0; e < 12; ++e)
             if (kEdgeVertices[e][0] == v || kEdgeVertices[e][1] == v)
-                s |= EdgeSet(1u << e);
+                s |= CubeEdgeSet(1u << e);
         if (s != kVertexEdges[v])
             return false;
     }
     for (int e = 0; e < 12; ++e) {
-        EdgeSet s = 0;
+        CubeEdgeSet s = 0;
         for (int f = 0; f < 6; ++f)
             if (hasEdge(kFaceEdges[f], e))
                 s |= kFaceEdges[f];
-        s &= EdgeSet(~(1u << e));
+        s &= CubeEdgeSet(~(1u << e));
         if (s != kEdgeNeighbours[e])
             return false;
     }
@@ -97,7 +132,7 @@ constexpr bool tablesAgree() {
             bool found = false;
             for (int e = 0; e < 12; ++e)
                 if (hasEdge(kFaceEdges[f], e) && ((kEdgeVertices[e][0] == a && kEdgeVertices[e][1] == b) ||
-                                                 (kEdgeVertices[e][0] == b && kEdgeVertices[e][1] == a)))
+                                                  (kEdgeVertices[e][0] == b && kEdgeVertices[e][1] == a)))
                     found = true;
             if (!found)
                 return false;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: two section points on one edge put the whole edge into the section.
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 
 #include "geometry/tolerances.h"
 
 #include <cmath>
 
-bool Cube::stepWholeEdge() {
+bool Tutor::stepWholeEdge() {
     // Every two section points on edge e count as joined.
     auto joinPointsOnEdge = [this](int e) {
         for (int k = 0; k < sectionCount(); ++k)
@@ -34,8 +34,8 @@ bool Cube::stepWholeEdge() {
             const int e = commonEdge({i, j});
             if (e == -1)
                 continue;
-            const int s = kEdgeVertices[e][0];
-            const int t = kEdgeVertices[e][1];
+            const int s = solid().edgeVertices(e)[0];
+            const int t = solid().edgeVertices(e)[1];
             const int a = pointAt(s);
             const int b = pointAt(t);
             if (a != -1 && b != -1 && joined(a, b)) {
@@ -44,7 +44,7 @@ bool Cube::stepWholeEdge() {
                 continue;
             }
             // The missing ends would overflow the record: this pair does not apply.
-            if (sectionCount() + (a == -1) + (b == -1) > Construction::kMaxSectionPoints)
+            if (sectionCount() + (a == -1) + (b == -1) > m_construction->sectionPointLimit())
                 continue;
             if ((a == -1 && !inPlane(s)) || (b == -1 && !inPlane(t)))
                 continue;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: two section points in one face are joined by a side of the section.
-#include "cube/cube.h"
+#include "tutor/tutor.h"
 
-bool Cube::stepJoinInFace() {
+bool Tutor::stepJoinInFace() {
     for (int i = 0; i < sectionCount(); ++i)
         for (int j = i + 1; j < sectionCount(); ++j)
             if (!joined(i, j) && commonFace({i, j}) != -1) {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Uniform draws for the task generator.
-#include "cube/random_source.h"
+#include "tutor/random_source.h"
 
 #include <chrono>
 
 RandomSource RandomSource::fromClock() {
-    return RandomSource(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    return RandomSource(
+        static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
 int RandomSource::randomIndex(int n) {

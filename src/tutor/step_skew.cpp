@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Solver step: no two given points share a face, so an auxiliary plane yields a fourth point.
+#include "tutor/tutor.h"
+
+#include <algorithm>
+
+namespace {
+bool shareVertex(const Solid& solid, int e, int f) {
+    for (int u : solid.edgeVertices(e))
+        for (int v : solid.edgeVertices(f))
+            if (u == v)
+                return true;
+    return false;
+}
+
+Line lineOf(const Segment& edge) {
+    return Line(edge.a(), edge.b());
+}
+} // namespace
+
+bool Tutor::stepSkew() {
+    // Only the three given points are known; this also leaves room for the one point appended.
+    if (sectionCount() > 3)
+        return false;
+    for (int p = 0; p < 3; ++p)
+        if (location(p).isVertex() || joined(p, (p + 1) % 3))
+            return false;
+    const int a = location(0).edgeIndex();
+    const int b = location(1).edgeIndex();
+    const int c = location(2).edgeIndex();
+    if (hasEdge(edgeNeighbours(b), a) || hasEdge(edgeNeighbours(b), c) || hasEdge(edgeNeighbours(c), a))
+        return false;
+    return skewByParallelInFace(a, b, c) || skewByProjection();
+}
+
+// The given points A, B, C lie inside the pairwise face-disjoint edges a, b, c, and a face F of b runs along
+// a (as in the cube and the cuboid). The line through B parallel to a lies in F and meets the edge of F
+// opposite b (`opposite`) at X. That edge's other face G holds c and one end E of a. The plane of a and the
+// parallel holds both the line XE (in G's plane) and the line AB (in the section plane): they meet at Y, a
+// point of the section in G's plane, and the line YC is the section's line in G's plane. Where it crosses an
+// edge of G lies the fourth section point.
+bool Tutor::skewByParallelInFace(int a, int b, int c) {
+    const std::unique_ptr<Line> parallelThroughB = Line::parallelThrough(position(1), lineOf(edge(a)));
+    const EdgeSet besideB = edgeNeighbours(b); // the edges of b's two faces
+    for (int opposite = 0; opposite < solid().edgeCount(); ++opposite) {
+        if (!hasEdge(besideB, opposite) || shareVertex(solid(), opposite, b) ||
+            hasEdge(edgeNeighbours(a), opposite))
+            continue;
+        const Line::Meeting x = lineOf(edge(opposite)).intersect(*parallelThroughB);
+        if (!x.crosses)
+            continue;
+        const auto [f0, f1] = solid().edgeFaces(opposite);
+        const int g = hasEdge(faceEdges(f0), b) ? f1 : f0;
+        if (!hasEdge(faceEdges(g), c))
+            continue;
+        const std::vector<int>& cornersOfG = solid().faceVertices(g);
+        const auto [a0, a1] = solid().edgeVertices(a);
+        const bool a0InG = std::find(cornersOfG.begin(), cornersOfG.end(), a0) != cornersOfG.end();
+        const bool a1InG = std::find(cornersOfG.begin(), cornersOfG.end(), a1) != cornersOfG.end();
+        if (!a0InG && !a1InG)
+            continue;
+        const Line xe(x.point, vertex(a0InG ? a0 : a1));
+        const Line ab(position(0), position(1));
+        const Line::Meeting y = xe.intersect(ab);
+        if (!y.crosses)
+            continue;
+        const Line yc(y.point, position(2));
+        for (int m = 0; m < solid().edgeCount(); ++m) {
+            if (!hasEdge(faceEdges(g), m) || m == opposite || m == c)
+                continue;
+            const Line::Meeting fourth = yc.intersect(edge(m));
+            if (!fourth.crosses)
+                continue;
+            for (const Line* line : {static_cast<const Line*>(parallelThroughB.get()), &xe, &ab, &yc})
+                addSolverLine(line->a(), line->b(), SolverStep::Skew);
+            appendSectionPoint(fourth.point, Location::edge(m));
+            explain(SolverStep::Skew);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Solver step, second way: the given points projected along the side edges of a prism into its base.
+#include "tutor/tutor.h"
+
+#include "geometry/tolerances.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+// A base of the prism: every vertex lies in it or in the parallel face, each side edge joins the two.
+struct PrismBase {
+    int face = -1;
+    std::vector<int> below; // per vertex: the vertex of the base at the foot of its side edge (itself in it)
+};
+
+bool inPlaneOf(const Solid& solid, int face, Vector3 p) {
+    return std::fabs(dot(p - solid.vertex(solid.faceVertices(face)[0]), solid.faceNormal(face))) <=
+           Tolerance::kInPlane * solid.size();
+}
+
+std::optional<PrismBase> prismBase(const Solid& solid, int face) {
+    const int top = solid.oppositeFace(face);
+    if (top == -1)
+        return std::nullopt;
+    PrismBase base{face, std::vector<int>(size_t(solid.vertexCount()), -1)};
+    for (int v = 0; v < solid.vertexCount(); ++v) {
+        if (inPlaneOf(solid, face, solid.vertex(v)))
+            base.below[size_t(v)] = v;
+        else if (!inPlaneOf(solid, top, solid.vertex(v)))
+            return std::nullopt;
+    }
+    for (int e = 0; e < solid.edgeCount(); ++e) {
+        const auto [u, v] = solid.edgeVertices(e);
+        const bool uLow = base.below[size_t(u)] == u, vLow = base.below[size_t(v)] == v;
+        if (uLow != vLow)
+            base.below[size_t(uLow ? v : u)] = uLow ? u : v;
+    }
+    for (int v : base.below)
+        if (v == -1)
+            return std::nullopt;
+    return base;
+}
+} // namespace
+
+// With A, B, C the given points and A', B', C' their images in the base along the side edges: the vertical
+// plane through A and B meets the base in A'B', the plane through a side edge s (foot V) and C meets it in
+// VC'. Both planes hold the vertical through R = A'B' x VC', which meets AB at Q, a point of the section in
+// the plane of s and C; the line CQ meets s at the fourth section point. Any two given points can play A and
+// B.
+bool Tutor::skewByProjection() {
+    const Solid& s = solid();
+    for (int face = 0; face < s.faceCount(); ++face) {
+        const std::optional<PrismBase> base = prismBase(s, face);
+        if (!base)
+            continue;
+        // Each given point's image, with the line that carries it down where one is needed.
+        Vector3 image[3];
+        std::optional<Line> carrier[3];
+        Vector3 sideDirection;
+        for (int e = 0; e < s.edgeCount(); ++e) {
+            const auto [u, v] = s.edgeVertices(e);
+            if (base->below[size_t(u)] != u)
+                sideDirection = s.vertex(u) - s.vertex(base->below[size_t(u)]);
+            else if (base->below[size_t(v)] != v)
+                sideDirection = s.vertex(v) - s.vertex(base->below[size_t(v)]);
+        }
+        for (int p = 0; p < 3; ++p) {
+            const auto [u, v] = s.edgeVertices(location(p).edgeIndex());
+            const int fu = base->below[size_t(u)], fv = base->below[size_t(v)];
+            if (fu == fv) { // a side edge: its foot
+                image[p] = s.vertex(fu);
+            } else if (fu == u && fv == v) { // in the base
+                image[p] = position(p);
+            } else { // in the top: down its side face
+                const Vector3 pu = s.vertex(u), pv = s.vertex(v);
+                const double t = dot(position(p) - pu, pv - pu) / dot(pv - pu, pv - pu);
+                image[p] = s.vertex(fu) + (s.vertex(fv) - s.vertex(fu)) * t;
+                carrier[p] = Line(position(p), image[p]);
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            const int i = (k + 1) % 3, j = (k + 2) % 3;
+            const Line trace(image[i], image[j]);
+            const Line above(position(i), position(j));
+            for (int side = 0; side < s.edgeCount(); ++side) {
+                const auto [u, v] = s.edgeVertices(side);
+                const int foot = base->below[size_t(u)];
+                if (foot != base->below[size_t(v)] || side == location(k).edgeIndex())
+                    continue;
+                const Line toFoot(s.vertex(foot), image[k]);
+                const Line::Meeting r = toFoot.intersect(trace);
+                if (!r.crosses)
+                    continue;
+                const Line vertical(r.point, r.point + sideDirection);
+                const Line::Meeting q = vertical.intersect(above);
+                if (!q.crosses)
+                    continue;
+                const Line cq(position(k), q.point);
+                const Line::Meeting fourth = cq.intersect(edge(side));
+                if (!fourth.crosses)
+                    continue;
+                for (const std::optional<Line>& line : carrier)
+                    if (line)
+                        addSolverLine(line->a(), line->b(), SolverStep::Skew);
+                for (const Line* line : {&trace, &toFoot, &vertical, &above, &cq})
+                    addSolverLine(line->a(), line->b(), SolverStep::Skew);
+                appendSectionPoint(fourth.point, Location::edge(side));
+                explain(SolverStep::Skew);
+                return true;
+            }
+        }
+    }
+    return false;
+}
