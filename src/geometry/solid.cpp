@@ -42,12 +42,13 @@ Vector3 place(double p, double q, double height) {
     return {-height, q, p};
 }
 
-// A regular polygon round the origin, counter-clockwise from above, its first side AB at the front (least q).
+// A regular polygon round the origin, counter-clockwise from above, A at the left and B in front of it in the
+// default view (as the cube's A and B, cube_topology.h's vertices 3 and 1).
 std::vector<std::pair<double, double>> regularPolygon(int n, double side) {
     const double radius = side / (2 * std::sin(std::numbers::pi / n));
     std::vector<std::pair<double, double>> corners;
     for (int k = 0; k < n; ++k) {
-        const double angle = -std::numbers::pi / 2 - std::numbers::pi / n + 2 * std::numbers::pi * k / n;
+        const double angle = std::numbers::pi / 2 + std::numbers::pi / n + 2 * std::numbers::pi * k / n;
         corners.push_back({radius * std::cos(angle), radius * std::sin(angle)});
     }
     return corners;
@@ -249,7 +250,8 @@ Solid Solid::cube(Vector3 corner, double edge) {
 }
 
 Solid Solid::cuboid(double a, double b, double c) {
-    return prism({{-a / 2, -b / 2}, {a / 2, -b / 2}, {a / 2, b / 2}, {-a / 2, b / 2}}, c);
+    // AB runs along q from the left corner to the front one, BC along p: as the cube's.
+    return prism({{-b / 2, a / 2}, {-b / 2, -a / 2}, {b / 2, -a / 2}, {b / 2, a / 2}}, c);
 }
 
 Solid Solid::triangularPrism(double baseEdge, double height) {
@@ -262,7 +264,7 @@ Solid Solid::hexagonalPrism(double baseEdge, double height) {
 
 Solid Solid::squarePyramid(double baseEdge, double height) {
     const double h = baseEdge / 2;
-    return pyramid({{-h, -h}, {h, -h}, {h, h}, {-h, h}}, height);
+    return pyramid({{-h, h}, {-h, -h}, {h, -h}, {h, h}}, height);
 }
 
 Solid Solid::tetrahedron(double edge) {
