@@ -454,6 +454,7 @@ void tst_Export::smoothLargerPng_data() {
 void tst_Export::smoothLargerPng() {
     QFETCH(int, factor);
     WindowFixture w;
+    w.setSchoolDrawing(false); // a name could sit beside the edge measured
     for (const Vector3& p : kGiven)
         w.clickPicture(w.pixelOf(p));
     // Red, blue and black blended with white: more colours than a palette holds.

@@ -109,6 +109,7 @@ void tst_ReferencePictures::solvedTask_data() {
 void tst_ReferencePictures::solvedTask() {
     QFETCH(int, kind);
     WindowFixture w(settingsOfKind(kind));
+    w.setSchoolDrawing(false); // the plain picture, as it was before the school's drawing
     w.clickButton("taskButton");
     QVERIFY(w.form->cube()->hasThreePoints());
     w.clickButton("solveAllButton");
@@ -138,6 +139,7 @@ void tst_ReferencePictures::marks_data() {
 void tst_ReferencePictures::marks() {
     QFETCH(QString, state);
     WindowFixture w(settingsOfKind(1));
+    w.setSchoolDrawing(false);
     w.clickButton("taskButton");
     const QPoint vertex = w.pixelOf(w.form->cube()->vertex(6));
     if (state == QLatin1String("parallel")) {

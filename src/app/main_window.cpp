@@ -129,6 +129,9 @@ void MainWindow::newScene(const Construction& construction) {
     m_tutor->setCompletionHandler([this] { disableTools(); });
     m_scene->setEdges(m_tutor->edgeEnds());
     m_scene->setShowApparentCrossings(m_preferences->showApparentCrossings());
+    m_scene->setDrawingOptions(drawingOptions());
+    m_scene->setSectionCompleteQuery(
+        [this] { return m_tutor && m_tutor->hasThreePoints() && m_tutor->sectionComplete(); });
 }
 
 // After an undo, a redo or an opened file: the buttons, the text and the picture follow the construction.
@@ -616,4 +619,8 @@ void MainWindow::onEscape() {
         return;
     m_scene->cancelTool(true);
     m_scene->redraw();
+}
+
+DrawingOptions MainWindow::drawingOptions() const {
+    return {m_preferences->showNames(), m_preferences->dashHiddenLines(), m_preferences->fillSection()};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "construction/construction.h"
+#include "scene/school_drawing.h"
 #include "settings/preferences.h"
 
 #include <QMainWindow>
@@ -86,6 +87,8 @@ private:
     void createKeys();
     void restoreConstruction(const Construction& construction);
     void updateStage();
+    // The school's drawing as the "Zobrazenie" menu sets it.
+    DrawingOptions drawingOptions() const;
     // Puts what an action changed on the undo stack as one step.
     void pushChange(const Construction& before, const QString& text);
     // The same for an action that changes the file the construction belongs to.

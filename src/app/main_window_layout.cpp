@@ -344,6 +344,32 @@ void MainWindow::createMenus() {
                                         });
     m_showApparentCrossingsAction->setCheckable(true);
     m_showApparentCrossingsAction->setChecked(m_preferences->showApparentCrossings());
+    view->addSeparator();
+    // The school's drawing, as a student copies it into a notebook; each switch also changes export and
+    // print.
+    struct DrawingSwitch {
+        const char* text;
+        const char* name;
+        bool (Preferences::*get)() const;
+        void (Preferences::*set)(bool);
+    };
+    constexpr DrawingSwitch kSwitches[] = {
+        {"Popisy vrcholov a bodov", "showNamesAction", &Preferences::showNames, &Preferences::setShowNames},
+        {"Neviditeľné hrany čiarkovane", "dashHiddenLinesAction", &Preferences::dashHiddenLines,
+         &Preferences::setDashHiddenLines},
+        {"Vyplniť rez", "fillSectionAction", &Preferences::fillSection, &Preferences::setFillSection},
+    };
+    for (const DrawingSwitch& s : kSwitches) {
+        QAction* action = add(view, QString::fromUtf8(s.text), s.name, QKeySequence(), [this, s](bool on) {
+            (m_preferences.get()->*s.set)(on);
+            if (!m_scene)
+                return;
+            m_scene->setDrawingOptions(drawingOptions());
+            m_scene->redraw();
+        });
+        action->setCheckable(true);
+        action->setChecked((m_preferences.get()->*s.get)());
+    }
 
     m_optionsAction = add(nullptr, QStringLiteral("&Možnosti"), "optionsAction", QKeySequence(),
                           [this] { onOptionsTriggered(); });

@@ -3,6 +3,8 @@
 // plain bitmap, unless asked for it.
 #include "platform/canvas.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -78,6 +80,8 @@ void Canvas::setUp(QPainter& painter) const {
     if (m_penWidth == 1 && !m_painter && m_image && m_image->devicePixelRatio() != 1.0)
         pen.setCosmetic(true);
     pen.setCapStyle(Qt::FlatCap);
+    if (m_penDashed)
+        pen.setDashPattern({4, 3}); // in pen widths: a thin hidden edge is 4 pixels on, 3 off
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     if (m_brushHollow)
@@ -128,7 +132,7 @@ void Canvas::moveTo(int x, int y) {
 }
 
 void Canvas::lineTo(int x, int y) {
-    if (m_painter || (m_image && !m_image->isNull() && !drawThinLine(m_penX, m_penY, x, y)))
+    if (m_painter || (m_image && !m_image->isNull() && (m_penDashed || !drawThinLine(m_penX, m_penY, x, y))))
         paint([&](QPainter& painter) { painter.drawLine(m_penX, m_penY, x, y); });
     m_penX = x;
     m_penY = y;
@@ -141,6 +145,36 @@ void Canvas::drawPart(const QImage& source, int x1, int y1, int x2, int y2) {
     const QRectF from(box.x() * ratio, box.y() * ratio, box.width() * ratio, box.height() * ratio);
     if (paint([&](QPainter& painter) { painter.drawImage(box, source, from); }))
         changed();
+}
+
+void Canvas::polygon(const QPolygonF& corners) {
+    if (paint([&](QPainter& painter) {
+            painter.setPen(Qt::NoPen);
+            painter.drawPolygon(corners);
+        }))
+        changed();
+}
+
+namespace {
+QFont canvasFont(int pixels) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+} // namespace
+
+void Canvas::text(double x, double y, const QString& text) {
+    if (paint([&](QPainter& painter) {
+            painter.setFont(canvasFont(m_fontPixels));
+            painter.drawText(QRectF(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
+        }))
+        changed();
+}
+
+QRectF Canvas::textBox(const QString& text) const {
+    const QFontMetricsF metrics(canvasFont(m_fontPixels));
+    return QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height());
 }
 
 void Canvas::draw(int x, int y, const QImage& source) {

@@ -4,6 +4,9 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
 #include <functional>
 
 class QImage;
@@ -31,6 +34,9 @@ public:
         m_brushHollow = false;
     }
     void setBrushHollow() { m_brushHollow = true; }
+    // Lines drawn dashed (a hidden edge), until switched off.
+    void setPenDashed(bool on) { m_penDashed = on; }
+    bool penDashed() const { return m_penDashed; }
     bool brushHollow() const { return m_brushHollow; }
     QColor brushColor() const { return m_brushColor; }
 
@@ -53,6 +59,14 @@ public:
     void lineTo(int x, int y);
     QPoint penPosition() const { return {m_penX, m_penY}; }
     void draw(int x, int y, const QImage& source);
+    // Filled with the brush (which may be translucent), without an outline.
+    void polygon(const QPolygonF& corners);
+    // Text in the pen's colour in the canvas's font, its box's top left corner at (x, y); an SVG keeps it as
+    // text.
+    void text(double x, double y, const QString& text);
+    // The box that text() covers, from (0, 0).
+    QRectF textBox(const QString& text) const;
+    void setFontPixelSize(int pixels) { m_fontPixels = pixels; }
     // Copies the box from (x1, y1) up to (x2, y2) of source (an image of the same picture) onto the same box.
     void drawPart(const QImage& source, int x1, int y1, int x2, int y2);
 
@@ -69,6 +83,8 @@ private:
     int m_penWidth = 1;
     QColor m_brushColor = Qt::white;
     bool m_brushHollow = false;
+    bool m_penDashed = false;
+    int m_fontPixels = 13;
     bool m_antialiased = false;
     int m_penX = 0, m_penY = 0;
     std::function<void()> m_onChange;

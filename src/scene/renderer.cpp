@@ -4,6 +4,7 @@
 
 #include "platform/canvas.h"
 #include "scene/drawn_objects.h"
+#include "scene/school_drawing.h"
 
 namespace {
 void drawPiece(Canvas& canvas, const Line& line, const Projection& projection) {
@@ -13,18 +14,43 @@ void drawPiece(Canvas& canvas, const Line& line, const Projection& projection) {
 }
 } // namespace
 
-void Renderer::drawScene(Canvas& canvas, const DrawnObjects& objects, const Projection& projection) const {
+void Renderer::drawScene(Canvas& canvas, const DrawnObjects& objects, const Projection& projection,
+                         const Annotations* school) const {
     canvas.setBrushSolid(m_style.background);
     canvas.setPenColor(m_style.background);
     canvas.rectangle(0, 0, projection.maxX + 1, projection.maxY + 1);
+    if (school && !school->fill.isEmpty()) {
+        canvas.setBrushSolid(QColor::fromRgba(m_style.sectionFill));
+        canvas.polygon(school->fill);
+    }
     for (int i = 0; i < objects.lineCount(); ++i)
-        drawLine(canvas, objects.line(i), projection);
+        drawLine(canvas, objects.line(i), projection, school && school->dashed[size_t(i)]);
     for (int i = 0; i < objects.pointCount(); ++i)
         drawPoint(canvas, objects.point(i), projection);
+    if (!school)
+        return;
+    canvas.setFontPixelSize(m_style.nameSize);
+    for (const Annotations::Name& name : school->names) {
+        canvas.setPenColor(name.ofPoint ? m_style.pointName : m_style.vertexName);
+        canvas.text(name.box.x(), name.box.y(), name.text);
+    }
 }
 
 // A construction line keeps the pen's base width; the others set theirs and return the pen to it.
-void Renderer::drawLine(Canvas& canvas, const DrawnLine& line, const Projection& projection) const {
+void Renderer::drawLine(Canvas& canvas, const DrawnLine& line, const Projection& projection,
+                        bool dashed) const {
+    if (dashed) {
+        const Stroke& stroke = line.kind == DrawnLine::Kind::Edge && !line.emphasized ? m_style.hiddenEdge
+                               : line.emphasized                                      ? m_style.emphasizedLine
+                                                 : m_style.sectionSegment;
+        canvas.setPenColor(stroke.colour);
+        canvas.setPenWidth(stroke.width);
+        canvas.setPenDashed(true);
+        drawPiece(canvas, *line.line, projection);
+        canvas.setPenDashed(false);
+        canvas.setPenWidth(m_style.basePenWidth);
+        return;
+    }
     if (line.kind == DrawnLine::Kind::Construction && !line.emphasized) {
         canvas.setPenColor(m_style.constructionLine.colour);
         drawPiece(canvas, *line.line, projection);

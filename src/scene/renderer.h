@@ -9,6 +9,7 @@
 
 class Canvas;
 class DrawnObjects;
+struct Annotations;
 struct DrawnLine;
 struct DrawnPoint;
 
@@ -16,9 +17,12 @@ class Renderer {
   public:
     explicit constexpr Renderer(const Style& style = kStyle) : m_style(style) {}
 
-    // The background over the whole picture, then every object in the drawing order.
-    void drawScene(Canvas& canvas, const DrawnObjects& objects, const Projection& projection) const;
-    void drawLine(Canvas& canvas, const DrawnLine& line, const Projection& projection) const;
+    // The background over the whole picture, then every object in the drawing order; with the school's
+    // drawing, the section's fill under the lines, dashed lines where it says, and the names over everything.
+    void drawScene(Canvas& canvas, const DrawnObjects& objects, const Projection& projection,
+                   const Annotations* school = nullptr) const;
+    void drawLine(Canvas& canvas, const DrawnLine& line, const Projection& projection,
+                  bool dashed = false) const;
     void drawPoint(Canvas& canvas, const DrawnPoint& point, const Projection& projection) const;
 
     // The marks of the tools and of the preview, in picture pixels.

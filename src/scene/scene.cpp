@@ -119,5 +119,20 @@ void Scene::redraw() {
 }
 
 void Scene::paint(Canvas& canvas) const {
-    m_renderer.drawScene(canvas, upToDate().objects, projection());
+    const DrawnObjects& objects = upToDate().objects;
+    if (m_drawingOptions == DrawingOptions{false, false, false}) {
+        m_renderer.drawScene(canvas, objects, projection());
+        return;
+    }
+    const Annotations school = annotations(canvas);
+    m_renderer.drawScene(canvas, objects, projection(), &school);
+}
+
+Annotations Scene::annotations(Canvas& canvas) const {
+    canvas.setFontPixelSize(m_renderer.style().nameSize);
+    return annotate(
+        *m_construction, upToDate().objects, projection(), m_drawingOptions,
+        m_sectionComplete && m_sectionComplete(),
+        [&canvas](const QString& text) { return canvas.textBox(text); }, m_renderer.style().nameGap,
+        m_renderer.style().givenPoint.radius + m_renderer.style().givenPoint.width);
 }

@@ -11,10 +11,12 @@
 #include "scene/pick.h"
 #include "scene/places.h"
 #include "scene/renderer.h"
+#include "scene/school_drawing.h"
 #include "scene/tools.h"
 #include "scene/view.h"
 #include "scene/view_state.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -123,6 +125,13 @@ class Scene {
     // marker, so that it does not answer the question before the student has tried. On: a grey circle and the
     // tooltip tell it from a real crossing. The shown preview follows at once.
     void setShowApparentCrossings(bool on) { m_tools.setShowApparentCrossings(on); }
+    // The school's drawing (names, dashed hidden lines, the section filled); the caller redraws.
+    void setDrawingOptions(const DrawingOptions& options) { m_drawingOptions = options; }
+    const DrawingOptions& drawingOptions() const { return m_drawingOptions; }
+    // What the school's drawing adds to the picture now, its names measured in the canvas's font.
+    Annotations annotations(Canvas& canvas) const;
+    // Asked at each drawing whether the section is complete, so that the school's drawing fills it.
+    void setSectionCompleteQuery(std::function<bool()> query) { m_sectionComplete = std::move(query); }
     bool showApparentCrossings() const { return m_tools.showApparentCrossings(); }
 
   private:
@@ -140,6 +149,9 @@ class Scene {
     Bitmap m_backBuffer;
     Renderer m_renderer;
     double m_solidSize = 20;
+    // Plain until the window asks for the school's drawing: the scene's own tests compare plain pictures.
+    DrawingOptions m_drawingOptions{false, false, false};
+    std::function<bool()> m_sectionComplete;
     mutable Cache m_cache;
     View m_view;
     Tools m_tools;

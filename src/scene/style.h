@@ -37,6 +37,13 @@ struct Style {
     int removedCrossArm;
     // Width of everything drawn without a width of its own; each drawing returns the pen to it.
     int basePenWidth;
+    // The school's drawing: a hidden edge (dashed), the finished section's fill (translucent, under the
+    // lines), the names of vertices and points (pixel size of their letters, gap between a name and its
+    // point).
+    Stroke hiddenEdge;
+    QRgb sectionFill;
+    QRgb vertexName, pointName;
+    int nameSize, nameGap;
 };
 
 inline constexpr Style kStyle{
@@ -59,4 +66,10 @@ inline constexpr Style kStyle{
     .removedPoint = {qRgb(220, 0, 0), 7, 2},
     .removedCrossArm = 7,
     .basePenWidth = 1,
+    .hiddenEdge = {qRgb(0, 0, 0), 1},
+    .sectionFill = qRgba(255, 0, 0, 48),
+    .vertexName = qRgb(0, 0, 0),
+    .pointName = qRgb(0, 0, 160),
+    .nameSize = 13,
+    .nameGap = 3,
 };

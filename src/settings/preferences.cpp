@@ -19,6 +19,9 @@ QString folderKey(Preferences::FolderKind kind) {
 }
 
 const QString kShowApparentCrossings = QStringLiteral("view/showApparentCrossings");
+const QString kShowNames = QStringLiteral("view/showNames");
+const QString kDashHiddenLines = QStringLiteral("view/dashHiddenLines");
+const QString kFillSection = QStringLiteral("view/fillSection");
 } // namespace
 
 QString Preferences::defaultFileName() {
@@ -48,4 +51,28 @@ bool Preferences::showApparentCrossings() const {
 void Preferences::setShowApparentCrossings(bool on) {
     m_settings.setValue(kShowApparentCrossings, on);
     m_settings.sync();
+}
+
+bool Preferences::showNames() const {
+    return m_settings.value(kShowNames, true).toBool();
+}
+
+void Preferences::setShowNames(bool on) {
+    m_settings.setValue(kShowNames, on);
+}
+
+bool Preferences::dashHiddenLines() const {
+    return m_settings.value(kDashHiddenLines, true).toBool();
+}
+
+void Preferences::setDashHiddenLines(bool on) {
+    m_settings.setValue(kDashHiddenLines, on);
+}
+
+bool Preferences::fillSection() const {
+    return m_settings.value(kFillSection, true).toBool();
+}
+
+void Preferences::setFillSection(bool on) {
+    m_settings.setValue(kFillSection, on);
 }

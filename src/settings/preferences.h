@@ -24,6 +24,13 @@ class Preferences {
 
     bool showApparentCrossings() const;
     void setShowApparentCrossings(bool on);
+    // The school's drawing, each on until switched off.
+    bool showNames() const;
+    void setShowNames(bool on);
+    bool dashHiddenLines() const;
+    void setDashHiddenLines(bool on);
+    bool fillSection() const;
+    void setFillSection(bool on);
 
   private:
     QSettings m_settings;

@@ -62,6 +62,15 @@ void WindowFixture::clickButton(const char* name) const {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+void WindowFixture::setSchoolDrawing(bool on) const {
+    for (const char* name : {"showNamesAction", "dashHiddenLinesAction", "fillSectionAction"}) {
+        auto* action = form->findChild<QAction*>(QLatin1String(name));
+        QVERIFY2(action, name);
+        if (action->isChecked() != on)
+            action->trigger();
+    }
+}
+
 void WindowFixture::movePointer(QPoint pixel) {
     PictureWidget* target = picture();
     QMouseEvent move(QEvent::MouseMove, QPointF(pixel), target->mapToGlobal(QPointF(pixel)), Qt::NoButton,

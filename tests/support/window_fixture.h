@@ -37,6 +37,8 @@ public:
     QPoint skewPlacePixel() const;
     // Clicks a button of the main window by its object name; a missing one fails the test.
     void clickButton(const char* name) const;
+    // The three switches of the school's drawing in the "Zobrazenie" menu, all set as given.
+    void setSchoolDrawing(bool on) const;
     // The text the instruction window shows now.
     QString shownText() const;
     PictureWidget* picture() const;
