@@ -19,6 +19,9 @@ QString folderKey(Preferences::FolderKind kind) {
 }
 
 const QString kShowApparentCrossings = QStringLiteral("view/showApparentCrossings");
+const QString kSolid = QStringLiteral("solid/kind");
+const QString kCuboidKeys[3] = {QStringLiteral("solid/cuboidAB"), QStringLiteral("solid/cuboidBC"),
+                                QStringLiteral("solid/cuboidAE")};
 } // namespace
 
 QString Preferences::defaultFileName() {
@@ -48,4 +51,33 @@ bool Preferences::showApparentCrossings() const {
 void Preferences::setShowApparentCrossings(bool on) {
     m_settings.setValue(kShowApparentCrossings, on);
     m_settings.sync();
+}
+
+SolidShape Preferences::solid() const {
+    const std::optional<SolidKind> kind = solidKindNamed(m_settings.value(kSolid).toString());
+    if (!kind)
+        return {};
+    if (*kind == SolidKind::Cuboid)
+        return {SolidKind::Cuboid, cuboidDimensions()};
+    return SolidShape::defaultOf(*kind);
+}
+
+void Preferences::setSolid(const SolidShape& shape) {
+    m_settings.setValue(kSolid, QLatin1String(solidKindInfo(shape.kind).name));
+    if (shape.kind == SolidKind::Cuboid)
+        for (size_t i = 0; i < shape.dimensions.size(); ++i)
+            m_settings.setValue(kCuboidKeys[i], shape.dimensions[i]);
+    m_settings.sync();
+}
+
+std::array<double, 3> Preferences::cuboidDimensions() const {
+    SolidShape cuboid = SolidShape::defaultOf(SolidKind::Cuboid);
+    bool read = true;
+    for (size_t i = 0; i < cuboid.dimensions.size(); ++i) {
+        bool ok = false;
+        cuboid.dimensions[i] = m_settings.value(kCuboidKeys[i]).toDouble(&ok);
+        read = read && ok;
+    }
+    // A file edited by hand may hold anything: a solid that is no school's would not fit the picture.
+    return read && cuboid.valid() ? cuboid.dimensions : solidKindInfo(SolidKind::Cuboid).defaultDimensions;
 }
