@@ -4,6 +4,7 @@
 
 #include "app/button_pictures.h"
 #include "app/client_area.h"
+#include "app/solid_texts.h"
 #include "app/view_keys.h"
 #include "instructions/instruction_window.h"
 #include "scene/scene.h"
@@ -108,10 +109,10 @@ void MainWindow::createControls() {
     };
     for (int axis = 0; axis < 3; ++axis)
         for (int turn = 0; turn < 2; ++turn) {
-            HoldButton* b = named(rotateButton(m_client, kAxes[axis],
-                                               turn == 0 ? PictureKind::RotateAnticlockwise
-                                                         : PictureKind::RotateClockwise),
-                                  kRotateNames[axis][turn]);
+            HoldButton* b = named(
+                rotateButton(m_client, kAxes[axis],
+                             turn == 0 ? PictureKind::RotateAnticlockwise : PictureKind::RotateClockwise),
+                kRotateNames[axis][turn]);
             const int direction = turn == 0 ? 1 : -1;
             b->setToolTip(QStringLiteral("Otočiť okolo osi %1 %2 (%3)")
                               .arg(QLatin1String(kAxes[axis]),
@@ -119,15 +120,16 @@ void MainWindow::createControls() {
                                              : QStringLiteral("v smere hodinových ručičiek"),
                                    kRotateKeys[axis][turn]));
             const Axis about = Axis(axis); // the tables run x, y, z
-            connect(b, &HoldButton::holdStarted, this, [this, about, direction] { startRotation(about, direction); });
+            connect(b, &HoldButton::holdStarted, this,
+                    [this, about, direction] { startRotation(about, direction); });
             connect(b, &HoldButton::holdEnded, this, &MainWindow::stopRotation);
             m_rotateButtons[axis][turn] = b;
         }
 
-    m_zoomInButton =
-        named(zoomButton(m_client, QStringLiteral("Zväčšiť obrázok (+)"), PictureKind::ZoomIn), "zoomInButton");
-    m_zoomOutButton =
-        named(zoomButton(m_client, QStringLiteral("Zmenšiť obrázok (−)"), PictureKind::ZoomOut), "zoomOutButton");
+    m_zoomInButton = named(zoomButton(m_client, QStringLiteral("Zväčšiť obrázok (+)"), PictureKind::ZoomIn),
+                           "zoomInButton");
+    m_zoomOutButton = named(zoomButton(m_client, QStringLiteral("Zmenšiť obrázok (−)"), PictureKind::ZoomOut),
+                            "zoomOutButton");
     connect(m_zoomInButton, &HoldButton::holdStarted, this, [this] { startZoom(1); });
     connect(m_zoomOutButton, &HoldButton::holdStarted, this, [this] { startZoom(-1); });
     for (HoldButton* b : {m_zoomInButton, m_zoomOutButton})
@@ -184,19 +186,22 @@ void MainWindow::createControls() {
     m_taskButton = named(new QToolButton(m_client), "taskButton");
     setupPanelButton(m_adviceButton, QStringLiteral("Poraď"), QStringLiteral("Počítač urobí ďalší krok"),
                      PictureKind::Advice);
-    setupPanelButton(m_solveAllButton, QStringLiteral("Urob celý"), QStringLiteral("Počítač nakreslí celé riešenie"),
-                     PictureKind::SolveAll);
-    setupPanelButton(m_newCubeButton, QStringLiteral("Nová kocka"), QStringLiteral("Zmazať všetko okrem kocky"),
-                     PictureKind::NewCube);
+    setupPanelButton(m_solveAllButton, QStringLiteral("Urob celý"),
+                     QStringLiteral("Počítač nakreslí celé riešenie"), PictureKind::SolveAll);
+    // Its caption and hint name the solid (updateSolidControls).
+    m_newTaskAction = new QAction(buttonPicture(PictureKind::NewCube), QString(), this);
+    m_newTaskAction->setObjectName(QStringLiteral("newTaskAction"));
+    m_newTaskAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(m_newTaskAction, &QAction::triggered, this, [this] { onNewCubeClicked(); });
+    m_newCubeButton->setDefaultAction(m_newTaskAction);
+    stylePanelButton(m_newCubeButton, PictureKind::NewCube);
     setupPanelButton(m_taskButton, QStringLiteral("Zadanie"), QStringLiteral("Počítač zadá body roviny sám"),
                      PictureKind::Task);
     setKey(m_adviceButton, QKeySequence(Qt::CTRL | Qt::Key_H));
     setKey(m_solveAllButton, QKeySequence(Qt::CTRL | Qt::Key_U));
-    setKey(m_newCubeButton, QKeySequence(Qt::CTRL | Qt::Key_N));
     setKey(m_taskButton, QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(m_adviceButton, &QToolButton::clicked, this, [this] { onAdviceClicked(); });
     connect(m_solveAllButton, &QToolButton::clicked, this, [this] { onSolveAllClicked(); });
-    connect(m_newCubeButton, &QToolButton::clicked, this, [this] { onNewCubeClicked(); });
     connect(m_taskButton, &QToolButton::clicked, this, [this] { onTaskClicked(); });
 
     setBuildingEnabled(false);
@@ -292,7 +297,8 @@ void MainWindow::createMenus() {
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Súbor"));
-    m_openAction = add(file, QStringLiteral("Otvoriť…"), "openAction", QKeySequence::Open, [this] { onOpenTriggered(); });
+    m_openAction = add(file, QStringLiteral("Otvoriť…"), "openAction", QKeySequence::Open,
+                       [this] { onOpenTriggered(); });
     add(file, QStringLiteral("Uložiť"), "saveAction", QKeySequence::Save, [this] { onSaveTriggered(); });
     add(file, QStringLiteral("Uložiť ako…"), "saveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         [this] { onSaveAsTriggered(); });
@@ -315,7 +321,8 @@ void MainWindow::createMenus() {
     m_replayAction = add(file, QStringLiteral("Prehrať postup"), "replayAction", QKeySequence(Qt::Key_F5),
                          [this] { toggleReplay(); });
     file->addSeparator();
-    add(file, QStringLiteral("Koniec"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    add(file, QStringLiteral("Koniec"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q),
+        [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Ú&pravy"));
     // The menu names the step: "Späť: priamka".
@@ -344,6 +351,19 @@ void MainWindow::createMenus() {
                                         });
     m_showApparentCrossingsAction->setCheckable(true);
     m_showApparentCrossingsAction->setChecked(m_preferences->showApparentCrossings());
+
+    // Choosing a solid starts a new task on it; the checked item is the construction's solid.
+    QMenu* solids = menuBar()->addMenu(QStringLiteral("&Teleso"));
+    m_solidGroup = new QActionGroup(this);
+    for (size_t i = 0; i < kSolidTexts.size(); ++i) {
+        const SolidTexts& texts = kSolidTexts[i];
+        QAction* action = add(solids, QString::fromUtf8(texts.menuText), texts.actionName, QKeySequence(),
+                              [this, kind = texts.kind] { onSolidChosen(kind); });
+        action->setCheckable(true);
+        m_solidGroup->addAction(action);
+        m_solidActions[i] = action;
+    }
+    updateSolidControls();
 
     m_optionsAction = add(nullptr, QStringLiteral("&Možnosti"), "optionsAction", QKeySequence(),
                           [this] { onOptionsTriggered(); });
