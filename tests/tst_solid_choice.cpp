@@ -175,6 +175,10 @@ void tst_SolidChoice::chooseFromMenu() {
     auto* button = w.control<QToolButton>("newCubeButton");
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->toolTip(), hint);
+    // The whole caption, not an elided one, fits inside the button's frame.
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(caption) <= button->width() - 2 * frame,
+             qPrintable(QString::number(QFontMetrics(button->font()).horizontalAdvance(caption))));
     QCOMPARE(w.form->undoStack()->count(), steps + 1);
     QCOMPARE(w.form->undoStack()->undoText(), caption);
     const double reach = reachInPicture(w);

@@ -143,6 +143,7 @@ class MainWindow : public QMainWindow {
     void onSolidChosen(SolidKind kind);
     // The menu's item and the new-task button follow the construction's solid.
     void updateSolidControls();
+    void setNewTaskCaption(const QString& caption, const QString& hint);
     // The solid a run starts on: --solid, else the one chosen last.
     SolidShape startShape() const;
     void onTaskClicked();

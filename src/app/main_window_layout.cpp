@@ -28,6 +28,9 @@ constexpr int kClientHeight = 469;
 constexpr int kMinClientWidth = 492;
 constexpr int kMinClientHeight = 465;
 constexpr int kPictureGap = kClientWidth - 621; // the panel's share of the width
+constexpr int kPanelButtonSize = 65;            // the panel's large buttons, square
+constexpr int kPanelFontSize = 10;              // pixels: "Rovnobežka" must fit the button
+constexpr int kCaptionMargin = 6; // pixels of the button's width that its frame keeps from the text
 
 HoldButton* rotateButton(QWidget* parent, const char* axis, PictureKind picture) {
     auto* b = new HoldButton(QString::fromLatin1(axis), parent);
@@ -51,7 +54,7 @@ void stylePanelButton(QToolButton* b, PictureKind picture) {
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFocusPolicy(Qt::StrongFocus);
     QFont font = b->font();
-    font.setPixelSize(10); // "Rovnobežka" must fit the 65-pixel button
+    font.setPixelSize(kPanelFontSize);
     b->setFont(font);
 }
 
@@ -73,6 +76,19 @@ template <typename Control> Control* named(Control* control, const char* name) {
     return control;
 }
 } // namespace
+
+// A long name ("Nový štvorsten") gets a smaller font rather than an elided caption.
+void MainWindow::setNewTaskCaption(const QString& caption, const QString& hint) {
+    constexpr int kSmallestFontSize = 8;
+    m_newTaskAction->setText(caption);
+    m_newTaskAction->setToolTip(hint);
+    QFont font = m_newCubeButton->font();
+    font.setPixelSize(kPanelFontSize);
+    while (font.pixelSize() > kSmallestFontSize &&
+           QFontMetrics(font).horizontalAdvance(caption) > kPanelButtonSize - kCaptionMargin)
+        font.setPixelSize(font.pixelSize() - 1);
+    m_newCubeButton->setFont(font);
+}
 
 void MainWindow::createControls() {
     setWindowTitle(QStringLiteral("Tovmar kocky"));
