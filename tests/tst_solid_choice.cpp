@@ -113,6 +113,8 @@ double reachInPicture(const WindowFixture& w) {
 }
 } // namespace
 
+Q_DECLARE_METATYPE(SolidShape)
+
 class tst_SolidChoice : public QObject {
     Q_OBJECT
   private slots:
@@ -126,6 +128,8 @@ class tst_SolidChoice : public QObject {
     void noEnabledKindOnSolid_data();
     void noEnabledKindOnSolid();
     void rememberedAtNextStart();
+    void damagedChoice_data();
+    void damagedChoice();
 };
 
 void tst_SolidChoice::chooseFromMenu_data() {
@@ -350,6 +354,34 @@ void tst_SolidChoice::rememberedAtNextStart() {
     w.options.solid.reset();
     w.startAgain();
     QCOMPARE(*w.form->construction().solid().shape(), cuboid);
+}
+
+void tst_SolidChoice::damagedChoice_data() {
+    QTest::addColumn<QByteArray>("entries");
+    QTest::addColumn<SolidShape>("start");
+    const SolidShape cuboid = SolidShape::defaultOf(SolidKind::Cuboid);
+    QTest::newRow("an unknown solid") << QByteArray("kind=koleso\n") << SolidShape{};
+    QTest::newRow("a cuboid too long")
+        << QByteArray("kind=kvader\ncuboidAB=500\ncuboidBC=10\ncuboidAE=10\n") << cuboid;
+    QTest::newRow("a cuboid's length missing")
+        << QByteArray("kind=kvader\ncuboidAB=30\ncuboidBC=10\n") << cuboid;
+    QTest::newRow("a length that is no number")
+        << QByteArray("kind=kvader\ncuboidAB=30\ncuboidBC=10\ncuboidAE=x\n") << cuboid;
+}
+
+// A preferences file edited by hand starts the program on a school solid, never on a broken one.
+void tst_SolidChoice::damagedChoice() {
+    QFETCH(QByteArray, entries);
+    QFETCH(SolidShape, start);
+    WindowFixture w(kChoiceAutoTask);
+    w.form.reset();
+    QFile file(w.options.preferencesFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[solid]\n" + entries);
+    file.close();
+    w.startAgain();
+    QCOMPARE(*w.form->construction().solid().shape(), start);
+    QVERIFY(drawsSolidEdges(w));
 }
 
 TOVMAR_TEST_MAIN(tst_SolidChoice)
