@@ -16,6 +16,8 @@ class tst_CommandLine : public QObject {
     void parse_data();
     void parse();
     void helpInSlovak();
+    void solidOption_data();
+    void solidOption();
     void checkTextsReport_data();
     void checkTextsReport();
 };
@@ -85,7 +87,8 @@ void tst_CommandLine::helpInSlovak() {
         return std::find_if(lines.begin(), lines.end(),
                             [&start](const QString& line) { return line.startsWith(start); });
     };
-    const QStringList entries = {"  -h, --help ", "  -v, --version ", "  --check-texts ", "  súbor "};
+    const QStringList entries = {"  -h, --help ", "  -v, --version ", "  --check-texts ",
+                                 "  --solid <teleso> ", "  súbor "};
     QVERIFY(startingWith(entries[0]) != lines.end());
     const qsizetype column = startingWith(entries[0])->indexOf("Vypíše");
     for (const QString& entry : entries) {
@@ -99,6 +102,49 @@ void tst_CommandLine::helpInSlovak() {
     for (const QString& line : lines)
         QVERIFY2(line.size() <= 79, qPrintable(line));
     QVERIFY(help.endsWith("sa otvorí.\n"));
+}
+
+void tst_CommandLine::solidOption_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("solid"); // SolidKind, -1 for none
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("a pyramid") << QStringList{"--solid", "ihlan"} << Action::Run
+                               << int(SolidKind::SquarePyramid) << "";
+    QTest::newRow("with '=', and a file")
+        << QStringList{"--solid=kvader", "a.tovmar"} << Action::Run << int(SolidKind::Cuboid) << "";
+    QTest::newRow("one dash, as Qt writes options")
+        << QStringList{"-solid", "stvorsten"} << Action::Run << int(SolidKind::Tetrahedron) << "";
+    QTest::newRow("the last one counts") << QStringList{"--solid", "kocka", "--solid", "hranol6"}
+                                         << Action::Run << int(SolidKind::HexagonalPrism) << "";
+    const QString names = "kocka, kvader, hranol3, hranol6, ihlan, stvorsten";
+    QTest::newRow("an unknown solid")
+        << QStringList{"--solid", "koleso"} << Action::Error << -1
+        << "tovmar: neznáme teleso „koleso“, možné sú: " + names + ".\nSkúste „tovmar --help“.\n";
+    QTest::newRow("a name in capitals")
+        << QStringList{"--solid", "Kocka"} << Action::Error << -1
+        << "tovmar: neznáme teleso „Kocka“, možné sú: " + names + ".\nSkúste „tovmar --help“.\n";
+    QTest::newRow("no name") << QStringList{"--solid"} << Action::Error << -1
+                             << "tovmar: voľba „--solid“ chce názov telesa: " + names +
+                                    ".\nSkúste „tovmar --help“.\n";
+    // Another option's value after a good --solid=… is still told as that option's mistake.
+    QTest::newRow("a value for --version beside --solid=")
+        << QStringList{"--solid=ihlan", "--version=2"} << Action::Error << -1
+        << "tovmar: voľba „--version“ nemá hodnotu.\nSkúste „tovmar --help“.\n";
+}
+
+void tst_CommandLine::solidOption() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, solid);
+
+    const CommandLine line = parseCommandLine(QStringList{"/usr/bin/tovmar"} + arguments);
+
+    QTEST(line.action, "action");
+    QTEST(line.output, "output");
+    QCOMPARE(line.solid.has_value(), solid >= 0);
+    if (line.solid)
+        QCOMPARE(int(*line.solid), solid);
 }
 
 void tst_CommandLine::checkTextsReport_data() {

@@ -61,7 +61,7 @@ void middleDrag(WindowFixture& w, QPoint from, QPoint to) {
 
 class tst_Keys : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void buttonKeys_data();
     void buttonKeys();
@@ -83,7 +83,9 @@ private slots:
     void keysWorkAfterDialogs();
 };
 
-void tst_Keys::init() { QApplication::setActiveWindow(nullptr); }
+void tst_Keys::init() {
+    QApplication::setActiveWindow(nullptr);
+}
 
 void tst_Keys::buttonKeys_data() {
     QTest::addColumn<QByteArray>("settings");
@@ -98,7 +100,8 @@ void tst_Keys::buttonKeys_data() {
                                << "(Ctrl+U)";
     QTest::newRow("Nová kocka") << kAutoTask << "newCubeButton" << QKeySequence(Qt::CTRL | Qt::Key_N)
                                 << "(Ctrl+N)";
-    QTest::newRow("Zadanie") << kNoAutoTask << "taskButton" << QKeySequence(Qt::CTRL | Qt::Key_G) << "(Ctrl+G)";
+    QTest::newRow("Zadanie") << kNoAutoTask << "taskButton" << QKeySequence(Qt::CTRL | Qt::Key_G)
+                             << "(Ctrl+G)";
 }
 
 // The key does what a click does: the same construction, the same tool.
@@ -110,7 +113,8 @@ void tst_Keys::buttonKeys() {
     WindowFixture byClick(settings, true, 11);
     QTest::mouseClick(byClick.control<QAbstractButton>(button.toLatin1().constData()), Qt::LeftButton);
     const Scene::ToolMode mode = byClick.form->scene()->toolMode();
-    QVERIFY(mode != Scene::ToolMode::None || byClick.form->undoStack()->count() > 0); // the click did something
+    QVERIFY(mode != Scene::ToolMode::None ||
+            byClick.form->undoStack()->count() > 0); // the click did something
 
     WindowFixture byKey(settings, true, 11);
     auto* keyed = byKey.control<QAbstractButton>(button.toLatin1().constData());
@@ -167,8 +171,8 @@ void tst_Keys::viewKeysHoldLikeButtons_data() {
     QTest::newRow("-: smaller") << int(Qt::Key_Minus) << "zoomOutButton";
 }
 
-// Press starts (one tick at once), the key's auto-repeat changes nothing, release stops; the view is the one that
-// a press and release of the button gives; Home is NORM.
+// Press starts (one tick at once), the key's auto-repeat changes nothing, release stops; the view is the one
+// that a press and release of the button gives; Home is NORM.
 void tst_Keys::viewKeysHoldLikeButtons() {
     QFETCH(int, key);
     QFETCH(QString, button);
@@ -246,8 +250,8 @@ void tst_Keys::wheelZoomsWithinLimits() {
     QCOMPARE(scene->zoomLevel(), -10);
 }
 
-// Across the picture about z as the Left and Right keys turn, down it about x as Up and Down; four pixels are one
-// tick of a button.
+// Across the picture about z as the Left and Right keys turn, down it about x as Up and Down; four pixels are
+// one tick of a button.
 void tst_Keys::middleDragTurns() {
     WindowFixture w(kAutoTask);
     Scene* scene = w.form->scene();
@@ -278,11 +282,13 @@ void tst_Keys::rotateHintsNameAxisAndDirection() {
     const char* const axes[] = {"X", "Y", "Z"};
     const char* const keys[3][2] = {{"↑", "↓"}, {"PgUp", "PgDn"}, {"←", "→"}};
     for (int a = 0; a < 3; ++a) {
-        const QString anti = w.control<HoldButton>(qPrintable(QStringLiteral("rotate%1AnticlockwiseButton")
-                                                                  .arg(QLatin1String(axes[a]))))
-                                 ->toolTip();
+        const QString anti =
+            w.control<HoldButton>(
+                 qPrintable(QStringLiteral("rotate%1AnticlockwiseButton").arg(QLatin1String(axes[a]))))
+                ->toolTip();
         const QString clock =
-            w.control<HoldButton>(qPrintable(QStringLiteral("rotate%1ClockwiseButton").arg(QLatin1String(axes[a]))))
+            w.control<HoldButton>(
+                 qPrintable(QStringLiteral("rotate%1ClockwiseButton").arg(QLatin1String(axes[a]))))
                 ->toolTip();
         const QString axis = QStringLiteral("osi %1").arg(QString::fromLatin1(axes[a]).toLower());
         QVERIFY2(anti.contains(axis) && anti.contains(QStringLiteral("proti smeru hodinových ručičiek")) &&
@@ -294,8 +300,8 @@ void tst_Keys::rotateHintsNameAxisAndDirection() {
     }
 }
 
-// After "Poraď" the picture is the replay's picture of the last step: the whole construction with what that step
-// added in the emphasis colour.
+// After "Poraď" the picture is the replay's picture of the last step: the whole construction with what that
+// step added in the emphasis colour.
 void tst_Keys::adviceEmphasized() {
     WindowFixture w(QByteArray("\x08\x01", 2)); // skew tasks: several steps
     activate(w);
@@ -369,6 +375,7 @@ void tst_Keys::menusFromKeyboard_data() {
     QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << "&Súbor";
     QTest::newRow("Alt+P") << int(Qt::Key_P) << int(Qt::AltModifier) << "Ú&pravy";
     QTest::newRow("Alt+Z") << int(Qt::Key_Z) << int(Qt::AltModifier) << "&Zobrazenie";
+    QTest::newRow("Alt+T") << int(Qt::Key_T) << int(Qt::AltModifier) << "&Teleso";
     QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "&Súbor";
 }
 

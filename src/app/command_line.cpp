@@ -21,7 +21,16 @@ constexpr qsizetype kHelpWidth = 79;
 struct OptionText {
     QStringList names;
     QString description;
+    QString valueName = {}; // for an option that takes a value
 };
+
+// "kocka, kvader, …": the names --solid takes.
+QString solidNames() {
+    QStringList names;
+    for (const SolidKindInfo& info : kSolidKinds)
+        names << QLatin1String(info.name);
+    return names.join(QStringLiteral(", "));
+}
 
 // The help is composed here rather than by QCommandLineParser: its headings are Qt's English unless a
 // translator is installed, and --help is answered before there is an application to install one on.
@@ -35,6 +44,13 @@ const OptionText kCheckTextsOption{
         "Načíta jedenásť textov inštrukcií ako pri spustení (aktuálny priečinok, priečinok programu, "
         "../share/tovmar vedľa neho), chýbajúce vypíše na chybový výstup a skončí: 0, keď sa našli "
         "všetky, inak 1.")};
+const OptionText kSolidOption{
+    {QStringLiteral("solid")},
+    QStringLiteral(
+        "Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký "
+        "a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).")
+        .arg(solidNames()),
+    QStringLiteral("teleso")};
 const OptionText kFileArgument{{QStringLiteral("súbor")},
                                QStringLiteral("Uložená konštrukcia (.tovmar), ktorá sa otvorí.")};
 
@@ -71,7 +87,8 @@ QString optionSyntax(const OptionText& option) {
     QStringList names;
     for (const QString& name : option.names)
         names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-    return names.join(QStringLiteral(", "));
+    const QString syntax = names.join(QStringLiteral(", "));
+    return option.valueName.isEmpty() ? syntax : QStringLiteral("%1 <%2>").arg(syntax, option.valueName);
 }
 
 // "  syntax  description", the description wrapped at word boundaries into its column.
@@ -94,7 +111,7 @@ QString helpEntry(const QString& syntax, const QString& description, qsizetype c
 }
 
 QString helpText() {
-    const OptionText* options[] = {&kHelpOption, &kVersionOption, &kCheckTextsOption};
+    const OptionText* options[] = {&kHelpOption, &kVersionOption, &kCheckTextsOption, &kSolidOption};
     qsizetype widest = kFileArgument.names.constFirst().size();
     for (const OptionText* option : options)
         widest = std::max(widest, optionSyntax(*option).size());
@@ -121,12 +138,17 @@ QString parseErrorReason(const QCommandLineParser& parser, const QStringList& ar
         return QStringLiteral("neznáma voľba „%1“.").arg(unknown.constFirst());
     if (unknown.size() > 1)
         return QStringLiteral("neznáme voľby: %1.").arg(unknown.join(QStringLiteral(", ")));
-    // None of our options takes a value: the other error is "--help=…".
+    // The other errors are a value where none belongs ("--help=…") and none where one does ("--solid" last).
+    const auto isSolidOption = [](QStringView option) {
+        return option == QLatin1String("--solid") || option == QLatin1String("-solid");
+    };
     for (const QString& argument : arguments.mid(1)) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (argument.startsWith(QLatin1Char('-')) && equals > 0)
+        if (argument.startsWith(QLatin1Char('-')) && equals > 0 && !isSolidOption(argument.left(equals)))
             return QStringLiteral("voľba „%1“ nemá hodnotu.").arg(argument.left(equals));
     }
+    if (arguments.size() > 1 && isSolidOption(arguments.constLast()))
+        return QStringLiteral("voľba „--solid“ chce názov telesa: %1.").arg(solidNames());
     return parser.errorText();
 }
 } // namespace
@@ -137,7 +159,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption help(kHelpOption.names, kHelpOption.description);
     const QCommandLineOption version(kVersionOption.names, kVersionOption.description);
     const QCommandLineOption checkTexts(kCheckTextsOption.names, kCheckTextsOption.description);
-    parser.addOptions({help, version, checkTexts});
+    const QCommandLineOption solid(kSolidOption.names, kSolidOption.description, kSolidOption.valueName);
+    parser.addOptions({help, version, checkTexts, solid});
 
     // -platform, not -p -l -a …, as Qt reads its own options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -160,9 +183,15 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.action = CommandLine::Action::Error;
         result.output = usageError(QStringLiteral("otvoriť sa dá len jeden súbor, nie %1.")
                                        .arg(parser.positionalArguments().size()));
+    } else if (parser.isSet(solid) && !solidKindNamed(parser.value(solid))) {
+        result.action = CommandLine::Action::Error;
+        result.output = usageError(
+            QStringLiteral("neznáme teleso „%1“, možné sú: %2.").arg(parser.value(solid), solidNames()));
     } else if (parser.isSet(checkTexts)) {
         result.action = CommandLine::Action::CheckTexts;
     }
+    if (result.action == CommandLine::Action::Run && parser.isSet(solid))
+        result.solid = solidKindNamed(parser.value(solid));
     if (result.action == CommandLine::Action::Run && !parser.positionalArguments().isEmpty())
         result.file = parser.positionalArguments().constFirst();
     return result;

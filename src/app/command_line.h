@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line: --help, --version, --check-texts and an optional file, parsed without a window.
+// The program's command line: --help, --version, --check-texts, --solid and an optional file, parsed without
+// a window.
 #pragma once
+
+#include "geometry/solid_shape.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct TextSet;
 
@@ -17,6 +22,8 @@ struct CommandLine {
     bool mayBeQtOptions = false;
     // A saved construction to open, or empty.
     QString file;
+    // --solid: the solid this run starts on.
+    std::optional<SolidKind> solid;
 };
 
 // arguments[0] is the program. Unknown options and surplus arguments give Action::Error. Options may be

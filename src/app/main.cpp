@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     configureApplication();
     RandomSource random = RandomSource::fromClock();
     MainWindowOptions options;
+    options.solid = line.solid;
     // After configureApplication(): the configuration folder is named after the application.
     options.settingsFile = settingsFilePath(
         QDir::current(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));

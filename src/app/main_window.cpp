@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 
 #include "app/construction_command.h"
+#include "app/cuboid_dialog.h"
+#include "app/solid_texts.h"
 #include "app/focus_return.h"
 #include "app/tovmar_file.h"
 #include "app/window_placement.h"
@@ -17,6 +19,7 @@
 #include "settings/options_dialog.h"
 #include "settings/settings.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -32,6 +35,22 @@
 namespace {
 
 const char* const kFileFilter = "Konštrukcie (*.tovmar)";
+
+// The program's cube is the one every default construction shares.
+std::shared_ptr<const Solid> solidOf(const SolidShape& shape) {
+    return shape == SolidShape{} ? Construction().sharedSolid()
+                                 : std::make_shared<const Solid>(Solid::make(shape));
+}
+
+// "„Stačí spojiť“, „Je nutné predlžovať hranu“": the kinds of the bits, named as the options dialog names
+// them.
+QString taskKindNames(uint8_t kinds) {
+    QStringList names;
+    for (TaskKind kind : kTaskKinds)
+        if (kinds & taskKindBit(kind))
+            names << QStringLiteral("„%1“").arg(taskKindName(kind));
+    return names.join(QStringLiteral(", "));
+}
 } // namespace
 
 MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
@@ -53,8 +72,8 @@ MainWindow::~MainWindow() {
         finish();
 }
 
-// The instruction window belongs to this window and must not keep the program running without it; the settings
-// are written when the window is released after the event loop ends.
+// The instruction window belongs to this window and must not keep the program running without it; the
+// settings are written when the window is released after the event loop ends.
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!maybeSave()) {
         event->ignore();
@@ -91,8 +110,8 @@ void MainWindow::finish() {
     m_started = false;
 }
 
-// Both windows whole on the screen and side by side. Before the window manager has framed a window its frame is
-// unknown; a generous guess keeps both inside the screen.
+// Both windows whole on the screen and side by side. Before the window manager has framed a window its frame
+// is unknown; a generous guess keeps both inside the screen.
 void MainWindow::placeOnScreen() {
     constexpr QMargins kAssumedFrame{8, 32, 8, 8};
     const QScreen* where = screen();
@@ -106,15 +125,25 @@ void MainWindow::placeOnScreen() {
     const WindowSizes sizes{size(), minimumSize(), m_instructionWindow->size(),
                             m_instructionWindow->minimumSize()};
     const WindowPlacement placement = placeWindows(where->availableGeometry(), frame, sizes);
-    for (auto [window, client] : {std::pair<QWidget*, QRect>{this, placement.main},
-                                  {m_instructionWindow.get(), placement.text}}) {
+    for (auto [window, client] :
+         {std::pair<QWidget*, QRect>{this, placement.main}, {m_instructionWindow.get(), placement.text}}) {
         window->resize(client.size());
         window->move(client.topLeft() - QPoint(frame.left(), frame.top()));
     }
 }
 
-// A new cube is a new construction and a new view.
-void MainWindow::createSceneAndCube() { newScene(Construction()); }
+// The first construction of a run, with its view.
+void MainWindow::createSceneAndCube() {
+    newScene(Construction(solidOf(startShape())));
+}
+
+SolidShape MainWindow::startShape() const {
+    if (!m_options.solid)
+        return m_preferences->solid();
+    if (*m_options.solid == SolidKind::Cuboid)
+        return {SolidKind::Cuboid, m_preferences->cuboidDimensions()};
+    return SolidShape::defaultOf(*m_options.solid);
+}
 
 void MainWindow::newScene(const Construction& construction) {
     m_construction = construction;
@@ -132,6 +161,19 @@ void MainWindow::newScene(const Construction& construction) {
     m_scene->setDrawingOptions(drawingOptions());
     m_scene->setSectionCompleteQuery(
         [this] { return m_tutor && m_tutor->hasThreePoints() && m_tutor->sectionComplete(); });
+    updateSolidControls();
+}
+
+void MainWindow::updateSolidControls() {
+    const SolidKind kind = m_construction.solidKind();
+    for (size_t i = 0; i < kSolidKinds.size(); ++i)
+        if (kSolidKinds[i].kind == kind && m_solidActions[i])
+            m_solidActions[i]->setChecked(true);
+    const SolidTexts& texts = solidTexts(kind);
+    setNewTaskCaption(QString::fromUtf8(texts.newTask),
+                      QStringLiteral("Zmazať všetko okrem %1 (%2)")
+                          .arg(QString::fromUtf8(texts.genitive),
+                               m_newTaskAction->shortcut().toString(QKeySequence::NativeText)));
 }
 
 // After an undo, a redo or an opened file: the buttons, the text and the picture follow the construction.
@@ -140,7 +182,15 @@ void MainWindow::restoreConstruction(const Construction& construction) {
         return;
     m_scene->cancelTool(false);
     m_scene->emphasizeLastStep(false);
+    const bool solidChanged = m_construction.sharedSolid() != construction.sharedSolid() &&
+                              !(m_construction.solid() == construction.solid());
     m_construction = construction;
+    if (solidChanged) {
+        // The scene drew the other solid's edges in a view fitted to it.
+        m_scene->setEdges(m_tutor->edgeEnds());
+        m_scene->fitViewToSolid();
+        updateSolidControls();
+    }
     updateStage();
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
@@ -158,7 +208,8 @@ void MainWindow::updateStage() {
     const bool building = set && !m_tutor->sectionComplete() && !replaying;
     setBuildingEnabled(building);
     m_taskButton->setEnabled(!set && !replaying);
-    m_newCubeButton->setEnabled(!replaying);
+    m_newTaskAction->setEnabled(!replaying);
+    m_solidGroup->setEnabled(!replaying);
     m_openAction->setEnabled(!replaying);
     m_replayAction->setEnabled(set);
     m_cancelToolAction->setEnabled(!replaying);
@@ -358,6 +409,24 @@ void MainWindow::onSolveAllClicked() {
 }
 
 void MainWindow::onNewCubeClicked() {
+    startNewTask(m_construction.sharedSolid());
+}
+
+void MainWindow::onSolidChosen(SolidKind kind) {
+    SolidShape shape = SolidShape::defaultOf(kind);
+    if (kind == SolidKind::Cuboid) {
+        const std::optional<SolidShape> cuboid = askCuboid(this, m_preferences->cuboidDimensions());
+        if (!cuboid) {
+            updateSolidControls(); // the item of the solid on screen is checked again
+            return;
+        }
+        shape = *cuboid;
+    }
+    m_preferences->setSolid(shape);
+    startNewTask(solidOf(shape));
+}
+
+void MainWindow::startNewTask(std::shared_ptr<const Solid> solid) {
     const Construction before = m_construction;
     if (m_scene)
         m_scene->cancelTool(true);
@@ -369,13 +438,13 @@ void MainWindow::onNewCubeClicked() {
     showText(SituationText::EnterPoints);
     m_tutor.reset();
     m_scene.reset();
-    createSceneAndCube();
+    newScene(Construction(std::move(solid)));
     m_scene->redraw();
     if (m_settings && m_settings->autoTaskOn())
         generateTask();
     const QString fileBefore = m_filePath;
     m_filePath.clear(); // a new task: Ctrl+S must not write it into the old task's file
-    pushChange(before, fileBefore, QStringLiteral("Nová kocka"));
+    pushChange(before, fileBefore, QString::fromUtf8(solidTexts(m_construction.solidKind()).newTask));
     updateTitle();
 }
 
@@ -398,8 +467,17 @@ bool MainWindow::generateTask() {
         // Points entered by hand may have been removed even though no task was set.
         m_scene->redraw();
         m_taskButton->setEnabled(true);
-        message(QStringLiteral("Všetky možnosti zadania sú vypnuté"),
-                QStringLiteral("Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia"));
+        const uint8_t enabled = m_settings ? m_settings->taskKinds() & kAllTaskKinds : kAllTaskKinds;
+        if (enabled == 0)
+            message(QStringLiteral("Všetky možnosti zadania sú vypnuté"),
+                    QStringLiteral("Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia"));
+        else if ((enabled & m_tutor->availableTaskKinds()) == 0)
+            message(QStringLiteral("Toto teleso nemá žiadnu zo zapnutých možností zadania"),
+                    QStringLiteral("Má len: %1. Zadajte body ručne, alebo zmeňte nastavenia")
+                        .arg(taskKindNames(m_tutor->availableTaskKinds())));
+        else // every draw of candidates failed, which the kinds of these solids make most unlikely
+            message(QStringLiteral("Úlohu sa nepodarilo zadať"),
+                    QStringLiteral("Skúste „Zadanie“ znova, alebo zadajte body ručne"));
         return false;
     }
     m_scene->redraw();
@@ -464,7 +542,8 @@ bool MainWindow::openFile(const QString& path) {
     QString why;
     const std::optional<TovmarDocument> document = readTovmarFile(path, &why);
     if (!document) {
-        reportError(QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2.").arg(QDir::toNativeSeparators(path), why));
+        reportError(
+            QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2.").arg(QDir::toNativeSeparators(path), why));
         return false;
     }
     if (isReplaying())
@@ -487,7 +566,8 @@ bool MainWindow::saveFile(const QString& path) {
     QString why;
     if (!writeTovmarFile(path, {m_construction, m_scene ? std::optional(m_scene->viewState()) : std::nullopt},
                          &why)) {
-        reportError(QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        reportError(
+            QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
         return false;
     }
     m_filePath = QFileInfo(path).absoluteFilePath();
@@ -499,7 +579,8 @@ bool MainWindow::saveFile(const QString& path) {
 bool MainWindow::saveTaskFile(const QString& path) {
     QString why;
     if (!writeTovmarFile(path, {taskOnly(m_construction), std::nullopt}, &why)) {
-        reportError(QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        reportError(
+            QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
         return false;
     }
     return true;
@@ -586,10 +667,10 @@ void MainWindow::showReplayStep(int step) {
     const QString said =
         step == 0 ? QStringLiteral("Zadané body roviny.")
                   : stepExplanation(m_construction.steps()[size_t(step - 1)], m_construction.solidKind());
-    m_instructionWindow->showNote({QStringLiteral("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(),
-                                   said, QString(),
-                                   QStringLiteral("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "
-                                                  "krok. Esc alebo F5: koniec prehrávania.")});
+    m_instructionWindow->showNote(
+        {QStringLiteral("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(), said, QString(),
+         QStringLiteral("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "
+                        "krok. Esc alebo F5: koniec prehrávania.")});
 }
 
 void MainWindow::endReplay() {

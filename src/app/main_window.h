@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: picture area, the right-hand panel of buttons, the menu, and the routing of every action to
-// the scene, the cube, the instruction window and the settings.
+// The main window: picture area, the right-hand panel of buttons, the menu, and the routing of every action
+// to the scene, the cube, the instruction window and the settings.
 #pragma once
 
 #include "construction/construction.h"
@@ -35,20 +35,22 @@ enum class Axis;
 
 struct MainWindowOptions {
     QString settingsFile = QStringLiteral("Tovmar.ini");
-    QString textFolder; // empty: the current folder, then the program's own folders
+    QString textFolder;      // empty: the current folder, then the program's own folders
     QString preferencesFile; // empty: Preferences::defaultFileName()
     bool startAtOnce = true; // tests may call start() themselves
+    // --solid: this run starts on it instead of the solid chosen last, which stays remembered.
+    std::optional<SolidKind> solid;
 };
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // random: the program's generator, kept by reference.
     explicit MainWindow(RandomSource* random, MainWindowOptions options = {});
     ~MainWindow() override;
 
-    // Creates the settings, the instruction window, the scene and the cube, draws, and sets an automatic task;
-    // finish() releases them again (writing the settings).
+    // Creates the settings, the instruction window, the scene and the cube, draws, and sets an automatic
+    // task; finish() releases them again (writing the settings).
     void start();
     void finish();
 
@@ -60,8 +62,8 @@ public:
     const Construction& construction() const { return m_construction; }
     QUndoStack* undoStack() { return &m_undoStack; }
 
-    // Opens a saved construction in place of the one on screen (asking nothing); a refused file is reported to
-    // the user, names the file and the reason, and leaves the work on screen as it was.
+    // Opens a saved construction in place of the one on screen (asking nothing); a refused file is reported
+    // to the user, names the file and the reason, and leaves the work on screen as it was.
     bool openFile(const QString& path);
     // The whole construction and the view; the file becomes the one the construction belongs to.
     bool saveFile(const QString& path);
@@ -78,10 +80,10 @@ public:
     bool isReplaying() const { return m_replayStep.has_value(); }
     std::optional<int> replayStep() const { return m_replayStep; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void createControls();
     void createMenus();
     void createKeys();
@@ -138,6 +140,15 @@ private:
     void onAdviceClicked();
     void onSolveAllClicked();
     void onNewCubeClicked();
+    // A new task on this solid, one undoable step named after the solid.
+    void startNewTask(std::shared_ptr<const Solid> solid);
+    // The menu's "Teleso": the cuboid asks for its lengths first.
+    void onSolidChosen(SolidKind kind);
+    // The menu's item and the new-task button follow the construction's solid.
+    void updateSolidControls();
+    void setNewTaskCaption(const QString& caption, const QString& hint);
+    // The solid a run starts on: --solid, else the one chosen last.
+    SolidShape startShape() const;
     void onTaskClicked();
     // False when no task kind is enabled.
     bool generateTask();
@@ -175,6 +186,9 @@ private:
     QToolButton* m_adviceButton = nullptr;
     QToolButton* m_solveAllButton = nullptr;
     QToolButton* m_newCubeButton = nullptr;
+    QAction* m_newTaskAction = nullptr; // the new-task button's action: its caption names the solid
+    std::array<QAction*, kSolidKinds.size()> m_solidActions{}; // in the order of kSolidKinds
+    QActionGroup* m_solidGroup = nullptr;
     QToolButton* m_taskButton = nullptr;
     QAction* m_optionsAction = nullptr;
     QAction* m_openAction = nullptr;
@@ -182,7 +196,7 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_showApparentCrossingsAction = nullptr;
-    std::vector<QAction*> m_replayKeys; // active only during the replay
+    std::vector<QAction*> m_replayKeys;    // active only during the replay
     QAction* m_cancelToolAction = nullptr; // Esc, but not during the replay: its Esc ends it
     ViewKeys* m_viewKeys = nullptr;
 

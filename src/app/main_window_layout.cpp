@@ -4,6 +4,7 @@
 
 #include "app/button_pictures.h"
 #include "app/client_area.h"
+#include "app/solid_texts.h"
 #include "app/view_keys.h"
 #include "instructions/instruction_window.h"
 #include "scene/scene.h"
@@ -27,6 +28,9 @@ constexpr int kClientHeight = 469;
 constexpr int kMinClientWidth = 492;
 constexpr int kMinClientHeight = 465;
 constexpr int kPictureGap = kClientWidth - 621; // the panel's share of the width
+constexpr int kPanelButtonSize = 65;            // the panel's large buttons, square
+constexpr int kPanelFontSize = 10;              // pixels: "Rovnobežka" must fit the button
+constexpr int kCaptionMargin = 6; // pixels of the button's width that its frame keeps from the text
 
 HoldButton* rotateButton(QWidget* parent, const char* axis, PictureKind picture) {
     auto* b = new HoldButton(QString::fromLatin1(axis), parent);
@@ -50,7 +54,7 @@ void stylePanelButton(QToolButton* b, PictureKind picture) {
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setFocusPolicy(Qt::StrongFocus);
     QFont font = b->font();
-    font.setPixelSize(10); // "Rovnobežka" must fit the 65-pixel button
+    font.setPixelSize(kPanelFontSize);
     b->setFont(font);
 }
 
@@ -72,6 +76,19 @@ template <typename Control> Control* named(Control* control, const char* name) {
     return control;
 }
 } // namespace
+
+// A long name ("Nový štvorsten") gets a smaller font rather than an elided caption.
+void MainWindow::setNewTaskCaption(const QString& caption, const QString& hint) {
+    constexpr int kSmallestFontSize = 8;
+    m_newTaskAction->setText(caption);
+    m_newTaskAction->setToolTip(hint);
+    QFont font = m_newCubeButton->font();
+    font.setPixelSize(kPanelFontSize);
+    while (font.pixelSize() > kSmallestFontSize &&
+           QFontMetrics(font).horizontalAdvance(caption) > kPanelButtonSize - kCaptionMargin)
+        font.setPixelSize(font.pixelSize() - 1);
+    m_newCubeButton->setFont(font);
+}
 
 void MainWindow::createControls() {
     setWindowTitle(QStringLiteral("Tovmar kocky"));
@@ -108,10 +125,10 @@ void MainWindow::createControls() {
     };
     for (int axis = 0; axis < 3; ++axis)
         for (int turn = 0; turn < 2; ++turn) {
-            HoldButton* b = named(rotateButton(m_client, kAxes[axis],
-                                               turn == 0 ? PictureKind::RotateAnticlockwise
-                                                         : PictureKind::RotateClockwise),
-                                  kRotateNames[axis][turn]);
+            HoldButton* b = named(
+                rotateButton(m_client, kAxes[axis],
+                             turn == 0 ? PictureKind::RotateAnticlockwise : PictureKind::RotateClockwise),
+                kRotateNames[axis][turn]);
             const int direction = turn == 0 ? 1 : -1;
             b->setToolTip(QStringLiteral("Otočiť okolo osi %1 %2 (%3)")
                               .arg(QLatin1String(kAxes[axis]),
@@ -119,15 +136,16 @@ void MainWindow::createControls() {
                                              : QStringLiteral("v smere hodinových ručičiek"),
                                    kRotateKeys[axis][turn]));
             const Axis about = Axis(axis); // the tables run x, y, z
-            connect(b, &HoldButton::holdStarted, this, [this, about, direction] { startRotation(about, direction); });
+            connect(b, &HoldButton::holdStarted, this,
+                    [this, about, direction] { startRotation(about, direction); });
             connect(b, &HoldButton::holdEnded, this, &MainWindow::stopRotation);
             m_rotateButtons[axis][turn] = b;
         }
 
-    m_zoomInButton =
-        named(zoomButton(m_client, QStringLiteral("Zväčšiť obrázok (+)"), PictureKind::ZoomIn), "zoomInButton");
-    m_zoomOutButton =
-        named(zoomButton(m_client, QStringLiteral("Zmenšiť obrázok (−)"), PictureKind::ZoomOut), "zoomOutButton");
+    m_zoomInButton = named(zoomButton(m_client, QStringLiteral("Zväčšiť obrázok (+)"), PictureKind::ZoomIn),
+                           "zoomInButton");
+    m_zoomOutButton = named(zoomButton(m_client, QStringLiteral("Zmenšiť obrázok (−)"), PictureKind::ZoomOut),
+                            "zoomOutButton");
     connect(m_zoomInButton, &HoldButton::holdStarted, this, [this] { startZoom(1); });
     connect(m_zoomOutButton, &HoldButton::holdStarted, this, [this] { startZoom(-1); });
     for (HoldButton* b : {m_zoomInButton, m_zoomOutButton})
@@ -184,19 +202,22 @@ void MainWindow::createControls() {
     m_taskButton = named(new QToolButton(m_client), "taskButton");
     setupPanelButton(m_adviceButton, QStringLiteral("Poraď"), QStringLiteral("Počítač urobí ďalší krok"),
                      PictureKind::Advice);
-    setupPanelButton(m_solveAllButton, QStringLiteral("Urob celý"), QStringLiteral("Počítač nakreslí celé riešenie"),
-                     PictureKind::SolveAll);
-    setupPanelButton(m_newCubeButton, QStringLiteral("Nová kocka"), QStringLiteral("Zmazať všetko okrem kocky"),
-                     PictureKind::NewCube);
+    setupPanelButton(m_solveAllButton, QStringLiteral("Urob celý"),
+                     QStringLiteral("Počítač nakreslí celé riešenie"), PictureKind::SolveAll);
+    // Its caption and hint name the solid (updateSolidControls).
+    m_newTaskAction = new QAction(buttonPicture(PictureKind::NewCube), QString(), this);
+    m_newTaskAction->setObjectName(QStringLiteral("newTaskAction"));
+    m_newTaskAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(m_newTaskAction, &QAction::triggered, this, [this] { onNewCubeClicked(); });
+    m_newCubeButton->setDefaultAction(m_newTaskAction);
+    stylePanelButton(m_newCubeButton, PictureKind::NewCube);
     setupPanelButton(m_taskButton, QStringLiteral("Zadanie"), QStringLiteral("Počítač zadá body roviny sám"),
                      PictureKind::Task);
     setKey(m_adviceButton, QKeySequence(Qt::CTRL | Qt::Key_H));
     setKey(m_solveAllButton, QKeySequence(Qt::CTRL | Qt::Key_U));
-    setKey(m_newCubeButton, QKeySequence(Qt::CTRL | Qt::Key_N));
     setKey(m_taskButton, QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(m_adviceButton, &QToolButton::clicked, this, [this] { onAdviceClicked(); });
     connect(m_solveAllButton, &QToolButton::clicked, this, [this] { onSolveAllClicked(); });
-    connect(m_newCubeButton, &QToolButton::clicked, this, [this] { onNewCubeClicked(); });
     connect(m_taskButton, &QToolButton::clicked, this, [this] { onTaskClicked(); });
 
     setBuildingEnabled(false);
@@ -292,7 +313,8 @@ void MainWindow::createMenus() {
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Súbor"));
-    m_openAction = add(file, QStringLiteral("Otvoriť…"), "openAction", QKeySequence::Open, [this] { onOpenTriggered(); });
+    m_openAction = add(file, QStringLiteral("Otvoriť…"), "openAction", QKeySequence::Open,
+                       [this] { onOpenTriggered(); });
     add(file, QStringLiteral("Uložiť"), "saveAction", QKeySequence::Save, [this] { onSaveTriggered(); });
     add(file, QStringLiteral("Uložiť ako…"), "saveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         [this] { onSaveAsTriggered(); });
@@ -315,7 +337,8 @@ void MainWindow::createMenus() {
     m_replayAction = add(file, QStringLiteral("Prehrať postup"), "replayAction", QKeySequence(Qt::Key_F5),
                          [this] { toggleReplay(); });
     file->addSeparator();
-    add(file, QStringLiteral("Koniec"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    add(file, QStringLiteral("Koniec"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q),
+        [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Ú&pravy"));
     // The menu names the step: "Späť: priamka".
@@ -370,6 +393,19 @@ void MainWindow::createMenus() {
         action->setCheckable(true);
         action->setChecked((m_preferences.get()->*s.get)());
     }
+
+    // Choosing a solid starts a new task on it; the checked item is the construction's solid.
+    QMenu* solids = menuBar()->addMenu(QStringLiteral("&Teleso"));
+    m_solidGroup = new QActionGroup(this);
+    for (size_t i = 0; i < kSolidTexts.size(); ++i) {
+        const SolidTexts& texts = kSolidTexts[i];
+        QAction* action = add(solids, QString::fromUtf8(texts.menuText), texts.actionName, QKeySequence(),
+                              [this, kind = texts.kind] { onSolidChosen(kind); });
+        action->setCheckable(true);
+        m_solidGroup->addAction(action);
+        m_solidActions[i] = action;
+    }
+    updateSolidControls();
 
     m_optionsAction = add(nullptr, QStringLiteral("&Možnosti"), "optionsAction", QKeySequence(),
                           [this] { onOptionsTriggered(); });

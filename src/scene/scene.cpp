@@ -8,15 +8,31 @@
 #include "construction/construction.h"
 #include "platform/picture.h"
 
+namespace {
+// The program's solids fill the picture about as its cube does (the cube's scale is exactly 1); a solid of no
+// school kind, as the tests build, keeps the cube's scale.
+double defaultScaleFor(const Solid& solid) {
+    static const double cubeRadius = Solid::make(SolidShape{}).radius();
+    return solid.shape() ? cubeRadius / solid.radius() : 1;
+}
+} // namespace
+
 Scene::Scene(Picture* picture, std::vector<Toggle*> toolButtons, TextSink* text, Construction* construction)
     : m_construction(construction), m_picture(picture),
       m_view([this] { viewChanged(); }, [this] { redraw(); }),
       m_tools(*this, std::move(toolButtons), text, construction) {
     m_view.resize(picture->clientWidth(), picture->clientHeight());
     m_backBuffer.setSize(picture->clientWidth(), picture->clientHeight(), picture->devicePixelRatio());
+    m_view.setDefaultScale(defaultScaleFor(construction->solid()));
     centerOrigin();
     resetAxes();
     redraw();
+}
+
+void Scene::fitViewToSolid() {
+    m_view.setDefaultScale(defaultScaleFor(m_construction->solid()));
+    centerOrigin();
+    resetAxes();
 }
 
 Scene::~Scene() {

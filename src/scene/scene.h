@@ -83,6 +83,8 @@ class Scene {
     const Projection& projection() const { return m_view.projection(); }
     Vector2 toScreen(Vector3 p) const { return m_view.toScreen(p); }
     void resetAxes() { m_view.resetAxes(); }
+    // The construction's solid has changed: the default view is fitted to it, and the view reset to it.
+    void fitViewToSolid();
     void centerOrigin() { m_view.centerOrigin(); }
     void resizeView();
     void rotateAxes(int first, int second, double angle) { m_view.rotateAxes(first, second, angle); }

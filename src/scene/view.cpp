@@ -27,9 +27,9 @@ Vector2& View::axis(int i) {
 
 void View::resetAxes() {
     m_aboutToChange();
-    m_projection.axisX = kDefaultAxisX;
-    m_projection.axisY = kDefaultAxisY;
-    m_projection.axisZ = kDefaultAxisZ;
+    m_projection.axisX = kDefaultAxisX * m_defaultScale;
+    m_projection.axisY = kDefaultAxisY * m_defaultScale;
+    m_projection.axisZ = kDefaultAxisZ * m_defaultScale;
     m_zoomLevel = 0;
 }
 

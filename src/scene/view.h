@@ -24,7 +24,9 @@ class View {
     const Projection& projection() const { return m_projection; }
     Vector2 toScreen(Vector3 p) const { return m_projection.toScreen(p); }
 
+    // The default axes (the size, turn and position NORM gives) multiplied by scale.
     void resetAxes();
+    void setDefaultScale(double scale) { m_defaultScale = scale; }
     void centerOrigin();
     // The picture is now width × height pixels: its centre keeps its place in space. Calls nothing back.
     void resize(int width, int height);
@@ -61,5 +63,6 @@ class View {
     Axis m_rotationAxis = Axis::X;
     int m_rotationDirection = 0;
     int m_zoomLevel = 0;
+    double m_defaultScale = 1;
     int m_zoomDirection = 0;
 };

@@ -23,6 +23,20 @@ T* place(QWidget* parent, const QString& caption, const QRect& geometry, const Q
 }
 } // namespace
 
+QString taskKindName(TaskKind kind) {
+    switch (kind) {
+    case TaskKind::Join:
+        return QStringLiteral("Stačí spojiť");
+    case TaskKind::Parallel:
+        return QStringLiteral("Stačí robiť rovnobežky");
+    case TaskKind::ExtendEdge:
+        return QStringLiteral("Je nutné predlžovať hranu");
+    case TaskKind::Skew:
+        return QStringLiteral("Žiadne 2 body nie sú v jednej stene");
+    }
+    return {};
+}
+
 OptionsDialog::OptionsDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Možnosti"));
@@ -32,22 +46,21 @@ OptionsDialog::OptionsDialog(QWidget* owner)
     setFont(small);
 
     m_kindsLabel = place<QLabel>(this, QStringLiteral("Zadávať z nasledujúcich možností:"), {27, 0, 165, 13});
-    m_joinBox = place<QCheckBox>(this, QStringLiteral("Stačí spojiť"), {8, 24, 199, 17}, //
-                                     QStringLiteral("Najľahšie"));
-    m_parallelBox = place<QCheckBox>(this, QStringLiteral("Stačí robiť rovnobežky"), {8, 48, 199, 17});
-    m_extendBox = place<QCheckBox>(this, QStringLiteral("Je nutné predlžovať hranu"), {8, 72, 199, 17});
-    m_skewBox =
-        place<QCheckBox>(this, QStringLiteral("Žiadne 2 body nie sú v jednej stene"), {8, 96, 199, 17},
-                         QStringLiteral("Pri tomto type úlohy je nutný zložitý postup"));
+    m_joinBox = place<QCheckBox>(this, taskKindName(TaskKind::Join), {8, 24, 199, 17}, //
+                                 QStringLiteral("Najľahšie"));
+    m_parallelBox = place<QCheckBox>(this, taskKindName(TaskKind::Parallel), {8, 48, 199, 17});
+    m_extendBox = place<QCheckBox>(this, taskKindName(TaskKind::ExtendEdge), {8, 72, 199, 17});
+    m_skewBox = place<QCheckBox>(this, taskKindName(TaskKind::Skew), {8, 96, 199, 17},
+                                 QStringLiteral("Pri tomto type úlohy je nutný zložitý postup"));
     m_autoTaskBox = place<QCheckBox>(this, QStringLiteral("Automaticky zadať body"), {8, 152, 193, 17},
-                                    QStringLiteral("Zadať body vždy pri novej kocke"));
+                                     QStringLiteral("Zadať body vždy pri novej kocke"));
     m_okButton = place<QPushButton>(this, QStringLiteral("OK"), {8, 192, 89, 33},
-                                 QStringLiteral("Zavrieť okno a použiť zmeny"));
+                                    QStringLiteral("Zavrieť okno a použiť zmeny"));
     m_cancelButton = place<QPushButton>(this, QStringLiteral("Zrušiť"), {120, 192, 89, 33},
-                                 QStringLiteral("Zavrieť okno a ignorovať zmeny"));
+                                        QStringLiteral("Zavrieť okno a ignorovať zmeny"));
     const std::pair<QWidget*, const char*> names[] = {
-        {m_kindsLabel, "kindsLabel"}, {m_joinBox, "joinBox"},       {m_parallelBox, "parallelBox"},
-        {m_extendBox, "extendBox"},   {m_skewBox, "skewBox"},       {m_autoTaskBox, "autoTaskBox"},
+        {m_kindsLabel, "kindsLabel"}, {m_joinBox, "joinBox"},           {m_parallelBox, "parallelBox"},
+        {m_extendBox, "extendBox"},   {m_skewBox, "skewBox"},           {m_autoTaskBox, "autoTaskBox"},
         {m_okButton, "okButton"},     {m_cancelButton, "cancelButton"},
     };
     for (const auto& [control, name] : names)
@@ -64,7 +77,8 @@ void OptionsDialog::growToFitTexts() {
     for (QWidget* control : std::initializer_list<QWidget*>{m_kindsLabel, m_joinBox, m_parallelBox,
                                                             m_extendBox, m_skewBox, m_autoTaskBox}) {
         const QSize needed = control->sizeHint();
-        control->resize(std::max(control->width(), needed.width()), std::max(control->height(), needed.height()));
+        control->resize(std::max(control->width(), needed.width()),
+                        std::max(control->height(), needed.height()));
         right = std::max(right, control->geometry().right() + 1 + kRightMargin);
     }
     setFixedSize(right, height());

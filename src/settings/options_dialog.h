@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QCheckBox;
 class QLabel;
@@ -10,25 +11,28 @@ class QPushButton;
 class Settings;
 enum class TaskKind;
 
+// The kind's name as the dialog's box shows it, also where a message speaks of the kind.
+QString taskKindName(TaskKind kind);
+
 class OptionsDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit OptionsDialog(QWidget* owner = nullptr);
 
     void loadSettings(const Settings& settings);
     // Bits 4..7 of the kinds are dropped; the automatic task becomes 0 or 1.
     void storeSettings(Settings& settings) const;
 
-private:
-  QCheckBox* kindBox(TaskKind kind) const;
-  void growToFitTexts();
+  private:
+    QCheckBox* kindBox(TaskKind kind) const;
+    void growToFitTexts();
 
-  QLabel* m_kindsLabel;
-  QCheckBox* m_joinBox;
-  QCheckBox* m_parallelBox;
-  QCheckBox* m_extendBox;
-  QCheckBox* m_skewBox;
-  QCheckBox* m_autoTaskBox;
-  QPushButton* m_okButton;
-  QPushButton* m_cancelButton;
+    QLabel* m_kindsLabel;
+    QCheckBox* m_joinBox;
+    QCheckBox* m_parallelBox;
+    QCheckBox* m_extendBox;
+    QCheckBox* m_skewBox;
+    QCheckBox* m_autoTaskBox;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };

@@ -22,6 +22,9 @@ const QString kShowApparentCrossings = QStringLiteral("view/showApparentCrossing
 const QString kShowNames = QStringLiteral("view/showNames");
 const QString kDashHiddenLines = QStringLiteral("view/dashHiddenLines");
 const QString kFillSection = QStringLiteral("view/fillSection");
+const QString kSolid = QStringLiteral("solid/kind");
+const QString kCuboidKeys[3] = {QStringLiteral("solid/cuboidAB"), QStringLiteral("solid/cuboidBC"),
+                                QStringLiteral("solid/cuboidAE")};
 } // namespace
 
 QString Preferences::defaultFileName() {
@@ -59,6 +62,7 @@ bool Preferences::showNames() const {
 
 void Preferences::setShowNames(bool on) {
     m_settings.setValue(kShowNames, on);
+    m_settings.sync();
 }
 
 bool Preferences::dashHiddenLines() const {
@@ -67,6 +71,7 @@ bool Preferences::dashHiddenLines() const {
 
 void Preferences::setDashHiddenLines(bool on) {
     m_settings.setValue(kDashHiddenLines, on);
+    m_settings.sync();
 }
 
 bool Preferences::fillSection() const {
@@ -75,4 +80,34 @@ bool Preferences::fillSection() const {
 
 void Preferences::setFillSection(bool on) {
     m_settings.setValue(kFillSection, on);
+    m_settings.sync();
+}
+
+SolidShape Preferences::solid() const {
+    const std::optional<SolidKind> kind = solidKindNamed(m_settings.value(kSolid).toString());
+    if (!kind)
+        return {};
+    if (*kind == SolidKind::Cuboid)
+        return {SolidKind::Cuboid, cuboidDimensions()};
+    return SolidShape::defaultOf(*kind);
+}
+
+void Preferences::setSolid(const SolidShape& shape) {
+    m_settings.setValue(kSolid, QLatin1String(solidKindInfo(shape.kind).name));
+    if (shape.kind == SolidKind::Cuboid)
+        for (size_t i = 0; i < shape.dimensions.size(); ++i)
+            m_settings.setValue(kCuboidKeys[i], shape.dimensions[i]);
+    m_settings.sync();
+}
+
+std::array<double, 3> Preferences::cuboidDimensions() const {
+    SolidShape cuboid = SolidShape::defaultOf(SolidKind::Cuboid);
+    bool read = true;
+    for (size_t i = 0; i < cuboid.dimensions.size(); ++i) {
+        bool ok = false;
+        cuboid.dimensions[i] = m_settings.value(kCuboidKeys[i]).toDouble(&ok);
+        read = read && ok;
+    }
+    // A file edited by hand may hold anything: a solid that is no school's would not fit the picture.
+    return read && cuboid.valid() ? cuboid.dimensions : solidKindInfo(SolidKind::Cuboid).defaultDimensions;
 }

@@ -4,8 +4,12 @@
 // its own.
 #pragma once
 
+#include "geometry/solid_shape.h"
+
 #include <QSettings>
 #include <QString>
+
+#include <array>
 
 class Preferences {
   public:
@@ -31,6 +35,13 @@ class Preferences {
     void setDashHiddenLines(bool on);
     bool fillSection() const;
     void setFillSection(bool on);
+
+    // The solid chosen last, the next start's; the cube before any choice or for a damaged entry.
+    SolidShape solid() const;
+    // A cuboid's lengths are kept for the next cuboid also when another solid is chosen later.
+    void setSolid(const SolidShape& shape);
+    // The lengths of the cuboid chosen last (|AB|, |BC|, |AE|), else the factory's.
+    std::array<double, 3> cuboidDimensions() const;
 
   private:
     QSettings m_settings;

@@ -12,7 +12,8 @@
 #include <QtTest>
 #include <cmath>
 
-WindowFixture::WindowFixture(const QByteArray& settingsBytes, bool startAtOnce, uint64_t seed) : random(seed) {
+WindowFixture::WindowFixture(const QByteArray& settingsBytes, bool startAtOnce, uint64_t seed)
+    : random(seed) {
     previous = setErrorReporter([this](const QString& text) { errors.append(text); });
     const QDir data(QStringLiteral(TOVMAR_DATA_DIR));
     for (const QString& name : data.entryList({QStringLiteral("*.txt")}, QDir::Files))
@@ -24,11 +25,17 @@ WindowFixture::WindowFixture(const QByteArray& settingsBytes, bool startAtOnce, 
     }
     previousDir = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    MainWindowOptions options;
     options.settingsFile = settingsPath();
     options.preferencesFile = dir.filePath(QStringLiteral("tovmar.conf"));
     options.textFolder = dir.path();
     options.startAtOnce = startAtOnce;
+    form = std::make_unique<MainWindow>(&random, options);
+    form->show();
+    QApplication::processEvents();
+}
+
+void WindowFixture::startAgain() {
+    form.reset();
     form = std::make_unique<MainWindow>(&random, options);
     form->show();
     QApplication::processEvents();
@@ -40,7 +47,9 @@ WindowFixture::~WindowFixture() {
     setErrorReporter(previous);
 }
 
-QString WindowFixture::settingsPath() const { return dir.filePath(QStringLiteral("Tovmar.ini")); }
+QString WindowFixture::settingsPath() const {
+    return dir.filePath(QStringLiteral("Tovmar.ini"));
+}
 
 QByteArray WindowFixture::settingsFileBytes() const {
     QFile f(settingsPath());
@@ -92,6 +101,10 @@ QPoint WindowFixture::skewPlacePixel() const {
     return {-1, -1};
 }
 
-QString WindowFixture::shownText() const { return form->instructionWindow()->shownText(); }
+QString WindowFixture::shownText() const {
+    return form->instructionWindow()->shownText();
+}
 
-PictureWidget* WindowFixture::picture() const { return form->findChild<PictureWidget*>(QStringLiteral("picture")); }
+PictureWidget* WindowFixture::picture() const {
+    return form->findChild<PictureWidget*>(QStringLiteral("picture"));
+}

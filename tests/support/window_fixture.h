@@ -19,10 +19,10 @@ class PictureWidget;
 inline constexpr Vector3 kGiven[3] = {{0, -10, -10}, {-10, 0, -10}, {-10, -10, 0}};
 
 class WindowFixture {
-public:
+  public:
     // settingsBytes: the content of Tovmar.ini before start; null means no file.
     explicit WindowFixture(const QByteArray& settingsBytes = QByteArray(), bool startAtOnce = true,
-                            uint64_t seed = 7);
+                           uint64_t seed = 7);
     ~WindowFixture();
 
     QString settingsPath() const;
@@ -47,12 +47,17 @@ public:
         return form->findChild<T*>(QLatin1String(name));
     }
 
+    // The next run of the program: the window is released (writing its files) and made anew with the same
+    // files and with options as they are then.
+    void startAgain();
+
     QTemporaryDir dir;
     RandomSource random;
-    QStringList errors; // what the general error handler would have shown
+    MainWindowOptions options; // what the window was made with
+    QStringList errors;        // what the general error handler would have shown
     std::unique_ptr<MainWindow> form;
 
-private:
+  private:
     ErrorReporter previous;
     QString previousDir;
 };

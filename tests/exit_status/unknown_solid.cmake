@@ -1,0 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program given an unknown solid: status 2 and the Slovak message naming the solids, before any window.
+execute_process(COMMAND ${PROGRAM} --solid koleso RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 2)
+    message(FATAL_ERROR "exit status ${status}, expected 2; stderr: ${err}")
+endif()
+set(expected "tovmar: neznáme teleso „koleso“, možné sú: kocka, kvader, hranol3, hranol6, ihlan, stvorsten.")
+string(FIND "${err}" "${expected}" at)
+if(at EQUAL -1 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "stderr: ${err}\nstdout: ${out}\nexpected on stderr: ${expected}")
+endif()
