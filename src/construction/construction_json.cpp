@@ -95,13 +95,14 @@ class Reader {
         fail(QStringLiteral("údaj „%1“ má nesprávnu hodnotu").arg(path.text()));
     }
 
-    QJsonValue field(const QJsonObject& object, const QString& name, const FieldPath& path) {
-        const QJsonValue v = object.value(name);
+    // Names are the literals of this file, looked up without making a QString of each.
+    QJsonValue field(const QJsonObject& object, const char* name, const FieldPath& path) {
+        const QJsonValue v = object.value(QLatin1StringView(name));
         if (v.isUndefined())
             missing(path);
         return v;
     }
-    int integer(const QJsonObject& object, const QString& name, const FieldPath& path, int low, int high) {
+    int integer(const QJsonObject& object, const char* name, const FieldPath& path, int low, int high) {
         const QJsonValue v = field(object, name, path);
         if (failed())
             return low;
@@ -112,7 +113,7 @@ class Reader {
         }
         return int(d);
     }
-    QJsonArray array(const QJsonObject& object, const QString& name, const FieldPath& path) {
+    QJsonArray array(const QJsonObject& object, const char* name, const FieldPath& path) {
         const QJsonValue v = field(object, name, path);
         if (!failed() && !v.isArray())
             outOfRange(path);
@@ -131,7 +132,7 @@ class Reader {
         }
         return v.toDouble();
     }
-    Vector3 vector(const QJsonObject& object, const QString& name, const FieldPath& path) {
+    Vector3 vector(const QJsonObject& object, const char* name, const FieldPath& path) {
         const QJsonArray a = array(object, name, path);
         if (failed())
             return {};
@@ -142,7 +143,7 @@ class Reader {
         return {coordinate(a[0], path), coordinate(a[1], path), coordinate(a[2], path)};
     }
     template <typename Enum, size_t N>
-    Enum name(const QJsonObject& object, const QString& field, const FieldPath& path,
+    Enum name(const QJsonObject& object, const char* field, const FieldPath& path,
               const std::array<std::pair<Enum, const char*>, N>& names) {
         const QJsonValue v = this->field(object, field, path);
         if (failed())
