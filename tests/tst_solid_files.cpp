@@ -10,6 +10,7 @@
 #include "window_fixture.h"
 
 #include "app/tovmar_file.h"
+#include "construction/solid_json.h"
 #include "tutor/construction_check.h"
 #include "tutor/tutor.h"
 #include "platform/picture_widget.h"
@@ -290,7 +291,7 @@ void tst_SolidFiles::refused_data() {
         << "zadaný bod 1 neleží na svojej hrane";
     QTest::newRow("the construction on the cube's solid") << SolidFileEdit([](const QJsonObject& root) {
         QJsonObject cube = root;
-        cube["solid"] = readJsonFile(QStringLiteral("cube.tovmar"))["solid"];
+        cube["solid"] = solidToJson(Solid::make(SolidShape{}));
         return cube;
     }) << "údaj „sectionPoints[2].location“ má nesprávnu hodnotu"; // an edge the cube has not
     QTest::newRow("a later version") << replaceAt("version", 3) << "nepodporovaná verzia súboru (3)";
@@ -301,7 +302,6 @@ void tst_SolidFiles::refused() {
     QFETCH(SolidFileEdit, edit);
     QFETCH(QString, reason);
     WindowFixture w;
-    writeConstructionFile(w.dir.filePath(QStringLiteral("cube.tovmar")), solvedOnSolid(SolidKind::Cube, 6));
     const QString good = w.dir.filePath(QStringLiteral("hranol.tovmar"));
     writeConstructionFile(good, solvedOnSolid(SolidKind::HexagonalPrism, 6));
     QVERIFY(w.form->openFile(good));
