@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     registerSolveBenchmarks();
     registerHistoryBenchmarks();
     registerExportBenchmarks();
+    registerSolidFileBenchmarks();
 
     // Medians of five runs by default; arguments given on the command line come later and win.
     std::vector<std::string> defaults = {

@@ -83,3 +83,4 @@ void registerSolveBenchmarks();
 void registerStartupBenchmarks();
 void registerHistoryBenchmarks();
 void registerExportBenchmarks();
+void registerSolidFileBenchmarks();

@@ -20,9 +20,16 @@ Construction handMade() {
     c.appendGivenPoint({{-10, 0, -10}, Location::edge(1)});
     c.appendGivenPoint({{-10, -10, 0}, Location::edge(2)});
     c.addLine({{0, -10, -10}, {-10, 0, -10}, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
-    c.addLine({{-10, -10, 0}, {-20, 0, 0}, ConstructionLine::Origin::Parallel,
-               {LineReference::Kind::ConstructionLine, 0}, {}});
-    c.addLine({{10, 10, 10}, {-10, 10, 10}, ConstructionLine::Origin::Parallel, {LineReference::Kind::Edge, 11}, {}});
+    c.addLine({{-10, -10, 0},
+               {-20, 0, 0},
+               ConstructionLine::Origin::Parallel,
+               {LineReference::Kind::ConstructionLine, 0},
+               {}});
+    c.addLine({{10, 10, 10},
+               {-10, 10, 10},
+               ConstructionLine::Origin::Parallel,
+               {LineReference::Kind::Edge, 11},
+               {}});
     c.addLine({{1.0 / 3, 2.0 / 7, -10},
                {0.1, 0.2, 0.3},
                ConstructionLine::Origin::SolverStep,
@@ -34,7 +41,9 @@ Construction handMade() {
     return c;
 }
 
-QByteArray toBytes(const Construction& c) { return QJsonDocument(constructionToJson(c)).toJson(); }
+QByteArray toBytes(const Construction& c) {
+    return QJsonDocument(constructionToJson(c)).toJson();
+}
 
 std::optional<Construction> fromBytes(const QByteArray& bytes, QString* error) {
     return constructionFromJson(QJsonDocument::fromJson(bytes).object(), error);
@@ -44,7 +53,7 @@ std::optional<Construction> fromBytes(const QByteArray& bytes, QString* error) {
 
 class tst_Construction : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void copiesAreEqualAndIndependent();
     void equalityIgnoresHistory();
     void handMadeRoundTrip();
@@ -124,17 +133,20 @@ void tst_Construction::solvedTasksRoundTrip() {
             QString error;
             const std::optional<Construction> read = fromBytes(toBytes(copy), &error);
             QVERIFY2(read, qPrintable(error));
-            QVERIFY2(*read == live.construction, qPrintable(QStringLiteral("task %1, step %2").arg(task).arg(steps)));
+            QVERIFY2(*read == live.construction,
+                     qPrintable(QStringLiteral("task %1, step %2").arg(task).arg(steps)));
 
             CubeFixture fresh;
             fresh.construction = *read;
             live.scene->redraw();
             fresh.scene->redraw();
             if (fresh.scene->backBuffer() != live.scene->backBuffer()) {
-                const QString name = QStringLiteral("construction-kind%1-task%2-step%3").arg(kind).arg(task).arg(steps);
+                const QString name =
+                    QStringLiteral("construction-kind%1-task%2-step%3").arg(kind).arg(task).arg(steps);
                 live.scene->backBuffer().save(name + QStringLiteral("-live.png"));
                 fresh.scene->backBuffer().save(name + QStringLiteral("-read.png"));
-                QFAIL(qPrintable(QStringLiteral("the read construction draws differently: %1-*.png").arg(name)));
+                QFAIL(qPrintable(
+                    QStringLiteral("the read construction draws differently: %1-*.png").arg(name)));
             }
             ++steps;
         } while (live.cube->solveStep() && steps < 30);
@@ -164,24 +176,31 @@ void tst_Construction::refusedDocuments_data() {
                                  QJsonObject{{"position", QJsonArray{0, 0, 0}}, {"location", 0}},
                                  QJsonObject{{"position", QJsonArray{0, 0, 0}}, {"location", 0}}})
         << "sectionPoints";
-    QTest::newRow("location past the last edge") << "sectionPoints/1/location" << QJsonValue(12) << "location";
-    QTest::newRow("location before the last vertex") << "sectionPoints/1/location" << QJsonValue(-9) << "location";
-    QTest::newRow("no position") << "sectionPoints/2/position" << QJsonValue() << "position";
-    QTest::newRow("two coordinates") << "sectionPoints/2/position" << QJsonValue(QJsonArray{1, 2}) << "position";
+    QTest::newRow("location past the last edge")
+        << "sectionPoints/1/location" << QJsonValue(12) << "location";
+    QTest::newRow("location before the last vertex")
+        << "sectionPoints/1/location" << QJsonValue(-9) << "location";
+    QTest::newRow("no position") << "sectionPoints/2/position" << QJsonValue()
+                                 << "„sectionPoints[2].position“";
+    QTest::newRow("two coordinates") << "sectionPoints/2/position" << QJsonValue(QJsonArray{1, 2})
+                                     << "position";
     QTest::newRow("coordinate as text") << "sectionPoints/0/position/1" << QJsonValue("1") << "position";
     QTest::newRow("coordinate far away") << "lines/0/a/2" << QJsonValue(1e9) << "lines[0].a";
     QTest::newRow("no lines") << "lines" << QJsonValue() << "lines";
     QTest::newRow("unknown origin") << "lines/1/origin" << QJsonValue("guess") << "origin";
-    QTest::newRow("parallel without its line") << "lines/1/parallelTo" << QJsonValue() << "parallelTo";
-    QTest::newRow("unknown reference") << "lines/2/parallelTo/kind" << QJsonValue("curve") << "kind";
-    QTest::newRow("negative reference") << "lines/2/parallelTo/index" << QJsonValue(-1) << "index";
+    QTest::newRow("parallel without its line")
+        << "lines/1/parallelTo" << QJsonValue() << "„lines[1].parallelTo“";
+    QTest::newRow("unknown reference")
+        << "lines/2/parallelTo/kind" << QJsonValue("curve") << "„lines[2].parallelTo.kind“";
+    QTest::newRow("negative reference")
+        << "lines/2/parallelTo/index" << QJsonValue(-1) << "„lines[2].parallelTo.index“";
     QTest::newRow("step without words") << "lines/3/explanation" << QJsonValue() << "explanation";
     QTest::newRow("step in words of no step")
         << "lines/3/explanation" << QJsonValue("Spojil som 2 body") << "explanation";
     QTest::newRow("no segments") << "sectionSegments" << QJsonValue() << "sectionSegments";
-    QTest::newRow("joined slot 7") << "joined/0" << QJsonValue(QJsonArray{0, 7}) << "joined";
+    QTest::newRow("joined slot 7") << "joined/0" << QJsonValue(QJsonArray{0, 7}) << "„joined[0]“";
     QTest::newRow("joined triple") << "joined/0" << QJsonValue(QJsonArray{0, 1, 2}) << "joined";
-    QTest::newRow("current mark past the points") << "currentMark" << QJsonValue(5) << "currentMark";
+    QTest::newRow("current mark past the points") << "currentMark" << QJsonValue(5) << "„currentMark“";
     QTest::newRow("no current mark") << "currentMark" << QJsonValue() << "currentMark";
 }
 

@@ -223,18 +223,20 @@ void tst_Solid::refused_data() {
 
     QList<Vector3> lifted = cubeVertices;
     lifted[7].z += 3;
-    QTest::newRow("corner lifted off its faces") << lifted << cubeFaces << "face 5 is not planar";
+    QTest::newRow("corner lifted off its faces") << lifted << cubeFaces << "stena 5 neleží v rovine";
 
     QList<QList<int>> reversed = cubeFaces;
     std::reverse(reversed[2].begin(), reversed[2].end());
-    QTest::newRow("clockwise face") << cubeVertices << reversed << "face 2 runs clockwise seen from outside";
+    QTest::newRow("clockwise face") << cubeVertices << reversed
+                                    << "stena 2 ide zvonka v smere hodinových ručičiek";
 
-    QTest::newRow("top missing") << cubeVertices << cubeFaces.mid(0, 5) << "edge 4-5 lies in 1 faces, not 2";
+    QTest::newRow("top missing") << cubeVertices << cubeFaces.mid(0, 5)
+                                 << "počet stien pri hrane 4-5 je 1, má byť 2";
 
     QList<QList<int>> badIndex = cubeFaces;
     badIndex[0][0] = 8;
     QTest::newRow("no such vertex") << cubeVertices << badIndex
-                                    << "face 0 names vertex 8, which does not exist";
+                                    << "stena 0 obsahuje vrchol 8, ktorý teleso nemá";
 
     // Two square pyramids on one base, the lower one pushed up into the upper: every face a triangle, the
     // solid dented.
@@ -242,7 +244,7 @@ void tst_Solid::refused_data() {
         << QList<Vector3>{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {5, 5, 4}, {5, 5, 2}}
         << QList<QList<int>>{{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4},
                              {1, 0, 5}, {2, 1, 5}, {3, 2, 5}, {0, 3, 5}}
-        << "the solid is not convex at face 4";
+        << "teleso nie je konvexné pri stene 4";
 }
 
 void tst_Solid::refused() {

@@ -144,7 +144,7 @@ void tst_TovmarFile::refusedFiles_data() {
         return writeBytes(w, whole.left(whole.size() / 2));
     }) << "nie je to súbor konštrukcie";
     QTest::newRow("another program's JSON") << withEdit("format", "inkscape") << "programu Tovmar";
-    QTest::newRow("another file version") << withEdit("version", 2) << "verzia súboru";
+    QTest::newRow("another file version") << withEdit("version", 3) << "verzia súboru (3)";
     QTest::newRow("another construction version") << withEdit("construction/version", 7) << "verzia formátu";
     QTest::newRow("a given point off its edge")
         << withEdit("construction/sectionPoints/0/position", QJsonArray{0, 0, 0}) << "zadaný bod 1";

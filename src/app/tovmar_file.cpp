@@ -4,6 +4,7 @@
 #include "app/tovmar_file.h"
 
 #include "construction/construction_json.h"
+#include "construction/solid_json.h"
 #include "tutor/construction_check.h"
 #include "tutor/tutor.h"
 #include "geometry/tolerances.h"
@@ -18,7 +19,10 @@
 #include <cmath>
 
 namespace {
-constexpr int kFileVersion = 1;
+// Version 1 held no solid: its constructions are on the program's cube. Version 2 names and describes its
+// solid.
+constexpr int kFileVersion = 2;
+constexpr int kCubeOnlyVersion = 1;
 const char* const kFormat = "tovmar";
 constexpr double kLargestAxis = 1.0e4; // pixels per unit, far beyond the largest zoom
 
@@ -58,15 +62,21 @@ std::optional<ViewState> viewFromJson(const QJsonObject& json) {
 } // namespace
 
 Construction taskOnly(const Construction& construction) {
-    Construction task;
+    Construction task(construction.sharedSolid());
     for (int i = 0; i < construction.givenCount(); ++i)
         task.appendGivenPoint(construction.sectionPoint(i));
     return task;
 }
 
 bool writeTovmarFile(const QString& path, const TovmarDocument& document, QString* error) {
+    if (!document.construction.solid().shape()) { // a file names its solid, which only the school's have
+        if (error)
+            *error = QStringLiteral("konštrukcia nie je na žiadnom zo školských telies");
+        return false;
+    }
     QJsonObject json{{"format", QLatin1String(kFormat)},
                      {"version", kFileVersion},
+                     {"solid", solidToJson(document.construction.solid())},
                      {"construction", constructionToJson(document.construction)}};
     if (document.view)
         json.insert("view", viewToJson(*document.view));
@@ -110,13 +120,22 @@ std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error
     const QJsonObject root = json.object();
     if (!json.isObject() || root.value("format").toString() != QLatin1String(kFormat))
         return refuse(QStringLiteral("nie je to súbor konštrukcie programu Tovmar"));
-    if (root.value("version").toDouble() != kFileVersion)
+    const double version = root.value("version").toDouble();
+    if (version != kFileVersion && version != kCubeOnlyVersion)
         return refuse(QStringLiteral("nepodporovaná verzia súboru (%1)")
                           .arg(root.value("version").toVariant().toString()));
 
     QString why;
+    std::shared_ptr<const Solid> solid = Construction().sharedSolid();
+    if (version == kFileVersion) {
+        if (!root.contains("solid"))
+            return refuse(QStringLiteral("chýba teleso"));
+        solid = solidFromJson(root.value("solid"), &why);
+        if (!solid)
+            return refuse(why);
+    }
     std::optional<Construction> construction =
-        constructionFromJson(root.value("construction").toObject(), &why);
+        constructionFromJson(root.value("construction").toObject(), std::move(solid), &why);
     if (!root.value("construction").isObject())
         return refuse(QStringLiteral("chýba konštrukcia"));
     if (!construction)

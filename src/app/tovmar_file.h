@@ -19,10 +19,11 @@ constexpr qint64 kLargestTovmarFile = 4 * 1024 * 1024;
 // Only the given points of a construction: what a teacher hands out as a task.
 Construction taskOnly(const Construction& construction);
 
-// Written beside and renamed over the old file, so an interrupted write leaves the old one whole. False, with the
-// reason in error (Slovak), when it could not be written.
+// Written beside and renamed over the old file, so an interrupted write leaves the old one whole. False, with
+// the reason in error (Slovak), when it could not be written. The construction's solid is one of the
+// school's.
 bool writeTovmarFile(const QString& path, const TovmarDocument& document, QString* error);
 
-// Nothing when the file cannot be read or is not a valid construction on the program's cube; error then says why
-// (Slovak, for the user).
+// Nothing when the file cannot be read or is not a valid construction on its solid (a file of version 1: the
+// program's cube); error then says why (Slovak, for the user).
 std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error);

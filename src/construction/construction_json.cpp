@@ -46,11 +46,43 @@ constexpr std::array<std::pair<ConstructionStep::Kind, const char*>, 4> kStepKin
     {ConstructionStep::Kind::Solver, "solver"},
 }};
 
-QJsonArray vectorToJson(Vector3 v) { return QJsonArray{v.x, v.y, v.z}; }
+QJsonArray vectorToJson(Vector3 v) {
+    return QJsonArray{v.x, v.y, v.z};
+}
+
+// Where a value sits in the document ("lines[2].parallelTo.kind"), spelt out only for a message: a file of
+// hundreds of lines would otherwise spend most of its reading on paths that nobody sees.
+class FieldPath {
+  public:
+    FieldPath(const char* name) : m_list(name) {}
+    FieldPath(const char* list, qsizetype index, const char* field = nullptr)
+        : m_list(list), m_index(index), m_field(field) {}
+    // The same path one field deeper.
+    FieldPath then(const char* field) const {
+        FieldPath deeper = *this;
+        deeper.m_subfield = field;
+        return deeper;
+    }
+    QString text() const {
+        QString path = QLatin1String(m_list);
+        if (m_index >= 0)
+            path += QStringLiteral("[%1]").arg(m_index);
+        for (const char* f : {m_field, m_subfield})
+            if (f)
+                path += QLatin1Char('.') + QLatin1String(f);
+        return path;
+    }
+
+  private:
+    const char* m_list;
+    qsizetype m_index = -1;
+    const char* m_field = nullptr;
+    const char* m_subfield = nullptr;
+};
 
 // Reads with a path for the messages ("lines[2].a"); the first failure is kept and later reads do nothing.
 class Reader {
-public:
+  public:
     bool failed() const { return !m_error.isEmpty(); }
     QString error() const { return m_error; }
 
@@ -58,16 +90,19 @@ public:
         if (!failed())
             m_error = why;
     }
-    void missing(const QString& path) { fail(QStringLiteral("chýba údaj „%1“").arg(path)); }
-    void outOfRange(const QString& path) { fail(QStringLiteral("údaj „%1“ má nesprávnu hodnotu").arg(path)); }
+    void missing(const FieldPath& path) { fail(QStringLiteral("chýba údaj „%1“").arg(path.text())); }
+    void outOfRange(const FieldPath& path) {
+        fail(QStringLiteral("údaj „%1“ má nesprávnu hodnotu").arg(path.text()));
+    }
 
-    QJsonValue field(const QJsonObject& object, const QString& name, const QString& path) {
-        const QJsonValue v = object.value(name);
+    // Names are the literals of this file, looked up without making a QString of each.
+    QJsonValue field(const QJsonObject& object, const char* name, const FieldPath& path) {
+        const QJsonValue v = object.value(QLatin1StringView(name));
         if (v.isUndefined())
             missing(path);
         return v;
     }
-    int integer(const QJsonObject& object, const QString& name, const QString& path, int low, int high) {
+    int integer(const QJsonObject& object, const char* name, const FieldPath& path, int low, int high) {
         const QJsonValue v = field(object, name, path);
         if (failed())
             return low;
@@ -78,18 +113,18 @@ public:
         }
         return int(d);
     }
-    QJsonArray array(const QJsonObject& object, const QString& name, const QString& path) {
+    QJsonArray array(const QJsonObject& object, const char* name, const FieldPath& path) {
         const QJsonValue v = field(object, name, path);
         if (!failed() && !v.isArray())
             outOfRange(path);
         return v.toArray();
     }
-    QJsonObject object(const QJsonValue& v, const QString& path) {
+    QJsonObject object(const QJsonValue& v, const FieldPath& path) {
         if (!failed() && !v.isObject())
             outOfRange(path);
         return v.toObject();
     }
-    double coordinate(const QJsonValue& v, const QString& path) {
+    double coordinate(const QJsonValue& v, const FieldPath& path) {
         if (!v.isDouble() || !std::isfinite(v.toDouble()) ||
             std::fabs(v.toDouble()) > Tolerance::kFarthestInFile) {
             outOfRange(path);
@@ -97,7 +132,7 @@ public:
         }
         return v.toDouble();
     }
-    Vector3 vector(const QJsonObject& object, const QString& name, const QString& path) {
+    Vector3 vector(const QJsonObject& object, const char* name, const FieldPath& path) {
         const QJsonArray a = array(object, name, path);
         if (failed())
             return {};
@@ -108,7 +143,7 @@ public:
         return {coordinate(a[0], path), coordinate(a[1], path), coordinate(a[2], path)};
     }
     template <typename Enum, size_t N>
-    Enum name(const QJsonObject& object, const QString& field, const QString& path,
+    Enum name(const QJsonObject& object, const char* field, const FieldPath& path,
               const std::array<std::pair<Enum, const char*>, N>& names) {
         const QJsonValue v = this->field(object, field, path);
         if (failed())
@@ -121,7 +156,7 @@ public:
     }
 
     // The file keeps a solver step as its words: words of no step are refused.
-    SolverStep solverStep(const QJsonObject& object, const QString& path) {
+    SolverStep solverStep(const QJsonObject& object, const FieldPath& path) {
         const QJsonValue explanation = field(object, "explanation", path);
         if (failed())
             return {};
@@ -133,15 +168,12 @@ public:
         return *step;
     }
 
-private:
+  private:
     QString m_error;
 };
 
-QString item(const char* list, qsizetype i, const char* field = nullptr) {
-    QString path = QStringLiteral("%1[%2]").arg(QLatin1String(list)).arg(i);
-    if (field)
-        path += QLatin1Char('.') + QLatin1String(field);
-    return path;
+FieldPath item(const char* list, qsizetype i, const char* field = nullptr) {
+    return FieldPath(list, i, field);
 }
 } // namespace
 
@@ -233,10 +265,10 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, std::s
         line.b = r.vector(l, "b", item("lines", i, "b"));
         line.origin = r.name(l, "origin", item("lines", i, "origin"), kOrigins);
         if (line.origin == ConstructionLine::Origin::Parallel) {
-            const QString path = item("lines", i, "parallelTo");
+            const FieldPath path = item("lines", i, "parallelTo");
             const QJsonObject reference = r.object(r.field(l, "parallelTo", path), path);
-            line.parallelTo.kind = r.name(reference, "kind", path + ".kind", kReferenceKinds);
-            line.parallelTo.index = r.integer(reference, "index", path + ".index", 0, 1 << 20);
+            line.parallelTo.kind = r.name(reference, "kind", path.then("kind"), kReferenceKinds);
+            line.parallelTo.index = r.integer(reference, "index", path.then("index"), 0, 1 << 20);
         }
         if (line.origin == ConstructionLine::Origin::SolverStep)
             line.solverStep = r.solverStep(l, item("lines", i, "explanation"));
@@ -259,8 +291,8 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, std::s
         const int count = c.sectionPointLimit();
         if (!joined[i].isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble() ||
             pair[0].toDouble() != std::floor(pair[0].toDouble()) ||
-            pair[1].toDouble() != std::floor(pair[1].toDouble()) || pair[0].toInt() < 0 || pair[1].toInt() < 0 ||
-            pair[0].toInt() >= count || pair[1].toInt() >= count) {
+            pair[1].toDouble() != std::floor(pair[1].toDouble()) || pair[0].toInt() < 0 ||
+            pair[1].toInt() < 0 || pair[0].toInt() >= count || pair[1].toInt() >= count) {
             r.outOfRange(item("joined", i));
             break;
         }
@@ -285,11 +317,11 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, std::s
         }
         step.lineCount = r.integer(st, "lineCount", item("steps", i, "lineCount"), previous.lineCount,
                                    int(c.lines().size()));
-        step.sectionPointCount = r.integer(st, "sectionPointCount", item("steps", i, "sectionPointCount"),
-                                           std::max(previous.sectionPointCount, c.givenCount()),
-                                           c.sectionPointCount());
-        step.segmentCount = r.integer(st, "segmentCount", item("steps", i, "segmentCount"), previous.segmentCount,
-                                      int(c.sectionSegments().size()));
+        step.sectionPointCount =
+            r.integer(st, "sectionPointCount", item("steps", i, "sectionPointCount"),
+                      std::max(previous.sectionPointCount, c.givenCount()), c.sectionPointCount());
+        step.segmentCount = r.integer(st, "segmentCount", item("steps", i, "segmentCount"),
+                                      previous.segmentCount, int(c.sectionSegments().size()));
         readSteps.push_back(step);
         previous = step;
     }

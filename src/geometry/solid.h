@@ -48,7 +48,8 @@ class Solid {
     // The school's kind and dimensions this solid was made as, if it was made as one.
     const std::optional<SolidShape>& shape() const { return m_shape; }
 
-    // Why this is no convex solid with outward counter-clockwise faces, or nothing when it is one.
+    // Why this is no convex solid with outward counter-clockwise faces, or nothing when it is one. A clause
+    // in Slovak: a file's solid is refused with it.
     std::optional<QString> whyInvalid() const { return m_problem; }
 
     int vertexCount() const { return int(m_vertices.size()); }

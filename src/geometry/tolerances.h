@@ -51,6 +51,11 @@ inline constexpr double kInPlane = 0.001 / 20;
 // this times the size squared: two given points at one place, no plane.
 inline constexpr double kNoPlane = 0.001 / (20 * 20);
 
+// A vertex of a file's solid at most this far from where the solid's name and dimensions put it is that
+// vertex. The program writes the factory's numbers, which read back exactly; a vertex moved farther would
+// have the file's points measured against edges other than the ones drawn.
+inline constexpr double kSameSolidVertex = 0.001 / 20;
+
 // Coordinates in a file, space units or pixels, stay far inside this; larger values are no work of ours.
 inline constexpr double kFarthestInFile = 1.0e6;
 

@@ -2,6 +2,7 @@
 // The program's value types as columns of test data, declared once for every test file.
 #pragma once
 
+#include "geometry/solid_shape.h"
 #include "geometry/vector.h"
 #include "instructions/instruction_window.h"
 
@@ -10,3 +11,4 @@
 Q_DECLARE_METATYPE(Vector2)
 Q_DECLARE_METATYPE(Vector3)
 Q_DECLARE_METATYPE(InstructionWindow::Mode)
+Q_DECLARE_METATYPE(SolidKind)

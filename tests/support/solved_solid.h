@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Solved tasks on the school's solids and their files, for the tests of files that describe their solid.
+#pragma once
+
+#include "construction/construction.h"
+#include "geometry/solid_shape.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <cstdint>
+
+// A task the tutor generates on the default solid of the kind (draws from the seed), solved step by step.
+Construction solvedOnSolid(SolidKind kind, uint64_t seed);
+
+// The construction written as a .tovmar file (without a view); a failure fails the running test.
+void writeConstructionFile(const QString& path, const Construction& construction);
+
+// The file's JSON root; empty when it cannot be read.
+QJsonObject readJsonFile(const QString& path);
