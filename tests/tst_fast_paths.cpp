@@ -2,6 +2,7 @@
 // Checks that the fast paths behind the benchmarks give exactly what the straightforward code gives: the list
 // of places against a pair-by-pair rebuild, and thin lines against QPainter, pixel for pixel.
 #include "test_main.h"
+#include "metatypes.h"
 
 #include "construction/construction.h"
 #include "tutor/tutor.h"

@@ -3,6 +3,7 @@
 // solver stops, and the section is complete.
 #include "tutor/cube_topology.h"
 #include "test_main.h"
+#include "metatypes.h"
 #include "raise_warning_filter.h"
 #include "cube_fixture.h"
 #include "watchdog.h"

@@ -3,6 +3,7 @@
 // one device pixel wide, while clicks, picking and the 15-pixel radius stay in picture (logical) pixels. Runs with
 // QT_SCALE_FACTOR=2, so the real window is on such a screen too.
 #include "test_main.h"
+#include "metatypes.h"
 #include "cube_fixture.h"
 #include "window_fixture.h"
 

@@ -2,6 +2,7 @@
 // Undo and redo through the real window: every kind of step, the stage the window returns to, and a long random
 // sequence checked against the constructions recorded before each action.
 #include "test_main.h"
+#include "metatypes.h"
 #include "window_fixture.h"
 
 #include "construction/construction.h"

@@ -3,6 +3,7 @@
 // button is enabled), the view's keys held like its buttons, their yielding to the replay, and what the last
 // "Poraď" added drawn emphasized until the next action.
 #include "test_main.h"
+#include "metatypes.h"
 #include "modal_answers.h"
 #include "pixels.h"
 #include "window_fixture.h"

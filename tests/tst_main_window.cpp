@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven through its real controls: stages, buttons, options and a whole task by hand.
 #include "test_main.h"
+#include "metatypes.h"
 #include "window_fixture.h"
 
 #include "tutor/tutor.h"

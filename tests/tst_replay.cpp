@@ -2,6 +2,7 @@
 // The replay of a construction through the real window's keys: what each step shows and says, the construction
 // left untouched, the view still free, and the way back to the whole construction.
 #include "test_main.h"
+#include "metatypes.h"
 #include "pixels.h"
 #include "window_fixture.h"
 

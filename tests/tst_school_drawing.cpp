@@ -2,6 +2,7 @@
 // Checks what the school's drawing is made of: the hidden edges of each solid in a view, against occlusion
 // computed from the vertices alone, and the school's names of vertices, edges, faces and section points.
 #include "test_main.h"
+#include "metatypes.h"
 #include "geometry/school_names.h"
 #include "geometry/visibility.h"
 #include "scene/view.h"

@@ -3,6 +3,7 @@
 // hidden edges dashed in pixels, the finished section filled, the menu's switches remembered and followed by
 // the export.
 #include "test_main.h"
+#include "metatypes.h"
 #include "window_fixture.h"
 
 #include "app/picture_export.h"

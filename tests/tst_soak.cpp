@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: the real main window under a seeded random stream of user actions, its invariants checked after each.
 #include "test_main.h"
+#include "metatypes.h"
 #include "watchdog.h"
 #include "window_fixture.h"
 

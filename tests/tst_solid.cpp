@@ -2,6 +2,7 @@
 // Checks the convex solid: what it computes from its faces, the school's six solids, the cube against the
 // fixed tables of topology.h, and the refusal of descriptions that are no convex solid.
 #include "test_main.h"
+#include "metatypes.h"
 #include "geometry/solid.h"
 #include "tutor/cube_topology.h"
 #include "scene/view.h"

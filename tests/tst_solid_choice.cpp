@@ -3,6 +3,7 @@
 // that names the solid, undo and redo across solids, the view fitted to each solid, the message of a solid
 // without the enabled task kinds, and the choice kept for the next start (or overridden by --solid).
 #include "test_main.h"
+#include "metatypes.h"
 #include "modal_answers.h"
 #include "window_fixture.h"
 

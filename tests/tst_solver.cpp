@@ -2,6 +2,7 @@
 // The solver on worked tasks: which step runs, which points it appends, which sides it draws and joins.
 #include "tutor/cube_topology.h"
 #include "test_main.h"
+#include "metatypes.h"
 #include "cube_fixture.h"
 #include "section_oracle.h"
 

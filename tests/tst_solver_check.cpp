@@ -2,6 +2,7 @@
 // The solver against the section computed straight from the plane: many generated tasks, all skew triples.
 #include "tutor/cube_topology.h"
 #include "test_main.h"
+#include "metatypes.h"
 #include "section_oracle.h"
 
 #include "geometry/line.h"

@@ -3,6 +3,7 @@
 // task never writes into the previous task's file, the title names the file, and the file dialogs start where
 // the user last was.
 #include "test_main.h"
+#include "metatypes.h"
 #include "modal_answers.h"
 #include "window_fixture.h"
 
