@@ -59,6 +59,7 @@ TaskKind hardestStep(const Construction& solved) {
             continue;
         switch (step.solverStep) {
         case SolverStep::Skew:
+        case SolverStep::PlaneOfTwoEdges:
             return TaskKind::Skew;
         case SolverStep::ExtendEdge:
         case SolverStep::ParallelToEdge:
@@ -213,10 +214,11 @@ void tst_SolidSections::clickedTasks() {
           general, inFace, general + inFace - int(faults.size()), atVertex, refused);
     for (qsizetype i = 0; i < std::min<qsizetype>(5, faults.size()); ++i)
         qInfo("  %s", qPrintable(faults[i]));
-    // Known: a base vertex of the pyramid with points on the side edges of its two neighbours leaves the
-    // fourth point to a plane through the apex and a diagonal of the base, which no step of the solver draws.
+    // Known: on the pyramid a few triples with points beside vertices still go wrong. The solver snaps a
+    // point it finds beside a vertex onto the vertex, and a chain of extended edges through the base's plane
+    // carries that offset far enough to stop short or to leave a point off the plane.
     if (shape.kind == SolidKind::SquarePyramid)
-        QEXPECT_FAIL("", "a base vertex between two points on side edges stops short", Continue);
+        QEXPECT_FAIL("", "a few pyramid triples beside vertices", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.value(0)));
     QVERIFY(atVertex > 0);
 }

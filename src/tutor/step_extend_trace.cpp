@@ -5,6 +5,7 @@
 
 #include "geometry/tolerances.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@ using Lines = std::vector<std::pair<Vector3, Vector3>>;
 struct PlanePoint {
     Vector3 at;
     Lines lines;
+    bool edgesPlane = false; // found in the plane of two edges at a vertex, not only in faces
 };
 } // namespace
 
@@ -29,7 +31,9 @@ bool Tutor::stepExtendThroughFacePlanes() {
     if (sectionCount() >= m_construction->sectionPointLimit())
         return false;
     const Solid& s = solid();
-    const double same = Tolerance::kSamePoint * size();
+    // Two points of a face's plane this far apart fix its trace well enough to carry on: points nearer each
+    // other (beside a vertex) turn their line by more than the solver's tolerances over the solid.
+    const double apart = Tolerance::kGivenAtVertex * size();
     std::vector<std::vector<PlanePoint>> known(size_t(s.faceCount()));
     std::vector<std::optional<PlanePoint>> traceEnd(size_t(s.faceCount())); // the trace runs from known[f][0]
     for (int f = 0; f < s.faceCount(); ++f)
@@ -41,9 +45,37 @@ bool Tutor::stepExtendThroughFacePlanes() {
     auto settle = [&](int f) {
         const std::vector<PlanePoint>& points = known[size_t(f)];
         for (size_t k = 1; k < points.size() && !traceEnd[size_t(f)]; ++k)
-            if (distance(points[k].at, points[0].at) >= same)
+            if (distance(points[k].at, points[0].at) >= apart)
                 traceEnd[size_t(f)] = points[k];
     };
+    // Two section points on edges from one vertex that share no face (the opposite side edges of a pyramid):
+    // the plane of the two edges meets the plane of a face through their other ends in the line of those
+    // ends, and the line of the two points meets that line in a point of the section plane there.
+    for (int p = 0; p < sectionCount(); ++p)
+        for (int q = p + 1; q < sectionCount(); ++q) {
+            if (!location(p).isEdge() || !location(q).isEdge() || commonFace({p, q}) != -1)
+                continue;
+            const Solid::Edge e1 = s.edgeVertices(location(p).edgeIndex());
+            const Solid::Edge e2 = s.edgeVertices(location(q).edgeIndex());
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 2; ++j) {
+                    if (e1[size_t(i)] != e2[size_t(j)])
+                        continue;
+                    const int a = e1[size_t(1 - i)], c = e2[size_t(1 - j)];
+                    const Line ends(vertex(a), vertex(c));
+                    const Line joining(position(p), position(q));
+                    const Line::Meeting y = joining.intersect(ends);
+                    if (!y.crosses)
+                        continue;
+                    for (int g = 0; g < s.faceCount(); ++g) {
+                        const std::vector<int>& corners = s.faceVertices(g);
+                        if (std::find(corners.begin(), corners.end(), a) != corners.end() &&
+                            std::find(corners.begin(), corners.end(), c) != corners.end())
+                            known[size_t(g)].push_back(
+                                {y.point, {{joining.a(), joining.b()}, {ends.a(), ends.b()}}, true});
+                    }
+                }
+        }
     for (int f = 0; f < s.faceCount(); ++f)
         settle(f);
 
@@ -66,7 +98,7 @@ bool Tutor::stepExtendThroughFacePlanes() {
                 const Line::Meeting x = edgeLine.intersect(trace);
                 if (!x.crosses)
                     continue;
-                PlanePoint found{x.point, from.lines};
+                PlanePoint found{x.point, from.lines, from.edgesPlane || to.edgesPlane};
                 found.lines.insert(found.lines.end(), to.lines.begin(), to.lines.end());
                 found.lines.push_back({trace.a(), trace.b()});
                 found.lines.push_back({edgeLine.a(), edgeLine.b()});
@@ -84,13 +116,15 @@ bool Tutor::stepExtendThroughFacePlanes() {
                     const Line::Meeting y = gTrace.intersect(edge(h));
                     if (!y.crosses || isSectionPoint(y.point))
                         continue;
+                    const SolverStep step =
+                        a.edgesPlane || b.edgesPlane ? SolverStep::PlaneOfTwoEdges : SolverStep::ExtendEdge;
                     Lines drawn = a.lines;
                     drawn.insert(drawn.end(), b.lines.begin(), b.lines.end());
                     drawn.push_back({gTrace.a(), gTrace.b()});
                     for (const auto& [p, q] : drawn)
-                        addSolverLine(p, q, SolverStep::ExtendEdge);
+                        addSolverLine(p, q, step);
                     appendSectionPoint(y.point, Location::edge(h));
-                    explain(SolverStep::ExtendEdge);
+                    explain(step);
                     return true;
                 }
             }
