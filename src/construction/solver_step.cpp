@@ -23,9 +23,8 @@ constexpr std::array<std::pair<SolverStep, const char*>, 8> kExplanations{{
     {SolverStep::PlaneOfTwoEdges,
      "Dva body rezu na hranách %1 so spoločným vrcholom neležia v jednej stene. Ich spojnica leží v rovine "
      "týchto dvoch hrán, ktorá pretína rovinu protiľahlej steny v priamke cez druhé konce hrán. Kde sa tieto "
-     "priamky pretnú, leží bod roviny rezu v rovine tej steny. S ďalším takým bodom určuje priamku rezu v "
-     "tej "
-     "rovine a predĺžením hrán z nej vychádza ďalší bod rezu."},
+     "priamky pretnú, leží bod roviny rezu v rovine tej steny. S ďalším takým bodom určuje priamku rezu "
+     "v tej rovine a predĺžením hrán z nej vychádza ďalší bod rezu."},
 }};
 
 constexpr std::array<std::pair<SolidKind, const char*>, 6> kGenitives{{
