@@ -23,12 +23,16 @@ std::unique_ptr<BenchScene> taskScene(PictureSize size, int lines, TextSink* tex
     return s;
 }
 
-void redraw(benchmark::State& state, PictureSize size, int lines) {
-    BenchScene s(size, lines, kSectionItems);
+void redrawSolid(benchmark::State& state, PictureSize size, int lines, SolidShape shape) {
+    BenchScene s(size, lines, kSectionItems, nullptr, shape);
     Stopwatch watch(state);
     watch.setReportFrame(true);
     for (auto _ : state)
         watch.time([&] { s.scene->redraw(); });
+}
+
+void redraw(benchmark::State& state, PictureSize size, int lines) {
+    redrawSolid(state, size, lines, SolidShape{});
 }
 
 void rebuild(benchmark::State& state, PictureSize size, int lines) {
@@ -187,6 +191,11 @@ template <class Case> void registerCases(const char* name, Case fn, std::initial
 
 void registerSceneBenchmarks() {
     registerCases("Redraw", redraw, {0, 50, 200, 1000});
+    // The solid with the most edges, in the default picture.
+    benchmark::RegisterBenchmark("Redraw/621x469/hranol6/lines:200", redrawSolid, PictureSize{621, 469}, 200,
+                                 SolidShape::defaultOf(SolidKind::HexagonalPrism))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     registerCases("BuildIntersections", rebuild, {10, 50, 200, 1000});
     registerCases("RotationTick", rotationTick, {200});
     registerCases("ZoomTick", zoomTick, {200});

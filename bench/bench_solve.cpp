@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Urob celý": the whole solution of a generated task of each kind, from its three given points.
+// "Urob celý": the whole solution of a generated task of each kind, from its three given points, on the cube
+// and on each of the other solids.
 #include "bench_support.h"
 
 #include "tutor/random_source.h"
@@ -55,9 +56,53 @@ void wholeSolution(benchmark::State& state, PictureSize size, int kind) {
         }
     }
 }
+// The same on each solid, through the tasks of every kind it can have.
+void wholeSolutionOn(benchmark::State& state, SolidShape shape) {
+    InstructionWindow text(nullptr, QStringLiteral(TOVMAR_DATA_DIR));
+    text.showSituation();
+    MemoryPicture picture(621, 469);
+    const auto solid = std::make_shared<const Solid>(Solid::make(shape));
+    Construction construction(solid);
+    Scene scene(&picture, {}, &text, &construction);
+    std::unique_ptr<Tutor> tutor;
+    Stopwatch watch(state);
+    int seed = 0;
+    for (auto _ : state) {
+        construction = Construction(solid);
+        tutor = std::make_unique<Tutor>(&construction);
+        scene.setEdges(tutor->edgeEnds());
+        RandomSource random(uint64_t(seed++ % kTaskSeeds));
+        tutor->setRandom(&random);
+        tutor->setTextSink(&text);
+        tutor->setCompletionHandler([&scene] { scene.cancelTool(false); });
+        if (!tutor->generateTask()) {
+            state.SkipWithError("no task generated");
+            break;
+        }
+        watch.time([&] {
+            tutor->setAdviceMode(false);
+            bool first = true;
+            while (tutor->solveStep())
+                if (first) {
+                    scene.cancelTool(true);
+                    first = false;
+                }
+        });
+        if (!tutor->sectionComplete()) {
+            state.SkipWithError("the solver left the section incomplete");
+            break;
+        }
+    }
+}
 } // namespace
 
 void registerSolveBenchmarks() {
+    for (const SolidKindInfo& info : kSolidKinds) {
+        const std::string name = std::string("WholeSolution/621x469/solid:") + info.name;
+        benchmark::RegisterBenchmark(name.c_str(), wholeSolutionOn, SolidShape::defaultOf(info.kind))
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
     for (PictureSize size : kPictureSizes)
         for (int kind = 0; kind < 4; ++kind) {
             const QString name = QStringLiteral("WholeSolution/%1x%2/%3")

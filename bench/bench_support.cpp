@@ -15,8 +15,8 @@ constexpr double kInCube = 10;
 
 double applicationStartSeconds = 0;
 
-BenchScene::BenchScene(PictureSize size, int lines, int section, TextSink* text)
-    : picture(size.width, size.height) {
+BenchScene::BenchScene(PictureSize size, int lines, int section, TextSink* text, const SolidShape& shape)
+    : picture(size.width, size.height), construction(std::make_shared<const Solid>(Solid::make(shape))) {
     scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{}, text, &construction);
     cube = std::make_unique<Tutor>(&construction);
     cube->setTextSink(text);
@@ -37,7 +37,7 @@ BenchScene::BenchScene(PictureSize size, int lines, int section, TextSink* text)
     }
     for (int i = 0; i < section; ++i) {
         const Vector3 point = pointWithin(kInCube);
-        if (construction.sectionPointCount() < Construction().sectionPointLimit())
+        if (construction.sectionPointCount() < construction.sectionPointLimit())
             construction.appendSectionPoint({point, Location::edge(0)});
         const Vector3 a = pointWithin(kInCube);
         const Vector3 b = pointWithin(kInCube);

@@ -23,12 +23,13 @@ struct PictureSize {
 };
 constexpr PictureSize kPictureSizes[] = {{621, 469}, {1920, 1080}};
 
-// The default cube with `lines` construction lines through random points in and near it, and `section` red
-// section points (at most the construction's seven) and as many red section segments inside it. The same
-// arguments give the same scene.
+// The default cube (or another solid) with `lines` construction lines through random points in and near it,
+// and `section` red section points (at most as many as the construction records) and as many red section
+// segments inside it. The same arguments give the same scene.
 class BenchScene {
   public:
-    BenchScene(PictureSize size, int lines, int section, TextSink* text = nullptr);
+    BenchScene(PictureSize size, int lines, int section, TextSink* text = nullptr,
+               const SolidShape& shape = SolidShape{});
     // The three given points of a generated task (any kind, a fixed seed), as when the tools are in use.
     void setTask();
 

@@ -7,7 +7,7 @@
 
 namespace {
 // %1 is the solid's name in the genitive ("kocky").
-constexpr std::array<std::pair<SolverStep, const char*>, 7> kExplanations{{
+constexpr std::array<std::pair<SolverStep, const char*>, 8> kExplanations{{
     {SolverStep::WholeFace, "3 body rezu sú v jednej stene, teda rez %1 je presne táto stena"},
     {SolverStep::WholeEdge, "2 body rezu sú na hrane, teda táto hrana patrí rezu celá"},
     {SolverStep::JoinInFace, "Spojil som 2 body rezu v jednej stene"},
@@ -20,6 +20,11 @@ constexpr std::array<std::pair<SolverStep, const char*>, 7> kExplanations{{
      "susednú stenu pri nej pretína v rovnobežke s ňou. Tú som viedol bodom rezu v susednej stene."},
     {SolverStep::Skew, "Keď žiadne 2 zadané body roviny nie sú v tej istej stene %1, treba to riešiť "
                        "pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je už ľahšie."},
+    {SolverStep::PlaneOfTwoEdges,
+     "Dva body rezu na hranách %1 so spoločným vrcholom neležia v jednej stene. Ich spojnica leží v rovine "
+     "týchto dvoch hrán, ktorá pretína rovinu protiľahlej steny v priamke cez druhé konce hrán. Kde sa tieto "
+     "priamky pretnú, leží bod roviny rezu v rovine tej steny. S ďalším takým bodom určuje priamku rezu "
+     "v tej rovine a predĺžením hrán z nej vychádza ďalší bod rezu."},
 }};
 
 constexpr std::array<std::pair<SolidKind, const char*>, 6> kGenitives{{

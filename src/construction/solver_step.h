@@ -14,7 +14,8 @@ enum class SolverStep {
     OppositeParallel,
     ExtendEdge,
     Skew,
-    ParallelToEdge
+    ParallelToEdge,
+    PlaneOfTwoEdges
 };
 
 // What the step did and why, for the advice and the replay, on a solid of this kind.

@@ -48,6 +48,7 @@ TaskKind kindOfSolution(const Construction& solved) {
             continue;
         switch (step.solverStep) {
         case SolverStep::Skew:
+        case SolverStep::PlaneOfTwoEdges: // an auxiliary plane, as the skew tasks need
             return TaskKind::Skew;
         case SolverStep::ExtendEdge:
         case SolverStep::ParallelToEdge:

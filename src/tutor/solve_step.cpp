@@ -9,7 +9,8 @@ bool Tutor::solveStep() {
     const bool done =
         hasThreePoints() &&
         (stepWholeFace() || (!inOneFace() && (stepWholeEdge() || stepJoinInFace() || stepOppositeParallel() ||
-                                              stepExtendEdge() || stepParallelToEdge() || stepSkew())));
+                                              stepExtendEdge() || stepParallelToEdge() || stepSkew() ||
+                                              stepExtendThroughFacePlanes())));
     if (done) {
         snapToVertices(first);
         Q_ASSERT(m_lastStep);

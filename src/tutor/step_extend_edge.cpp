@@ -2,6 +2,8 @@
 // Solver step: an extended edge meets the extended section line outside the solid, in the next face's plane.
 #include "tutor/tutor.h"
 
+#include "geometry/tolerances.h"
+
 bool Tutor::stepExtendEdge() {
     // A new point would overflow the record: the step does not apply and touches nothing.
     if (sectionCount() >= m_construction->sectionPointLimit())
@@ -26,7 +28,9 @@ bool Tutor::stepExtendEdge() {
                 const Line sectionLine(position(i), position(j));
                 const Line edgeLine(edge(k).a(), edge(k).b());
                 const Line::Meeting outside = edgeLine.intersect(sectionLine);
-                if (!outside.crosses)
+                // Where the extended edge meets the section line at the section point itself (the end of a
+                // whole edge), the two give no line.
+                if (!outside.crosses || distance(outside.point, position(c)) < Tolerance::kSamePoint * size())
                     continue;
                 const Line faceLine(outside.point, position(c));
                 for (int h = 0; h < solid().edgeCount(); ++h) {

@@ -3,6 +3,8 @@
 #include "tutor/tutor.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 bool shareVertex(const Solid& solid, int e, int f) {
@@ -23,17 +25,25 @@ bool Tutor::stepSkew() {
     if (sectionCount() > 3)
         return false;
     for (int p = 0; p < 3; ++p)
-        if (location(p).isVertex() || joined(p, (p + 1) % 3))
+        if (joined(p, (p + 1) % 3))
             return false;
-    const int a = location(0).edgeIndex();
-    const int b = location(1).edgeIndex();
-    const int c = location(2).edgeIndex();
-    if (hasEdge(edgeNeighbours(b), a) || hasEdge(edgeNeighbours(b), c) || hasEdge(edgeNeighbours(c), a))
+    if (commonFace({0, 1}) != -1 || commonFace({1, 2}) != -1 || commonFace({0, 2}) != -1)
         return false;
-    return skewByParallelInFace(a, b, c) || skewByProjection();
+    // A given point at a vertex lies on each of the vertex's edges; no face holds it with another given
+    // point, so any of them is as skew to the others as an edge point's edge.
+    std::array<std::vector<int>, 3> choices;
+    for (int p = 0; p < 3; ++p)
+        choices[size_t(p)] = location(p).isVertex() ? solid().vertexEdges(location(p).index)
+                                                    : std::vector<int>{location(p).edgeIndex()};
+    for (int a : choices[0])
+        for (int b : choices[1])
+            for (int c : choices[2])
+                if (skewByParallelInFace(a, b, c) || skewByProjection({a, b, c}))
+                    return true;
+    return false;
 }
 
-// The given points A, B, C lie inside the pairwise face-disjoint edges a, b, c, and a face F of b runs along
+// The given points A, B, C lie on the pairwise face-disjoint edges a, b, c, and a face F of b runs along
 // a (as in the cube and the cuboid). The line through B parallel to a lies in F and meets the edge of F
 // opposite b (`opposite`) at X. That edge's other face G holds c and one end E of a. The plane of a and the
 // parallel holds both the line XE (in G's plane) and the line AB (in the section plane): they meet at Y, a
@@ -69,7 +79,7 @@ bool Tutor::skewByParallelInFace(int a, int b, int c) {
             if (!hasEdge(faceEdges(g), m) || m == opposite || m == c)
                 continue;
             const Line::Meeting fourth = yc.intersect(edge(m));
-            if (!fourth.crosses)
+            if (!fourth.crosses || isSectionPoint(fourth.point))
                 continue;
             for (const Line* line : {static_cast<const Line*>(parallelThroughB.get()), &xe, &ab, &yc})
                 addSolverLine(line->a(), line->b(), SolverStep::Skew);

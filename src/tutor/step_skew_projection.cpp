@@ -47,8 +47,8 @@ std::optional<PrismBase> prismBase(const Solid& solid, int face) {
 // plane through A and B meets the base in A'B', the plane through a side edge s (foot V) and C meets it in
 // VC'. Both planes hold the vertical through R = A'B' x VC', which meets AB at Q, a point of the section in
 // the plane of s and C; the line CQ meets s at the fourth section point. Any two given points can play A and
-// B.
-bool Tutor::skewByProjection() {
+// B. A given point at a vertex stands on the edge given for it.
+bool Tutor::skewByProjection(const std::array<int, 3>& edges) {
     const Solid& s = solid();
     for (int face = 0; face < s.faceCount(); ++face) {
         const std::optional<PrismBase> base = prismBase(s, face);
@@ -66,7 +66,7 @@ bool Tutor::skewByProjection() {
                 sideDirection = s.vertex(v) - s.vertex(base->below[size_t(v)]);
         }
         for (int p = 0; p < 3; ++p) {
-            const auto [u, v] = s.edgeVertices(location(p).edgeIndex());
+            const auto [u, v] = s.edgeVertices(edges[size_t(p)]);
             const int fu = base->below[size_t(u)], fv = base->below[size_t(v)];
             if (fu == fv) { // a side edge: its foot
                 image[p] = s.vertex(fu);
@@ -86,7 +86,9 @@ bool Tutor::skewByProjection() {
             for (int side = 0; side < s.edgeCount(); ++side) {
                 const auto [u, v] = s.edgeVertices(side);
                 const int foot = base->below[size_t(u)];
-                if (foot != base->below[size_t(v)] || side == location(k).edgeIndex())
+                // A side edge through a given point would give that point again.
+                if (foot != base->below[size_t(v)] ||
+                    hasEdge(edgeSetOf(0) | edgeSetOf(1) | edgeSetOf(2), side))
                     continue;
                 const Line toFoot(s.vertex(foot), image[k]);
                 const Line::Meeting r = toFoot.intersect(trace);
@@ -98,7 +100,7 @@ bool Tutor::skewByProjection() {
                     continue;
                 const Line cq(position(k), q.point);
                 const Line::Meeting fourth = cq.intersect(edge(side));
-                if (!fourth.crosses)
+                if (!fourth.crosses || isSectionPoint(fourth.point))
                     continue;
                 for (const std::optional<Line>& line : carrier)
                     if (line)

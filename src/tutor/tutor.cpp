@@ -113,6 +113,13 @@ bool Tutor::pointOnFace(int p, int f) const {
     return (edgeSetOf(p) & faceEdges(f)) != 0;
 }
 
+bool Tutor::isSectionPoint(Vector3 x) const {
+    for (int p = 0; p < sectionCount(); ++p)
+        if (distance(position(p), x) < Tolerance::kSamePoint * size())
+            return true;
+    return false;
+}
+
 int Tutor::soleSectionPointOn(int f) const {
     int sole = -1;
     for (int p = 0; p < sectionCount(); ++p)

@@ -84,6 +84,8 @@ class Tutor : public SectionMarker {
     // The highest edge that holds every listed section point, or -1.
     int commonEdge(std::initializer_list<int> points) const;
     bool pointOnFace(int p, int f) const;
+    // Whether a section point lies at x (closer than Tolerance::kSamePoint of the size).
+    bool isSectionPoint(Vector3 x) const;
     // The section point on face f when it is the only one there (the next side starts from it), else -1.
     int soleSectionPointOn(int f) const;
     // The lowest face that holds every listed section point, or -1.
@@ -97,12 +99,13 @@ class Tutor : public SectionMarker {
     bool stepExtendEdge();
     bool stepParallelToEdge();
     bool stepSkew();
+    bool stepExtendThroughFacePlanes();
 
   private:
     // The two ways of the skew step: a parallel in a face of the middle point's edge (the cube's), and the
     // projection into a prism's base.
     bool skewByParallelInFace(int a, int b, int c);
-    bool skewByProjection();
+    bool skewByProjection(const std::array<int, 3>& edges);
     // The solid's incidences as edge sets and its edges as segments, made again when the solid changes.
     struct Tables {
         std::shared_ptr<const Solid> solid; // held, so that no other solid takes its address

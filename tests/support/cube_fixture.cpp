@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The off-screen cube fixture shared by the model tests.
+// The off-screen fixture of the model, on the cube or another solid, shared by the model tests.
 #include "cube_fixture.h"
 
 #include "geometry/projection.h"
@@ -8,6 +8,15 @@
 #include <cmath>
 
 CubeFixture::CubeFixture(int width, int height, uint64_t seed) : picture(width, height), random(seed) {
+    wire();
+}
+
+CubeFixture::CubeFixture(const SolidShape& shape, int width, int height, uint64_t seed)
+    : picture(width, height), random(seed), construction(std::make_shared<const Solid>(Solid::make(shape))) {
+    wire();
+}
+
+void CubeFixture::wire() {
     scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{}, &text, &construction);
     cube = std::make_unique<Tutor>(&construction);
     cube->setTextSink(&text);
@@ -24,7 +33,7 @@ void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array
         Tolerance::kSnapToVertex * cube->size(); // as the cube snaps the points it records
     for (int i = 0; i < 3; ++i) {
         SectionPoint point{points[i], locations[i]};
-        for (int v = 0; v < 8; ++v)
+        for (int v = 0; v < cube->solid().vertexCount(); ++v)
             if (distance(cube->vertex(v), point.position) < snapToVertex)
                 point = {cube->vertex(v), Location::vertex(v)};
         construction.appendGivenPoint(point);

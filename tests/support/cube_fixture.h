@@ -22,12 +22,12 @@ inline char* toString(const Location& where) {
 }
 
 class RecordingText : public TextSink {
-public:
-  void showText(SituationText text) override { texts.append(text); }
-  void addMessage(const QString& line) override { lines.append(line); }
-  void endMessage() override {
-      messages.append(lines.join(QLatin1Char('\n')));
-      lines.clear();
+  public:
+    void showText(SituationText text) override { texts.append(text); }
+    void addMessage(const QString& line) override { lines.append(line); }
+    void endMessage() override {
+        messages.append(lines.join(QLatin1Char('\n')));
+        lines.clear();
     }
     void clear() {
         texts.clear();
@@ -36,15 +36,16 @@ public:
     }
 
     QList<SituationText> texts; // every text requested, in order
-    QStringList lines;    // lines of the message being written
-    QStringList messages; // every ended message, its lines joined by '\n'
+    QStringList lines;          // lines of the message being written
+    QStringList messages;       // every ended message, its lines joined by '\n'
 };
 
 // The model as the main window wires it, without windows: a construction, the scene that draws it on an
-// off-screen picture, and the cube that changes it.
+// off-screen picture, and the tutor that changes it; on the program's cube unless a solid is given.
 class CubeFixture {
-public:
+  public:
     explicit CubeFixture(int width = 621, int height = 469, uint64_t seed = 1);
+    CubeFixture(const SolidShape& shape, int width, int height, uint64_t seed = 1);
 
     // Sets the task's three given points directly, as point entry would record them, each within 0.01 of a
     // vertex made that vertex.
@@ -61,6 +62,9 @@ public:
     std::unique_ptr<Scene> scene;
     std::unique_ptr<Tutor> cube;
     int disableCount = 0; // calls of the completion handler (the main window disables the tools)
+
+  private:
+    void wire();
 };
 
 // The space point at depth z that a view draws at the given pixel: for placing objects where a test clicks.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The section computed straight from the plane, and the comparison of a solved cube with it.
-#include "tutor/cube_topology.h"
+// The section computed straight from the plane, and the comparison of a solved construction with it.
 #include "section_oracle.h"
 
 #include "geometry/line.h"
@@ -9,10 +8,11 @@
 #include <cmath>
 
 namespace {
-// A vertex lies on the plane when closer than this; the given points are exact to a few ulps.
-constexpr double kVertexOnPlane = 1e-9;
+// Fractions of the solid's size, as the tolerances of the oracle's header. A vertex lies on the plane when
+// closer than this; the given points are exact to a few ulps.
+constexpr double kVertexOnPlane = 1e-9 / 20;
 // The solver moves a point closer than this to a vertex onto the vertex, by design.
-constexpr double kSnapReach = 0.01;
+constexpr double kSnapReach = 0.01 / 20;
 
 Vector3 normalized(Vector3 v) {
     return v * (1 / std::sqrt(dot(v, v)));
@@ -42,21 +42,21 @@ double Section::planeDistance(Vector3 p) const {
     return std::fabs(dot(p - origin, normal));
 }
 
-Section sectionOf(const Tutor& c) {
+Section sectionOf(const Solid& solid, const std::array<Vector3, 3>& given) {
     Section s;
-    const Construction& k = c.construction();
-    const Vector3 p0 = k.sectionPoint(0).position;
+    const Vector3 p0 = given[0];
     s.origin = p0;
-    s.normal = normalized(cross(k.sectionPoint(1).position - p0, k.sectionPoint(2).position - p0));
+    s.normal = normalized(cross(given[1] - p0, given[2] - p0));
     auto side = [&](Vector3 v) { return dot(v - p0, s.normal); };
-    for (int v = 0; v < 8; ++v)
-        if (std::fabs(side(c.vertex(v))) < kVertexOnPlane)
-            s.corners.append(c.vertex(v));
-    for (int e = 0; e < 12; ++e) {
-        const Vector3 a = c.vertex(kEdgeVertices[e][0]);
-        const Vector3 b = c.vertex(kEdgeVertices[e][1]);
+    const double onPlane = kVertexOnPlane * solid.size();
+    for (const Vector3& v : solid.vertices())
+        if (std::fabs(side(v)) < onPlane)
+            s.corners.append(v);
+    for (const Solid::Edge& e : solid.edges()) {
+        const Vector3 a = solid.vertex(e[0]);
+        const Vector3 b = solid.vertex(e[1]);
         const double sa = side(a), sb = side(b);
-        if (std::fabs(sa) >= kVertexOnPlane && std::fabs(sb) >= kVertexOnPlane && (sa < 0) != (sb < 0))
+        if (std::fabs(sa) >= onPlane && std::fabs(sb) >= onPlane && (sa < 0) != (sb < 0))
             s.corners.append(a + (b - a) * (sa / (sa - sb)));
     }
     if (s.corners.size() < 3) // no plane: given points that coincide or lie on one line
@@ -71,20 +71,28 @@ Section sectionOf(const Tutor& c) {
     std::sort(s.corners.begin(), s.corners.end(), [&](Vector3 a, Vector3 b) { return angle(a) < angle(b); });
 
     // A corner that the solver would snap is that vertex; corners snapped to one vertex merge.
+    const double same = kSectionTolerance * solid.size();
+    const double reach = kSnapReach * solid.size();
     QList<Vector3> corners;
     for (Vector3 p : s.corners) {
-        for (int v = 0; v < 8; ++v)
-            if (const double d = distance(p, c.vertex(v)); d < kSnapReach + kSectionTolerance) {
-                s.nearVertex = s.nearVertex || d > kSectionTolerance;
-                p = c.vertex(v);
+        for (const Vector3& v : solid.vertices())
+            if (const double d = distance(p, v); d < reach + same) {
+                s.nearVertex = s.nearVertex || d > same;
+                p = v;
             }
-        if (corners.isEmpty() || distance(corners.last(), p) >= kSectionTolerance)
+        if (corners.isEmpty() || distance(corners.last(), p) >= same)
             corners.append(p);
     }
-    if (corners.size() > 1 && distance(corners.first(), corners.last()) < kSectionTolerance)
+    if (corners.size() > 1 && distance(corners.first(), corners.last()) < same)
         corners.removeLast();
     s.corners = corners;
     return s;
+}
+
+Section sectionOf(const Tutor& c) {
+    const Construction& k = c.construction();
+    return sectionOf(c.solid(),
+                     {k.sectionPoint(0).position, k.sectionPoint(1).position, k.sectionPoint(2).position});
 }
 
 namespace {
@@ -119,13 +127,16 @@ QString compareOutlines(const Section& s, const QList<const Line*>& red, double 
 }
 } // namespace
 
-QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
+QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near, double within) {
     Tutor& c = *f.cube;
     const Construction& k = f.construction;
     const Section s = sectionOf(c);
     if (s.corners.size() < 3)
         return QStringLiteral("the given points fix no plane");
-    const double tolerance = s.nearVertex ? kNearSectionTolerance : kSectionTolerance;
+    const double tolerance = (within > 0     ? within
+                              : s.nearVertex ? kNearSectionTolerance
+                                             : kSectionTolerance) *
+                             c.size();
 
     int steps = 0;
     while (steps < stepBound && c.solveStep())
@@ -134,7 +145,7 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
         return QStringLiteral("the solver does not stop");
     if (!c.sectionComplete())
         return QStringLiteral("incomplete after %1 steps").arg(steps);
-    if (k.sectionPointCount() > Construction().sectionPointLimit())
+    if (k.sectionPointCount() > k.sectionPointLimit())
         return QStringLiteral("%1 section points").arg(k.sectionPointCount());
 
     for (int i = 0; i < k.sectionPointCount(); ++i) {
@@ -142,9 +153,10 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
         const Location where = k.sectionPoint(i).location;
         if (s.planeDistance(p) >= tolerance)
             return QStringLiteral("point %1 %2 off the plane").arg(i).arg(text(p));
-        const bool onPlace = where.isEdge() ? segmentDistance(p, c.edge(where.index).a(),
-                                                              c.edge(where.index).b()) < kSectionTolerance
-                                            : distance(p, c.vertex(where.index)) == 0;
+        const bool onPlace = where.isEdge()
+                                 ? segmentDistance(p, c.edge(where.index).a(), c.edge(where.index).b()) <
+                                       kSectionTolerance * c.size()
+                                 : distance(p, c.vertex(where.index)) == 0;
         if (!onPlace)
             return QStringLiteral("point %1 %2 not at its %3 %4")
                 .arg(i)
@@ -152,7 +164,7 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near) {
                 .arg(where.index);
     }
 
-    if (s.nearVertex && near == NearMatch::Outline)
+    if ((s.nearVertex || within > 0) && near == NearMatch::Outline)
         return compareOutlines(s, redSegments(*f.scene), tolerance);
 
     // Every red segment lies along one side; together they cover every side.
