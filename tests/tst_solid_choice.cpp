@@ -114,8 +114,6 @@ double reachInPicture(const WindowFixture& w) {
 }
 } // namespace
 
-Q_DECLARE_METATYPE(SolidShape)
-
 class tst_SolidChoice : public QObject {
     Q_OBJECT
   private slots:

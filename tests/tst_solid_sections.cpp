@@ -2,6 +2,7 @@
 // The solver and the mark check on each of the school's six solids against the section computed straight from
 // the plane: generated tasks of every kind, clicked triples, and the exact corners marked by hand.
 #include "test_main.h"
+#include "metatypes.h"
 #include "section_oracle.h"
 
 #include "geometry/crossing.h"
@@ -107,9 +108,6 @@ Vector3 randomPointOn(const Segment& edge, double size, std::mt19937& rng) {
     return edge.a() + d * t;
 }
 } // namespace
-
-Q_DECLARE_METATYPE(SolidShape)
-Q_DECLARE_METATYPE(TaskKind)
 
 class tst_SolidSections : public QObject {
     Q_OBJECT

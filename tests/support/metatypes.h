@@ -5,6 +5,7 @@
 #include "geometry/solid_shape.h"
 #include "geometry/vector.h"
 #include "instructions/instruction_window.h"
+#include "tutor/task_kind.h"
 
 #include <QMetaType>
 
@@ -12,3 +13,5 @@ Q_DECLARE_METATYPE(Vector2)
 Q_DECLARE_METATYPE(Vector3)
 Q_DECLARE_METATYPE(InstructionWindow::Mode)
 Q_DECLARE_METATYPE(SolidKind)
+Q_DECLARE_METATYPE(SolidShape)
+Q_DECLARE_METATYPE(TaskKind)
