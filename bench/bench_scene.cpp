@@ -31,6 +31,33 @@ void redrawSolid(benchmark::State& state, PictureSize size, int lines, SolidShap
         watch.time([&] { s.scene->redraw(); });
 }
 
+// With the school's drawing: names of vertices and points, hidden lines dashed, the section filled.
+void schoolScene(BenchScene& s) {
+    s.scene->setDrawingOptions(DrawingOptions{});
+    s.scene->setSectionCompleteQuery([] { return true; });
+}
+
+void schoolRedraw(benchmark::State& state, PictureSize size, int lines, SolidShape shape) {
+    BenchScene s(size, lines, kSectionItems, nullptr, shape);
+    schoolScene(s);
+    Stopwatch watch(state);
+    watch.setReportFrame(true);
+    for (auto _ : state)
+        watch.time([&] { s.scene->redraw(); });
+}
+
+void schoolRotationTick(benchmark::State& state, PictureSize size, int lines) {
+    BenchScene s(size, lines, kSectionItems);
+    schoolScene(s);
+    Scene& scene = *s.scene;
+    scene.startRotation(Axis::Y, 1);
+    Stopwatch watch(state);
+    watch.setReportFrame(true);
+    for (auto _ : state)
+        watch.time([&] { scene.rotationTick(); });
+    scene.stopRotation();
+}
+
 void redraw(benchmark::State& state, PictureSize size, int lines) {
     redrawSolid(state, size, lines, SolidShape{});
 }
@@ -194,6 +221,17 @@ void registerSceneBenchmarks() {
     // The solid with the most edges, in the default picture.
     benchmark::RegisterBenchmark("Redraw/621x469/hranol6/lines:200", redrawSolid, PictureSize{621, 469}, 200,
                                  SolidShape::defaultOf(SolidKind::HexagonalPrism))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    for (const SolidKindInfo& info : kSolidKinds) {
+        const std::string name = std::string("SchoolRedraw/621x469/") + info.name + "/lines:200";
+        benchmark::RegisterBenchmark(name.c_str(), schoolRedraw, PictureSize{621, 469}, 200,
+                                     SolidShape::defaultOf(info.kind))
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("SchoolRotationTick/621x469/lines:200", schoolRotationTick,
+                                 PictureSize{621, 469}, 200)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     registerCases("BuildIntersections", rebuild, {10, 50, 200, 1000});

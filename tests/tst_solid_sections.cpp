@@ -215,7 +215,8 @@ void tst_SolidSections::clickedTasks() {
     // Known: on the pyramid a few triples with points beside vertices still go wrong. The solver snaps a
     // point it finds beside a vertex onto the vertex, and a chain of extended edges through the base's plane
     // carries that offset far enough to stop short or to leave a point off the plane.
-    if (shape.kind == SolidKind::SquarePyramid)
+    // The sanitizer build's tenth of the sweep happens to miss those triples.
+    if (shape.kind == SolidKind::SquarePyramid && kSolidTaskStride == 1)
         QEXPECT_FAIL("", "a few pyramid triples beside vertices", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.value(0)));
     QVERIFY(atVertex > 0);
