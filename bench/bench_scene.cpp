@@ -23,39 +23,28 @@ std::unique_ptr<BenchScene> taskScene(PictureSize size, int lines, TextSink* tex
     return s;
 }
 
-void redrawSolid(benchmark::State& state, PictureSize size, int lines, SolidShape shape) {
-    BenchScene s(size, lines, kSectionItems, nullptr, shape);
-    Stopwatch watch(state);
-    watch.setReportFrame(true);
-    for (auto _ : state)
-        watch.time([&] { s.scene->redraw(); });
-}
-
 // With the school's drawing: names of vertices and points, hidden lines dashed, the section filled.
 void schoolScene(BenchScene& s) {
     s.scene->setDrawingOptions(DrawingOptions{});
     s.scene->setSectionCompleteQuery([] { return true; });
 }
 
-void schoolRedraw(benchmark::State& state, PictureSize size, int lines, SolidShape shape) {
+void redrawDrawn(benchmark::State& state, PictureSize size, int lines, SolidShape shape, bool school) {
     BenchScene s(size, lines, kSectionItems, nullptr, shape);
-    schoolScene(s);
+    if (school)
+        schoolScene(s);
     Stopwatch watch(state);
     watch.setReportFrame(true);
     for (auto _ : state)
         watch.time([&] { s.scene->redraw(); });
 }
 
-void schoolRotationTick(benchmark::State& state, PictureSize size, int lines) {
-    BenchScene s(size, lines, kSectionItems);
-    schoolScene(s);
-    Scene& scene = *s.scene;
-    scene.startRotation(Axis::Y, 1);
-    Stopwatch watch(state);
-    watch.setReportFrame(true);
-    for (auto _ : state)
-        watch.time([&] { scene.rotationTick(); });
-    scene.stopRotation();
+void redrawSolid(benchmark::State& state, PictureSize size, int lines, SolidShape shape) {
+    redrawDrawn(state, size, lines, shape, false);
+}
+
+void schoolRedraw(benchmark::State& state, PictureSize size, int lines, SolidShape shape) {
+    redrawDrawn(state, size, lines, shape, true);
 }
 
 void redraw(benchmark::State& state, PictureSize size, int lines) {
@@ -74,16 +63,24 @@ void rebuild(benchmark::State& state, PictureSize size, int lines) {
     state.counters["places"] = scene.placeCount();
 }
 
-void rotationTick(benchmark::State& state, PictureSize size, int lines) {
-    const auto s = taskScene(size, lines);
-    Scene& scene = *s->scene;
-    // The press turns once and starts the timer, whose ticks are timed here (no event loop runs it).
+// The press turns once and starts the timer, whose ticks are timed here (no event loop runs it).
+void timeRotationTicks(benchmark::State& state, Scene& scene) {
     scene.startRotation(Axis::Y, 1);
     Stopwatch watch(state);
     watch.setReportFrame(true);
     for (auto _ : state)
         watch.time([&] { scene.rotationTick(); });
     scene.stopRotation();
+}
+
+void rotationTick(benchmark::State& state, PictureSize size, int lines) {
+    timeRotationTicks(state, *taskScene(size, lines)->scene);
+}
+
+void schoolRotationTick(benchmark::State& state, PictureSize size, int lines) {
+    BenchScene s(size, lines, kSectionItems);
+    schoolScene(s);
+    timeRotationTicks(state, *s.scene);
 }
 
 void zoomTick(benchmark::State& state, PictureSize size, int lines) {

@@ -301,9 +301,10 @@ void tst_FileMutants::mutants() {
             // the seeds.
             if (m % 100 == 0)
                 watchdog.progress(QStringLiteral("task %1, mutants from %2").arg(seed).arg(m).toStdString());
-            writeMutant(path, mutant);
+            // The file's content as read: writing ten thousand files would time the disk, not the reader.
             QString error;
-            const std::optional<TovmarDocument> read = readTovmarFile(path, &error);
+            const std::optional<TovmarDocument> read =
+                readTovmarBytes(QJsonDocument(mutant).toJson(QJsonDocument::Compact), &error);
             if (!read) {
                 QVERIFY2(!error.isEmpty(), qPrintable(how));
                 ++refused;

@@ -110,6 +110,15 @@ std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error
     const QByteArray bytes = file.read(kLargestTovmarFile + 1);
     if (bytes.size() > kLargestTovmarFile)
         return refuse(QStringLiteral("súbor je príliš veľký na konštrukciu"));
+    return readTovmarBytes(bytes, error);
+}
+
+std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* error) {
+    auto refuse = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
 
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);

@@ -27,3 +27,5 @@ bool writeTovmarFile(const QString& path, const TovmarDocument& document, QStrin
 // Nothing when the file cannot be read or is not a valid construction on its solid (a file of version 1: the
 // program's cube); error then says why (Slovak, for the user).
 std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error);
+// The same for a file's content, already read (and no larger than kLargestTovmarFile).
+std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* error);

@@ -164,17 +164,28 @@ QFont canvasFont(int pixels) {
 }
 } // namespace
 
-void Canvas::text(double x, double y, const QString& text) {
+void Canvas::texts(const std::vector<std::pair<QPointF, QString>>& texts) {
+    if (texts.empty())
+        return;
     if (paint([&](QPainter& painter) {
             painter.setFont(canvasFont(m_fontPixels));
-            painter.drawText(QRectF(x, y, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
+            for (const auto& [at, text] : texts)
+                painter.drawText(QRectF(at, QSizeF(1000, 1000)), Qt::AlignLeft | Qt::AlignTop, text);
         }))
         changed();
 }
 
+void Canvas::setFontPixelSize(int pixels) {
+    if (pixels == m_fontPixels)
+        return;
+    m_fontPixels = pixels;
+    m_metrics.reset();
+}
+
 QRectF Canvas::textBox(const QString& text) const {
-    const QFontMetricsF metrics(canvasFont(m_fontPixels));
-    return QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    if (!m_metrics)
+        m_metrics = std::make_unique<QFontMetricsF>(canvasFont(m_fontPixels));
+    return QRectF(0, 0, m_metrics->horizontalAdvance(text), m_metrics->height());
 }
 
 void Canvas::draw(int x, int y, const QImage& source) {

@@ -7,7 +7,11 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QFontMetricsF>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -61,12 +65,12 @@ public:
     void draw(int x, int y, const QImage& source);
     // Filled with the brush (which may be translucent), without an outline.
     void polygon(const QPolygonF& corners);
-    // Text in the pen's colour in the canvas's font, its box's top left corner at (x, y); an SVG keeps it as
-    // text.
-    void text(double x, double y, const QString& text);
+    // Texts in the pen's colour in the canvas's font, each box's top left corner at its point; an SVG keeps
+    // them as text. All in one go: a painter begun for each would cost more than the drawing.
+    void texts(const std::vector<std::pair<QPointF, QString>>& texts);
     // The box that text() covers, from (0, 0).
     QRectF textBox(const QString& text) const;
-    void setFontPixelSize(int pixels) { m_fontPixels = pixels; }
+    void setFontPixelSize(int pixels);
     // Copies the box from (x1, y1) up to (x2, y2) of source (an image of the same picture) onto the same box.
     void drawPart(const QImage& source, int x1, int y1, int x2, int y2);
 
@@ -85,6 +89,7 @@ private:
     bool m_brushHollow = false;
     bool m_penDashed = false;
     int m_fontPixels = 13;
+    mutable std::unique_ptr<QFontMetricsF> m_metrics; // of the font, made at the first measure
     bool m_antialiased = false;
     int m_penX = 0, m_penY = 0;
     std::function<void()> m_onChange;

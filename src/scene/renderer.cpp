@@ -30,9 +30,13 @@ void Renderer::drawScene(Canvas& canvas, const DrawnObjects& objects, const Proj
     if (!school)
         return;
     canvas.setFontPixelSize(m_style.nameSize);
-    for (const Annotations::Name& name : school->names) {
-        canvas.setPenColor(name.ofPoint ? m_style.pointName : m_style.vertexName);
-        canvas.text(name.box.x(), name.box.y(), name.text);
+    for (const bool ofPoint : {false, true}) {
+        std::vector<std::pair<QPointF, QString>> texts;
+        for (const Annotations::Name& name : school->names)
+            if (name.ofPoint == ofPoint)
+                texts.push_back({name.box.topLeft(), name.text});
+        canvas.setPenColor(ofPoint ? m_style.pointName : m_style.vertexName);
+        canvas.texts(texts);
     }
 }
 

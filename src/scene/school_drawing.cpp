@@ -82,12 +82,17 @@ QPolygonF convexHull(std::vector<QPointF> points) {
     return QPolygonF(QList<QPointF>(hull.begin(), hull.end()));
 }
 
+// std::hypot guards against overflow that picture coordinates never reach, at many times the cost.
+double length(double dx, double dy) {
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 double segmentDistance(QPointF p, QPointF a, QPointF b) {
     const QPointF d = b - a;
     const double length2 = QPointF::dotProduct(d, d);
     const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0.0;
     const QPointF q = a + d * t;
-    return std::hypot(p.x() - q.x(), p.y() - q.y());
+    return length(p.x() - q.x(), p.y() - q.y());
 }
 
 // How far the box keeps from the line piece: 0 when they touch.
@@ -116,62 +121,112 @@ struct Anchor {
     bool ofPoint;
 };
 
-// Names go where they keep clear of the lines and of each other, preferring the side away from the solid's
-// middle: the first name placed keeps its best place, so vertices (placed first) stay where a student
-// expects.
+// A drawn line in the picture: a segment (an edge, a side) measured to its ends, or a line across the picture
+// (a construction line) measured along its normal, which is cheap enough for hundreds of them.
+struct Piece {
+    QPointF a, b;
+    bool segment;
+    QPointF normal; // unit, for a line
+};
+
+// Farther than this is room enough (pixels): the measure stops there.
+constexpr double kEnoughClearance = 3;
+
+double clearance(const Piece& piece, const QRectF& box) {
+    if (piece.segment) {
+        // Most segments lie well away from a name's box: their bounds tell so without measuring.
+        if (std::max(piece.a.x(), piece.b.x()) < box.left() - kEnoughClearance ||
+            std::min(piece.a.x(), piece.b.x()) > box.right() + kEnoughClearance ||
+            std::max(piece.a.y(), piece.b.y()) < box.top() - kEnoughClearance ||
+            std::min(piece.a.y(), piece.b.y()) > box.bottom() + kEnoughClearance)
+            return kEnoughClearance;
+        return boxClearance(box, piece.a, piece.b);
+    }
+    const QPointF c = box.center();
+    const double across = std::fabs(QPointF::dotProduct(c - piece.a, piece.normal));
+    const double halfExtent =
+        std::fabs(piece.normal.x()) * box.width() / 2 + std::fabs(piece.normal.y()) * box.height() / 2;
+    return std::max(0.0, across - halfExtent);
+}
+
+// Names go where they keep clear of the lines, the marks and each other, as near their point as they can and
+// on the side away from the solid's middle. The first name placed keeps its best place, so vertices (placed
+// first) stay where a student expects them. The rings of places are tried from the nearest out, each from the
+// most outward direction round: the first place with room is the best one.
 std::vector<Annotations::Name> placeNames(const std::vector<Anchor>& anchors, QPointF middle,
-                                          const std::vector<std::pair<QPointF, QPointF>>& pieces,
-                                          const std::vector<QPointF>& marks, double markRadius,
+                                          const std::vector<Piece>& pieces, const std::vector<QPointF>& marks,
+                                          double markRadius,
                                           const std::function<QRectF(const QString&)>& textBox, int gap) {
-    constexpr int kDirections = 24;
-    constexpr double kEnoughClearance = 3; // pixels: farther is no better
+    constexpr int kDirections = 16;
     // How much farther than the gap a name may go to find room, in pixels.
-    constexpr std::array<double, 6> kFarther{0, 3, 7, 12, 18, 26};
-    // Lines and marks farther than this from a name's point cannot touch any of its boxes.
-    constexpr double kReach = 80;
+    constexpr std::array<double, 5> kFarther{0, 4, 9, 16, 26};
     std::vector<Annotations::Name> placed;
     for (const Anchor& anchor : anchors) {
         const QRectF size = textBox(anchor.text);
         QPointF outward = anchor.at - middle;
-        const double outwardLength = std::hypot(outward.x(), outward.y());
+        const double outwardLength = length(outward.x(), outward.y());
         outward = outwardLength > 0 ? outward / outwardLength : QPointF(0, -1);
+        // Only what can come near one of the boxes matters.
+        const double reach = gap + kFarther.back() + size.width() + size.height() + kEnoughClearance;
+        std::vector<const Piece*> near;
+        for (const Piece& piece : pieces) {
+            const double d = piece.segment
+                                 ? segmentDistance(anchor.at, piece.a, piece.b)
+                                 : std::fabs(QPointF::dotProduct(anchor.at - piece.a, piece.normal));
+            if (d < reach)
+                near.push_back(&piece);
+        }
+        std::array<QPointF, kDirections> directions;
+        for (int k = 0; k < kDirections; ++k) {
+            const double angle = 2 * std::numbers::pi * k / kDirections;
+            directions[size_t(k)] = QPointF(std::cos(angle), std::sin(angle));
+        }
+        std::stable_sort(directions.begin(), directions.end(), [&outward](QPointF u, QPointF v) {
+            return QPointF::dotProduct(u, outward) > QPointF::dotProduct(v, outward);
+        });
         double bestScore = -std::numeric_limits<double>::infinity();
         QRectF best;
-        std::vector<std::pair<QPointF, QPointF>> near;
-        for (const auto& [a, b] : pieces)
-            if (segmentDistance(anchor.at, a, b) < kReach)
-                near.push_back({a, b});
-        for (double farther : kFarther)
-            for (int k = 0; k < kDirections; ++k) {
-                const double angle = 2 * std::numbers::pi * k / kDirections;
-                const QPointF direction(std::cos(angle), std::sin(angle));
+        bool roomFound = false;
+        for (double farther : kFarther) {
+            for (const QPointF& direction : directions) {
                 // The box's nearest point to the anchor lies gap (and farther) pixels out along the
                 // direction.
-                const double reach = gap + farther +
-                                     std::min(size.width() / 2 / std::max(std::fabs(direction.x()), 1e-9),
-                                              size.height() / 2 / std::max(std::fabs(direction.y()), 1e-9));
-                const QPointF centre = anchor.at + direction * reach;
+                const double out = gap + farther +
+                                   std::min(size.width() / 2 / std::max(std::fabs(direction.x()), 1e-9),
+                                            size.height() / 2 / std::max(std::fabs(direction.y()), 1e-9));
+                const QPointF centre = anchor.at + direction * out;
                 const QRectF box(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
                                  size.height());
                 bool overlaps = false;
                 for (const Annotations::Name& other : placed)
                     overlaps = overlaps || box.intersects(other.box.adjusted(-1, -1, 1, 1));
-                double clearance = kEnoughClearance;
-                for (const auto& [a, b] : near)
-                    clearance = std::min(clearance, boxClearance(box, a, b));
+                double room = kEnoughClearance;
+                for (const Piece* piece : near) {
+                    room = std::min(room, clearance(*piece, box));
+                    if (room == 0)
+                        break;
+                }
                 for (const QPointF& mark : marks) {
                     const double dx = std::max({box.left() - mark.x(), 0.0, mark.x() - box.right()});
                     const double dy = std::max({box.top() - mark.y(), 0.0, mark.y() - box.bottom()});
-                    clearance = std::min(clearance, std::max(0.0, std::hypot(dx, dy) - markRadius));
+                    room = std::min(room, std::max(0.0, length(dx, dy) - markRadius));
                 }
-                // Clear of others first, then of the lines, then near its point, then outwards.
-                const double score = (overlaps ? -1000 : 0) + 100 * clearance - 3 * farther +
+                if (!overlaps && room >= kEnoughClearance) {
+                    best = box;
+                    roomFound = true;
+                    break;
+                }
+                // Where no place has room: clear of other names first, then of the lines, then near.
+                const double score = (overlaps ? -1000 : 0) + 100 * room - 3 * farther +
                                      QPointF::dotProduct(direction, outward);
                 if (score > bestScore) {
                     bestScore = score;
                     best = box;
                 }
             }
+            if (roomFound)
+                break;
+        }
         placed.push_back({anchor.text, best, anchor.ofPoint});
     }
     return placed;
@@ -211,10 +266,18 @@ Annotations annotate(const Construction& c, const DrawnObjects& objects, const P
             anchors.push_back({sectionPointName(solid, given ? i : c.givenCount() + named++),
                                screen(objects.point(i).position), true});
         }
-        std::vector<std::pair<QPointF, QPointF>> pieces;
+        std::vector<Piece> pieces;
         for (int i = 0; i < objects.lineCount(); ++i) {
-            const ScreenEnds ends = screenEnds(*objects.line(i).line, projection);
-            pieces.push_back({QPointF(ends.a.x, ends.a.y), QPointF(ends.b.x, ends.b.y)});
+            const Line& line = *objects.line(i).line;
+            const ScreenEnds ends = screenEnds(line, projection);
+            Piece piece{QPointF(ends.a.x, ends.a.y), QPointF(ends.b.x, ends.b.y), line.isSegment(), {}};
+            const QPointF d = piece.b - piece.a;
+            const double extent = length(d.x(), d.y());
+            if (extent == 0)
+                piece.segment = true; // a point: measured as one
+            else
+                piece.normal = QPointF(-d.y() / extent, d.x() / extent);
+            pieces.push_back(piece);
         }
         std::vector<QPointF> marks;
         for (int i = 0; i < objects.pointCount(); ++i)
