@@ -5,6 +5,7 @@
 #include "pixels.h"
 #include "metatypes.h"
 #include "app/picture_export.h"
+#include "geometry/school_names.h"
 #include "cube_fixture.h"
 #include "settings/settings.h"
 #include "window_fixture.h"
@@ -231,6 +232,7 @@ class tst_Export : public QObject {
     void formatOfName();
     void description_data();
     void description();
+    void descriptionOnPrism();
     void unwritableFile_data();
     void unwritableFile();
     void menuEntries();
@@ -373,17 +375,15 @@ void tst_Export::description_data() {
                                      << QStringList{QStringLiteral("Body roviny rezu ešte nie sú zadané.")};
     QTest::newRow("one point on an edge")
         << QList<Vector3>{{-5, -10, -10}} << QList<Location>{Location::edge(0)}
-        << QStringList{
-               QStringLiteral("Zadané body roviny rezu kocky s hranou dĺžky 20:"),
-               QStringLiteral("K[−5; −10; −10] na hrane s vrcholmi [−10; −10; −10] a [10; −10; −10]")};
+        << QStringList{QStringLiteral("Zadané body roviny rezu kocky s hranou dĺžky 20:"),
+                       QStringLiteral("K[−5; −10; −10] na hrane BF")};
     QTest::newRow("three, one at a vertex, a tenth")
         << QList<Vector3>{{-10, 2.5, -10}, {10, 10, 10}, {0.04, -10, 10}}
         << QList<Location>{Location::edge(1), Location::vertex(7), Location::edge(8)}
-        << QStringList{
-               QStringLiteral("Rez kocky s hranou dĺžky 20 rovinou KLM:"),
-               QStringLiteral("K[−10; 2,5; −10] na hrane s vrcholmi [−10; −10; −10] a [−10; 10; −10]"),
-               QStringLiteral("L[10; 10; 10] vo vrchole kocky"),
-               QStringLiteral("M[0; −10; 10] na hrane s vrcholmi [−10; −10; 10] a [10; −10; 10]")};
+        << QStringList{QStringLiteral("Rez kocky s hranou dĺžky 20 rovinou KLM:"),
+                       QStringLiteral("K[−10; 2,5; −10] na hrane EF"),
+                       QStringLiteral("L[10; 10; 10] vo vrchole D"),
+                       QStringLiteral("M[0; −10; 10] na hrane CG")};
 }
 
 void tst_Export::description() {
@@ -394,6 +394,28 @@ void tst_Export::description() {
     for (int i = 0; i < points.size(); ++i)
         f.construction.appendGivenPoint({points[i], locations[i]});
     QCOMPARE(taskDescription(*f.cube), lines);
+}
+
+// The page names the points as the picture does: on the hexagonal prism, whose vertices take K and L, the
+// given points are P, Q, R, and each edge is named by its vertices.
+void tst_Export::descriptionOnPrism() {
+    CubeFixture f(SolidShape::defaultOf(SolidKind::HexagonalPrism), 621, 469);
+    const Solid& prism = f.construction.solid();
+    for (int e : {0, 4, 20 % prism.edgeCount()})
+        f.construction.appendGivenPoint(
+            {(f.cube->edge(e).a() + f.cube->edge(e).b()) * 0.5, Location::edge(e)});
+    const QStringList lines = taskDescription(*f.cube);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Rez pravidelného šesťbokého hranola")) &&
+                 lines[0].endsWith(QStringLiteral(" rovinou PQR:")),
+             qPrintable(lines[0]));
+    const QString names = QStringLiteral("PQR");
+    for (int i = 0; i < 3; ++i) {
+        const int e = f.construction.sectionPoint(i).location.index;
+        QVERIFY2(lines[i + 1].startsWith(names[i] + QLatin1Char('[')) &&
+                     lines[i + 1].endsWith(QStringLiteral("] na hrane ") + edgeName(prism, e)),
+                 qPrintable(lines[i + 1]));
+    }
 }
 
 void tst_Export::unwritableFile_data() {

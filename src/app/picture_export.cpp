@@ -3,6 +3,8 @@
 // painter.
 #include "app/picture_export.h"
 
+#include "geometry/school_names.h"
+
 #include "construction/construction.h"
 #include "tutor/tutor.h"
 #include "platform/canvas.h"
@@ -38,7 +40,6 @@ constexpr int kPngQuality = 60;
 // level 3 for a file hardly larger (about 150 kB).
 constexpr int kFullColourPngQuality = 80;
 // The usual names of the three points of a section plane in Slovak textbooks (plane KLM).
-constexpr char kPointNames[] = "KLM";
 
 QSize pictureSize(const Scene& scene) {
     return {scene.projection().maxX + 1, scene.projection().maxY + 1};
@@ -158,21 +159,20 @@ QStringList taskDescription(const Tutor& cube) {
     if (c.givenCount() == 0)
         return {QStringLiteral("Body roviny rezu ešte nie sú zadané.")};
     QStringList lines;
-    lines << (c.givenCount() == Construction::kMaxGivenPoints ? QStringLiteral("Rez %1 rovinou KLM:")
+    // Named as in the picture: "K[−5; −10; −10] na hrane BF", "L[10; 10; 10] vo vrchole D".
+    QString plane;
+    for (int i = 0; i < c.givenCount(); ++i)
+        plane += sectionPointName(c.solid(), i);
+    lines << (c.givenCount() == Construction::kMaxGivenPoints ? QStringLiteral("Rez %1 rovinou %2:")
                                                               : QStringLiteral("Zadané body roviny rezu %1:"))
-                 .arg(solidWithDimensions(cube));
+                 .arg(solidWithDimensions(cube), plane);
     for (int i = 0; i < c.givenCount(); ++i) {
         const SectionPoint& p = c.sectionPoint(i);
-        QString where;
-        if (p.location.isVertex()) {
-            where = QStringLiteral("vo vrchole %1").arg(solidGenitive(c.solidKind()));
-        } else {
-            const auto& ends = c.solid().edgeVertices(p.location.index);
-            where = QStringLiteral("na hrane s vrcholmi %1 a %2")
-                        .arg(pointText(cube.vertex(ends[0])), pointText(cube.vertex(ends[1])));
-        }
-        lines << QStringLiteral("%1%2 %3").arg(QString(QLatin1Char(kPointNames[i])), pointText(p.position),
-                                               where);
+        const QString where =
+            p.location.isVertex()
+                ? QStringLiteral("vo vrchole %1").arg(vertexName(c.solid(), p.location.index))
+                : QStringLiteral("na hrane %1").arg(edgeName(c.solid(), p.location.index));
+        lines << QStringLiteral("%1%2 %3").arg(sectionPointName(c.solid(), i), pointText(p.position), where);
     }
     return lines;
 }
