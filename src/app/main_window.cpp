@@ -170,10 +170,10 @@ void MainWindow::updateSolidControls() {
         if (kSolidKinds[i].kind == kind && m_solidActions[i])
             m_solidActions[i]->setChecked(true);
     const SolidTexts& texts = solidTexts(kind);
-    setNewTaskCaption(QString::fromUtf8(texts.newTask),
-                      QStringLiteral("Zmazať všetko okrem %1 (%2)")
-                          .arg(QString::fromUtf8(texts.genitive),
-                               m_newTaskAction->shortcut().toString(QKeySequence::NativeText)));
+    setNewTaskCaption(
+        QString::fromUtf8(texts.newTask),
+        QStringLiteral("Zmazať všetko okrem %1 (%2)")
+            .arg(solidGenitive(kind), m_newTaskAction->shortcut().toString(QKeySequence::NativeText)));
 }
 
 // After an undo, a redo or an opened file: the buttons, the text and the picture follow the construction.

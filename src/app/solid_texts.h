@@ -13,19 +13,16 @@ struct SolidTexts {
     const char* actionName; // the menu item's object name
     const char* menuText;   // UTF-8, as are the others
     const char* newTask;    // the new-task button's caption and the undo step's name
-    const char* genitive;   // "Zmazať všetko okrem …"
 };
 
 // In the order of kSolidKinds, which is the menu's.
 inline constexpr std::array<SolidTexts, 6> kSolidTexts{{
-    {SolidKind::Cube, "cubeAction", "Kocka", "Nová kocka", "kocky"},
-    {SolidKind::Cuboid, "cuboidAction", "Kváder…", "Nový kváder", "kvádra"},
-    {SolidKind::TriangularPrism, "triangularPrismAction", "Pravidelný trojboký hranol", "Nový hranol",
-     "hranola"},
-    {SolidKind::HexagonalPrism, "hexagonalPrismAction", "Pravidelný šesťboký hranol", "Nový hranol",
-     "hranola"},
-    {SolidKind::SquarePyramid, "squarePyramidAction", "Pravidelný štvorboký ihlan", "Nový ihlan", "ihlana"},
-    {SolidKind::Tetrahedron, "tetrahedronAction", "Pravidelný štvorsten", "Nový štvorsten", "štvorstena"},
+    {SolidKind::Cube, "cubeAction", "Kocka", "Nová kocka"},
+    {SolidKind::Cuboid, "cuboidAction", "Kváder…", "Nový kváder"},
+    {SolidKind::TriangularPrism, "triangularPrismAction", "Pravidelný trojboký hranol", "Nový hranol"},
+    {SolidKind::HexagonalPrism, "hexagonalPrismAction", "Pravidelný šesťboký hranol", "Nový hranol"},
+    {SolidKind::SquarePyramid, "squarePyramidAction", "Pravidelný štvorboký ihlan", "Nový ihlan"},
+    {SolidKind::Tetrahedron, "tetrahedronAction", "Pravidelný štvorsten", "Nový štvorsten"},
 }};
 
 constexpr bool solidTextsFollowKinds() {
