@@ -4,6 +4,7 @@
 #include "test_main.h"
 #include "metatypes.h"
 #include "cube_fixture.h"
+#include "construction/step_words.h"
 #include "section_oracle.h"
 
 #include "geometry/line.h"
@@ -149,7 +150,8 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
 
         if (advice) {
             QCOMPARE(f.text.messages.size(), messages + 1);
-            QCOMPARE(f.text.messages.last(), solverStepExplanation(step.step));
+            QCOMPARE(f.text.messages.last(), stepWords(record, int(record.steps().size()) - 1));
+            QVERIFY(f.text.messages.last().startsWith(solverStepExplanation(step.step)));
         } else {
             QCOMPARE(f.text.messages.size(), messages);
         }
@@ -218,6 +220,7 @@ class tst_Solver : public QObject {
     void wholeFace_data();
     void wholeFace();
     void nearlyParallelSkew();
+    void wordsNameWhatWasDrawn();
     void sectionComplete_data();
     void sectionComplete();
     void noTaskNoStep();
@@ -398,14 +401,33 @@ void tst_Solver::wholeFace() {
     QVERIFY(c.sectionComplete());
     QCOMPARE(f.disableCount, 1);
     QCOMPARE(f.text.texts, QList<SituationText>{SituationText::Complete});
-    QCOMPARE(f.text.messages, QStringList{solverStepExplanation(SolverStep::WholeFace)});
+    QCOMPARE(f.text.messages, QStringList{stepWords(record, 0)});
 
     // Nothing is left to draw; the step still explains the face, and nothing else is tried.
     const int objects = f.scene->objectCount();
     QVERIFY(!c.solveStep());
     QCOMPARE(record.sectionPointCount(), 3 + int(appended.size()));
     QCOMPARE(f.scene->objectCount(), objects);
-    QCOMPARE(f.text.messages, QStringList(2, solverStepExplanation(SolverStep::WholeFace)));
+    QCOMPARE(f.text.messages,
+             (QStringList{stepWords(record, 0), solverStepExplanation(SolverStep::WholeFace)}));
+}
+
+// "Poraď" names the points, the sides and the faces as the picture does: the midpoints of BF, EF and FG, the
+// corner at F cut off.
+void tst_Solver::wordsNameWhatWasDrawn() {
+    CubeFixture f;
+    Tutor& c = *f.cube;
+    f.setTask({Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}}, {0, 1, 2});
+    c.setAdviceMode(true);
+    while (c.solveStep()) {
+    }
+    const QString join = QStringLiteral("Spojil som 2 body rezu v jednej stene. Nakreslené: strana rezu ");
+    QCOMPARE(f.text.messages, (QStringList{join + QStringLiteral("KL v stene ABFE."),
+                                           join + QStringLiteral("KM v stene BCGF."),
+                                           join + QStringLiteral("LM v stene EFGH.")}));
+    // The replay tells the same words.
+    for (int step = 0; step < 3; ++step)
+        QCOMPARE(stepWords(f.construction, step), f.text.messages[step]);
 }
 
 void tst_Solver::nearlyParallelSkew() {
@@ -415,11 +437,8 @@ void tst_Solver::nearlyParallelSkew() {
     CubeFixture f;
     Tutor& c = *f.cube;
     f.setTask({Vector3{9.98, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
-    c.setAdviceMode(true);
-
     QVERIFY(c.stepSkew());
     QCOMPARE(f.construction.sectionPointCount(), 4);
-    QCOMPARE(f.text.messages, QStringList{solverStepExplanation(SolverStep::Skew)});
     const QString error = solveAndCheck(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(c.sectionComplete());

@@ -9,6 +9,7 @@
 #include "app/tovmar_file.h"
 #include "app/window_placement.h"
 #include "construction/step_description.h"
+#include "construction/step_words.h"
 #include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "platform/error_handler.h"
@@ -665,8 +666,7 @@ void MainWindow::showReplayStep(int step) {
     m_scene->setReplayStep(step);
     m_scene->redraw();
     const QString said =
-        step == 0 ? QStringLiteral("Zadané body roviny.")
-                  : stepExplanation(m_construction.steps()[size_t(step - 1)], m_construction.solidKind());
+        step == 0 ? QStringLiteral("Zadané body roviny.") : stepWords(m_construction, step - 1);
     m_instructionWindow->showNote(
         {QStringLiteral("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(), said, QString(),
          QStringLiteral("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "

@@ -3,6 +3,7 @@
 #include "scene/school_drawing.h"
 
 #include "construction/construction.h"
+#include "construction/step_words.h"
 #include "geometry/school_names.h"
 #include "geometry/visibility.h"
 #include "scene/drawn_objects.h"
@@ -258,13 +259,11 @@ Annotations annotate(const Construction& c, const DrawnObjects& objects, const P
             anchors.push_back({vertexName(solid, v), screen(solid.vertex(v)), false});
             middle += anchors.back().at / solid.vertexCount();
         }
-        int named = 0;
+        const QStringList names = sectionPointNames(c);
         for (int i = 0; i < objects.pointCount(); ++i) {
-            const bool given = i < c.givenCount();
-            if (!given && c.sectionPoint(i).location.isVertex())
+            if (i >= c.givenCount() && c.sectionPoint(i).location.isVertex())
                 continue; // the vertex's own name stands for it
-            anchors.push_back({sectionPointName(solid, given ? i : c.givenCount() + named++),
-                               screen(objects.point(i).position), true});
+            anchors.push_back({names[i], screen(objects.point(i).position), true});
         }
         std::vector<Piece> pieces;
         for (int i = 0; i < objects.lineCount(); ++i) {

@@ -2,6 +2,8 @@
 // The solver's driver, which performs the first applicable construction step, and the completeness test.
 #include "tutor/tutor.h"
 
+#include "construction/step_words.h"
+
 bool Tutor::solveStep() {
     const int first = sectionCount();
     m_lastStep.reset();
@@ -15,6 +17,11 @@ bool Tutor::solveStep() {
         snapToVertices(first);
         Q_ASSERT(m_lastStep);
         m_construction->recordSolverStep(m_lastStep.value_or(SolverStep::WholeFace));
+        if (m_adviceMode)
+            message(stepWords(*m_construction, int(m_construction->steps().size()) - 1));
+    } else if (m_lastStep && m_adviceMode) {
+        // A face drawn before is still the answer, though nothing is left to draw.
+        message(solverStepExplanation(*m_lastStep, m_construction->solidKind()));
     }
     completeIfDone();
     return done;

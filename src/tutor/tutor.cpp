@@ -173,14 +173,10 @@ void Tutor::message(const QString& text) {
     m_text->endMessage();
 }
 
-// Every step is kept with the construction for the replay, which tells its words; advice mode shows them at
-// once.
+// Every step is kept with the construction for the replay, which tells its words; advice mode shows them once
+// the step is recorded (solveStep), so that they can name what it drew.
 void Tutor::explain(SolverStep step) {
     m_lastStep = step;
-    if (m_adviceMode && m_text) {
-        m_text->addMessage(solverStepExplanation(step, m_construction->solidKind()));
-        m_text->endMessage();
-    }
 }
 
 // A complete section ends the construction: tools off, closing text.
