@@ -365,8 +365,7 @@ void tst_MainWindow::wholeTaskByHand() {
     w.clickPicture(w.pixelOf(p0));
     QCOMPARE(f.scene()->toolMode(), ToolMode::MarkNext);
     w.clickPicture(w.pixelOf(Vector3{10, 10, 10}));
-    QVERIFY(w.shownText().startsWith(
-        QStringLiteral("Bod nie je bodom rezu: neleží v rovine troch zadaných bodov.")));
+    QVERIFY(w.shownText().startsWith(QStringLiteral("Bod nie je bodom rezu: neleží v rovine KLM.")));
     QCOMPARE(f.construction().sectionPointCount(), 3);
     for (const Vector3& p : {p1, p2, p0})
         w.clickPicture(w.pixelOf(p));

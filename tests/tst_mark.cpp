@@ -13,13 +13,14 @@
 namespace {
 const QString kNotInSpace =
     QStringLiteral("Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.");
-const QString kNotInSection = QStringLiteral("Bod nie je bodom rezu: neleží v rovine troch zadaných bodov.");
+const QString kNotInSection = QStringLiteral("Bod nie je bodom rezu: neleží v rovine KLM.");
 const QString kNoCommonFace =
     QStringLiteral("Body neležia v jednej stene, úsečku rezu medzi nimi nekreslíme.");
 const QString kAlreadyJoined = QStringLiteral("Tieto dva body sú už spojené.");
 const QString kSameMark = QStringLiteral("Tento bod je už označený.");
 const QString kNotOnEdge = QStringLiteral("Bod nie je na hrane kocky!");
-const QString kOnlyEdgeEnds = QStringLiteral("Ak patrí rezu celá hrana, označte iba jej konce");
+// Edge 0 runs from F to B.
+const QString kOnlyEdgeEnds = QStringLiteral("Celá hrana BF patrí rezu: označte iba jej konce B a F.");
 
 // The rectangle through edges 0 and 11: the plane y = z holds both edges wholly.
 void setRectangleTask(CubeFixture& f) {

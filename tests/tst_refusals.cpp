@@ -13,7 +13,7 @@
 #include <QtTest>
 
 namespace {
-const QString kSaysOffPlane = QStringLiteral("Bod nie je bodom rezu: neleží v rovine troch zadaných bodov.");
+const QString kSaysOffPlane = QStringLiteral("Bod nie je bodom rezu: neleží v rovine KLM.");
 const QString kSaysNoCommonFace =
     QStringLiteral("Body neležia v jednej stene, úsečku rezu medzi nimi nekreslíme.");
 const QString kSaysJoined = QStringLiteral("Tieto dva body sú už spojené.");

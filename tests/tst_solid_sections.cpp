@@ -226,6 +226,7 @@ void tst_SolidSections::markedCorners_data() {
     QTest::addColumn<SolidShape>("shape");
     QTest::addColumn<TaskKind>("kind");
     QTest::addColumn<QString>("notOnEdge"); // the refusal of a mark off the edges, naming the solid
+    QTest::addColumn<QString>("offPlane");  // the refusal of a mark off the plane, naming the given points
     const std::array<const char*, 6> refusals{
         "Bod nie je na hrane kocky!",   "Bod nie je na hrane kvádra!", "Bod nie je na hrane hranola!",
         "Bod nie je na hrane hranola!", "Bod nie je na hrane ihlana!", "Bod nie je na hrane štvorstena!"};
@@ -234,7 +235,9 @@ void tst_SolidSections::markedCorners_data() {
         for (TaskKind kind : kTaskKinds)
             if (kindsOf(shape) & taskKindBit(kind))
                 QTest::addRow("%s, %s", kSolidKinds[s].name, kindName(kind))
-                    << shape << kind << QString::fromUtf8(refusals[s]);
+                    << shape << kind << QString::fromUtf8(refusals[s])
+                    << QStringLiteral("Bod nie je bodom rezu: neleží v rovine %1.")
+                           .arg(shape.kind == SolidKind::HexagonalPrism ? "PQR" : "KLM");
     }
 }
 
@@ -244,6 +247,7 @@ void tst_SolidSections::markedCorners() {
     QFETCH(SolidShape, shape);
     QFETCH(TaskKind, kind);
     QFETCH(QString, notOnEdge);
+    QFETCH(QString, offPlane);
     const OneKind choice(kind);
     // A task whose corners lie clear of the vertices: a corner beside one would be marked as the vertex.
     std::unique_ptr<CubeFixture> f;
@@ -258,19 +262,18 @@ void tst_SolidSections::markedCorners() {
 
     // Off the plane: a vertex that is no corner. Off the edges: the centre of the section, inside a face or
     // the solid.
-    std::optional<Vector3> offPlane;
+    std::optional<Vector3> vertexOffPlane;
     for (const Vector3& v : f->cube->solid().vertices())
         if (section.planeDistance(v) > 0.1 * f->cube->size())
-            offPlane = v;
-    QVERIFY(offPlane);
+            vertexOffPlane = v;
+    QVERIFY(vertexOffPlane);
     Vector3 centre{0, 0, 0};
     for (const Vector3& p : section.corners)
         centre = centre + p * (1.0 / double(section.corners.size()));
     const struct {
         Vector3 at;
         QString refusal;
-    } wrong[] = {{*offPlane, QStringLiteral("Bod nie je bodom rezu: neleží v rovine troch zadaných bodov.")},
-                 {centre, notOnEdge}};
+    } wrong[] = {{*vertexOffPlane, offPlane}, {centre, notOnEdge}};
     for (const auto& [at, refusal] : wrong) {
         const Construction before = f->construction;
         f->text.clear();

@@ -3,6 +3,7 @@
 #include "tutor/tutor.h"
 
 #include "geometry/crossing.h"
+#include "geometry/school_names.h"
 #include "geometry/tolerances.h"
 
 #include <cmath>
@@ -10,10 +11,11 @@
 namespace {
 const char* const kNotInSpace =
     "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.";
-// The given points are not named on screen (only on the printed page), so the message does not name them.
-const char* const kNotInSection = "Bod nie je bodom rezu: neleží v rovine troch zadaných bodov.";
+// %1: the given points' names, as the picture and the printed page show them ("KLM").
+const char* const kNotInSection = "Bod nie je bodom rezu: neleží v rovine %1.";
 const char* const kNotOnEdge = "Bod nie je na hrane %1!"; // the solid in the genitive
-const char* const kWholeEdge = "Ak patrí rezu celá hrana, označte iba jej konce";
+// %1: the edge, %2 and %3: its ends.
+const char* const kWholeEdge = "Celá hrana %1 patrí rezu: označte iba jej konce %2 a %3.";
 // A mark that joins nothing says why, or the student takes the two points for joined.
 const char* const kSameMark = "Tento bod je už označený.";
 const char* const kNoCommonFace = "Body neležia v jednej stene, úsečku rezu medzi nimi nekreslíme.";
@@ -47,7 +49,10 @@ bool Tutor::markPoint(const Crossing& place) {
     const double nLength = std::sqrt(dot(n, n));
     auto planeDistance = [&](Vector3 q) { return std::fabs(dot(q - position(0), n)) / nLength; };
     if (planeDistance(p) > inPlane) {
-        message(QString::fromUtf8(kNotInSection));
+        QString plane;
+        for (int i = 0; i < Construction::kMaxGivenPoints; ++i)
+            plane += sectionPointName(solid(), i);
+        message(QString::fromUtf8(kNotInSection).arg(plane));
         return false;
     }
 
@@ -64,7 +69,11 @@ bool Tutor::markPoint(const Crossing& place) {
     const Vector3 b = edge(e).b();
     const bool inside = distance(p, a) > atEnd && distance(p, b) > atEnd;
     if (inside && (planeDistance(a) <= inPlane || planeDistance(b) <= inPlane)) {
-        message(QString::fromUtf8(kWholeEdge));
+        QString first = vertexName(solid(), solid().edgeVertices(e)[0]);
+        QString second = vertexName(solid(), solid().edgeVertices(e)[1]);
+        if (second < first)
+            std::swap(first, second);
+        message(QString::fromUtf8(kWholeEdge).arg(edgeName(solid(), e), first, second));
         return false;
     }
 
