@@ -102,6 +102,18 @@ class Tutor : public SectionMarker {
     bool stepExtendThroughFacePlanes();
 
   private:
+    // A side of the section (joined points i and j in face `face`) beside an edge of that face through
+    // neither, whose other face holds one section point, c: where the extend steps carry the section on.
+    struct SideAtEdge {
+        int i, j, face, edge, nextFace, c;
+    };
+    // Offers each such case in turn, until tryCase has drawn a step.
+    bool forEachSideAtEdge(const std::function<bool(const SideAtEdge&)>& tryCase);
+    // The section's line in the next face runs along `line` from c: where it meets another edge of that face,
+    // records the lines drawn to find it, the new point and its side to c, and the step. False when it meets
+    // none.
+    bool continueInNextFace(const SideAtEdge& at, const Line& line, std::initializer_list<const Line*> drawn,
+                            SolverStep step);
     // The two ways of the skew step: a parallel in a face of the middle point's edge (the cube's), and the
     // projection into a prism's base.
     bool skewByParallelInFace(int a, int b, int c);
