@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The replay of a construction through the real window's keys: what each step shows and says, the construction
-// left untouched, the view still free, and the way back to the whole construction.
+// The replay of a construction through the real window's keys: what each step shows and says, the
+// construction left untouched, the view still free, and the way back to the whole construction.
 #include "test_main.h"
 #include "metatypes.h"
 #include "pixels.h"
@@ -17,13 +17,15 @@
 #include <QtTest>
 
 namespace {
-void key(WindowFixture& w, int k) { QTest::keyClick(w.form.get(), Qt::Key(k)); }
+void key(WindowFixture& w, int k) {
+    QTest::keyClick(w.form.get(), Qt::Key(k));
+}
 
 } // namespace
 
 class tst_Replay : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void stepsOfASolvedTask();
     void userStepsAreTold();
@@ -31,17 +33,19 @@ private slots:
     void viewTurnsDuringReplay();
 };
 
-void tst_Replay::init() { QApplication::setActiveWindow(nullptr); }
+void tst_Replay::init() {
+    QApplication::setActiveWindow(nullptr);
+}
 
 void tst_Replay::stepsOfASolvedTask() {
-    WindowFixture w(QByteArray("\x08\x00", 2)); // skew tasks: four lines in the first step
+    WindowFixture w(QByteArray("\x08\x00", 2)); // skew tasks: the auxiliary plane's parts come first
     w.clickButton("taskButton");
     w.clickButton("solveAllButton");
     const Construction solved = w.form->construction();
     const int steps = int(solved.steps().size());
     QVERIFY(steps >= 4);
     QCOMPARE(solved.steps()[0].kind, ConstructionStep::Kind::Solver);
-    QCOMPARE(solved.steps()[0].solverStep, SolverStep::Skew);
+    QCOMPARE(solved.steps()[0].solverStep, SolverStep::SkewParallelInFace);
     const QImage whole = w.form->scene()->backBuffer().copy();
 
     w.form->activateWindow();

@@ -58,8 +58,9 @@ TaskKind hardestStep(const Construction& solved) {
     for (const ConstructionStep& step : solved.steps()) {
         if (step.kind != ConstructionStep::Kind::Solver)
             continue;
+        if (isSkewPart(step.solverStep))
+            return TaskKind::Skew;
         switch (step.solverStep) {
-        case SolverStep::Skew:
         case SolverStep::PlaneOfTwoEdges:
             return TaskKind::Skew;
         case SolverStep::ExtendEdge:
@@ -69,9 +70,7 @@ TaskKind hardestStep(const Construction& solved) {
         case SolverStep::OppositeParallel:
             kind = std::max(kind, TaskKind::Parallel);
             break;
-        case SolverStep::WholeFace:
-        case SolverStep::WholeEdge:
-        case SolverStep::JoinInFace:
+        default:
             break;
         }
     }

@@ -19,7 +19,13 @@ constexpr SolverStep kParallel = SolverStep::OppositeParallel;
 constexpr SolverStep kExtend = SolverStep::ExtendEdge;
 constexpr SolverStep kSkew = SolverStep::Skew;
 
-constexpr double kSame = 1e-9; // cube units; computed crossings of exact lines agree far closer
+constexpr double kSame = 1e-9;
+
+// Only the skew tasks enabled, without a settings file.
+class SkewTasksOnly : public TaskKindChoice {
+  public:
+    uint8_t taskKinds() const override { return taskKindBit(TaskKind::Skew); }
+}; // cube units; computed crossings of exact lines agree far closer
 
 Vector3 V(int v) {
     return Vector3{v & 1 ? 10.0 : -10.0, v & 2 ? 10.0 : -10.0, v & 4 ? 10.0 : -10.0};
@@ -76,7 +82,9 @@ SceneCounts added(const Step& step) {
         return {1, 1, 1};
     if (step.step == kExtend)
         return {3, 1, 1};
-    return {4, 0, 1}; // the skew construction leaves the parallel through B, XE, AB and YC
+    // The skew construction draws the parallel through B, XE, AB and YC, a line a part; the last gives the
+    // point.
+    return {1, 0, step.step == kSkew ? 1 : 0};
 }
 
 // The cube's.
@@ -220,6 +228,10 @@ class tst_Solver : public QObject {
     void wholeFace_data();
     void wholeFace();
     void nearlyParallelSkew();
+    void skewInParts_data();
+    void skewInParts();
+    void drawnPartIsSkipped();
+    void wordsReadBack();
     void wordsNameWhatWasDrawn();
     void sectionComplete_data();
     void sectionComplete();
@@ -335,7 +347,10 @@ void tst_Solver::workedTasks_data() {
     QTest::newRow("hexagon through a skew triple")
         << Task{{Vector3{0, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}},
                 {Location::edge(0), Location::edge(7), Location::edge(9)}}
-        << QList<Step>{{kSkew, {{Vector3{-10, -10, 0}, Location::edge(2)}}, {}, false},
+        << QList<Step>{{SolverStep::SkewParallelInFace, {}, {}, false},
+                       {SolverStep::SkewTraceInFacePlane, {}, {}, false},
+                       {SolverStep::SkewPointInFacePlane, {}, {}, false},
+                       {kSkew, {{Vector3{-10, -10, 0}, Location::edge(2)}}, {}, false},
                        {kJoin, {}, {{0, 3}}, false},
                        {kJoin, {}, {{2, 3}}, false},
                        {kParallel, {{Vector3{0, 10, 10}, Location::edge(11)}}, {{1, 4}}, false},
@@ -437,12 +452,103 @@ void tst_Solver::nearlyParallelSkew() {
     CubeFixture f;
     Tutor& c = *f.cube;
     f.setTask({Vector3{9.98, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
-    QVERIFY(c.stepSkew());
+    for (int part = 0; part < 4 && f.construction.sectionPointCount() == 3; ++part)
+        QVERIFY(c.stepSkew());
     QCOMPARE(f.construction.sectionPointCount(), 4);
     const QString error = solveAndCheck(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(c.sectionComplete());
     QVERIFY(f.disableCount > 0); // the tools end with the section
+}
+
+void tst_Solver::skewInParts_data() {
+    QTest::addColumn<SolidShape>("shape");
+    QTest::addColumn<SolverStep>("wayExpected"); // the first part of a way that some of the tasks take
+    QTest::newRow("cube") << SolidShape::defaultOf(SolidKind::Cube) << SolverStep::SkewParallelInFace;
+    QTest::newRow("cuboid") << SolidShape::defaultOf(SolidKind::Cuboid) << SolverStep::SkewParallelInFace;
+    QTest::newRow("hexagonal prism") << SolidShape::defaultOf(SolidKind::HexagonalPrism)
+                                     << SolverStep::SkewProjectionToBase;
+}
+
+// "Poraď" shows the auxiliary plane's construction a part at a time, each told by its own rule; only the last
+// part gives the new section point, and the rest of the solution is as before.
+void tst_Solver::skewInParts() {
+    QFETCH(SolidShape, shape);
+    QFETCH(SolverStep, wayExpected);
+    const QList<QList<SolverStep>> ways{{SolverStep::SkewParallelInFace, SolverStep::SkewTraceInFacePlane,
+                                         SolverStep::SkewPointInFacePlane, SolverStep::Skew},
+                                        {SolverStep::SkewProjectionToBase, SolverStep::SkewSecondPlane,
+                                         SolverStep::SkewPointAbove, SolverStep::Skew}};
+    const SkewTasksOnly choice;
+    bool wayTaken = false;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        CubeFixture f(shape, 621, 469, seed);
+        f.cube->setTaskKinds(&choice);
+        QVERIFY(f.cube->generateTask());
+        f.cube->setAdviceMode(true);
+        const QByteArray where = "seed " + QByteArray::number(seed);
+        QStringList told;
+        QList<SolverStep> parts;
+        while (f.construction.sectionPointCount() == 3 && parts.size() < 4) {
+            const int lines = int(f.construction.lines().size());
+            QVERIFY2(f.cube->solveStep(), where);
+            const SolverStep part = f.construction.steps().back().solverStep;
+            parts << part;
+            QVERIFY2(int(f.construction.lines().size()) > lines, where);
+            const QString rule = solverStepExplanation(part, shape.kind);
+            QVERIFY2(rule.endsWith(QLatin1Char('.')), qPrintable(rule));
+            QVERIFY(f.text.messages.last().startsWith(rule));
+            QVERIFY2(!told.contains(rule), qPrintable(rule));
+            told << rule;
+        }
+        QVERIFY2(ways.contains(parts), where);
+        // The first line of the cube's way is the parallel to the edge of the first point, named so.
+        if (parts.first() == SolverStep::SkewParallelInFace)
+            QVERIFY2(f.text.messages[0].contains(QStringLiteral("Nakreslené: rovnobežka s hranou ")),
+                     qPrintable(f.text.messages[0]));
+        wayTaken = wayTaken || parts.first() == wayExpected;
+        // Generated planes may pass within snapping reach of a vertex: the outlines are compared.
+        const QString error = solveAndCheck(f, kStepBound, NearMatch::Outline);
+        QVERIFY2(error.isEmpty(), qPrintable(where + ": " + error));
+    }
+    QVERIFY(wayTaken);
+}
+
+// A line of the construction that the student drew already is not drawn again: "Poraď" goes on to the next
+// part.
+void tst_Solver::drawnPartIsSkipped() {
+    CubeFixture f;
+    Tutor& c = *f.cube;
+    // K on AB (edge 0, along x), L on CG, M on EH: the auxiliary plane holds AB and L, its line in face BCGF
+    // is the parallel to AB through L.
+    f.setTask({Vector3{0, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
+    f.construction.addLine(
+        {Vector3{-10, 10, 0}, Vector3{10, 10, 0}, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
+    c.setAdviceMode(true);
+    QVERIFY(c.solveStep());
+    QCOMPARE(f.construction.steps().back().solverStep, SolverStep::SkewTraceInFacePlane);
+    QCOMPARE(f.construction.lines().size(), size_t(2));
+    while (f.construction.sectionPointCount() == 3)
+        QVERIFY(c.solveStep());
+    QCOMPARE(f.construction.steps().back().solverStep, SolverStep::Skew);
+    const QString error = solveAndCheck(f);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// A file keeps a solver step's words: every step's words on every solid read back as that step, and so do
+// the words that earlier versions wrote for the skew construction.
+void tst_Solver::wordsReadBack() {
+    for (const SolidKindInfo& info : kSolidKinds)
+        for (int s = 0; s <= int(SolverStep::SkewPointAbove); ++s) {
+            const SolverStep step = SolverStep(s);
+            QCOMPARE(solverStepFromExplanation(solverStepExplanation(step, info.kind)), std::optional(step));
+        }
+    const QString former =
+        QStringLiteral("Keď žiadne 2 zadané body roviny nie sú v tej istej stene kocky, treba "
+                       "to riešiť pomerne zložitým postupom, ktorý som práve ukázal. "
+                       "Pokračovanie je už ľahšie.");
+    QCOMPARE(solverStepFromExplanation(former), std::optional(SolverStep::Skew));
+    QCOMPARE(solverStepFromExplanation(former.chopped(1)), std::nullopt);
 }
 
 // The first three locations are the given points'; whether they lie in one face is derived from them.

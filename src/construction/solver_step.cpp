@@ -7,7 +7,7 @@
 
 namespace {
 // %1 is the solid's name in the genitive ("kocky").
-constexpr std::array<std::pair<SolverStep, const char*>, 8> kExplanations{{
+constexpr std::array<std::pair<SolverStep, const char*>, 14> kExplanations{{
     {SolverStep::WholeFace, "3 body rezu sú v jednej stene, teda rez %1 je presne táto stena"},
     {SolverStep::WholeEdge, "2 body rezu sú na hrane, teda táto hrana patrí rezu celá"},
     {SolverStep::JoinInFace, "Spojil som 2 body rezu v jednej stene"},
@@ -18,13 +18,50 @@ constexpr std::array<std::pair<SolverStep, const char*>, 8> kExplanations{{
     {SolverStep::ParallelToEdge,
      "Úsečka rezu v stene je rovnobežná s hranou tejto steny, takže rovina rezu je s tou hranou rovnobežná a "
      "susednú stenu pri nej pretína v rovnobežke s ňou. Tú som viedol bodom rezu v susednej stene."},
-    {SolverStep::Skew, "Keď žiadne 2 zadané body roviny nie sú v tej istej stene %1, treba to riešiť "
-                       "pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je už ľahšie."},
+    {SolverStep::Skew,
+     "Získaný bod roviny rezu a tretí zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu "
+     "hranu, "
+     "takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. "
+     "Pokračovanie je už ľahšie."},
     {SolverStep::PlaneOfTwoEdges,
      "Dva body rezu na hranách %1 so spoločným vrcholom neležia v jednej stene. Ich spojnica leží v rovine "
      "týchto dvoch hrán, ktorá pretína rovinu protiľahlej steny v priamke cez druhé konce hrán. Kde sa tieto "
      "priamky pretnú, leží bod roviny rezu v rovine tej steny. S ďalším takým bodom určuje priamku rezu "
      "v tej rovine a predĺžením hrán z nej vychádza ďalší bod rezu."},
+    {SolverStep::SkewParallelInFace,
+     "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina určená hranou jedného "
+     "zadaného bodu a druhým zadaným bodom. Tá hrana je rovnobežná so stenou druhého bodu, a tak pomocná "
+     "rovina "
+     "pretína túto stenu v rovnobežke s hranou vedenej druhým bodom (rovina vedená priamkou rovnobežnou s "
+     "inou "
+     "rovinou ju pretína v rovnobežke s touto priamkou)."},
+    {SolverStep::SkewTraceInFacePlane,
+     "Rovnobežka pretína hranu steny v bode pomocnej roviny, ktorý leží aj v rovine steny s tretím zadaným "
+     "bodom; v tej rovine leží aj koniec hrany prvého bodu. Ich spojnica je priesečnica pomocnej roviny "
+     "s rovinou tejto steny (dva spoločné body dvoch rovín určujú ich priesečnicu)."},
+    {SolverStep::SkewPointInFacePlane,
+     "Priamka prvých dvoch zadaných bodov leží v rovine rezu aj v pomocnej rovine, preto pretína priesečnicu "
+     "z predošlého kroku v bode, ktorý patrí rovine rezu aj rovine steny s tretím bodom (tri roviny bez "
+     "spoločnej priamky sa pretínajú v jednom bode)."},
+    {SolverStep::SkewProjectionToBase,
+     "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina cez dva zadané body "
+     "rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal "
+     "posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine)."},
+    {SolverStep::SkewSecondPlane,
+     "Druhá pomocná rovina prechádza bočnou hranou a tretím zadaným bodom. Podstavu pretína v priamke cez "
+     "pätu tejto hrany a priemet tretieho bodu (dva spoločné body dvoch rovín určujú ich priesečnicu)."},
+    {SolverStep::SkewPointAbove,
+     "Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými "
+     "hranami "
+     "vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu, ktorý "
+     "leží aj "
+     "v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode)."},
+}};
+
+// Words of earlier versions, still read from their files.
+constexpr std::array<std::pair<SolverStep, const char*>, 1> kFormerExplanations{{
+    {SolverStep::Skew, "Keď žiadne 2 zadané body roviny nie sú v tej istej stene %1, treba to riešiť "
+                       "pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je už ľahšie."},
 }};
 
 constexpr std::array<std::pair<SolidKind, const char*>, 6> kGenitives{{
@@ -57,6 +94,10 @@ std::optional<SolverStep> solverStepFromExplanation(const QString& explanation) 
     for (const auto& [s, text] : kExplanations)
         for (const auto& [kind, word] : kGenitives)
             if (explanation == solverStepExplanation(s, kind))
+                return s;
+    for (const auto& [s, text] : kFormerExplanations)
+        for (const auto& [kind, word] : kGenitives)
+            if (explanation == QString::fromUtf8(text).arg(QString::fromUtf8(word)))
                 return s;
     return std::nullopt;
 }

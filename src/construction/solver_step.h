@@ -13,10 +13,23 @@ enum class SolverStep {
     JoinInFace,
     OppositeParallel,
     ExtendEdge,
-    Skew,
+    Skew, // the last part of the construction for three points on pairwise face-disjoint edges: the new point
     ParallelToEdge,
-    PlaneOfTwoEdges
+    PlaneOfTwoEdges,
+    // The parts before it, one "Poraď" each: by a parallel in a face (cube, cuboid) ...
+    SkewParallelInFace,
+    SkewTraceInFacePlane,
+    SkewPointInFacePlane,
+    // ... or by projecting into a prism's base.
+    SkewProjectionToBase,
+    SkewSecondPlane,
+    SkewPointAbove
 };
+
+// Whether the step belongs to the construction with an auxiliary plane for pairwise face-disjoint edges.
+constexpr bool isSkewPart(SolverStep step) {
+    return step == SolverStep::Skew || step >= SolverStep::SkewParallelInFace;
+}
 
 // What the step did and why, for the advice and the replay, on a solid of this kind.
 QString solverStepExplanation(SolverStep step, SolidKind kind = SolidKind::Cube);

@@ -3,6 +3,7 @@
 
 #include "geometry/line.h"
 #include "geometry/school_names.h"
+#include "geometry/tolerances.h"
 
 #include <cmath>
 
@@ -40,6 +41,20 @@ QString placeAt(const std::vector<NamedPlace>& places, Vector3 p, double reach) 
     for (const NamedPlace& place : places)
         if (distance(place.position, p) < reach)
             return place.name;
+    return {};
+}
+
+// The name of an edge the line runs parallel to (the first, as the solid lists them), or nothing.
+QString edgeAlong(const Solid& solid, const Line& line) {
+    const Vector3 d = line.b() - line.a();
+    for (int e = 0; e < solid.edgeCount(); ++e) {
+        const auto [u, v] = solid.edgeVertices(e);
+        const Vector3 along = solid.vertex(v) - solid.vertex(u);
+        const Vector3 normal = cross(d, along);
+        if (std::sqrt(dot(normal, normal)) <=
+            Tolerance::kParallelSine * std::sqrt(dot(d, d) * dot(along, along)))
+            return edgeName(solid, e);
+    }
     return {};
 }
 
@@ -84,10 +99,17 @@ QString stepWords(const Construction& c, int step) {
     QStringList drawn;
     for (int i = before.lineCount; i < now.lineCount; ++i) {
         const ConstructionLine& l = c.lines()[size_t(i)];
-        const QString on = placesOn(places, Line(l.a, l.b), reach);
-        drawn << (on.size() >= 2   ? QStringLiteral("priamka %1").arg(on.left(2))
-                  : on.size() == 1 ? QStringLiteral("priamka cez %1").arg(on)
-                                   : QStringLiteral("pomocná priamka"));
+        const Line line(l.a, l.b);
+        const QString on = placesOn(places, line, reach);
+        const QString parallel = on.size() >= 2 ? QString() : edgeAlong(solid, line);
+        if (on.size() >= 2)
+            drawn << QStringLiteral("priamka %1").arg(on.left(2));
+        else if (!parallel.isEmpty())
+            drawn << (on.isEmpty() ? QStringLiteral("rovnobežka s hranou %1").arg(parallel)
+                                   : QStringLiteral("rovnobežka s hranou %1 cez %2").arg(parallel, on));
+        else
+            drawn << (on.isEmpty() ? QStringLiteral("pomocná priamka")
+                                   : QStringLiteral("priamka cez %1").arg(on));
     }
     for (int i = before.sectionPointCount; i < now.sectionPointCount; ++i) {
         const Location where = c.sectionPoint(i).location;

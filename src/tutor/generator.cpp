@@ -46,8 +46,9 @@ TaskKind kindOfSolution(const Construction& solved) {
     for (const ConstructionStep& step : solved.steps()) {
         if (step.kind != ConstructionStep::Kind::Solver)
             continue;
+        if (isSkewPart(step.solverStep))
+            return TaskKind::Skew;
         switch (step.solverStep) {
-        case SolverStep::Skew:
         case SolverStep::PlaneOfTwoEdges: // an auxiliary plane, as the skew tasks need
             return TaskKind::Skew;
         case SolverStep::ExtendEdge:
@@ -57,9 +58,7 @@ TaskKind kindOfSolution(const Construction& solved) {
         case SolverStep::OppositeParallel:
             kind = std::max(kind, TaskKind::Parallel);
             break;
-        case SolverStep::WholeFace:
-        case SolverStep::WholeEdge:
-        case SolverStep::JoinInFace:
+        default: // joins, whole faces and edges need no technique
             break;
         }
     }

@@ -2,6 +2,8 @@
 // Solver step: no two given points share a face, so an auxiliary plane yields a fourth point.
 #include "tutor/tutor.h"
 
+#include "geometry/tolerances.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -19,6 +21,34 @@ Line lineOf(const Segment& edge) {
     return Line(edge.a(), edge.b());
 }
 } // namespace
+
+bool Tutor::isDrawn(const Line& line) const {
+    const double reach = Tolerance::kSamePoint * size();
+    for (const ConstructionLine& drawn : m_construction->lines()) {
+        const Line along(drawn.a, drawn.b);
+        if (along.distanceTo(line.a()) < reach && along.distanceTo(line.b()) < reach)
+            return true;
+    }
+    return false;
+}
+
+void Tutor::drawNextSkewPart(const std::vector<SkewPart>& parts, Vector3 point, int edge) {
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const bool last = k + 1 == parts.size();
+        std::vector<const Line*> missing;
+        for (const Line& line : parts[k].lines)
+            if (!isDrawn(line))
+                missing.push_back(&line);
+        if (missing.empty() && !last)
+            continue;
+        for (const Line* line : missing)
+            addSolverLine(line->a(), line->b(), parts[k].step);
+        if (last)
+            appendSectionPoint(point, Location::edge(edge));
+        explain(parts[k].step);
+        return;
+    }
+}
 
 bool Tutor::stepSkew() {
     // Only the three given points are known; this also leaves room for the one point appended.
@@ -81,10 +111,11 @@ bool Tutor::skewByParallelInFace(int a, int b, int c) {
             const Line::Meeting fourth = yc.intersect(edge(m));
             if (!fourth.crosses || isSectionPoint(fourth.point))
                 continue;
-            for (const Line* line : {static_cast<const Line*>(parallelThroughB.get()), &xe, &ab, &yc})
-                addSolverLine(line->a(), line->b(), SolverStep::Skew);
-            appendSectionPoint(fourth.point, Location::edge(m));
-            explain(SolverStep::Skew);
+            drawNextSkewPart({{SolverStep::SkewParallelInFace, {*parallelThroughB}},
+                              {SolverStep::SkewTraceInFacePlane, {xe}},
+                              {SolverStep::SkewPointInFacePlane, {ab}},
+                              {SolverStep::Skew, {yc}}},
+                             fourth.point, m);
             return true;
         }
     }

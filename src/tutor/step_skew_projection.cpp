@@ -102,13 +102,20 @@ bool Tutor::skewByProjection(const std::array<int, 3>& edges) {
                 const Line::Meeting fourth = cq.intersect(edge(side));
                 if (!fourth.crosses || isSectionPoint(fourth.point))
                     continue;
-                for (const std::optional<Line>& line : carrier)
-                    if (line)
-                        addSolverLine(line->a(), line->b(), SolverStep::Skew);
-                for (const Line* line : {&trace, &toFoot, &vertical, &above, &cq})
-                    addSolverLine(line->a(), line->b(), SolverStep::Skew);
-                appendSectionPoint(fourth.point, Location::edge(side));
-                explain(SolverStep::Skew);
+                // A point in the top is carried down in the part that uses its image.
+                std::vector<Line> firstPlane, secondPlane;
+                for (int p : {i, j})
+                    if (carrier[p])
+                        firstPlane.push_back(*carrier[p]);
+                firstPlane.push_back(trace);
+                if (carrier[k])
+                    secondPlane.push_back(*carrier[k]);
+                secondPlane.push_back(toFoot);
+                drawNextSkewPart({{SolverStep::SkewProjectionToBase, firstPlane},
+                                  {SolverStep::SkewSecondPlane, secondPlane},
+                                  {SolverStep::SkewPointAbove, {vertical, above}},
+                                  {SolverStep::Skew, {cq}}},
+                                 fourth.point, side);
                 return true;
             }
         }

@@ -118,6 +118,17 @@ class Tutor : public SectionMarker {
     // projection into a prism's base.
     bool skewByParallelInFace(int a, int b, int c);
     bool skewByProjection(const std::array<int, 3>& edges);
+    // One "Poraď" of the skew construction: the lines of a part, told by its own rule. The last part ends
+    // with the new section point on edge `edge`.
+    struct SkewPart {
+        SolverStep step;
+        std::vector<Line> lines;
+    };
+    // Draws the first part whose lines are not all drawn yet (by the solver or by the user), so that each
+    // call goes one part further; the last part also appends the section point.
+    void drawNextSkewPart(const std::vector<SkewPart>& parts, Vector3 point, int edge);
+    // Whether a construction line runs along `line`.
+    bool isDrawn(const Line& line) const;
     // The solid's incidences as edge sets and its edges as segments, made again when the solid changes.
     struct Tables {
         std::shared_ptr<const Solid> solid; // held, so that no other solid takes its address

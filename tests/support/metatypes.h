@@ -2,6 +2,7 @@
 // The program's value types as columns of test data, declared once for every test file.
 #pragma once
 
+#include "construction/solver_step.h"
 #include "geometry/solid_shape.h"
 #include "geometry/vector.h"
 #include "instructions/instruction_window.h"
@@ -15,3 +16,4 @@ Q_DECLARE_METATYPE(InstructionWindow::Mode)
 Q_DECLARE_METATYPE(SolidKind)
 Q_DECLARE_METATYPE(SolidShape)
 Q_DECLARE_METATYPE(TaskKind)
+Q_DECLARE_METATYPE(SolverStep)
