@@ -548,7 +548,19 @@ void tst_Solver::wordsReadBack() {
                        "to riešiť pomerne zložitým postupom, ktorý som práve ukázal. "
                        "Pokračovanie je už ľahšie.");
     QCOMPARE(solverStepFromExplanation(former), std::optional(SolverStep::Skew));
-    QCOMPARE(solverStepFromExplanation(former.chopped(1)), std::nullopt);
+    QCOMPARE(solverStepFromExplanation(former.mid(1)), std::nullopt);
+    // The words before each ended with a full stop.
+    QCOMPARE(solverStepFromExplanation(QStringLiteral("Spojil som 2 body rezu v jednej stene")),
+             std::optional(SolverStep::JoinInFace));
+    QCOMPARE(solverStepFromExplanation(
+                 QStringLiteral("Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v "
+                                "protiľahlej stene")),
+             std::optional(SolverStep::OppositeParallel));
+    QCOMPARE(
+        solverStepFromExplanation(QStringLiteral("Niekedy treba predĺžiť hranu ihlana a úsečku patriacu "
+                                                 "rezu, čím sa získa ďalší bod rezu (mimo ihlana). Ten už "
+                                                 "stačí spojiť s iným bodom.")),
+        std::optional(SolverStep::ExtendEdge));
 }
 
 // The first three locations are the given points'; whether they lie in one face is derived from them.

@@ -8,13 +8,16 @@
 namespace {
 // %1 is the solid's name in the genitive ("kocky").
 constexpr std::array<std::pair<SolverStep, const char*>, 14> kExplanations{{
-    {SolverStep::WholeFace, "3 body rezu sú v jednej stene, teda rez %1 je presne táto stena"},
-    {SolverStep::WholeEdge, "2 body rezu sú na hrane, teda táto hrana patrí rezu celá"},
-    {SolverStep::JoinInFace, "Spojil som 2 body rezu v jednej stene"},
+    {SolverStep::WholeFace, "3 body rezu sú v jednej stene, teda rez %1 je presne táto stena."},
+    {SolverStep::WholeEdge, "2 body rezu sú na hrane, teda táto hrana patrí rezu celá."},
+    {SolverStep::JoinInFace, "Spojil som 2 body rezu v jednej stene."},
     {SolverStep::OppositeParallel,
-     "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene"},
-    {SolverStep::ExtendEdge, "Niekedy treba predĺžiť hranu %1 a úsečku patriacu rezu, čím sa získa ďalší "
-                             "bod rezu (mimo %1). Ten už stačí spojiť s iným bodom."},
+     "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene (dve "
+     "rovnobežné roviny pretína tretia rovina v rovnobežných priamkach)."},
+    {SolverStep::ExtendEdge,
+     "Niekedy treba predĺžiť hranu %1 a úsečku patriacu rezu, čím sa získa ďalší "
+     "bod rezu (mimo %1): tri roviny bez spoločnej priamky sa pretínajú v jednom bode. "
+     "Ten už stačí spojiť s iným bodom."},
     {SolverStep::ParallelToEdge,
      "Úsečka rezu v stene je rovnobežná s hranou tejto steny, takže rovina rezu je s tou hranou rovnobežná a "
      "susednú stenu pri nej pretína v rovnobežke s ňou. Tú som viedol bodom rezu v susednej stene."},
@@ -58,8 +61,13 @@ constexpr std::array<std::pair<SolverStep, const char*>, 14> kExplanations{{
      "v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode)."},
 }};
 
-// Words of earlier versions, still read from their files.
-constexpr std::array<std::pair<SolverStep, const char*>, 1> kFormerExplanations{{
+// Words of earlier versions, still read from their files (those that ended without a full stop are the
+// present ones without it).
+constexpr std::array<std::pair<SolverStep, const char*>, 3> kFormerExplanations{{
+    {SolverStep::OppositeParallel,
+     "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene"},
+    {SolverStep::ExtendEdge, "Niekedy treba predĺžiť hranu %1 a úsečku patriacu rezu, čím sa získa ďalší "
+                             "bod rezu (mimo %1). Ten už stačí spojiť s iným bodom."},
     {SolverStep::Skew, "Keď žiadne 2 zadané body roviny nie sú v tej istej stene %1, treba to riešiť "
                        "pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je už ľahšie."},
 }};
@@ -92,9 +100,11 @@ QString solverStepExplanation(SolverStep step, SolidKind kind) {
 
 std::optional<SolverStep> solverStepFromExplanation(const QString& explanation) {
     for (const auto& [s, text] : kExplanations)
-        for (const auto& [kind, word] : kGenitives)
-            if (explanation == solverStepExplanation(s, kind))
+        for (const auto& [kind, word] : kGenitives) {
+            const QString words = solverStepExplanation(s, kind);
+            if (explanation == words || explanation + QLatin1Char('.') == words)
                 return s;
+        }
     for (const auto& [s, text] : kFormerExplanations)
         for (const auto& [kind, word] : kGenitives)
             if (explanation == QString::fromUtf8(text).arg(QString::fromUtf8(word)))
