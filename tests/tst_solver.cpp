@@ -8,7 +8,9 @@
 #include "section_oracle.h"
 
 #include "geometry/line.h"
+#include "geometry/school_names.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -21,10 +23,14 @@ constexpr SolverStep kSkew = SolverStep::Skew;
 
 constexpr double kSame = 1e-9;
 
-// Only the skew tasks enabled, without a settings file.
-class SkewTasksOnly : public TaskKindChoice {
+// The kinds of task enabled, without a settings file.
+class KindsEnabled : public TaskKindChoice {
   public:
-    uint8_t taskKinds() const override { return taskKindBit(TaskKind::Skew); }
+    explicit KindsEnabled(TaskKind kind) : m_bits(taskKindBit(kind)) {}
+    uint8_t taskKinds() const override { return m_bits; }
+
+  private:
+    uint8_t m_bits;
 }; // cube units; computed crossings of exact lines agree far closer
 
 Vector3 V(int v) {
@@ -232,6 +238,8 @@ class tst_Solver : public QObject {
     void skewInParts();
     void drawnPartIsSkipped();
     void wordsReadBack();
+    void wordsNameOnEverySolid_data();
+    void wordsNameOnEverySolid();
     void wordsNameWhatWasDrawn();
     void sectionComplete_data();
     void sectionComplete();
@@ -479,7 +487,7 @@ void tst_Solver::skewInParts() {
                                          SolverStep::SkewPointInFacePlane, SolverStep::Skew},
                                         {SolverStep::SkewProjectionToBase, SolverStep::SkewSecondPlane,
                                          SolverStep::SkewPointAbove, SolverStep::Skew}};
-    const SkewTasksOnly choice;
+    const KindsEnabled choice(TaskKind::Skew);
     bool wayTaken = false;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         CubeFixture f(shape, 621, 469, seed);
@@ -561,6 +569,59 @@ void tst_Solver::wordsReadBack() {
                                                  "rezu, čím sa získa ďalší bod rezu (mimo ihlana). Ten už "
                                                  "stačí spojiť s iným bodom.")),
         std::optional(SolverStep::ExtendEdge));
+}
+
+void tst_Solver::wordsNameOnEverySolid_data() {
+    QTest::addColumn<SolidShape>("shape");
+    QTest::addColumn<TaskKind>("kind");
+    for (const SolidKindInfo& info : kSolidKinds) {
+        const SolidShape shape = SolidShape::defaultOf(info.kind);
+        Construction probe(std::make_shared<const Solid>(Solid::make(shape)));
+        const uint8_t kinds = Tutor(&probe).availableTaskKinds();
+        for (TaskKind kind : kTaskKinds)
+            if (kinds & taskKindBit(kind))
+                QTest::addRow("%s, kind %d", info.name, int(kind)) << shape << kind;
+    }
+}
+
+// Each "Poraď" of a solved task is whole sentences, names every new section point with its edge (or vertex)
+// and every new side with its ends and face as the picture names them, and the replay tells the same.
+void tst_Solver::wordsNameOnEverySolid() {
+    QFETCH(SolidShape, shape);
+    QFETCH(TaskKind, kind);
+    const KindsEnabled choice(kind);
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        CubeFixture f(shape, 621, 469, seed);
+        f.cube->setTaskKinds(&choice);
+        QVERIFY(f.cube->generateTask());
+        f.cube->setAdviceMode(true);
+        f.text.clear();
+        int steps = 0;
+        while (steps < kStepBound && f.cube->solveStep())
+            ++steps;
+        QVERIFY(f.cube->sectionComplete());
+        const Construction& c = f.construction;
+        const QStringList names = sectionPointNames(c);
+        QCOMPARE(f.text.messages.size(), qsizetype(c.steps().size()));
+        for (int step = 0; step < int(c.steps().size()); ++step) {
+            const QString& told = f.text.messages[step];
+            QCOMPARE(stepWords(c, step), told);
+            QVERIFY2(told.endsWith(QLatin1Char('.')), qPrintable(told));
+            const ConstructionStep before = step > 0 ? c.steps()[size_t(step - 1)] : ConstructionStep{};
+            const ConstructionStep& now = c.steps()[size_t(step)];
+            for (int i = std::max(before.sectionPointCount, 3); i < now.sectionPointCount; ++i) {
+                const Location where = c.sectionPoint(i).location;
+                const QString point = where.isVertex()
+                                          ? QStringLiteral("bod rezu vo vrchole %1")
+                                                .arg(vertexName(c.solid(), where.vertexIndex()))
+                                          : QStringLiteral("bod rezu %1 na hrane %2")
+                                                .arg(names[i], edgeName(c.solid(), where.edgeIndex()));
+                QVERIFY2(told.contains(point), qPrintable(told + " / " + point));
+            }
+            const QRegularExpression side(QStringLiteral("strana rezu [A-Z]{2} v stene [A-Z]{3,}"));
+            QVERIFY2(told.count(side) == now.segmentCount - before.segmentCount, qPrintable(told));
+        }
+    }
 }
 
 // The first three locations are the given points'; whether they lie in one face is derived from them.
