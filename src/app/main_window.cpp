@@ -574,13 +574,19 @@ bool MainWindow::openFile(const QString& path) {
     m_filePath = QFileInfo(path).absoluteFilePath();
     updateTitle();
     restoreConstruction(m_construction);
+    m_keptTestResult = document->test;
+    m_keptTestConstruction = m_construction;
+    if (document->test)
+        showTestSummary(*document->test);
     return true;
 }
 
 bool MainWindow::saveFile(const QString& path) {
     QString why;
-    if (!writeTovmarFile(path, {m_construction, m_scene ? std::optional(m_scene->viewState()) : std::nullopt},
-                         &why)) {
+    if (!writeTovmarFile(
+            path,
+            {m_construction, m_scene ? std::optional(m_scene->viewState()) : std::nullopt, testResult()},
+            &why)) {
         reportError(
             QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
         return false;
