@@ -18,6 +18,8 @@ class tst_CommandLine : public QObject {
     void helpInSlovak();
     void solidOption_data();
     void solidOption();
+    void testOption_data();
+    void testOption();
     void checkTextsReport_data();
     void checkTextsReport();
 };
@@ -87,8 +89,8 @@ void tst_CommandLine::helpInSlovak() {
         return std::find_if(lines.begin(), lines.end(),
                             [&start](const QString& line) { return line.startsWith(start); });
     };
-    const QStringList entries = {"  -h, --help ", "  -v, --version ", "  --check-texts ",
-                                 "  --solid <teleso> ", "  súbor "};
+    const QStringList entries = {"  -h, --help ",       "  -v, --version ", "  --check-texts ",
+                                 "  --solid <teleso> ", "  --test ",        "  súbor "};
     QVERIFY(startingWith(entries[0]) != lines.end());
     const qsizetype column = startingWith(entries[0])->indexOf("Vypíše");
     for (const QString& entry : entries) {
@@ -145,6 +147,26 @@ void tst_CommandLine::solidOption() {
     QCOMPARE(line.solid.has_value(), solid >= 0);
     if (line.solid)
         QCOMPARE(int(*line.solid), solid);
+}
+
+void tst_CommandLine::testOption_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("test");
+
+    QTest::newRow("--test") << QStringList{"--test"} << Action::Run << true;
+    QTest::newRow("one dash, with a file and a solid")
+        << QStringList{"-test", "uloha.tovmar", "--solid", "ihlan"} << Action::Run << true;
+    QTest::newRow("without it") << QStringList{"uloha.tovmar"} << Action::Run << false;
+    QTest::newRow("a value for it") << QStringList{"--test=ano"} << Action::Error << false;
+    QTest::newRow("--help wins") << QStringList{"--test", "--help"} << Action::Help << false;
+}
+
+void tst_CommandLine::testOption() {
+    QFETCH(QStringList, arguments);
+    const CommandLine line = parseCommandLine(QStringList{"/usr/bin/tovmar"} + arguments);
+    QTEST(line.action, "action");
+    QTEST(line.test, "test");
 }
 
 void tst_CommandLine::checkTextsReport_data() {

@@ -146,6 +146,15 @@ void tst_TovmarFile::refusedFiles_data() {
     QTest::newRow("another program's JSON") << withEdit("format", "inkscape") << "programu Tovmar";
     QTest::newRow("another file version") << withEdit("version", 3) << "verzia súboru (3)";
     QTest::newRow("another construction version") << withEdit("construction/version", 7) << "verzia formátu";
+    const QJsonObject test{
+        {"seconds", 252}, {"refusedMarks", 2}, {"undoneMarks", 1}, {"steps", 9}, {"complete", true}};
+    QTest::newRow("a test that is no object") << withEdit("test", "hotový") << "údaje o teste";
+    QTest::newRow("a test's negative count")
+        << withEdit("test", edited(test, {"refusedMarks"}, -1)) << "údaje o teste";
+    QTest::newRow("a test's fractional time")
+        << withEdit("test", edited(test, {"seconds"}, 2.5)) << "údaje o teste";
+    QTest::newRow("a test without its completion")
+        << withEdit("test", edited(test, {"complete"}, QJsonValue())) << "údaje o teste";
     QTest::newRow("a given point off its edge")
         << withEdit("construction/sectionPoints/0/position", QJsonArray{0, 0, 0}) << "zadaný bod 1";
     QTest::newRow("a given point on another edge")

@@ -51,6 +51,10 @@ const OptionText kSolidOption{
         "a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).")
         .arg(solidNames()),
     QStringLiteral("teleso")};
+const OptionText kTestOption{
+    {QStringLiteral("test")},
+    QStringLiteral("Začne v režime testu: „Poraď“ a „Urob celý“ sú vypnuté, počíta sa čas, odmietnuté a "
+                   "vrátené označenia a kroky, výsledok sa uloží so súborom.")};
 const OptionText kFileArgument{{QStringLiteral("súbor")},
                                QStringLiteral("Uložená konštrukcia (.tovmar), ktorá sa otvorí.")};
 
@@ -111,7 +115,8 @@ QString helpEntry(const QString& syntax, const QString& description, qsizetype c
 }
 
 QString helpText() {
-    const OptionText* options[] = {&kHelpOption, &kVersionOption, &kCheckTextsOption, &kSolidOption};
+    const OptionText* options[] = {&kHelpOption, &kVersionOption, &kCheckTextsOption, &kSolidOption,
+                                   &kTestOption};
     qsizetype widest = kFileArgument.names.constFirst().size();
     for (const OptionText* option : options)
         widest = std::max(widest, optionSyntax(*option).size());
@@ -160,7 +165,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version(kVersionOption.names, kVersionOption.description);
     const QCommandLineOption checkTexts(kCheckTextsOption.names, kCheckTextsOption.description);
     const QCommandLineOption solid(kSolidOption.names, kSolidOption.description, kSolidOption.valueName);
-    parser.addOptions({help, version, checkTexts, solid});
+    const QCommandLineOption test(kTestOption.names, kTestOption.description);
+    parser.addOptions({help, version, checkTexts, solid, test});
 
     // -platform, not -p -l -a …, as Qt reads its own options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -192,6 +198,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (result.action == CommandLine::Action::Run && parser.isSet(solid))
         result.solid = solidKindNamed(parser.value(solid));
+    result.test = result.action == CommandLine::Action::Run && parser.isSet(test);
     if (result.action == CommandLine::Action::Run && !parser.positionalArguments().isEmpty())
         result.file = parser.positionalArguments().constFirst();
     return result;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line: --help, --version, --check-texts, --solid and an optional file, parsed without
-// a window.
+// The program's command line: --help, --version, --check-texts, --solid, --test and an optional file, parsed
+// without a window.
 #pragma once
 
 #include "geometry/solid_shape.h"
@@ -24,6 +24,8 @@ struct CommandLine {
     QString file;
     // --solid: the solid this run starts on.
     std::optional<SolidKind> solid;
+    // --test: this run starts in the student's test mode.
+    bool test = false;
 };
 
 // arguments[0] is the program. Unknown options and surplus arguments give Action::Error. Options may be

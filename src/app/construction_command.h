@@ -10,28 +10,31 @@
 #include <optional>
 
 class ConstructionCommand : public QUndoCommand {
-public:
-  struct State {
-      Construction construction;
-      std::optional<QString> filePath; // only for an action that changes the file
-  };
-  using Restore = std::function<void(const State&)>;
+  public:
+    struct State {
+        Construction construction;
+        std::optional<QString> filePath; // only for an action that changes the file
+    };
+    using Restore = std::function<void(const State&)>;
 
-  // The action has already happened: the first redo() does nothing.
-  ConstructionCommand(Restore restore, State before, State after, const QString& text)
-      : QUndoCommand(text), m_restore(std::move(restore)), m_before(std::move(before)),
-        m_after(std::move(after)) {}
+    // The action has already happened: the first redo() does nothing.
+    ConstructionCommand(Restore restore, State before, State after, const QString& text)
+        : QUndoCommand(text), m_restore(std::move(restore)), m_before(std::move(before)),
+          m_after(std::move(after)) {}
 
-  void undo() override { m_restore(m_before); }
-  void redo() override {
-      if (m_done) {
-          m_restore(m_after);
-          return;
-      }
-      m_done = true;
+    const State& before() const { return m_before; }
+    const State& after() const { return m_after; }
+
+    void undo() override { m_restore(m_before); }
+    void redo() override {
+        if (m_done) {
+            m_restore(m_after);
+            return;
+        }
+        m_done = true;
     }
 
-private:
+  private:
     Restore m_restore;
     State m_before;
     State m_after;

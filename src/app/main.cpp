@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     RandomSource random = RandomSource::fromClock();
     MainWindowOptions options;
     options.solid = line.solid;
+    options.testMode = line.test;
     // After configureApplication(): the configuration folder is named after the application.
     options.settingsFile = settingsFilePath(
         QDir::current(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));

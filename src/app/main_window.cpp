@@ -59,6 +59,7 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
       m_preferences(std::make_unique<Preferences>(
           m_options.preferencesFile.isEmpty() ? Preferences::defaultFileName() : m_options.preferencesFile)) {
     createControls();
+    connectTestMode();
     new FocusReturn(this);
     connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { updateTitle(); });
     updateTitle();
@@ -100,6 +101,8 @@ void MainWindow::start() {
     m_scene->redraw();
     if (m_settings->autoTaskOn())
         generateTask();
+    if (m_options.testMode)
+        enterTestMode();
     updateStage();
 }
 
@@ -157,6 +160,10 @@ void MainWindow::newScene(const Construction& construction) {
     m_tutor->setRandom(m_random);
     m_tutor->setTaskKinds(m_settings.get());
     m_tutor->setCompletionHandler([this] { disableTools(); });
+    m_tutor->setMarkRefusedHandler([this] {
+        if (m_testMode)
+            m_test.markRefused();
+    });
     m_scene->setEdges(m_tutor->edgeEnds());
     m_scene->setShowApparentCrossings(m_preferences->showApparentCrossings());
     m_scene->setDrawingOptions(drawingOptions());
@@ -216,6 +223,7 @@ void MainWindow::updateStage() {
     m_cancelToolAction->setEnabled(!replaying);
     m_undoAction->setEnabled(!replaying && m_undoStack.canUndo());
     m_redoAction->setEnabled(!replaying && m_undoStack.canRedo());
+    applyTestLimits();
 }
 
 void MainWindow::pushChange(const Construction& before, const QString& text) {
@@ -291,6 +299,8 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
         if (step)
             m_construction.recordStep(step->kind, step->explanation);
         pushChange(before, step ? step->name : QStringLiteral("označenie"));
+        if (step)
+            finishTestIfComplete();
         return;
     }
     if (m_tutor->placePoint({double(x), double(y)}, m_scene->projection()))
@@ -375,12 +385,12 @@ void MainWindow::onToolTriggered(int tool, bool on) {
 void MainWindow::setBuildingEnabled(bool enabled) {
     for (QAction* tool : m_toolActions)
         tool->setEnabled(enabled);
-    m_adviceButton->setEnabled(enabled);
-    m_solveAllButton->setEnabled(enabled);
+    m_adviceButton->setEnabled(enabled && !m_testMode);
+    m_solveAllButton->setEnabled(enabled && !m_testMode);
 }
 
 void MainWindow::onAdviceClicked() {
-    if (!m_tutor)
+    if (!m_tutor || m_testMode)
         return;
     clearAdviceEmphasis();
     const Construction before = m_construction;
@@ -394,7 +404,7 @@ void MainWindow::onAdviceClicked() {
 }
 
 void MainWindow::onSolveAllClicked() {
-    if (!m_tutor)
+    if (!m_tutor || m_testMode)
         return;
     clearAdviceEmphasis();
     const Construction before = m_construction;
@@ -440,6 +450,7 @@ void MainWindow::startNewTask(std::shared_ptr<const Solid> solid) {
     m_tutor.reset();
     m_scene.reset();
     newScene(Construction(std::move(solid)));
+    restartTest();
     m_scene->redraw();
     if (m_settings && m_settings->autoTaskOn())
         generateTask();
@@ -455,8 +466,10 @@ void MainWindow::onTaskClicked() {
     clearAdviceEmphasis();
     const Construction before = m_construction;
     const QString fileBefore = m_filePath;
-    if (generateTask())
+    if (generateTask()) {
         m_filePath.clear();
+        restartTest();
+    }
     pushChange(before, fileBefore, QStringLiteral("Zadanie"));
     updateTitle();
 }
@@ -554,19 +567,26 @@ bool MainWindow::openFile(const QString& path) {
     m_tutor.reset();
     m_scene.reset();
     newScene(document->construction);
+    restartTest();
     if (document->view)
         m_scene->setViewState(*document->view);
     m_undoStack.clear();
     m_filePath = QFileInfo(path).absoluteFilePath();
     updateTitle();
     restoreConstruction(m_construction);
+    m_keptTestResult = document->test;
+    m_keptTestConstruction = m_construction;
+    if (document->test)
+        showTestSummary(*document->test);
     return true;
 }
 
 bool MainWindow::saveFile(const QString& path) {
     QString why;
-    if (!writeTovmarFile(path, {m_construction, m_scene ? std::optional(m_scene->viewState()) : std::nullopt},
-                         &why)) {
+    if (!writeTovmarFile(
+            path,
+            {m_construction, m_scene ? std::optional(m_scene->viewState()) : std::nullopt, testResult()},
+            &why)) {
         reportError(
             QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
         return false;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "construction/construction.h"
+#include "construction/test_counter.h"
 #include "scene/school_drawing.h"
 #include "settings/preferences.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <QUndoStack>
@@ -40,6 +42,8 @@ struct MainWindowOptions {
     bool startAtOnce = true; // tests may call start() themselves
     // --solid: this run starts on it instead of the solid chosen last, which stays remembered.
     std::optional<SolidKind> solid;
+    // --test: the run starts in test mode.
+    bool testMode = false;
 };
 
 class MainWindow : public QMainWindow {
@@ -79,6 +83,12 @@ class MainWindow : public QMainWindow {
     // The replay of the construction step by step (0: the given points alone).
     bool isReplaying() const { return m_replayStep.has_value(); }
     std::optional<int> replayStep() const { return m_replayStep; }
+
+    // The student's test: "Poraď" and "Urob celý" are off, refused and undone marks are counted.
+    bool isTestMode() const { return m_testMode; }
+    // What a save would write: the running test's result (so far), or that of a finished test or of the
+    // opened file while the construction is still the one it was counted on.
+    std::optional<TestResult> testResult() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,6 +164,25 @@ class MainWindow : public QMainWindow {
     bool generateTask();
     void onOptionsTriggered();
 
+    // Test mode (main_window_test.cpp).
+    void connectTestMode();
+    // "Súbor → Test": on enters at once, off asks first and stays on when the user says no.
+    void onTestTriggered(bool on);
+    void enterTestMode();
+    bool askLeaveTest();
+    void leaveTestMode();
+    // A new task or file: the counts start again.
+    void restartTest();
+    // What test mode changes of updateStage(): the replay and the redo that would show the solver's steps are
+    // off, and the clock starts once the task is set.
+    void applyTestLimits();
+    bool redoShowsSolverSteps() const;
+    // The undo stack moved to index: an undo that took back a marked point is counted.
+    void onHistoryMoved(int index);
+    // After a click that completed the section: the result is final and shown.
+    void finishTestIfComplete();
+    void showTestSummary(const TestResult& result);
+
     RandomSource* m_random;
     MainWindowOptions m_options;
     bool m_started = false;
@@ -203,4 +232,13 @@ class MainWindow : public QMainWindow {
     QUndoStack m_undoStack;
     QString m_filePath;
     std::optional<int> m_replayStep;
+
+    QAction* m_testAction = nullptr;
+    bool m_testMode = false;
+    TestCounter m_test;
+    QElapsedTimer m_testClock; // milliseconds for the counter, from the window's creation
+    int m_historyIndex = 0;    // the undo stack's index before its last move
+    // A finished test's result, or an opened file's, and the construction it belongs to.
+    std::optional<TestResult> m_keptTestResult;
+    Construction m_keptTestConstruction;
 };

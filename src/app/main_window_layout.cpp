@@ -336,6 +336,10 @@ void MainWindow::createMenus() {
     file->addSeparator();
     m_replayAction = add(file, QStringLiteral("Prehrať postup"), "replayAction", QKeySequence(Qt::Key_F5),
                          [this] { toggleReplay(); });
+    // The student's test: on at once, off only after a question.
+    m_testAction = add(file, QStringLiteral("Test"), "testModeAction", QKeySequence(),
+                       [this](bool on) { onTestTriggered(on); });
+    m_testAction->setCheckable(true);
     file->addSeparator();
     add(file, QStringLiteral("Koniec"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q),
         [this] { close(); });

@@ -24,7 +24,8 @@ namespace {
 constexpr int kFileVersion = 2;
 constexpr int kCubeOnlyVersion = 1;
 const char* const kFormat = "tovmar";
-constexpr double kLargestAxis = 1.0e4; // pixels per unit, far beyond the largest zoom
+constexpr double kLargestAxis = 1.0e4;        // pixels per unit, far beyond the largest zoom
+constexpr int kLargestTestCount = 10'000'000; // seconds (about 115 days) and counts, beyond any real test
 
 QJsonArray vectorToJson(Vector2 v) {
     return QJsonArray{v.x, v.y};
@@ -59,6 +60,33 @@ std::optional<ViewState> viewFromJson(const QJsonObject& json) {
         return std::nullopt;
     return ViewState{*axisX, *axisY, *axisZ, *origin, zoom.toInt()};
 }
+
+// The test's result rides beside the construction under its own key: readers that do not know it skip it, and
+// the format's version stays.
+QJsonObject testToJson(const TestResult& test) {
+    return {{"seconds", test.seconds},
+            {"refusedMarks", test.refusedMarks},
+            {"undoneMarks", test.undoneMarks},
+            {"steps", test.steps},
+            {"complete", test.complete}};
+}
+
+std::optional<TestResult> testFromJson(const QJsonValue& value) {
+    const QJsonObject json = value.toObject();
+    bool valid = value.isObject() && json.value("complete").isBool();
+    auto count = [&json, &valid](const char* name) {
+        const QJsonValue v = json.value(QLatin1StringView(name));
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d != std::floor(d) || d < 0 || d > kLargestTestCount) {
+            valid = false;
+            return 0;
+        }
+        return int(d);
+    };
+    const TestResult test{count("seconds"), count("refusedMarks"), count("undoneMarks"), count("steps"),
+                          json.value("complete").toBool()};
+    return valid ? std::optional(test) : std::nullopt;
+}
 } // namespace
 
 Construction taskOnly(const Construction& construction) {
@@ -80,6 +108,8 @@ bool writeTovmarFile(const QString& path, const TovmarDocument& document, QStrin
                      {"construction", constructionToJson(document.construction)}};
     if (document.view)
         json.insert("view", viewToJson(*document.view));
+    if (document.test)
+        json.insert("test", testToJson(*document.test));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(json).toJson()) < 0 || !file.commit()) {
         if (error)
@@ -157,6 +187,11 @@ std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* 
         document.view = viewFromJson(root.value("view").toObject());
         if (!document.view)
             return refuse(QStringLiteral("údaje o pohľade majú nesprávnu hodnotu"));
+    }
+    if (root.contains("test")) {
+        document.test = testFromJson(root.value("test"));
+        if (!document.test)
+            return refuse(QStringLiteral("údaje o teste majú nesprávnu hodnotu"));
     }
     return document;
 }

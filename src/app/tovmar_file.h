@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The .tovmar file: a construction (the whole one, or only the task's three points) and, with it, the view.
+// The .tovmar file: a construction (the whole one, or only the task's three points) and, with it, the view
+// and a test's result.
 #pragma once
 
 #include "construction/construction.h"
+#include "construction/test_counter.h"
 #include "scene/view_state.h"
 
 #include <QString>
@@ -11,6 +13,8 @@
 struct TovmarDocument {
     Construction construction;
     std::optional<ViewState> view;
+    // A student's test on this construction; older files have none, and older programs skip it.
+    std::optional<TestResult> test = std::nullopt;
 };
 
 // Files larger than this are not constructions of ours and are not read.

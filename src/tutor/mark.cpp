@@ -25,13 +25,19 @@ const char* const kAlreadyJoined = "Tieto dva body sú už spojené.";
 const char* const kRecordFull = "Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.";
 } // namespace
 
+void Tutor::refuseMark(const QString& text) {
+    message(text);
+    if (m_onMarkRefused)
+        m_onMarkRefused();
+}
+
 bool Tutor::markPoint(const Crossing& place) {
     m_lastMark = {};
     if (!hasThreePoints())
         return false;
     const std::optional<Vector3> point = place.spacePoint();
     if (!point) {
-        message(QString::fromUtf8(kNotInSpace));
+        refuseMark(QString::fromUtf8(kNotInSpace));
         return false;
     }
     const Vector3 p = *point;
@@ -52,7 +58,7 @@ bool Tutor::markPoint(const Crossing& place) {
         QString plane;
         for (int i = 0; i < Construction::kMaxGivenPoints; ++i)
             plane += sectionPointName(solid(), i);
-        message(QString::fromUtf8(kNotInSection).arg(plane));
+        refuseMark(QString::fromUtf8(kNotInSection).arg(plane));
         return false;
     }
 
@@ -61,7 +67,7 @@ bool Tutor::markPoint(const Crossing& place) {
         if (edge(i).distanceTo(p) < onEdge)
             e = i;
     if (e == -1) {
-        message(QString::fromUtf8(kNotOnEdge).arg(solidGenitive(m_construction->solidKind())));
+        refuseMark(QString::fromUtf8(kNotOnEdge).arg(solidGenitive(m_construction->solidKind())));
         return false;
     }
 
@@ -73,12 +79,12 @@ bool Tutor::markPoint(const Crossing& place) {
         QString second = vertexName(solid(), solid().edgeVertices(e)[1]);
         if (second < first)
             std::swap(first, second);
-        message(QString::fromUtf8(kWholeEdge).arg(edgeName(solid(), e), first, second));
+        refuseMark(QString::fromUtf8(kWholeEdge).arg(edgeName(solid(), e), first, second));
         return false;
     }
 
     if (sectionCount() >= m_construction->sectionPointLimit()) {
-        message(QString::fromUtf8(kRecordFull));
+        refuseMark(QString::fromUtf8(kRecordFull));
         return false;
     }
     const int i = appendSectionPoint(p, Location::edge(e));

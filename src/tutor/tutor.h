@@ -36,6 +36,8 @@ class Tutor : public SectionMarker {
     void setTaskKinds(const TaskKindChoice* kinds) { m_taskKinds = kinds; }
     // Called when the section is complete: the tools are no longer needed.
     void setCompletionHandler(std::function<void()> handler) { m_onComplete = std::move(handler); }
+    // Called when the user's mark is refused, after the message that says why (a test counts them).
+    void setMarkRefusedHandler(std::function<void()> handler) { m_onMarkRefused = std::move(handler); }
 
     const Construction& construction() const { return *m_construction; }
     const Solid& solid() const { return m_construction->solid(); }
@@ -174,6 +176,8 @@ class Tutor : public SectionMarker {
     void explain(SolverStep step);
     void showText(SituationText text);
     void message(const QString& text);
+    // The message that refuses a mark, and the handler told of it.
+    void refuseMark(const QString& text);
     void completeIfDone();
 
     Construction* m_construction;
@@ -185,4 +189,5 @@ class Tutor : public SectionMarker {
     const TaskKindChoice* m_taskKinds = nullptr;
     MarkOutcome m_lastMark;
     std::function<void()> m_onComplete;
+    std::function<void()> m_onMarkRefused;
 };
