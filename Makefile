@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two entry points for a fresh Debian 12 machine (as root): `make run` and `make test`.
 PACKAGES := qt6-base-dev libgl-dev libbenchmark-dev cmake g++ make
-# Qt's own dialogs (file, print, standard buttons) in Slovak: qtbase_sk from Qt's translations.
-PACKAGES += qt6-translations-l10n
+# Qt's own dialogs (file, print, standard buttons) in the program's language: qtbase_sk and qtbase_cs from Qt's
+# translations; lrelease (qt6-l10n-tools) and its CMake functions (qt6-tools-dev) build our catalogues.
+PACKAGES += qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
 # A real X server for the tests of what only shows on one (closing the main window).
 PACKAGES += xvfb xauth
 # Qt SVG: the picture's SVG export and the icon's PNG sizes rendered at build time; the package is built and

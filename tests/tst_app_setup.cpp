@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "app/application_setup.h"
+#include "app/language.h"
 #include "app/settings_location.h"
 #include "tutor/tutor.h"
 
@@ -52,11 +53,15 @@ class tst_AppSetup : public QObject {
     void settingsFilePath_data();
     void settingsFilePath();
     void settingsInConfigFolder();
+
+  private:
+    LanguageSwitch m_slovak;
 };
 
-// What main() does before the first window.
+// What main() does before the first window, and the language the main window sets.
 void tst_AppSetup::initTestCase() {
     configureApplication();
+    QVERIFY(m_slovak.setLanguage(Language::Slovak));
 }
 
 // Qt's Slovak texts, as the catalogue of qt6-translations-l10n has them.

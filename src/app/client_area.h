@@ -6,7 +6,7 @@
 
 class ClientArea : public QWidget {
     Q_OBJECT
-public:
+  public:
     using QWidget::QWidget;
 
   signals:

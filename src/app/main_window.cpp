@@ -57,7 +57,9 @@ QString taskKindNames(uint8_t kinds) {
 MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
     : m_random(random), m_options(std::move(options)),
       m_preferences(std::make_unique<Preferences>(
-          m_options.preferencesFile.isEmpty() ? Preferences::defaultFileName() : m_options.preferencesFile)) {
+          m_options.preferencesFile.isEmpty() ? Preferences::defaultFileName() : m_options.preferencesFile)),
+      m_language(std::make_unique<LanguageSwitch>()) {
+    m_language->setLanguage(initialLanguage());
     createControls();
     connectTestMode();
     new FocusReturn(this);
@@ -65,6 +67,15 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
     updateTitle();
     if (m_options.startAtOnce)
         start();
+}
+
+Language MainWindow::initialLanguage() const {
+    if (m_options.language) {
+        m_preferences->setLanguageCode(languageCode(*m_options.language));
+        return *m_options.language;
+    }
+    return languageFromLocaleName(m_preferences->languageCode())
+        .value_or(languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
 }
 
 MainWindow::~MainWindow() {

@@ -3,6 +3,7 @@
 // to the scene, the cube, the instruction window and the settings.
 #pragma once
 
+#include "app/language.h"
 #include "construction/construction.h"
 #include "construction/test_counter.h"
 #include "scene/school_drawing.h"
@@ -44,6 +45,9 @@ struct MainWindowOptions {
     std::optional<SolidKind> solid;
     // --test: the run starts in test mode.
     bool testMode = false;
+    // --lang: this run's language, remembered as the user's choice; else the one chosen last, else the
+    // environment's.
+    std::optional<Language> language;
 };
 
 class MainWindow : public QMainWindow {
@@ -126,6 +130,7 @@ class MainWindow : public QMainWindow {
     void showReplayStep(int step);
     void endReplay();
     void layoutPanel(int clientWidth, int clientHeight);
+    Language initialLanguage() const;
     void placeOnScreen();
     void createSceneAndCube();
     void enableTaskControls();
@@ -189,6 +194,7 @@ class MainWindow : public QMainWindow {
 
     // The program's model, released by finish() in this order after the settings and the instruction window.
     std::unique_ptr<Preferences> m_preferences;
+    std::unique_ptr<LanguageSwitch> m_language; // after the preferences, which it reads
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<InstructionWindow> m_instructionWindow;
     Construction m_construction;

@@ -32,8 +32,8 @@ QStringList taskDescription(const Tutor& cube);
 // The PDF's page, and the printer's until the user picks another: A4, upright, with margins of 15 mm.
 QPageLayout pageLayout();
 
-// One page, the same for the PDF and the printer: the picture fitted to the page's printable area with the task
-// described below it. The painter is begun on the page's device.
+// One page, the same for the PDF and the printer: the picture fitted to the page's printable area with the
+// task described below it. The painter is begun on the page's device.
 void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const Tutor& cube);
 
 // Each writes the file and returns an empty string, or the reason it could not (in Slovak, for the user). The

@@ -15,9 +15,13 @@ ViewKeys::ViewKeys(QWidget* window, std::function<bool()> active)
     qApp->installEventFilter(this);
 }
 
-void ViewKeys::addHold(int key, HoldButton* button) { m_bindings.push_back({key, button, nullptr}); }
+void ViewKeys::addHold(int key, HoldButton* button) {
+    m_bindings.push_back({key, button, nullptr});
+}
 
-void ViewKeys::addClick(int key, QAbstractButton* button) { m_bindings.push_back({key, nullptr, button}); }
+void ViewKeys::addClick(int key, QAbstractButton* button) {
+    m_bindings.push_back({key, nullptr, button});
+}
 
 const ViewKeys::Binding* ViewKeys::find(int key) const {
     for (const Binding& b : m_bindings)

@@ -11,9 +11,9 @@ class QAbstractButton;
 class QWidget;
 
 class ViewKeys : public QObject {
-public:
-    // window: whose key presses count (wherever its focus is); active: whether the keys may act now (the replay
-    // owns some of them while it runs).
+  public:
+    // window: whose key presses count (wherever its focus is); active: whether the keys may act now (the
+    // replay owns some of them while it runs).
     ViewKeys(QWidget* window, std::function<bool()> active);
 
     // The key held holds the button: press starts, release stops, the key's auto-repeat is ignored.
@@ -23,10 +23,10 @@ public:
     // Stops what a held key started (the window lost the keyboard, a replay began).
     void releaseAll();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct Binding {
         int key;
         HoldButton* hold;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the main window and the instruction window open: both whole on the available screen area, side by side.
+// Where the main window and the instruction window open: both whole on the available screen area, side by
+// side.
 #include "app/window_placement.h"
 
 #include <algorithm>
@@ -35,8 +36,10 @@ WindowPlacement placeWindows(const QRect& available, const QMargins& frame, cons
     const int roomForText = areaRight - mainMinimumWidth - textLeft;
     textWidth = std::max(std::min(textWidth, roomForText), sizes.textMinimum.width() + frameWidth);
     const int mainPreferredLeft = std::max(areaLeft + kMainAt.x(), textLeft + textWidth);
-    const int mainLeft = std::min(mainPreferredLeft, std::max(textLeft + textWidth, areaRight - mainMinimumWidth));
-    const int mainWidth = std::max(std::min(sizes.main.width() + frameWidth, areaRight - mainLeft), mainMinimumWidth);
+    const int mainLeft =
+        std::min(mainPreferredLeft, std::max(textLeft + textWidth, areaRight - mainMinimumWidth));
+    const int mainWidth =
+        std::max(std::min(sizes.main.width() + frameWidth, areaRight - mainLeft), mainMinimumWidth);
 
     const Span textRows = fitSpan(areaTop + kTextAt.y(), sizes.text.height() + frameHeight,
                                   sizes.textMinimum.height() + frameHeight, areaTop, areaBottom);

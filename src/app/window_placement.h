@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the main window and the instruction window open: both whole on the available screen area, side by side.
+// Where the main window and the instruction window open: both whole on the available screen area, side by
+// side.
 #pragma once
 
 #include <QMargins>
@@ -20,7 +21,8 @@ struct WindowPlacement {
     QRect text;
 };
 
-// The instruction window keeps its usual place at the left and the main window stands right of it, at its usual
-// height where that fits. Where the screen is too small the main window moves up and then shrinks, down to its
-// minimum; only then does the instruction window narrow. frame: the window manager's frame around each window.
+// The instruction window keeps its usual place at the left and the main window stands right of it, at its
+// usual height where that fits. Where the screen is too small the main window moves up and then shrinks, down
+// to its minimum; only then does the instruction window narrow. frame: the window manager's frame around each
+// window.
 WindowPlacement placeWindows(const QRect& available, const QMargins& frame, const WindowSizes& sizes);

@@ -53,72 +53,74 @@ struct ConstructionStep {
     friend bool operator==(const ConstructionStep&, const ConstructionStep&) = default;
 };
 
-// What the step did and why, for the instruction window, on a solid of this kind.
+// What the step did and why, for the instruction window, on a solid of this kind, in the user's language.
 QString stepExplanation(const ConstructionStep& step, SolidKind kind = SolidKind::Cube);
+// The same in Slovak, as files keep it.
+QString stepSourceWords(const ConstructionStep& step, SolidKind kind = SolidKind::Cube);
 
 class Construction {
-public:
-  // Room for the section points of any solid; the solid's own limit is sectionPointLimit().
-  static constexpr int kSectionPointCapacity = 16;
-  static constexpr int kMaxGivenPoints = 3;
+  public:
+    // Room for the section points of any solid; the solid's own limit is sectionPointLimit().
+    static constexpr int kSectionPointCapacity = 16;
+    static constexpr int kMaxGivenPoints = 3;
 
-  // On the program's cube.
-  Construction();
-  // solid: a valid solid, shared by the copies of this construction.
-  explicit Construction(std::shared_ptr<const Solid> solid);
+    // On the program's cube.
+    Construction();
+    // solid: a valid solid, shared by the copies of this construction.
+    explicit Construction(std::shared_ptr<const Solid> solid);
 
-  const Solid& solid() const { return *m_solid; }
-  const std::shared_ptr<const Solid>& sharedSolid() const { return m_solid; }
-  // The kind the words name: a solid of no school kind is spoken of as the cube.
-  SolidKind solidKind() const { return m_solid->shape() ? m_solid->shape()->kind : SolidKind::Cube; }
-  // The most section points this construction records.
-  int sectionPointLimit() const { return m_sectionPointLimit; }
+    const Solid& solid() const { return *m_solid; }
+    const std::shared_ptr<const Solid>& sharedSolid() const { return m_solid; }
+    // The kind the words name: a solid of no school kind is spoken of as the cube.
+    SolidKind solidKind() const { return m_solid->shape() ? m_solid->shape()->kind : SolidKind::Cube; }
+    // The most section points this construction records.
+    int sectionPointLimit() const { return m_sectionPointLimit; }
 
-  // The first givenCount() section points are the given points.
-  int givenCount() const { return m_givenCount; }
-  int sectionPointCount() const { return int(m_sectionPoints.size()); }
-  const SectionPoint& sectionPoint(int i) const { return m_sectionPoints[i]; }
-  const std::vector<SectionPoint>& sectionPoints() const { return m_sectionPoints; }
-  const std::vector<ConstructionLine>& lines() const { return m_lines; }
-  const std::vector<SectionSegment>& sectionSegments() const { return m_sectionSegments; }
-  bool joined(int i, int j) const { return m_joined[i][j]; }
-  // The steps after the given points, in order.
-  const std::vector<ConstructionStep>& steps() const { return m_steps; }
-  int currentMark() const { return m_currentMark; }
+    // The first givenCount() section points are the given points.
+    int givenCount() const { return m_givenCount; }
+    int sectionPointCount() const { return int(m_sectionPoints.size()); }
+    const SectionPoint& sectionPoint(int i) const { return m_sectionPoints[i]; }
+    const std::vector<SectionPoint>& sectionPoints() const { return m_sectionPoints; }
+    const std::vector<ConstructionLine>& lines() const { return m_lines; }
+    const std::vector<SectionSegment>& sectionSegments() const { return m_sectionSegments; }
+    bool joined(int i, int j) const { return m_joined[i][j]; }
+    // The steps after the given points, in order.
+    const std::vector<ConstructionStep>& steps() const { return m_steps; }
+    int currentMark() const { return m_currentMark; }
 
-  // Given points may be added only while no other section point is recorded; each returns the new index.
-  int appendGivenPoint(SectionPoint point);
-  // The last given point takes the removed one's slot.
-  void removeGivenPoint(int i);
-  void removeAllGivenPoints();
-  // At most sectionPointLimit().
-  int appendSectionPoint(SectionPoint point);
-  void moveSectionPoint(int i, SectionPoint point);
-  void addLine(ConstructionLine line);
-  void addSectionSegment(SectionSegment segment);
-  void setJoined(int i, int j);
-  void setCurrentMark(int i);
-  // Every pair of slots, used or not, counts as joined: nothing is left to join.
-  void joinAll();
-  // Records what has been drawn since the previous step as one step: the user's, with its sentence, or the
-  // solver's.
-  void recordStep(ConstructionStep::Kind kind, const QString& sentence);
-  void recordSolverStep(SolverStep step);
-  // For a reader that has checked the steps against the construction.
-  void setSteps(std::vector<ConstructionStep> steps);
+    // Given points may be added only while no other section point is recorded; each returns the new index.
+    int appendGivenPoint(SectionPoint point);
+    // The last given point takes the removed one's slot.
+    void removeGivenPoint(int i);
+    void removeAllGivenPoints();
+    // At most sectionPointLimit().
+    int appendSectionPoint(SectionPoint point);
+    void moveSectionPoint(int i, SectionPoint point);
+    void addLine(ConstructionLine line);
+    void addSectionSegment(SectionSegment segment);
+    void setJoined(int i, int j);
+    void setCurrentMark(int i);
+    // Every pair of slots, used or not, counts as joined: nothing is left to join.
+    void joinAll();
+    // Records what has been drawn since the previous step as one step: the user's, with its sentence, or the
+    // solver's.
+    void recordStep(ConstructionStep::Kind kind, const QString& sentence);
+    void recordSolverStep(SolverStep step);
+    // For a reader that has checked the steps against the construction.
+    void setSteps(std::vector<ConstructionStep> steps);
 
-  // A stamp that every change renews, unique across all constructions of the run, so that a view of a
-  // construction (also of one assigned anew) can tell whether it is still current. Not part of the value.
-  unsigned long long revision() const { return m_revision; }
+    // A stamp that every change renews, unique across all constructions of the run, so that a view of a
+    // construction (also of one assigned anew) can tell whether it is still current. Not part of the value.
+    unsigned long long revision() const { return m_revision; }
 
-  friend bool operator==(const Construction& a, const Construction& b) {
-      return (a.m_solid == b.m_solid || *a.m_solid == *b.m_solid) && a.m_givenCount == b.m_givenCount &&
-             a.m_sectionPoints == b.m_sectionPoints && a.m_lines == b.m_lines &&
-             a.m_sectionSegments == b.m_sectionSegments && a.m_joined == b.m_joined &&
-             a.m_currentMark == b.m_currentMark && a.m_steps == b.m_steps;
+    friend bool operator==(const Construction& a, const Construction& b) {
+        return (a.m_solid == b.m_solid || *a.m_solid == *b.m_solid) && a.m_givenCount == b.m_givenCount &&
+               a.m_sectionPoints == b.m_sectionPoints && a.m_lines == b.m_lines &&
+               a.m_sectionSegments == b.m_sectionSegments && a.m_joined == b.m_joined &&
+               a.m_currentMark == b.m_currentMark && a.m_steps == b.m_steps;
     }
 
-private:
+  private:
     void changed();
 
     std::shared_ptr<const Solid> m_solid;

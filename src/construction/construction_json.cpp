@@ -196,7 +196,7 @@ QJsonObject constructionToJson(const Construction& construction) {
             l.insert("parallelTo", reference);
         }
         if (line.origin == ConstructionLine::Origin::SolverStep)
-            l.insert("explanation", solverStepExplanation(line.solverStep, construction.solidKind()));
+            l.insert("explanation", solverStepSourceWords(line.solverStep, construction.solidKind()));
         lines.append(l);
     }
     QJsonArray segments;
@@ -210,7 +210,7 @@ QJsonObject constructionToJson(const Construction& construction) {
                 joined.append(QJsonArray{i, j});
     QJsonArray steps;
     for (const ConstructionStep& step : construction.steps()) {
-        QJsonObject st{{"explanation", stepExplanation(step, construction.solidKind())},
+        QJsonObject st{{"explanation", stepSourceWords(step, construction.solidKind())},
                        {"lineCount", step.lineCount},
                        {"sectionPointCount", step.sectionPointCount},
                        {"segmentCount", step.segmentCount}};

@@ -2,63 +2,98 @@
 // The solver's words, one per step, with the name of the solid in them.
 #include "construction/solver_step.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
 namespace {
 // %1 is the solid's name in the genitive ("kocky").
 constexpr std::array<std::pair<SolverStep, const char*>, 14> kExplanations{{
-    {SolverStep::WholeFace, "3 body rezu sú v jednej stene, teda rez %1 je presne táto stena."},
-    {SolverStep::WholeEdge, "2 body rezu sú na hrane, teda táto hrana patrí rezu celá."},
-    {SolverStep::JoinInFace, "Spojil som 2 body rezu v jednej stene."},
+    {SolverStep::WholeFace,
+     QT_TRANSLATE_NOOP("SolverStep", "3 body rezu sú v jednej stene, teda rez %1 je presne táto stena.")},
+    {SolverStep::WholeEdge,
+     QT_TRANSLATE_NOOP("SolverStep", "2 body rezu sú na hrane, teda táto hrana patrí rezu celá.")},
+    {SolverStep::JoinInFace, QT_TRANSLATE_NOOP("SolverStep", "Spojil som 2 body rezu v jednej stene.")},
     {SolverStep::OppositeParallel,
-     "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene (dve "
-     "rovnobežné roviny pretína tretia rovina v rovnobežných priamkach)."},
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene (dve "
+         "rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).")},
     {SolverStep::ExtendEdge,
-     "Niekedy treba predĺžiť hranu %1 a úsečku patriacu rezu, čím sa získa ďalší "
-     "bod rezu (mimo %1): tri roviny bez spoločnej priamky sa pretínajú v jednom bode. "
-     "Ten už stačí spojiť s iným bodom."},
+     QT_TRANSLATE_NOOP("SolverStep",
+                       "Niekedy treba predĺžiť hranu %1 a úsečku patriacu rezu, čím sa získa ďalší "
+                       "bod rezu (mimo %1): tri roviny bez spoločnej priamky sa pretínajú v jednom bode. "
+                       "Ten už stačí spojiť s iným bodom.")},
     {SolverStep::ParallelToEdge,
-     "Úsečka rezu v stene je rovnobežná s hranou tejto steny, takže rovina rezu je s tou hranou rovnobežná a "
-     "susednú stenu pri nej pretína v rovnobežke s ňou. Tú som viedol bodom rezu v susednej stene."},
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Úsečka rezu v stene je rovnobežná s hranou tejto steny, takže rovina rezu je s tou hranou "
+         "rovnobežná a "
+         "susednú stenu pri nej pretína v rovnobežke s ňou. Tú som viedol bodom rezu v susednej stene.")},
     {SolverStep::Skew,
-     "Získaný bod roviny rezu a tretí zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu "
-     "hranu, "
-     "takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. "
-     "Pokračovanie je už ľahšie."},
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Získaný bod roviny rezu a tretí zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu "
+         "hranu, "
+         "takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod "
+         "rezu. "
+         "Pokračovanie je už ľahšie.")},
     {SolverStep::PlaneOfTwoEdges,
-     "Dva body rezu na hranách %1 so spoločným vrcholom neležia v jednej stene. Ich spojnica leží v rovine "
-     "týchto dvoch hrán, ktorá pretína rovinu protiľahlej steny v priamke cez druhé konce hrán. Kde sa tieto "
-     "priamky pretnú, leží bod roviny rezu v rovine tej steny. S ďalším takým bodom určuje priamku rezu "
-     "v tej rovine a predĺžením hrán z nej vychádza ďalší bod rezu."},
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Dva body rezu na hranách %1 so spoločným vrcholom neležia v jednej stene. Ich spojnica leží v "
+         "rovine "
+         "týchto dvoch hrán, ktorá pretína rovinu protiľahlej steny v priamke cez druhé konce hrán. Kde sa "
+         "tieto "
+         "priamky pretnú, leží bod roviny rezu v rovine tej steny. S ďalším takým bodom určuje priamku rezu "
+         "v tej rovine a predĺžením hrán z nej vychádza ďalší bod rezu.")},
     {SolverStep::SkewParallelInFace,
-     "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina určená hranou jedného "
-     "zadaného bodu a druhým zadaným bodom. Tá hrana je rovnobežná so stenou druhého bodu, a tak pomocná "
-     "rovina "
-     "pretína túto stenu v rovnobežke s hranou vedenej druhým bodom (rovina vedená priamkou rovnobežnou s "
-     "inou "
-     "rovinou ju pretína v rovnobežke s touto priamkou)."},
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina určená hranou "
+         "jedného "
+         "zadaného bodu a druhým zadaným bodom. Tá hrana je rovnobežná so stenou druhého bodu, a tak pomocná "
+         "rovina "
+         "pretína túto stenu v rovnobežke s hranou vedenej druhým bodom (rovina vedená priamkou rovnobežnou "
+         "s "
+         "inou "
+         "rovinou ju pretína v rovnobežke s touto priamkou).")},
     {SolverStep::SkewTraceInFacePlane,
-     "Rovnobežka pretína hranu steny v bode pomocnej roviny, ktorý leží aj v rovine steny s tretím zadaným "
-     "bodom; v tej rovine leží aj koniec hrany prvého bodu. Ich spojnica je priesečnica pomocnej roviny "
-     "s rovinou tejto steny (dva spoločné body dvoch rovín určujú ich priesečnicu)."},
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Rovnobežka pretína hranu steny v bode pomocnej roviny, ktorý leží aj v rovine steny s tretím "
+         "zadaným "
+         "bodom; v tej rovine leží aj koniec hrany prvého bodu. Ich spojnica je priesečnica pomocnej roviny "
+         "s rovinou tejto steny (dva spoločné body dvoch rovín určujú ich priesečnicu).")},
     {SolverStep::SkewPointInFacePlane,
-     "Priamka prvých dvoch zadaných bodov leží v rovine rezu aj v pomocnej rovine, preto pretína priesečnicu "
-     "z predošlého kroku v bode, ktorý patrí rovine rezu aj rovine steny s tretím bodom (tri roviny bez "
-     "spoločnej priamky sa pretínajú v jednom bode)."},
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Priamka prvých dvoch zadaných bodov leží v rovine rezu aj v pomocnej rovine, preto pretína "
+         "priesečnicu "
+         "z predošlého kroku v bode, ktorý patrí rovine rezu aj rovine steny s tretím bodom (tri roviny bez "
+         "spoločnej priamky sa pretínajú v jednom bode).")},
     {SolverStep::SkewProjectionToBase,
-     "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina cez dva zadané body "
-     "rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal "
-     "posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine)."},
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina cez dva zadané body "
+         "rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal "
+         "posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine).")},
     {SolverStep::SkewSecondPlane,
-     "Druhá pomocná rovina prechádza bočnou hranou a tretím zadaným bodom. Podstavu pretína v priamke cez "
-     "pätu tejto hrany a priemet tretieho bodu (dva spoločné body dvoch rovín určujú ich priesečnicu)."},
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Druhá pomocná rovina prechádza bočnou hranou a tretím zadaným bodom. Podstavu pretína v priamke "
+         "cez "
+         "pätu tejto hrany a priemet tretieho bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).")},
     {SolverStep::SkewPointAbove,
-     "Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými "
-     "hranami "
-     "vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu, ktorý "
-     "leží aj "
-     "v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode)."},
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými "
+         "hranami "
+         "vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu, "
+         "ktorý "
+         "leží aj "
+         "v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).")},
 }};
 
 // Words of earlier versions, still read from their files (those that ended without a full stop are the
@@ -73,27 +108,39 @@ constexpr std::array<std::pair<SolverStep, const char*>, 3> kFormerExplanations{
 }};
 
 constexpr std::array<std::pair<SolidKind, const char*>, 6> kGenitives{{
-    {SolidKind::Cube, "kocky"},
-    {SolidKind::Cuboid, "kvádra"},
-    {SolidKind::TriangularPrism, "hranola"},
-    {SolidKind::HexagonalPrism, "hranola"},
-    {SolidKind::SquarePyramid, "ihlana"},
-    {SolidKind::Tetrahedron, "štvorstena"},
+    {SolidKind::Cube, QT_TRANSLATE_NOOP("SolidGenitive", "kocky")},
+    {SolidKind::Cuboid, QT_TRANSLATE_NOOP("SolidGenitive", "kvádra")},
+    {SolidKind::TriangularPrism, QT_TRANSLATE_NOOP("SolidGenitive", "hranola")},
+    {SolidKind::HexagonalPrism, QT_TRANSLATE_NOOP("SolidGenitive", "hranola")},
+    {SolidKind::SquarePyramid, QT_TRANSLATE_NOOP("SolidGenitive", "ihlana")},
+    {SolidKind::Tetrahedron, QT_TRANSLATE_NOOP("SolidGenitive", "štvorstena")},
 }};
 } // namespace
 
 QString solidGenitive(SolidKind kind) {
     for (const auto& [k, word] : kGenitives)
         if (k == kind)
-            return QString::fromUtf8(word);
+            return QCoreApplication::translate("SolidGenitive", word);
     return {};
 }
 
 QString solverStepExplanation(SolverStep step, SolidKind kind) {
     for (const auto& [s, text] : kExplanations)
         if (s == step) {
-            QString words = QString::fromUtf8(text);
+            const QString words = QCoreApplication::translate("SolverStep", text);
             return words.contains(QLatin1String("%1")) ? words.arg(solidGenitive(kind)) : words;
+        }
+    return {};
+}
+
+QString solverStepSourceWords(SolverStep step, SolidKind kind) {
+    for (const auto& [s, text] : kExplanations)
+        if (s == step) {
+            const QString words = QString::fromUtf8(text);
+            for (const auto& [k, genitive] : kGenitives)
+                if (k == kind && words.contains(QLatin1String("%1")))
+                    return words.arg(QString::fromUtf8(genitive));
+            return words;
         }
     return {};
 }
@@ -101,7 +148,7 @@ QString solverStepExplanation(SolverStep step, SolidKind kind) {
 std::optional<SolverStep> solverStepFromExplanation(const QString& explanation) {
     for (const auto& [s, text] : kExplanations)
         for (const auto& [kind, word] : kGenitives) {
-            const QString words = solverStepExplanation(s, kind);
+            const QString words = solverStepSourceWords(s, kind);
             if (explanation == words || explanation + QLatin1Char('.') == words)
                 return s;
         }

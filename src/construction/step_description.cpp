@@ -1,37 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sentences for the user's own steps.
+// Sentences for the user's own steps: kept in Slovak in the construction and its files, shown translated.
 #include "construction/step_description.h"
 
+#include <QCoreApplication>
+
+namespace {
+QString name(const char* text) {
+    return QCoreApplication::translate("UserStep", text);
+}
+} // namespace
+
 UserStep lineStep() {
-    return {ConstructionStep::Kind::Line, QStringLiteral("Priamka cez dva body"), QStringLiteral("priamka")};
+    return {ConstructionStep::Kind::Line,
+            QString::fromUtf8(QT_TRANSLATE_NOOP("UserStep", "Priamka cez dva body")),
+            name(QT_TRANSLATE_NOOP("UserStep", "priamka"))};
 }
 
 UserStep parallelStep(LineReference::Kind to) {
-    QString with;
+    const char* sentence = "";
     switch (to) {
     case LineReference::Kind::Edge:
-        with = QStringLiteral("s hranou");
+        sentence = QT_TRANSLATE_NOOP("UserStep", "Rovnobežka s hranou cez bod");
         break;
     case LineReference::Kind::SectionSegment:
-        with = QStringLiteral("so stranou rezu");
+        sentence = QT_TRANSLATE_NOOP("UserStep", "Rovnobežka so stranou rezu cez bod");
         break;
     case LineReference::Kind::ConstructionLine:
-        with = QStringLiteral("s priamkou");
+        sentence = QT_TRANSLATE_NOOP("UserStep", "Rovnobežka s priamkou cez bod");
         break;
     }
-    return {ConstructionStep::Kind::Parallel, QStringLiteral("Rovnobežka %1 cez bod").arg(with),
-            QStringLiteral("rovnobežka")};
+    return {ConstructionStep::Kind::Parallel, QString::fromUtf8(sentence),
+            name(QT_TRANSLATE_NOOP("UserStep", "rovnobežka"))};
 }
 
 std::optional<UserStep> markStep(const MarkOutcome& outcome) {
     if (!outcome.newPoint && !outcome.newSegment)
         return std::nullopt;
     if (!outcome.newPoint)
-        return UserStep{ConstructionStep::Kind::Mark, QStringLiteral("Spojené dva body rezu úsečkou"),
-                        QStringLiteral("úsečka rezu")};
-    QString sentence = outcome.atVertex ? QStringLiteral("Označený bod rezu vo vrchole kocky")
-                                        : QStringLiteral("Označený bod rezu na hrane");
-    if (outcome.newSegment)
-        sentence += QStringLiteral(", spojený úsečkou s predchádzajúcim");
-    return UserStep{ConstructionStep::Kind::Mark, sentence, QStringLiteral("bod rezu")};
+        return UserStep{ConstructionStep::Kind::Mark,
+                        QString::fromUtf8(QT_TRANSLATE_NOOP("UserStep", "Spojené dva body rezu úsečkou")),
+                        name(QT_TRANSLATE_NOOP("UserStep", "úsečka rezu"))};
+    const char* sentence =
+        outcome.atVertex ? (outcome.newSegment
+                                ? QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu vo vrchole kocky, spojený "
+                                                                "úsečkou s predchádzajúcim")
+                                : QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu vo vrchole kocky"))
+                         : (outcome.newSegment
+                                ? QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu na hrane, spojený úsečkou "
+                                                                "s predchádzajúcim")
+                                : QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu na hrane"));
+    return UserStep{ConstructionStep::Kind::Mark, QString::fromUtf8(sentence),
+                    name(QT_TRANSLATE_NOOP("UserStep", "bod rezu"))};
 }

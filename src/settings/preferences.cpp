@@ -23,6 +23,7 @@ const QString kShowNames = QStringLiteral("view/showNames");
 const QString kDashHiddenLines = QStringLiteral("view/dashHiddenLines");
 const QString kFillSection = QStringLiteral("view/fillSection");
 const QString kSolid = QStringLiteral("solid/kind");
+const QString kLanguage = QStringLiteral("view/language");
 const QString kCuboidKeys[3] = {QStringLiteral("solid/cuboidAB"), QStringLiteral("solid/cuboidBC"),
                                 QStringLiteral("solid/cuboidAE")};
 } // namespace
@@ -80,6 +81,15 @@ bool Preferences::fillSection() const {
 
 void Preferences::setFillSection(bool on) {
     m_settings.setValue(kFillSection, on);
+    m_settings.sync();
+}
+
+QString Preferences::languageCode() const {
+    return m_settings.value(kLanguage).toString();
+}
+
+void Preferences::setLanguageCode(const QString& code) {
+    m_settings.setValue(kLanguage, code);
     m_settings.sync();
 }
 

@@ -36,6 +36,10 @@ class Preferences {
     bool fillSection() const;
     void setFillSection(bool on);
 
+    // The language chosen last ("sk", "cs", "en"), empty before any choice.
+    QString languageCode() const;
+    void setLanguageCode(const QString& code);
+
     // The solid chosen last, the next start's; the cube before any choice or for a damaged entry.
     SolidShape solid() const;
     // A cuboid's lengths are kept for the next cuboid also when another solid is chosen later.
