@@ -4,6 +4,7 @@
 #include "test_files.h"
 #include "raise_warning_filter.h"
 #include "metatypes.h"
+#include "marking_translator.h"
 #include "instructions/instruction_window.h"
 #include "platform/error_handler.h"
 #include "platform/string_list.h"
@@ -103,6 +104,10 @@ class tst_Instructions : public QObject {
     void emptyTextFile();
     void lookup_data();
     void lookup();
+    void languageFolders_data();
+    void languageFolders();
+    void captionsFollowLanguageChange();
+    void realDataWindow_data();
     void realDataWindow();
     void realDataFiles_data();
     void realDataFiles();
@@ -443,24 +448,122 @@ void tst_Instructions::lookup() {
         QVERIFY2(errors[0].split('\n').contains("    " + name), qPrintable(errors[0]));
 }
 
+void tst_Instructions::languageFolders_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("writtenIn"); // the subfolder of the text folder that holds the texts
+    QTest::addColumn<QString>("searched");  // the subfolder of each folder searched
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("sk: the folder itself") << "sk"
+                                           << ""
+                                           << "" << true;
+    QTest::newRow("cs: its subfolder") << "cs"
+                                       << "cs"
+                                       << "cs" << true;
+    QTest::newRow("en: its subfolder") << "en"
+                                       << "en"
+                                       << "en" << true;
+    QTest::newRow("cs without cs/: the Slovak texts are not taken") << "cs"
+                                                                    << ""
+                                                                    << "cs" << false;
+    QTest::newRow("en with only cs/") << "en"
+                                      << "cs"
+                                      << "en" << false;
+    QTest::newRow("sk does not look into en/") << "sk"
+                                               << "en"
+                                               << "" << false;
+}
+
+// Each language has its texts in its own subfolder of every folder searched; a language without them reports
+// every one missing rather than showing another language's.
+void tst_Instructions::languageFolders() {
+    QFETCH(QString, language);
+    QFETCH(QString, writtenIn);
+    QFETCH(QString, searched);
+    QFETCH(bool, found);
+    const QDir folder(dir->path());
+    QVERIFY(folder.mkpath(writtenIn.isEmpty() ? "." : writtenIn));
+    writeTextSet(folder.absoluteFilePath(writtenIn));
+
+    const QDir program(QCoreApplication::applicationDirPath());
+    QStringList expected;
+    for (const QString& base : {folder.absolutePath(), program.absolutePath(),
+                                QDir::cleanPath(program.absoluteFilePath("../share/tovmar"))})
+        expected << (searched.isEmpty() ? base : QDir(base).absoluteFilePath(searched));
+    QCOMPARE(textFolders(dir->path(), language), expected);
+
+    const TextSet set = loadTextSet(dir->path(), language);
+    QCOMPARE(set.folders, expected);
+    QCOMPARE(set.complete(), found);
+    QCOMPARE(set.missing.size(), found ? 0 : InstructionWindow::kTextCount + 1);
+    QCOMPARE(set.texts[7], found ? QStringList{"Text 7"} : QStringList{});
+    QCOMPARE(set.generalText, found ? QStringList{"Pomoc"} : QStringList{});
+    if (!found)
+        QVERIFY2(
+            missingTextsMessage(set).split('\n').contains("    " + QDir::toNativeSeparators(expected[0])),
+            qPrintable(missingTextsMessage(set)));
+}
+
+// Every caption of the window is set again when the language changes, in whichever mode it is.
+void tst_Instructions::captionsFollowLanguageChange() {
+    writeTextSet(dir->path());
+    InstructionWindow window(nullptr, dir->path());
+    MarkingTranslator translator({"InstructionWindow"});
+    translator.install();
+
+    QCOMPARE(window.windowTitle(), MarkingTranslator::marked("Inštrukcie"));
+    QCOMPARE(switchButton(window)->text(), MarkingTranslator::marked(kGeneralCaption));
+    QCOMPARE(switchButton(window)->toolTip(), MarkingTranslator::marked(kGeneralTip));
+    window.showSituation();
+    QCOMPARE(switchButton(window)->text(), MarkingTranslator::marked(kSituationCaption));
+    window.addMessage("Správa");
+    window.endMessage();
+    QCOMPARE(switchButton(window)->text(), MarkingTranslator::marked(kMessageCaption));
+    QVERIFY(window.shownText().endsWith(MarkingTranslator::marked("Po prečítaní stlačte Zrušiť.")));
+    // Wide enough for the longer captions too.
+    QVERIFY(switchButton(window)->width() >= switchButton(window)->sizeHint().width());
+
+    translator.remove();
+    QCOMPARE(window.windowTitle(), QString("Inštrukcie"));
+    QCOMPARE(switchButton(window)->text(), kMessageCaption);
+    QCOMPARE(switchButton(window)->toolTip(), kMessageTip);
+    QVERIFY(switchButton(window)->isEnabled());
+}
+
+void tst_Instructions::realDataWindow_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("sk") << "sk";
+    QTest::newRow("cs") << "cs";
+    QTest::newRow("en") << "en";
+}
+
 void tst_Instructions::realDataWindow() {
-    InstructionWindow window(nullptr, TOVMAR_DATA_DIR);
+    QFETCH(QString, language);
+    InstructionWindow window(nullptr, TOVMAR_DATA_DIR, language);
 
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     for (int n = 0; n < InstructionWindow::kTextCount; ++n)
         QVERIFY2(!window.situationText(n).isEmpty(), qPrintable(kTextFiles[n]));
     QVERIFY(!window.generalText().isEmpty());
+    // Not the Slovak texts in another language's place.
+    if (language != "sk")
+        QVERIFY(window.generalText() != loadStringList(QDir(TOVMAR_DATA_DIR).filePath(kGeneralFile)));
 }
 
 void tst_Instructions::realDataFiles_data() {
     QTest::addColumn<QString>("file");
-    for (const QString& name : kTextFiles)
-        QTest::newRow(qPrintable(name)) << name;
-    QTest::newRow(qPrintable(kGeneralFile)) << kGeneralFile;
+    QTest::addColumn<QString>("language"); // empty for the Slovak texts in data/ itself
+    for (const QString& language : {QString(), QString("cs"), QString("en")}) {
+        const QString folder = language.isEmpty() ? QString() : language + '/';
+        for (const QString& name : kTextFiles)
+            QTest::newRow(qPrintable(folder + name)) << folder + name << language;
+        QTest::newRow(qPrintable(folder + kGeneralFile)) << folder + kGeneralFile << language;
+    }
 }
 
 void tst_Instructions::realDataFiles() {
     QFETCH(QString, file);
+    QFETCH(QString, language);
     const QString path = QDir(TOVMAR_DATA_DIR).filePath(file);
     QFile raw(path);
     QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -468,6 +571,18 @@ void tst_Instructions::realDataFiles() {
 
     QVERIFY(!loadStringList(path).isEmpty());
     QVERIFY2(bytes.count('\n') == bytes.count("\r\n"), "every line must end with CRLF");
+    if (!language.isEmpty()) {
+        // The texts added later are UTF-8, without the mark that older editors would show as "ï»¿".
+        QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), "the file must not begin with a byte order mark");
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        QVERIFY2(!utf8.hasError(), "the file must be in UTF-8");
+        for (QChar c : text)
+            QVERIFY2(c.unicode() >= 0xA0 || c.unicode() < 0x80, "control character in the text");
+        // Read as UTF-8, not taken for Windows-1250.
+        QCOMPARE(loadStringList(path).join("\r\n") + "\r\n", text);
+        return;
+    }
     // Slovak text saved as UTF-8 by mistake would decode without errors.
     QStringDecoder utf8(QStringDecoder::Utf8);
     [[maybe_unused]] const QString asUtf8 = utf8(bytes);

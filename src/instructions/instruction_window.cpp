@@ -5,11 +5,13 @@
 #include "platform/error_handler.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The switch button keeps its distance from the bottom edge of the initial 437-pixel window.
@@ -18,9 +20,10 @@ constexpr int kButtonBottomGap = 437 - (368 + 33);
 constexpr int kTextToButtonGap = 368 - 361;
 } // namespace
 
-InstructionWindow::InstructionWindow(QWidget* owner, QString textFolder)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) {
-    setWindowTitle(QStringLiteral("Inštrukcie"));
+InstructionWindow::InstructionWindow(QWidget* owner, QString textFolder, QString language)
+    : QWidget(owner,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
+      m_textFolder(std::move(textFolder)), m_language(std::move(language)) {
     // It lives as long as the main window; only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont small = font();
@@ -45,28 +48,75 @@ InstructionWindow::InstructionWindow(QWidget* owner, QString textFolder)
     escape->setShortcut(Qt::Key_Escape);
     connect(escape, &QAction::triggered, this, &InstructionWindow::dismissFinishedMessage);
     addAction(escape);
-    // Wide enough for the longest of its captions in the font actually used.
-    for (const QString& caption :
-         {QStringLiteral("Všeob. informácie"), QStringLiteral("Zrušiť"), QStringLiteral("Podľa situácie")}) {
-        m_switchButton->setText(caption);
-        m_buttonWidth = std::max(m_buttonWidth, m_switchButton->sizeHint().width());
-    }
 
     move(3, 130);
     resize(198, 437);
     setMinimumSize(100, 150);
-    placeControls();
+    retranslate();
 
-    TextSet set = loadTextSet(textFolder);
+    loadTexts();
+    showGeneral();
+}
+
+void InstructionWindow::loadTexts() {
+    TextSet set = loadTextSet(m_textFolder, m_language);
     m_texts = std::move(set.texts);
     m_generalText = std::move(set.generalText);
     // Everything missing goes into one box; the window works on without those texts.
     if (!set.complete())
         reportError(missingTextsMessage(set));
-    showGeneral();
 }
 
-QString InstructionWindow::shownText() const { return m_textBox->toPlainText(); }
+void InstructionWindow::setLanguage(const QString& language) {
+    if (language == m_language)
+        return;
+    m_language = language;
+    loadTexts();
+    if (m_mode == Mode::General)
+        showGeneral();
+    else if (m_mode == Mode::Situation)
+        showSituation();
+}
+
+void InstructionWindow::retranslate() {
+    setWindowTitle(tr("Inštrukcie"));
+    // Wide enough for the longest of its captions in the font actually used.
+    m_buttonWidth = kButtonAtStart.width();
+    for (const QString& caption : {tr("Všeob. informácie"), tr("Zrušiť"), tr("Podľa situácie")}) {
+        m_switchButton->setText(caption);
+        m_buttonWidth = std::max(m_buttonWidth, m_switchButton->sizeHint().width());
+    }
+    setSwitchCaption();
+    placeControls();
+}
+
+void InstructionWindow::setSwitchCaption() {
+    switch (m_mode) {
+    case Mode::Situation:
+        m_switchButton->setText(tr("Všeob. informácie"));
+        m_switchButton->setToolTip(tr("Zobraziť všeobecný popis ovládania"));
+        break;
+    case Mode::General:
+        m_switchButton->setText(tr("Podľa situácie"));
+        m_switchButton->setToolTip(tr("Zobraziť pokyny pre momentálny stav"));
+        break;
+    case Mode::MessageOverSituation:
+    case Mode::MessageOverGeneral:
+        m_switchButton->setText(tr("Zrušiť"));
+        m_switchButton->setToolTip(tr("Stlačiť po prečítaní správy"));
+        break;
+    }
+}
+
+void InstructionWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+QString InstructionWindow::shownText() const {
+    return m_textBox->toPlainText();
+}
 
 void InstructionWindow::showText(SituationText text) {
     m_currentText = text;
@@ -80,22 +130,21 @@ void InstructionWindow::showGeneral() {
     m_mode = Mode::General;
     setLines(m_generalText);
     showWindow();
-    setButton(QStringLiteral("Podľa situácie"), QStringLiteral("Zobraziť pokyny pre momentálny stav"));
+    setButton();
 }
 
 void InstructionWindow::showSituation() {
     m_mode = Mode::Situation;
     setLines(m_texts[size_t(m_currentText)]);
     showWindow();
-    setButton(QStringLiteral("Všeob. informácie"), QStringLiteral("Zobraziť všeobecný popis ovládania"));
+    setButton();
 }
 
 void InstructionWindow::addMessage(const QString& line) {
     if (m_mode == Mode::Situation || m_mode == Mode::General) {
         setLines({});
         m_mode = m_mode == Mode::Situation ? Mode::MessageOverSituation : Mode::MessageOverGeneral;
-        m_switchButton->setText(QStringLiteral("Zrušiť"));
-        m_switchButton->setToolTip(QStringLiteral("Stlačiť po prečítaní správy"));
+        setSwitchCaption();
         m_messageEnded = false;
         m_switchButton->setEnabled(false);
     } else if (m_messageEnded) {
@@ -109,7 +158,7 @@ void InstructionWindow::addMessage(const QString& line) {
 
 void InstructionWindow::endMessage() {
     appendLine(QString());
-    appendLine(QStringLiteral("Po prečítaní stlačte Zrušiť."));
+    appendLine(tr("Po prečítaní stlačte Zrušiť."));
     m_switchButton->setEnabled(true);
     m_messageEnded = true;
 }
@@ -172,9 +221,8 @@ void InstructionWindow::appendLine(const QString& line) {
     m_textBox->ensureCursorVisible();
 }
 
-void InstructionWindow::setButton(const QString& caption, const QString& tip) {
-    m_switchButton->setText(caption);
-    m_switchButton->setToolTip(tip);
+void InstructionWindow::setButton() {
+    setSwitchCaption();
     // Leaving a message always gives a usable button, whatever state the message left it in.
     m_switchButton->setEnabled(true);
 }

@@ -14,19 +14,25 @@ class QPushButton;
 
 class InstructionWindow : public QWidget, public TextSink {
     Q_OBJECT
-public:
+  public:
     static constexpr int kTextCount = kSituationTextCount;
 
     enum class Mode {
-        Situation,           // the text of the situation
+        Situation,            // the text of the situation
         MessageOverSituation, // a message, back to the situation when dismissed
-        General,             // the general description of the controls
-        MessageOverGeneral,  // a message, back to the description when dismissed
+        General,              // the general description of the controls
+        MessageOverGeneral,   // a message, back to the description when dismissed
     };
 
     // Texts are looked up in textFolder (the current folder when empty), then in the program's own folders
-    // (see textFolders).
-    explicit InstructionWindow(QWidget* owner = nullptr, QString textFolder = {});
+    // (see textFolders), in the language of the code given ("sk", "cs", "en").
+    explicit InstructionWindow(QWidget* owner = nullptr, QString textFolder = {},
+                               QString language = QStringLiteral("sk"));
+
+    // Loads the texts of another language and shows what the window shows now in it; a message on screen
+    // stays until it is dismissed.
+    void setLanguage(const QString& language);
+    QString language() const { return m_language; }
 
     void showText(SituationText text) override;
     void showGeneral();
@@ -53,20 +59,28 @@ public:
     // What the text box shows now.
     QString shownText() const;
 
-protected:
+  protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void onSwitchClicked();
+    void loadTexts();
+    // Every caption in the current language: at construction and when the language changes.
+    void retranslate();
     void placeControls();
     void setLines(const QStringList& lines);
     void appendLine(const QString& line);
-    void setButton(const QString& caption, const QString& tip);
+    // The switch button's caption for the mode, enabled.
+    void setButton();
+    void setSwitchCaption();
     void showWindow();
 
     QPlainTextEdit* m_textBox;
     QPushButton* m_switchButton;
+    QString m_textFolder;
+    QString m_language;
     std::array<QStringList, kTextCount> m_texts;
     QStringList m_generalText;
     SituationText m_currentText = SituationText::TaskSet;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Finds and loads the instruction texts; everything missing is collected so the user sees one report, not eleven.
+// Finds and loads the instruction texts; everything missing is collected so the user sees one report, not
+// eleven.
 #include "instructions/text_files.h"
 
 #include "platform/file_error.h"
@@ -40,25 +41,31 @@ QString situationTextFile(int n) {
     return QString::fromLatin1(kTextFiles[n]);
 }
 
-QString generalTextFile() { return QString::fromLatin1(kGeneralFile); }
+QString generalTextFile() {
+    return QString::fromLatin1(kGeneralFile);
+}
 
-QStringList textFolders(const QString& textFolder) {
+QStringList textFolders(const QString& textFolder, const QString& language) {
     const QDir program(QCoreApplication::applicationDirPath());
     const QStringList candidates = {
         QDir(textFolder.isEmpty() ? QDir::currentPath() : textFolder).absolutePath(),
         program.absolutePath(),
         QDir::cleanPath(program.absoluteFilePath(QString::fromLatin1(kInstalledTextFolder))),
     };
+    // Slovak is the language the texts were first written in; the others were added beside it later.
+    const bool own = language.isEmpty() || language == QLatin1String("sk");
     QStringList folders;
-    for (const QString& folder : candidates)
+    for (const QString& candidate : candidates) {
+        const QString folder = own ? candidate : QDir(candidate).absoluteFilePath(language);
         if (!folders.contains(folder))
             folders << folder;
+    }
     return folders;
 }
 
-TextSet loadTextSet(const QString& textFolder) {
+TextSet loadTextSet(const QString& textFolder, const QString& language) {
     TextSet set;
-    set.folders = textFolders(textFolder);
+    set.folders = textFolders(textFolder, language);
     for (int n = 0; n < kSituationTextCount; ++n)
         set.texts[n] = loadOne(situationTextFile(n), set);
     set.generalText = loadOne(generalTextFile(), set);
@@ -70,18 +77,18 @@ QString missingTextsMessage(const TextSet& set) {
         return {};
     QStringList lines;
     if (!set.missing.isEmpty()) {
-        lines << QStringLiteral("Nenašli sa tieto súbory s inštrukciami:");
+        lines << QCoreApplication::translate("TextFiles", "Nenašli sa tieto súbory s inštrukciami:");
         for (const QString& name : set.missing)
             lines << QStringLiteral("    ") + name;
-        lines << QStringLiteral("Hľadali sa v týchto priečinkoch:");
+        lines << QCoreApplication::translate("TextFiles", "Hľadali sa v týchto priečinkoch:");
         for (const QString& folder : set.folders)
             lines << QStringLiteral("    ") + QDir::toNativeSeparators(folder);
     }
     if (!set.unreadable.isEmpty()) {
-        lines << QStringLiteral("Tieto súbory s inštrukciami sa nedajú prečítať:");
+        lines << QCoreApplication::translate("TextFiles", "Tieto súbory s inštrukciami sa nedajú prečítať:");
         for (const QString& path : set.unreadable)
             lines << QStringLiteral("    ") + QDir::toNativeSeparators(path);
     }
-    lines << QStringLiteral("Program pokračuje, chýbajúce pokyny sa nezobrazia.");
+    lines << QCoreApplication::translate("TextFiles", "Program pokračuje, chýbajúce pokyny sa nezobrazia.");
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The eleven instruction texts: where they are looked for, loading them, and the one report of those not found.
+// The eleven instruction texts: where they are looked for, loading them, and the one report of those not
+// found.
 #pragma once
 
 #include "platform/text_sink.h"
@@ -11,9 +12,9 @@
 struct TextSet {
     std::array<QStringList, kSituationTextCount> texts; // in the order of SituationText
     QStringList generalText;                            // help.txt
-    QStringList folders;  // absolute, in the order they were searched
-    QStringList missing;  // file names found in none of the folders
-    QStringList unreadable; // paths of files found but not readable
+    QStringList folders;                                // absolute, in the order they were searched
+    QStringList missing;                                // file names found in none of the folders
+    QStringList unreadable;                             // paths of files found but not readable
     bool complete() const { return missing.isEmpty() && unreadable.isEmpty(); }
 };
 
@@ -21,12 +22,14 @@ struct TextSet {
 QString situationTextFile(int n);
 QString generalTextFile();
 
-// textFolder (the current folder when empty), then the executable's folder, then ../share/tovmar beside it, so
-// that the build tree, an installed tree and a moved one all work. Duplicates are dropped.
-QStringList textFolders(const QString& textFolder);
+// textFolder (the current folder when empty), then the executable's folder, then ../share/tovmar beside it,
+// so that the build tree, an installed tree and a moved one all work. Duplicates are dropped. Slovak ("sk")
+// texts are in those folders themselves, another language's in their subfolder of its code ("cs", "en").
+QStringList textFolders(const QString& textFolder, const QString& language = QStringLiteral("sk"));
 
 // Each file is taken from the first folder that has it; a text not found stays empty.
-TextSet loadTextSet(const QString& textFolder);
+TextSet loadTextSet(const QString& textFolder, const QString& language = QStringLiteral("sk"));
 
-// The Slovak text of the one error box for an incomplete set; empty when nothing is missing.
+// The text of the one error box for an incomplete set, in the program's language; empty when nothing is
+// missing.
 QString missingTextsMessage(const TextSet& set);

@@ -24,8 +24,10 @@ for size in 16 22 24 32 48 64 128 256; do
     dims=$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')
     [ "$dims" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "${size} px icon has header $dims"
 done
-texts=$(find "$usr/share/tovmar" -name '*.txt' | wc -l)
-[ "$texts" -eq 11 ] || fail "$texts instruction texts installed, not 11"
+for folder in "" cs en; do
+    texts=$(find "$usr/share/tovmar/$folder" -maxdepth 1 -name '*.txt' | wc -l)
+    [ "$texts" -eq 11 ] || fail "$texts instruction texts installed in share/tovmar/$folder, not 11"
+done
 [ -x "$usr/bin/tovmar" ] || fail "the program is not executable"
 
 mkdir "$tmp/empty" "$tmp/home"
@@ -42,4 +44,4 @@ rm "$usr/share/tovmar/oznac.txt"
 if "$usr/bin/tovmar" --check-texts 2>"$tmp/err"; then fail "no failure with oznac.txt removed"; fi
 grep -q 'oznac.txt' "$tmp/err" || { cat "$tmp/err"; fail "the missing file is not named"; }
 grep -qF "$usr/share/tovmar" "$tmp/err" || { cat "$tmp/err"; fail "the installed text folder is not named"; }
-echo "installed tree in $usr: program, 11 texts, icons, desktop entry, metadata; texts found from an empty folder"
+echo "installed tree in $usr: program, 11 texts in each language, icons, desktop entry, metadata; texts found from an empty folder"

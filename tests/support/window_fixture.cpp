@@ -18,6 +18,13 @@ WindowFixture::WindowFixture(const QByteArray& settingsBytes, bool startAtOnce, 
     const QDir data(QStringLiteral(TOVMAR_DATA_DIR));
     for (const QString& name : data.entryList({QStringLiteral("*.txt")}, QDir::Files))
         QFile::copy(data.filePath(name), dir.filePath(name));
+    // The other languages' texts, in their subfolders as beside the program.
+    for (const QString& language : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir from(data.filePath(language));
+        QDir(dir.path()).mkpath(language);
+        for (const QString& name : from.entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QFile::copy(from.filePath(name), QDir(dir.filePath(language)).filePath(name));
+    }
     if (!settingsBytes.isNull()) {
         QFile f(settingsPath());
         if (f.open(QIODevice::WriteOnly))
