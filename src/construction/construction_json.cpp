@@ -5,6 +5,7 @@
 
 #include "geometry/tolerances.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <algorithm>
 #include <array>
@@ -90,9 +91,12 @@ class Reader {
         if (!failed())
             m_error = why;
     }
-    void missing(const FieldPath& path) { fail(QStringLiteral("chýba údaj „%1“").arg(path.text())); }
+    void missing(const FieldPath& path) {
+        fail(QCoreApplication::translate("ConstructionJson", "chýba údaj „%1“").arg(path.text()));
+    }
     void outOfRange(const FieldPath& path) {
-        fail(QStringLiteral("údaj „%1“ má nesprávnu hodnotu").arg(path.text()));
+        fail(QCoreApplication::translate("ConstructionJson", "údaj „%1“ má nesprávnu hodnotu")
+                 .arg(path.text()));
     }
 
     // Names are the literals of this file, looked up without making a QString of each.
@@ -237,7 +241,8 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, std::s
     if (version.isUndefined())
         r.missing("version");
     else if (version.toDouble() != kConstructionFormatVersion)
-        r.fail(QStringLiteral("nepodporovaná verzia formátu (%1)").arg(version.toVariant().toString()));
+        r.fail(QCoreApplication::translate("ConstructionJson", "nepodporovaná verzia formátu (%1)")
+                   .arg(version.toVariant().toString()));
 
     const int given = r.integer(json, "givenCount", "givenCount", 0, Construction::kMaxGivenPoints);
     const QJsonArray points = r.array(json, "sectionPoints", "sectionPoints");

@@ -4,6 +4,7 @@
 
 #include "geometry/tolerances.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <cmath>
 #include <optional>
@@ -16,20 +17,21 @@ constexpr double kLargestIndex = 1 << 20;
 constexpr int kLongestShownName = 40;
 
 QString missing(const QString& path) {
-    return QStringLiteral("chýba údaj „%1“").arg(path);
+    return QCoreApplication::translate("SolidJson", "chýba údaj „%1“").arg(path);
 }
 
 QString wrongValue(const QString& path) {
-    return QStringLiteral("údaj „%1“ má nesprávnu hodnotu").arg(path);
+    return QCoreApplication::translate("SolidJson", "údaj „%1“ má nesprávnu hodnotu").arg(path);
 }
 
 QString item(const QString& list, qsizetype i) {
     return QStringLiteral("%1[%2]").arg(list).arg(i);
 }
 
-// An array of exactly `count` entries; missing, not an array or another length is the reason.
+// An array of exactly `count` entries; missing, not an array or another length is the reason. `counted` is
+// the entries' noun in the genitive plural, untranslated.
 std::optional<QJsonArray> list(const QJsonObject& solid, const char* name, qsizetype count,
-                               const QString& counted, QString* why) {
+                               const char* counted, QString* why) {
     const QString path = QStringLiteral("solid.") + QLatin1String(name);
     const QJsonValue value = solid.value(QLatin1String(name));
     if (value.isUndefined()) {
@@ -42,7 +44,10 @@ std::optional<QJsonArray> list(const QJsonObject& solid, const char* name, qsize
     }
     const QJsonArray array = value.toArray();
     if (array.size() != count) {
-        *why = QStringLiteral("počet %1 telesa je %2, má byť %3").arg(counted).arg(array.size()).arg(count);
+        *why = QCoreApplication::translate("SolidJson", "počet %1 telesa je %2, má byť %3")
+                   .arg(QCoreApplication::translate("SolidJson", counted))
+                   .arg(array.size())
+                   .arg(count);
         return std::nullopt;
     }
     return array;
@@ -63,13 +68,13 @@ std::optional<SolidShape> shapeFromJson(const QJsonObject& json, QString* why) {
         QString shown = name.toString();
         if (shown.size() > kLongestShownName)
             shown = shown.left(kLongestShownName) + QStringLiteral("…");
-        *why = QStringLiteral("neznáme teleso „%1“").arg(shown);
+        *why = QCoreApplication::translate("SolidJson", "neznáme teleso „%1“").arg(shown);
         return std::nullopt;
     }
     SolidShape shape{*kind, {0, 0, 0}};
     const int used = solidKindInfo(*kind).dimensionCount;
     const std::optional<QJsonArray> dimensions =
-        list(json, "dimensions", used, QStringLiteral("rozmerov"), why);
+        list(json, "dimensions", used, QT_TRANSLATE_NOOP("SolidJson", "rozmerov"), why);
     if (!dimensions)
         return std::nullopt;
     for (int i = 0; i < used; ++i) {
@@ -79,7 +84,7 @@ std::optional<SolidShape> shapeFromJson(const QJsonObject& json, QString* why) {
             return std::nullopt;
         }
         if (!(d.toDouble() >= kSmallestDimension && d.toDouble() <= kLargestDimension)) {
-            *why = QStringLiteral("rozmer telesa %1 nie je od %2 do %3")
+            *why = QCoreApplication::translate("SolidJson", "rozmer telesa %1 nie je od %2 do %3")
                        .arg(d.toDouble())
                        .arg(kSmallestDimension)
                        .arg(kLargestDimension);
@@ -133,7 +138,7 @@ std::shared_ptr<const Solid> solidFromJson(const QJsonValue& value, QString* err
     auto made = std::make_shared<const Solid>(Solid::make(*shape));
 
     const std::optional<QJsonArray> vertexList =
-        list(json, "vertices", made->vertexCount(), QStringLiteral("vrcholov"), &why);
+        list(json, "vertices", made->vertexCount(), QT_TRANSLATE_NOOP("SolidJson", "vrcholov"), &why);
     if (!vertexList)
         return refuse();
     std::vector<Vector3> vertices;
@@ -151,7 +156,7 @@ std::shared_ptr<const Solid> solidFromJson(const QJsonValue& value, QString* err
     }
 
     const std::optional<QJsonArray> faceList =
-        list(json, "faces", made->faceCount(), QStringLiteral("stien"), &why);
+        list(json, "faces", made->faceCount(), QT_TRANSLATE_NOOP("SolidJson", "stien"), &why);
     if (!faceList)
         return refuse();
     std::vector<std::vector<int>> faces;
@@ -182,12 +187,14 @@ std::shared_ptr<const Solid> solidFromJson(const QJsonValue& value, QString* err
     const double near = Tolerance::kSameSolidVertex * made->size();
     for (int v = 0; v < made->vertexCount(); ++v)
         if (!(distance(read.vertex(v), made->vertex(v)) <= near)) {
-            why = QStringLiteral("vrchol %1 nezodpovedá názvu a rozmerom telesa").arg(v);
+            why = QCoreApplication::translate("SolidJson", "vrchol %1 nezodpovedá názvu a rozmerom telesa")
+                      .arg(v);
             return refuse();
         }
     for (int f = 0; f < made->faceCount(); ++f)
         if (read.faceVertices(f) != made->faceVertices(f)) {
-            why = QStringLiteral("stena %1 nezodpovedá názvu a rozmerom telesa").arg(f);
+            why = QCoreApplication::translate("SolidJson", "stena %1 nezodpovedá názvu a rozmerom telesa")
+                      .arg(f);
             return refuse();
         }
     return made;

@@ -5,6 +5,7 @@
 #include "geometry/school_names.h"
 #include "geometry/tolerances.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -103,31 +104,35 @@ QString stepWords(const Construction& c, int step) {
         const QString on = placesOn(places, line, reach);
         const QString parallel = on.size() >= 2 ? QString() : edgeAlong(solid, line);
         if (on.size() >= 2)
-            drawn << QStringLiteral("priamka %1").arg(on.left(2));
+            drawn << QCoreApplication::translate("StepWords", "priamka %1").arg(on.left(2));
         else if (!parallel.isEmpty())
-            drawn << (on.isEmpty() ? QStringLiteral("rovnobežka s hranou %1").arg(parallel)
-                                   : QStringLiteral("rovnobežka s hranou %1 cez %2").arg(parallel, on));
+            drawn << (on.isEmpty()
+                          ? QCoreApplication::translate("StepWords", "rovnobežka s hranou %1").arg(parallel)
+                          : QCoreApplication::translate("StepWords", "rovnobežka s hranou %1 cez %2")
+                                .arg(parallel, on));
         else
-            drawn << (on.isEmpty() ? QStringLiteral("pomocná priamka")
-                                   : QStringLiteral("priamka cez %1").arg(on));
+            drawn << (on.isEmpty() ? QCoreApplication::translate("StepWords", "pomocná priamka")
+                                   : QCoreApplication::translate("StepWords", "priamka cez %1").arg(on));
     }
     for (int i = before.sectionPointCount; i < now.sectionPointCount; ++i) {
         const Location where = c.sectionPoint(i).location;
-        drawn << (where.isVertex() ? QStringLiteral("bod rezu vo vrchole %1").arg(names[i])
-                                   : QStringLiteral("bod rezu %1 na hrane %2")
-                                         .arg(names[i], edgeName(solid, where.edgeIndex())));
+        drawn << (where.isVertex()
+                      ? QCoreApplication::translate("StepWords", "bod rezu vo vrchole %1").arg(names[i])
+                      : QCoreApplication::translate("StepWords", "bod rezu %1 na hrane %2")
+                            .arg(names[i], edgeName(solid, where.edgeIndex())));
     }
     for (int i = before.segmentCount; i < now.segmentCount; ++i) {
         const SectionSegment& s = c.sectionSegments()[size_t(i)];
         const QString ends = placeAt(places, s.a, reach) + placeAt(places, s.b, reach);
         const QString face = faceHolding(solid, s.a, s.b);
-        QString side =
-            ends.size() >= 2 ? QStringLiteral("strana rezu %1").arg(ends) : QStringLiteral("strana rezu");
+        QString side = ends.size() >= 2 ? QCoreApplication::translate("StepWords", "strana rezu %1").arg(ends)
+                                        : QCoreApplication::translate("StepWords", "strana rezu");
         if (!face.isEmpty())
-            side += QStringLiteral(" v stene %1").arg(face);
+            side += QCoreApplication::translate("StepWords", " v stene %1").arg(face);
         drawn << side;
     }
     if (drawn.isEmpty())
         return rule;
-    return rule + QStringLiteral(" Nakreslené: ") + drawn.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return rule + QCoreApplication::translate("StepWords", " Nakreslené: ") +
+           drawn.join(QStringLiteral(", ")) + QLatin1Char('.');
 }

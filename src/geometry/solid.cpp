@@ -4,6 +4,7 @@
 
 #include "geometry/tolerances.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -107,16 +108,20 @@ Solid::Solid(std::vector<Vector3> vertices, std::vector<std::vector<int>> faces)
 
 std::optional<QString> Solid::structureProblem() const {
     if (m_vertices.size() < 4 || m_faces.size() < 4)
-        return QStringLiteral("teleso musí mať aspoň 4 vrcholy a 4 steny");
+        return QCoreApplication::translate("Solid", "teleso musí mať aspoň 4 vrcholy a 4 steny");
     for (size_t f = 0; f < m_faces.size(); ++f) {
         const std::vector<int>& cycle = m_faces[f];
         if (cycle.size() < 3)
-            return QStringLiteral("stena %1 má menej ako 3 vrcholy").arg(f);
+            return QCoreApplication::translate("Solid", "stena %1 má menej ako 3 vrcholy").arg(f);
         for (size_t k = 0; k < cycle.size(); ++k) {
             if (cycle[k] < 0 || cycle[k] >= int(m_vertices.size()))
-                return QStringLiteral("stena %1 obsahuje vrchol %2, ktorý teleso nemá").arg(f).arg(cycle[k]);
+                return QCoreApplication::translate("Solid", "stena %1 obsahuje vrchol %2, ktorý teleso nemá")
+                    .arg(f)
+                    .arg(cycle[k]);
             if (std::find(cycle.begin() + k + 1, cycle.end(), cycle[k]) != cycle.end())
-                return QStringLiteral("stena %1 prechádza vrcholom %2 dvakrát").arg(f).arg(cycle[k]);
+                return QCoreApplication::translate("Solid", "stena %1 prechádza vrcholom %2 dvakrát")
+                    .arg(f)
+                    .arg(cycle[k]);
         }
     }
     return std::nullopt;
@@ -173,18 +178,18 @@ std::optional<QString> Solid::shapeProblem() const {
     for (int f = 0; f < faceCount(); ++f) {
         const std::vector<int>& cycle = m_faces[f];
         if (length(areaNormal(m_vertices, cycle)) < noArea)
-            return QStringLiteral("stena %1 má nulový obsah").arg(f);
+            return QCoreApplication::translate("Solid", "stena %1 má nulový obsah").arg(f);
         const Vector3 normal = m_normals[f];
         const Vector3 centre = centroid(m_vertices, cycle);
         for (int v : cycle)
             if (std::abs(dot(normal, m_vertices[v] - centre)) > inPlane)
-                return QStringLiteral("stena %1 neleží v rovine").arg(f);
+                return QCoreApplication::translate("Solid", "stena %1 neleží v rovine").arg(f);
         // Every corner turns the same way as the whole cycle, none goes straight on.
         for (size_t k = 0; k < cycle.size(); ++k) {
             const Vector3 a = m_vertices[cycle[k]], b = m_vertices[cycle[(k + 1) % cycle.size()]],
                           c = m_vertices[cycle[(k + 2) % cycle.size()]];
             if (dot(cross(b - a, c - b), normal) < noArea)
-                return QStringLiteral("stena %1 nie je konvexný mnohouholník").arg(f);
+                return QCoreApplication::translate("Solid", "stena %1 nie je konvexný mnohouholník").arg(f);
         }
         int outside = 0, inside = 0;
         for (const Vector3& v : m_vertices) {
@@ -193,26 +198,28 @@ std::optional<QString> Solid::shapeProblem() const {
             inside += d < -inPlane;
         }
         if (outside > 0 && inside == 0)
-            return QStringLiteral("stena %1 ide zvonka v smere hodinových ručičiek").arg(f);
+            return QCoreApplication::translate("Solid", "stena %1 ide zvonka v smere hodinových ručičiek")
+                .arg(f);
         if (outside > 0)
-            return QStringLiteral("teleso nie je konvexné pri stene %1").arg(f);
+            return QCoreApplication::translate("Solid", "teleso nie je konvexné pri stene %1").arg(f);
     }
     for (int e = 0; e < edgeCount(); ++e) {
         if (m_edgeFaceCounts[e] != 2)
-            return QStringLiteral("počet stien pri hrane %1-%2 je %3, má byť 2")
+            return QCoreApplication::translate("Solid", "počet stien pri hrane %1-%2 je %3, má byť 2")
                 .arg(m_edges[e][0])
                 .arg(m_edges[e][1])
                 .arg(m_edgeFaceCounts[e]);
         if (m_edgeFaces[e][0] < 0 || m_edgeFaces[e][1] < 0)
-            return QStringLiteral("obe steny pri hrane %1-%2 ju prechádzajú tým istým smerom")
+            return QCoreApplication::translate("Solid",
+                                               "obe steny pri hrane %1-%2 ju prechádzajú tým istým smerom")
                 .arg(m_edges[e][0])
                 .arg(m_edges[e][1]);
     }
     for (int v = 0; v < vertexCount(); ++v)
         if (m_vertexFaces[v].empty())
-            return QStringLiteral("vrchol %1 neleží v žiadnej stene").arg(v);
+            return QCoreApplication::translate("Solid", "vrchol %1 neleží v žiadnej stene").arg(v);
     if (vertexCount() - edgeCount() + faceCount() != 2)
-        return QStringLiteral("počet vrcholov - hrán + stien je %1, má byť 2")
+        return QCoreApplication::translate("Solid", "počet vrcholov - hrán + stien je %1, má byť 2")
             .arg(vertexCount() - edgeCount() + faceCount());
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // Error box for errors that escape event handlers.
 #include "platform/error_handler.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 
@@ -33,7 +34,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {
-        reportError(QStringLiteral("Unknown error"));
+        reportError(QCoreApplication::translate("Application", "Neznáma chyba"));
     }
     return false;
 }

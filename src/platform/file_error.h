@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Errors of files that cannot be opened or created; the text (Slovak, for the error box) names the file.
+// Errors of files that cannot be opened or created; the text (for the error box, in the program's language)
+// names the file.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -13,11 +15,11 @@ class FileError : public std::runtime_error {
 class FileOpenError : public FileError {
   public:
     explicit FileOpenError(const QString& file)
-        : FileError(QStringLiteral("Súbor „%1“ sa nedá otvoriť.").arg(file)) {}
+        : FileError(QCoreApplication::translate("FileError", "Súbor „%1“ sa nedá otvoriť.").arg(file)) {}
 };
 
 class FileCreateError : public FileError {
   public:
     explicit FileCreateError(const QString& file)
-        : FileError(QStringLiteral("Súbor „%1“ sa nedá vytvoriť.").arg(file)) {}
+        : FileError(QCoreApplication::translate("FileError", "Súbor „%1“ sa nedá vytvoriť.").arg(file)) {}
 };

@@ -2,39 +2,41 @@
 // Why the JSON reader refused a text, as a short Slovak phrase for the user.
 #include "platform/json_reason.h"
 
+#include <QCoreApplication>
+
 QString jsonParseReason(QJsonParseError::ParseError error) {
     // No default: -Werror=switch names a reason that a newer Qt adds.
     switch (error) {
     case QJsonParseError::NoError:
-        return QStringLiteral("bez chyby");
+        return QCoreApplication::translate("JsonReason", "bez chyby");
     case QJsonParseError::UnterminatedObject:
-        return QStringLiteral("neukončený objekt");
+        return QCoreApplication::translate("JsonReason", "neukončený objekt");
     case QJsonParseError::MissingNameSeparator:
-        return QStringLiteral("za názvom chýba dvojbodka");
+        return QCoreApplication::translate("JsonReason", "za názvom chýba dvojbodka");
     case QJsonParseError::UnterminatedArray:
-        return QStringLiteral("neukončené pole");
+        return QCoreApplication::translate("JsonReason", "neukončené pole");
     case QJsonParseError::MissingValueSeparator:
-        return QStringLiteral("medzi hodnotami chýba čiarka");
+        return QCoreApplication::translate("JsonReason", "medzi hodnotami chýba čiarka");
     case QJsonParseError::IllegalValue:
-        return QStringLiteral("neplatná hodnota");
+        return QCoreApplication::translate("JsonReason", "neplatná hodnota");
     case QJsonParseError::TerminationByNumber:
-        return QStringLiteral("text sa končí uprostred čísla");
+        return QCoreApplication::translate("JsonReason", "text sa končí uprostred čísla");
     case QJsonParseError::IllegalNumber:
-        return QStringLiteral("neplatné číslo");
+        return QCoreApplication::translate("JsonReason", "neplatné číslo");
     case QJsonParseError::IllegalEscapeSequence:
-        return QStringLiteral("neplatný znak za spätnou lomkou");
+        return QCoreApplication::translate("JsonReason", "neplatný znak za spätnou lomkou");
     case QJsonParseError::IllegalUTF8String:
-        return QStringLiteral("neplatné kódovanie UTF-8");
+        return QCoreApplication::translate("JsonReason", "neplatné kódovanie UTF-8");
     case QJsonParseError::UnterminatedString:
-        return QStringLiteral("neukončený reťazec");
+        return QCoreApplication::translate("JsonReason", "neukončený reťazec");
     case QJsonParseError::MissingObject:
-        return QStringLiteral("za čiarkou chýba objekt");
+        return QCoreApplication::translate("JsonReason", "za čiarkou chýba objekt");
     case QJsonParseError::DeepNesting:
-        return QStringLiteral("príliš hlboké vnorenie");
+        return QCoreApplication::translate("JsonReason", "príliš hlboké vnorenie");
     case QJsonParseError::DocumentTooLarge:
-        return QStringLiteral("príliš veľký dokument");
+        return QCoreApplication::translate("JsonReason", "príliš veľký dokument");
     case QJsonParseError::GarbageAtEnd:
-        return QStringLiteral("nadbytočné znaky na konci");
+        return QCoreApplication::translate("JsonReason", "nadbytočné znaky na konci");
     }
-    return QStringLiteral("neznáma chyba");
+    return QCoreApplication::translate("JsonReason", "neznáma chyba");
 }

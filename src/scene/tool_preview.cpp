@@ -8,11 +8,13 @@
 #include "scene/section_marker.h"
 #include "scene/tools.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-const char* const kSkewToolTip = "Priamky sa v priestore nepretínajú – sú mimobežné.";
+const char* const kSkewToolTip =
+    QT_TRANSLATE_NOOP("Tools", "Priamky sa v priestore nepretínajú – sú mimobežné.");
 
 constexpr int kMarkReach =
     12; // pixels from the centre that any mark of a place (the green marker too) covers
@@ -140,7 +142,7 @@ void Tools::previewCovered() {
 
 QString Tools::previewToolTip() const {
     return m_showApparentCrossings && m_preview.kind == Pick::Kind::SkewPlace
-               ? QString::fromUtf8(kSkewToolTip)
+               ? QCoreApplication::translate("Tools", kSkewToolTip)
                : QString();
 }
 

@@ -11,12 +11,19 @@
 #include "scene/scene.h"
 #include "scene/section_marker.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const char* const kSecondNotInSpace = "Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. Priamky, na "
-                                      "ktorých bol, sa v priestore nepretínajú.";
-const char* const kPlaceNotInSpace = "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore "
-                                     "nepretínajú.";
+const char* const kSecondNotInSpace = QT_TRANSLATE_NOOP(
+    "Tools", "Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. Priamky, na ktorých bol, "
+             "sa v priestore nepretínajú.");
+const char* const kPlaceNotInSpace = QT_TRANSLATE_NOOP(
+    "Tools", "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.");
+
+QString toolText(const char* text) {
+    return QCoreApplication::translate("Tools", text);
+}
 } // namespace
 
 Tools::Tools(Scene& scene, std::vector<Toggle*> toolButtons, TextSink* text, Construction* construction)
@@ -173,7 +180,7 @@ void Tools::handle(const Pick& pick) {
 // A skew place is refused when picked, not after the second click: the tool still waits for its first point.
 void Tools::clickLineFirst(const Pick& pick) {
     if (pick.kind == Pick::Kind::SkewPlace) {
-        message(QString::fromUtf8(kPlaceNotInSpace));
+        message(toolText(kPlaceNotInSpace));
         return;
     }
     m_pickedPlace = pick.index;
@@ -195,13 +202,13 @@ void Tools::clickLineSecond(const Pick& pick) {
     setMode(Mode::LineFirst, SituationText::LineFirst);
     m_scene.redraw();
     if (!q2)
-        message(QString::fromUtf8(kSecondNotInSpace));
+        message(toolText(kSecondNotInSpace));
 }
 
 // A place first (then the line), or a line first (then the place).
 void Tools::clickParallelStart(const Pick& pick) {
     if (pick.kind == Pick::Kind::SkewPlace) {
-        message(QString::fromUtf8(kPlaceNotInSpace));
+        message(toolText(kPlaceNotInSpace));
         return;
     }
     if (pick.kind != Pick::Kind::Line) {
@@ -225,7 +232,7 @@ void Tools::clickParallelWantPlace(const Pick& pick) {
     setMode(Mode::ParallelStart, SituationText::ParallelStart);
     m_scene.redraw();
     if (pick.kind == Pick::Kind::SkewPlace)
-        message(QString::fromUtf8(kPlaceNotInSpace));
+        message(toolText(kPlaceNotInSpace));
     else
         drawParallel(pick.index, m_pickedLine);
 }

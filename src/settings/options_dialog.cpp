@@ -4,7 +4,9 @@
 
 #include "settings/settings.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -14,11 +16,10 @@
 namespace {
 constexpr int kRightMargin = 8; // pixels between the widest control and the dialog's edge
 
-template <typename T>
-T* place(QWidget* parent, const QString& caption, const QRect& geometry, const QString& tip = {}) {
-    auto* control = new T(caption, parent);
+// The caption and the tip are set by retranslate().
+template <typename T> T* place(QWidget* parent, const QRect& geometry) {
+    auto* control = new T(parent);
     control->setGeometry(geometry);
-    control->setToolTip(tip);
     return control;
 }
 } // namespace
@@ -26,38 +27,32 @@ T* place(QWidget* parent, const QString& caption, const QRect& geometry, const Q
 QString taskKindName(TaskKind kind) {
     switch (kind) {
     case TaskKind::Join:
-        return QStringLiteral("Stačí spojiť");
+        return QCoreApplication::translate("OptionsDialog", "Stačí spojiť");
     case TaskKind::Parallel:
-        return QStringLiteral("Stačí robiť rovnobežky");
+        return QCoreApplication::translate("OptionsDialog", "Stačí robiť rovnobežky");
     case TaskKind::ExtendEdge:
-        return QStringLiteral("Je nutné predlžovať hranu");
+        return QCoreApplication::translate("OptionsDialog", "Je nutné predlžovať hranu");
     case TaskKind::Skew:
-        return QStringLiteral("Žiadne 2 body nie sú v jednej stene");
+        return QCoreApplication::translate("OptionsDialog", "Žiadne 2 body nie sú v jednej stene");
     }
     return {};
 }
 
 OptionsDialog::OptionsDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Možnosti"));
     setFixedSize(222, 234);
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
 
-    m_kindsLabel = place<QLabel>(this, QStringLiteral("Zadávať z nasledujúcich možností:"), {27, 0, 165, 13});
-    m_joinBox = place<QCheckBox>(this, taskKindName(TaskKind::Join), {8, 24, 199, 17}, //
-                                 QStringLiteral("Najľahšie"));
-    m_parallelBox = place<QCheckBox>(this, taskKindName(TaskKind::Parallel), {8, 48, 199, 17});
-    m_extendBox = place<QCheckBox>(this, taskKindName(TaskKind::ExtendEdge), {8, 72, 199, 17});
-    m_skewBox = place<QCheckBox>(this, taskKindName(TaskKind::Skew), {8, 96, 199, 17},
-                                 QStringLiteral("Pri tomto type úlohy je nutný zložitý postup"));
-    m_autoTaskBox = place<QCheckBox>(this, QStringLiteral("Automaticky zadať body"), {8, 152, 193, 17},
-                                     QStringLiteral("Zadať body vždy pri novej kocke"));
-    m_okButton = place<QPushButton>(this, QStringLiteral("OK"), {8, 192, 89, 33},
-                                    QStringLiteral("Zavrieť okno a použiť zmeny"));
-    m_cancelButton = place<QPushButton>(this, QStringLiteral("Zrušiť"), {120, 192, 89, 33},
-                                        QStringLiteral("Zavrieť okno a ignorovať zmeny"));
+    m_kindsLabel = place<QLabel>(this, {27, 0, 165, 13});
+    m_joinBox = place<QCheckBox>(this, {8, 24, 199, 17});
+    m_parallelBox = place<QCheckBox>(this, {8, 48, 199, 17});
+    m_extendBox = place<QCheckBox>(this, {8, 72, 199, 17});
+    m_skewBox = place<QCheckBox>(this, {8, 96, 199, 17});
+    m_autoTaskBox = place<QCheckBox>(this, {8, 152, 193, 17});
+    m_okButton = place<QPushButton>(this, {8, 192, 89, 33});
+    m_cancelButton = place<QPushButton>(this, {120, 192, 89, 33});
     const std::pair<QWidget*, const char*> names[] = {
         {m_kindsLabel, "kindsLabel"}, {m_joinBox, "joinBox"},           {m_parallelBox, "parallelBox"},
         {m_extendBox, "extendBox"},   {m_skewBox, "skewBox"},           {m_autoTaskBox, "autoTaskBox"},
@@ -65,9 +60,33 @@ OptionsDialog::OptionsDialog(QWidget* owner)
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1String(name));
-    growToFitTexts();
+    retranslate();
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OptionsDialog::retranslate() {
+    setWindowTitle(tr("Možnosti"));
+    m_kindsLabel->setText(tr("Zadávať z nasledujúcich možností:"));
+    m_joinBox->setText(taskKindName(TaskKind::Join));
+    m_joinBox->setToolTip(tr("Najľahšie"));
+    m_parallelBox->setText(taskKindName(TaskKind::Parallel));
+    m_extendBox->setText(taskKindName(TaskKind::ExtendEdge));
+    m_skewBox->setText(taskKindName(TaskKind::Skew));
+    m_skewBox->setToolTip(tr("Pri tomto type úlohy je nutný zložitý postup"));
+    m_autoTaskBox->setText(tr("Automaticky zadať body"));
+    m_autoTaskBox->setToolTip(tr("Zadať body vždy pri novej kocke"));
+    m_okButton->setText(tr("OK"));
+    m_okButton->setToolTip(tr("Zavrieť okno a použiť zmeny"));
+    m_cancelButton->setText(tr("Zrušiť"));
+    m_cancelButton->setToolTip(tr("Zavrieť okno a ignorovať zmeny"));
+    growToFitTexts();
+}
+
+void OptionsDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 // The positions were laid out for a narrower font: a control grows to its whole text where it stands, and the

@@ -23,8 +23,13 @@ class OptionsDialog : public QDialog {
     // Bits 4..7 of the kinds are dropped; the automatic task becomes 0 or 1.
     void storeSettings(Settings& settings) const;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     QCheckBox* kindBox(TaskKind kind) const;
+    // Every caption and tip in the current language: at construction and when the language changes.
+    void retranslate();
     void growToFitTexts();
 
     QLabel* m_kindsLabel;

@@ -5,6 +5,7 @@
 #include "tutor/tutor.h"
 #include "geometry/tolerances.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 QString constructionFault(const Construction& construction) {
@@ -17,31 +18,42 @@ QString constructionFault(const Construction& construction) {
     const double inPlane = Tolerance::kInPlane * edgeLength;
     if (given < Construction::kMaxGivenPoints &&
         (copy.sectionPointCount() > given || !copy.lines().empty() || !copy.sectionSegments().empty()))
-        return QStringLiteral("úloha nemá tri zadané body, a predsa obsahuje konštrukciu");
+        return QCoreApplication::translate("ConstructionCheck",
+                                           "úloha nemá tri zadané body, a predsa obsahuje konštrukciu");
     for (int i = 0; i < copy.sectionPointCount(); ++i) {
         const SectionPoint& p = copy.sectionPoint(i);
         const int count = p.location.isVertex() ? copy.solid().vertexCount() : copy.solid().edgeCount();
         if (p.location.index < 0 || p.location.index >= count)
-            return i < given ? QStringLiteral("zadaný bod %1 nie je na hrane telesa").arg(i + 1)
-                             : QStringLiteral("bod rezu %1 nie je na hrane telesa").arg(i + 1);
+            return i < given ? QCoreApplication::translate("ConstructionCheck",
+                                                           "zadaný bod %1 nie je na hrane telesa")
+                                   .arg(i + 1)
+                             : QCoreApplication::translate("ConstructionCheck",
+                                                           "bod rezu %1 nie je na hrane telesa")
+                                   .arg(i + 1);
         const bool onItsPlace = p.location.isVertex()
                                     ? distance(p.position, cube.vertex(p.location.index)) < onEdge
                                     : cube.edge(p.location.index).distanceTo(p.position) < onEdge;
         if (!onItsPlace)
-            return i < given ? QStringLiteral("zadaný bod %1 neleží na svojej hrane").arg(i + 1)
-                             : QStringLiteral("bod rezu %1 neleží na svojej hrane").arg(i + 1);
+            return i < given ? QCoreApplication::translate("ConstructionCheck",
+                                                           "zadaný bod %1 neleží na svojej hrane")
+                                   .arg(i + 1)
+                             : QCoreApplication::translate("ConstructionCheck",
+                                                           "bod rezu %1 neleží na svojej hrane")
+                                   .arg(i + 1);
     }
     if (given < Construction::kMaxGivenPoints)
         return {};
     if (cube.pointsCollinear())
-        return QStringLiteral("tri zadané body ležia na jednej priamke");
+        return QCoreApplication::translate("ConstructionCheck", "tri zadané body ležia na jednej priamke");
     auto position = [&copy](int i) { return copy.sectionPoint(i).position; };
     const Vector3 normal = cube.planeNormal();
     const double normalLength = std::sqrt(dot(normal, normal));
     if (normalLength < Tolerance::kNoPlane * edgeLength * edgeLength) // two given points at one place
-        return QStringLiteral("tri zadané body neurčujú rovinu");
+        return QCoreApplication::translate("ConstructionCheck", "tri zadané body neurčujú rovinu");
     for (int i = given; i < copy.sectionPointCount(); ++i)
         if (std::fabs(dot(position(i) - position(0), normal)) > inPlane * normalLength)
-            return QStringLiteral("bod rezu %1 neleží v rovine zadaných bodov").arg(i + 1);
+            return QCoreApplication::translate("ConstructionCheck",
+                                               "bod rezu %1 neleží v rovine zadaných bodov")
+                .arg(i + 1);
     return {};
 }

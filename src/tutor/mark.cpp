@@ -6,23 +6,32 @@
 #include "geometry/school_names.h"
 #include "geometry/tolerances.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
-const char* const kNotInSpace =
-    "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.";
+const char* const kNotInSpace = QT_TRANSLATE_NOOP(
+    "Mark", "Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.");
 // %1: the given points' names, as the picture and the printed page show them ("KLM").
-const char* const kNotInSection = "Bod nie je bodom rezu: neleží v rovine %1.";
-const char* const kNotOnEdge = "Bod nie je na hrane %1!"; // the solid in the genitive
+const char* const kNotInSection = QT_TRANSLATE_NOOP("Mark", "Bod nie je bodom rezu: neleží v rovine %1.");
+const char* const kNotOnEdge =
+    QT_TRANSLATE_NOOP("Mark", "Bod nie je na hrane %1!"); // the solid in the genitive
 // %1: the edge, %2 and %3: its ends.
-const char* const kWholeEdge = "Celá hrana %1 patrí rezu: označte iba jej konce %2 a %3.";
+const char* const kWholeEdge =
+    QT_TRANSLATE_NOOP("Mark", "Celá hrana %1 patrí rezu: označte iba jej konce %2 a %3.");
 // A mark that joins nothing says why, or the student takes the two points for joined.
-const char* const kSameMark = "Tento bod je už označený.";
-const char* const kNoCommonFace = "Body neležia v jednej stene, úsečku rezu medzi nimi nekreslíme.";
-const char* const kAlreadyJoined = "Tieto dva body sú už spojené.";
+const char* const kSameMark = QT_TRANSLATE_NOOP("Mark", "Tento bod je už označený.");
+const char* const kNoCommonFace =
+    QT_TRANSLATE_NOOP("Mark", "Body neležia v jednej stene, úsečku rezu medzi nimi nekreslíme.");
+const char* const kAlreadyJoined = QT_TRANSLATE_NOOP("Mark", "Tieto dva body sú už spojené.");
 // The record holds as many section points as the solid's section can have corners and given points; one more
 // is refused rather than written past it.
-const char* const kRecordFull = "Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.";
+const char* const kRecordFull =
+    QT_TRANSLATE_NOOP("Mark", "Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.");
+
+QString markText(const char* text) {
+    return QCoreApplication::translate("Mark", text);
+}
 } // namespace
 
 void Tutor::refuseMark(const QString& text) {
@@ -37,7 +46,7 @@ bool Tutor::markPoint(const Crossing& place) {
         return false;
     const std::optional<Vector3> point = place.spacePoint();
     if (!point) {
-        refuseMark(QString::fromUtf8(kNotInSpace));
+        refuseMark(markText(kNotInSpace));
         return false;
     }
     const Vector3 p = *point;
@@ -58,7 +67,7 @@ bool Tutor::markPoint(const Crossing& place) {
         QString plane;
         for (int i = 0; i < Construction::kMaxGivenPoints; ++i)
             plane += sectionPointName(solid(), i);
-        refuseMark(QString::fromUtf8(kNotInSection).arg(plane));
+        refuseMark(markText(kNotInSection).arg(plane));
         return false;
     }
 
@@ -67,7 +76,7 @@ bool Tutor::markPoint(const Crossing& place) {
         if (edge(i).distanceTo(p) < onEdge)
             e = i;
     if (e == -1) {
-        refuseMark(QString::fromUtf8(kNotOnEdge).arg(solidGenitive(m_construction->solidKind())));
+        refuseMark(markText(kNotOnEdge).arg(solidGenitive(m_construction->solidKind())));
         return false;
     }
 
@@ -79,12 +88,12 @@ bool Tutor::markPoint(const Crossing& place) {
         QString second = vertexName(solid(), solid().edgeVertices(e)[1]);
         if (second < first)
             std::swap(first, second);
-        refuseMark(QString::fromUtf8(kWholeEdge).arg(edgeName(solid(), e), first, second));
+        refuseMark(markText(kWholeEdge).arg(edgeName(solid(), e), first, second));
         return false;
     }
 
     if (sectionCount() >= m_construction->sectionPointLimit()) {
-        refuseMark(QString::fromUtf8(kRecordFull));
+        refuseMark(markText(kRecordFull));
         return false;
     }
     const int i = appendSectionPoint(p, Location::edge(e));
@@ -101,15 +110,15 @@ void Tutor::markSectionPoint(const Crossing& place) {
         return;
     const int current = m_construction->currentMark();
     if (previous == current) {
-        message(QString::fromUtf8(kSameMark));
+        message(markText(kSameMark));
         return;
     }
     if (commonFace({previous, current}) == -1) {
-        message(QString::fromUtf8(kNoCommonFace));
+        message(markText(kNoCommonFace));
         return;
     }
     if (joined(previous, current)) {
-        message(QString::fromUtf8(kAlreadyJoined));
+        message(markText(kAlreadyJoined));
         return;
     }
     m_construction->setJoined(previous, current);
