@@ -3,6 +3,7 @@
 #include "test_main.h"
 
 #include <QApplication>
+#include <QTranslator>
 #include <QtTest>
 #include <cstdio>
 #include <map>
@@ -34,6 +35,14 @@ int main(int argc, char** argv) {
     int count = argc - 1;
     QApplication app(count, argv + 1);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // The tests run in Slovak, as the program starts: with its Slovak catalogue, which holds the plural
+    // forms.
+    QTranslator slovak;
+    if (!slovak.load(QStringLiteral(":/i18n/tovmar_sk"))) {
+        std::fprintf(stderr, "the Slovak catalogue :/i18n/tovmar_sk is missing\n");
+        return 2;
+    }
+    app.installTranslator(&slovak);
     const std::unique_ptr<QObject> test(found->second());
     return QTest::qExec(test.get(), count, argv + 1);
 }

@@ -2,6 +2,7 @@
 // The counter of a student's test: the clock, the counts, what an undo takes back, and the summary's Slovak.
 #include "test_main.h"
 
+#include "app/language.h"
 #include "construction/test_counter.h"
 
 #include <QtTest>
@@ -47,6 +48,7 @@ Construction solverPointAdded(Construction c) {
 
 Q_DECLARE_METATYPE(CounterEvents)
 Q_DECLARE_METATYPE(TestResult)
+Q_DECLARE_METATYPE(Language)
 Q_DECLARE_METATYPE(Construction)
 
 class tst_TestCounter : public QObject {
@@ -58,6 +60,8 @@ class tst_TestCounter : public QObject {
     void undoneMark();
     void summary_data();
     void summary();
+    void summaryInLanguage_data();
+    void summaryInLanguage();
     void duration_data();
     void duration();
 };
@@ -162,6 +166,36 @@ void tst_TestCounter::summary() {
     QCOMPARE(lines.size(), 2);
     QTEST(lines[0], "time");
     QTEST(lines[1], "counts");
+}
+
+void tst_TestCounter::summaryInLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<TestResult>("result");
+    QTest::addColumn<QString>("counts");
+
+    QTest::newRow("cs: 1") << Language::Czech << TestResult{0, 1, 1, 1, true}
+                           << "1 krok, 1 odmítnuté označení, 1 vrácené označení.";
+    QTest::newRow("cs: 2") << Language::Czech << TestResult{0, 2, 2, 2, true}
+                           << "2 kroky, 2 odmítnutá označení, 2 vrácená označení.";
+    QTest::newRow("cs: 5") << Language::Czech << TestResult{0, 5, 5, 5, true}
+                           << "5 kroků, 5 odmítnutých označení, 5 vrácených označení.";
+    QTest::newRow("en: 1") << Language::English << TestResult{0, 1, 1, 1, true}
+                           << "1 step, 1 refused mark, 1 undone mark.";
+    QTest::newRow("en: 2") << Language::English << TestResult{0, 2, 2, 2, true}
+                           << "2 steps, 2 refused marks, 2 undone marks.";
+    QTest::newRow("en: 5 and 0") << Language::English << TestResult{0, 0, 5, 5, true}
+                                 << "5 steps, 0 refused marks, 5 undone marks.";
+    QTest::newRow("sk switched back: 1, 2, 5") << Language::Slovak << TestResult{0, 2, 5, 1, true}
+                                               << "1 krok, 2 odmietnuté označenia, 5 vrátených označení.";
+}
+
+// The counts with each language's catalogue: every noun in the form its number asks for.
+void tst_TestCounter::summaryInLanguage() {
+    QFETCH(Language, language);
+    QFETCH(TestResult, result);
+    LanguageSwitch languageSwitch;
+    QVERIFY(languageSwitch.setLanguage(language));
+    QTEST(testSummary(result).value(1), "counts");
 }
 
 void tst_TestCounter::duration_data() {

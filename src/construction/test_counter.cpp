@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Counting a student's test and saying its result in Slovak.
+// Counting a student's test and saying its result.
 #include "construction/test_counter.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
-// Slovak numbers take the noun's singular for 1, the plural for 2 to 4, and the genitive plural otherwise
-// (0 and 5 on, also 21).
-QString counted(int n, const char* one, const char* twoToFour, const char* many) {
-    const char* noun = n == 1 ? one : n >= 2 && n <= 4 ? twoToFour : many;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(noun));
-}
-
 int stepsOfKind(const Construction& construction, bool solver) {
     return int(std::count_if(construction.steps().begin(), construction.steps().end(),
                              [solver](const ConstructionStep& step) {
@@ -25,23 +19,31 @@ QString durationText(int seconds) {
     const int minutes = seconds / 60 % 60;
     const int rest = seconds % 60;
     if (hours > 0)
-        return QStringLiteral("%1 h %2 min %3 s").arg(hours).arg(minutes).arg(rest);
+        return QCoreApplication::translate("TestSummary", "%1 h %2 min %3 s")
+            .arg(hours)
+            .arg(minutes)
+            .arg(rest);
     if (minutes > 0)
-        return QStringLiteral("%1 min %2 s").arg(minutes).arg(rest);
-    return QStringLiteral("%1 s").arg(rest);
+        return QCoreApplication::translate("TestSummary", "%1 min %2 s").arg(minutes).arg(rest);
+    return QCoreApplication::translate("TestSummary", "%1 s").arg(rest);
 }
 
 QStringList testSummary(const TestResult& result) {
     const QString time =
         result.complete
-            ? QStringLiteral("Test je hotový. Čas: %1.").arg(durationText(result.seconds))
-            : QStringLiteral("Test nie je dokončený. Čas doteraz: %1.").arg(durationText(result.seconds));
+            ? QCoreApplication::translate("TestSummary", "Test je hotový. Čas: %1.")
+                  .arg(durationText(result.seconds))
+            : QCoreApplication::translate("TestSummary", "Test nie je dokončený. Čas doteraz: %1.")
+                  .arg(durationText(result.seconds));
+    // The sources are Slovak's genitive plural; each catalogue gives its language's forms (Slovak: 1, 2 to 4,
+    // the rest), so Slovak too needs its catalogue, which the program installs at its start.
     const QString counts =
         QStringLiteral("%1, %2, %3.")
-            .arg(counted(result.steps, "krok", "kroky", "krokov"),
-                 counted(result.refusedMarks, "odmietnuté označenie", "odmietnuté označenia",
-                         "odmietnutých označení"),
-                 counted(result.undoneMarks, "vrátené označenie", "vrátené označenia", "vrátených označení"));
+            .arg(QCoreApplication::translate("TestSummary", "%n krokov", nullptr, result.steps),
+                 QCoreApplication::translate("TestSummary", "%n odmietnutých označení", nullptr,
+                                             result.refusedMarks),
+                 QCoreApplication::translate("TestSummary", "%n vrátených označení", nullptr,
+                                             result.undoneMarks));
     return {time, counts};
 }
 
