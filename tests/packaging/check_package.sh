@@ -34,6 +34,10 @@ grep -q 'qt6-translations-l10n' <<<"$depends" || fail "Depends lacks Qt's transl
 grep -q 'stereometrie' <<<"$description" || fail "no Slovak long description"
 
 dpkg-deb -x "$deb" "$tmp/root"
+for folder in "" cs en; do
+    texts=$(find "$tmp/root/usr/share/tovmar/$folder" -maxdepth 1 -name '*.txt' | wc -l)
+    [ "$texts" -eq 11 ] || fail "the package carries $texts texts in share/tovmar/$folder, not 11"
+done
 desktop-file-validate "$tmp/root/usr/share/applications/tovmar.desktop" || fail "desktop-file-validate"
 grep -qx 'MimeType=application/x-tovmar;' "$tmp/root/usr/share/applications/tovmar.desktop" ||
     fail "the desktop entry does not declare the .tovmar type"
