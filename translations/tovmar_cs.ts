@@ -5,514 +5,514 @@
     <name>Application</name>
     <message>
         <source>Neznáma chyba</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba</translation>
     </message>
 </context>
 <context>
     <name>ConstructionCheck</name>
     <message>
         <source>úloha nemá tri zadané body, a predsa obsahuje konštrukciu</source>
-        <translation type="unfinished"></translation>
+        <translation>úloha nemá tři zadané body, a přesto obsahuje konstrukci</translation>
     </message>
     <message>
         <source>zadaný bod %1 nie je na hrane telesa</source>
-        <translation type="unfinished"></translation>
+        <translation>zadaný bod %1 není na hraně tělesa</translation>
     </message>
     <message>
         <source>bod rezu %1 nie je na hrane telesa</source>
-        <translation type="unfinished"></translation>
+        <translation>bod řezu %1 není na hraně tělesa</translation>
     </message>
     <message>
         <source>zadaný bod %1 neleží na svojej hrane</source>
-        <translation type="unfinished"></translation>
+        <translation>zadaný bod %1 neleží na své hraně</translation>
     </message>
     <message>
         <source>bod rezu %1 neleží na svojej hrane</source>
-        <translation type="unfinished"></translation>
+        <translation>bod řezu %1 neleží na své hraně</translation>
     </message>
     <message>
         <source>tri zadané body ležia na jednej priamke</source>
-        <translation type="unfinished"></translation>
+        <translation>tři zadané body leží na jedné přímce</translation>
     </message>
     <message>
         <source>tri zadané body neurčujú rovinu</source>
-        <translation type="unfinished"></translation>
+        <translation>tři zadané body neurčují rovinu</translation>
     </message>
     <message>
         <source>bod rezu %1 neleží v rovine zadaných bodov</source>
-        <translation type="unfinished"></translation>
+        <translation>bod řezu %1 neleží v rovině zadaných bodů</translation>
     </message>
 </context>
 <context>
     <name>ConstructionJson</name>
     <message>
         <source>chýba údaj „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí údaj „%1“</translation>
     </message>
     <message>
         <source>údaj „%1“ má nesprávnu hodnotu</source>
-        <translation type="unfinished"></translation>
+        <translation>údaj „%1“ má nesprávnou hodnotu</translation>
     </message>
     <message>
         <source>nepodporovaná verzia formátu (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nepodporovaná verze formátu (%1)</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>Súbor „%1“ sa nedá otvoriť.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze otevřít.</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá vytvoriť.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze vytvořit.</translation>
     </message>
 </context>
 <context>
     <name>InstructionWindow</name>
     <message>
         <source>Inštrukcie</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukce</translation>
     </message>
     <message>
         <source>Všeob. informácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné informace</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Podľa situácie</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle situace</translation>
     </message>
     <message>
         <source>Zobraziť všeobecný popis ovládania</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit obecný popis ovládání</translation>
     </message>
     <message>
         <source>Zobraziť pokyny pre momentálny stav</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit pokyny k právě prováděné činnosti</translation>
     </message>
     <message>
         <source>Stlačiť po prečítaní správy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stisknout po přečtení zprávy</translation>
     </message>
     <message>
         <source>Po prečítaní stlačte Zrušiť.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po přečtení stiskněte Zrušit.</translation>
     </message>
 </context>
 <context>
     <name>JsonReason</name>
     <message>
         <source>bez chyby</source>
-        <translation type="unfinished"></translation>
+        <translation>bez chyby</translation>
     </message>
     <message>
         <source>neukončený objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>neukončený objekt</translation>
     </message>
     <message>
         <source>za názvom chýba dvojbodka</source>
-        <translation type="unfinished"></translation>
+        <translation>za názvem chybí dvojtečka</translation>
     </message>
     <message>
         <source>neukončené pole</source>
-        <translation type="unfinished"></translation>
+        <translation>neukončené pole</translation>
     </message>
     <message>
         <source>medzi hodnotami chýba čiarka</source>
-        <translation type="unfinished"></translation>
+        <translation>mezi hodnotami chybí čárka</translation>
     </message>
     <message>
         <source>neplatná hodnota</source>
-        <translation type="unfinished"></translation>
+        <translation>neplatná hodnota</translation>
     </message>
     <message>
         <source>text sa končí uprostred čísla</source>
-        <translation type="unfinished"></translation>
+        <translation>text končí uprostřed čísla</translation>
     </message>
     <message>
         <source>neplatné číslo</source>
-        <translation type="unfinished"></translation>
+        <translation>neplatné číslo</translation>
     </message>
     <message>
         <source>neplatný znak za spätnou lomkou</source>
-        <translation type="unfinished"></translation>
+        <translation>neplatný znak za zpětným lomítkem</translation>
     </message>
     <message>
         <source>neplatné kódovanie UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>neplatné kódování UTF-8</translation>
     </message>
     <message>
         <source>neukončený reťazec</source>
-        <translation type="unfinished"></translation>
+        <translation>neukončený řetězec</translation>
     </message>
     <message>
         <source>za čiarkou chýba objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>za čárkou chybí objekt</translation>
     </message>
     <message>
         <source>príliš hlboké vnorenie</source>
-        <translation type="unfinished"></translation>
+        <translation>příliš hluboké vnoření</translation>
     </message>
     <message>
         <source>príliš veľký dokument</source>
-        <translation type="unfinished"></translation>
+        <translation>příliš velký dokument</translation>
     </message>
     <message>
         <source>nadbytočné znaky na konci</source>
-        <translation type="unfinished"></translation>
+        <translation>nadbytečné znaky na konci</translation>
     </message>
     <message>
         <source>neznáma chyba</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámá chyba</translation>
     </message>
 </context>
 <context>
     <name>Mark</name>
     <message>
         <source>Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod byl zadán nesprávně. Přímky, na kterých ležel, se v prostoru neprotínají.</translation>
     </message>
     <message>
         <source>Bod nie je bodom rezu: neleží v rovine %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod není bodem řezu: neleží v rovině %1.</translation>
     </message>
     <message>
         <source>Bod nie je na hrane %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod není na hraně %1!</translation>
     </message>
     <message>
         <source>Celá hrana %1 patrí rezu: označte iba jej konce %2 a %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá hrana %1 patří do řezu: označte jen její krajní body %2 a %3.</translation>
     </message>
     <message>
         <source>Tento bod je už označený.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento bod je už označen.</translation>
     </message>
     <message>
         <source>Body neležia v jednej stene, úsečku rezu medzi nimi nekreslíme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Body neleží v jedné stěně, úsečku řezu mezi nimi nerýsujeme.</translation>
     </message>
     <message>
         <source>Tieto dva body sú už spojené.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyto dva body jsou už spojeny.</translation>
     </message>
     <message>
         <source>Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.</source>
-        <translation type="unfinished"></translation>
+        <translation>Další bod řezu už nelze zaznamenat. Spojte body, které jsou už označeny.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Stačí spojiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Stačí spojit</translation>
     </message>
     <message>
         <source>Stačí robiť rovnobežky</source>
-        <translation type="unfinished"></translation>
+        <translation>Stačí rýsovat rovnoběžky</translation>
     </message>
     <message>
         <source>Je nutné predlžovať hranu</source>
-        <translation type="unfinished"></translation>
+        <translation>Je nutné prodlužovat hranu</translation>
     </message>
     <message>
         <source>Žiadne 2 body nie sú v jednej stene</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné 2 body nejsou v jedné stěně</translation>
     </message>
     <message>
         <source>Možnosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti</translation>
     </message>
     <message>
         <source>Zadávať z nasledujúcich možností:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadávat z následujících možností:</translation>
     </message>
     <message>
         <source>Najľahšie</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejsnazší</translation>
     </message>
     <message>
         <source>Pri tomto type úlohy je nutný zložitý postup</source>
-        <translation type="unfinished"></translation>
+        <translation>U tohoto druhu úlohy je nutný složitý postup</translation>
     </message>
     <message>
         <source>Automaticky zadať body</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky zadat body</translation>
     </message>
     <message>
         <source>Zadať body vždy pri novej kocke</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadat body při každé nové úloze</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zavrieť okno a použiť zmeny</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít okno a použít změny</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Zavrieť okno a ignorovať zmeny</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít okno a zahodit změny</translation>
     </message>
 </context>
 <context>
     <name>Solid</name>
     <message>
         <source>teleso musí mať aspoň 4 vrcholy a 4 steny</source>
-        <translation type="unfinished"></translation>
+        <translation>těleso musí mít aspoň 4 vrcholy a 4 stěny</translation>
     </message>
     <message>
         <source>stena %1 má menej ako 3 vrcholy</source>
-        <translation type="unfinished"></translation>
+        <translation>stěna %1 má méně než 3 vrcholy</translation>
     </message>
     <message>
         <source>stena %1 obsahuje vrchol %2, ktorý teleso nemá</source>
-        <translation type="unfinished"></translation>
+        <translation>stěna %1 obsahuje vrchol %2, který těleso nemá</translation>
     </message>
     <message>
         <source>stena %1 prechádza vrcholom %2 dvakrát</source>
-        <translation type="unfinished"></translation>
+        <translation>stěna %1 prochází vrcholem %2 dvakrát</translation>
     </message>
     <message>
         <source>stena %1 má nulový obsah</source>
-        <translation type="unfinished"></translation>
+        <translation>stěna %1 má nulový obsah</translation>
     </message>
     <message>
         <source>stena %1 neleží v rovine</source>
-        <translation type="unfinished"></translation>
+        <translation>stěna %1 neleží v rovině</translation>
     </message>
     <message>
         <source>stena %1 nie je konvexný mnohouholník</source>
-        <translation type="unfinished"></translation>
+        <translation>stěna %1 není konvexní mnohoúhelník</translation>
     </message>
     <message>
         <source>stena %1 ide zvonka v smere hodinových ručičiek</source>
-        <translation type="unfinished"></translation>
+        <translation>stěna %1 je zvenku orientována ve směru hodinových ručiček</translation>
     </message>
     <message>
         <source>teleso nie je konvexné pri stene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>těleso není konvexní u stěny %1</translation>
     </message>
     <message>
         <source>počet stien pri hrane %1-%2 je %3, má byť 2</source>
-        <translation type="unfinished"></translation>
+        <translation>počet stěn u hrany %1-%2 je %3, má být 2</translation>
     </message>
     <message>
         <source>obe steny pri hrane %1-%2 ju prechádzajú tým istým smerom</source>
-        <translation type="unfinished"></translation>
+        <translation>obě stěny u hrany %1-%2 ji procházejí stejným směrem</translation>
     </message>
     <message>
         <source>vrchol %1 neleží v žiadnej stene</source>
-        <translation type="unfinished"></translation>
+        <translation>vrchol %1 neleží v žádné stěně</translation>
     </message>
     <message>
         <source>počet vrcholov - hrán + stien je %1, má byť 2</source>
-        <translation type="unfinished"></translation>
+        <translation>počet vrcholů - hran + stěn je %1, má být 2</translation>
     </message>
 </context>
 <context>
     <name>SolidGenitive</name>
     <message>
         <source>kocky</source>
-        <translation type="unfinished"></translation>
+        <translation>krychle</translation>
     </message>
     <message>
         <source>kvádra</source>
-        <translation type="unfinished"></translation>
+        <translation>kvádru</translation>
     </message>
     <message>
         <source>hranola</source>
-        <translation type="unfinished"></translation>
+        <translation>hranolu</translation>
     </message>
     <message>
         <source>ihlana</source>
-        <translation type="unfinished"></translation>
+        <translation>jehlanu</translation>
     </message>
     <message>
         <source>štvorstena</source>
-        <translation type="unfinished"></translation>
+        <translation>čtyřstěnu</translation>
     </message>
 </context>
 <context>
     <name>SolidJson</name>
     <message>
         <source>chýba údaj „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí údaj „%1“</translation>
     </message>
     <message>
         <source>údaj „%1“ má nesprávnu hodnotu</source>
-        <translation type="unfinished"></translation>
+        <translation>údaj „%1“ má nesprávnou hodnotu</translation>
     </message>
     <message>
         <source>počet %1 telesa je %2, má byť %3</source>
-        <translation type="unfinished"></translation>
+        <translation>počet %1 tělesa je %2, má být %3</translation>
     </message>
     <message>
         <source>neznáme teleso „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámé těleso „%1“</translation>
     </message>
     <message>
         <source>rozmerov</source>
-        <translation type="unfinished"></translation>
+        <translation>rozměrů</translation>
     </message>
     <message>
         <source>rozmer telesa %1 nie je od %2 do %3</source>
-        <translation type="unfinished"></translation>
+        <translation>rozměr tělesa %1 není v rozmezí od %2 do %3</translation>
     </message>
     <message>
         <source>vrcholov</source>
-        <translation type="unfinished"></translation>
+        <translation>vrcholů</translation>
     </message>
     <message>
         <source>stien</source>
-        <translation type="unfinished"></translation>
+        <translation>stěn</translation>
     </message>
     <message>
         <source>vrchol %1 nezodpovedá názvu a rozmerom telesa</source>
-        <translation type="unfinished"></translation>
+        <translation>vrchol %1 neodpovídá názvu a rozměrům tělesa</translation>
     </message>
     <message>
         <source>stena %1 nezodpovedá názvu a rozmerom telesa</source>
-        <translation type="unfinished"></translation>
+        <translation>stěna %1 neodpovídá názvu a rozměrům tělesa</translation>
     </message>
 </context>
 <context>
     <name>SolverStep</name>
     <message>
         <source>3 body rezu sú v jednej stene, teda rez %1 je presne táto stena.</source>
-        <translation type="unfinished"></translation>
+        <translation>3 body řezu leží v jedné stěně, takže řezem %1 je právě tato stěna.</translation>
     </message>
     <message>
         <source>2 body rezu sú na hrane, teda táto hrana patrí rezu celá.</source>
-        <translation type="unfinished"></translation>
+        <translation>2 body řezu leží na hraně, takže tato hrana patří do řezu celá.</translation>
     </message>
     <message>
         <source>Spojil som 2 body rezu v jednej stene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojil jsem 2 body řezu v jedné stěně.</translation>
     </message>
     <message>
         <source>Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene (dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).</source>
-        <translation type="unfinished"></translation>
+        <translation>Další úsečku řezu jsem dostal tak, že jsem vedl rovnoběžku s úsečkou řezu v protilehlé stěně (dvě rovnoběžné roviny protíná třetí rovina v rovnoběžných přímkách).</translation>
     </message>
     <message>
         <source>Niekedy treba predĺžiť hranu %1 a úsečku patriacu rezu, čím sa získa ďalší bod rezu (mimo %1): tri roviny bez spoločnej priamky sa pretínajú v jednom bode. Ten už stačí spojiť s iným bodom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Někdy je třeba prodloužit hranu %1 a úsečku, která patří řezu, a tak získat další bod řezu (vně %1): tři roviny bez společné přímky se protínají v jednom bodě. Ten už stačí spojit s jiným bodem.</translation>
     </message>
     <message>
         <source>Úsečka rezu v stene je rovnobežná s hranou tejto steny, takže rovina rezu je s tou hranou rovnobežná a susednú stenu pri nej pretína v rovnobežke s ňou. Tú som viedol bodom rezu v susednej stene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úsečka řezu ve stěně je rovnoběžná s hranou této stěny, takže rovina řezu je s touto hranou rovnoběžná a sousední stěnu u této hrany protíná v rovnoběžce s ní. Tu jsem vedl bodem řezu v sousední stěně.</translation>
     </message>
     <message>
         <source>Získaný bod roviny rezu a tretí zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Získaný bod roviny řezu a třetí zadaný bod leží v rovině řezu i v rovině, která obsahuje další hranu, takže jejich spojnice je průsečnicí těchto dvou rovin; tam, kde protíná tuto hranu, leží další bod řezu. Pokračování je už snazší.</translation>
     </message>
     <message>
         <source>Dva body rezu na hranách %1 so spoločným vrcholom neležia v jednej stene. Ich spojnica leží v rovine týchto dvoch hrán, ktorá pretína rovinu protiľahlej steny v priamke cez druhé konce hrán. Kde sa tieto priamky pretnú, leží bod roviny rezu v rovine tej steny. S ďalším takým bodom určuje priamku rezu v tej rovine a predĺžením hrán z nej vychádza ďalší bod rezu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva body řezu na hranách %1 se společným vrcholem neleží v jedné stěně. Jejich spojnice leží v rovině těchto dvou hran, která protíná rovinu protilehlé stěny v přímce procházející druhými krajními body hran. Tam, kde se tyto přímky protnou, leží bod roviny řezu v rovině této stěny. S dalším takovým bodem určuje průsečnici roviny řezu s touto rovinou a z ní prodloužením hran vychází další bod řezu.</translation>
     </message>
     <message>
         <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina určená hranou jedného zadaného bodu a druhým zadaným bodom. Tá hrana je rovnobežná so stenou druhého bodu, a tak pomocná rovina pretína túto stenu v rovnobežke s hranou vedenej druhým bodom (rovina vedená priamkou rovnobežnou s inou rovinou ju pretína v rovnobežke s touto priamkou).</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné dva zadané body neleží v jedné stěně %1, proto pomůže pomocná rovina určená hranou, na níž leží jeden zadaný bod, a druhým zadaným bodem. Tato hrana je rovnoběžná se stěnou druhého bodu, a tak pomocná rovina protíná tuto stěnu v rovnoběžce s touto hranou vedené druhým bodem (rovina proložená přímkou rovnoběžnou s jinou rovinou ji protíná v rovnoběžce s touto přímkou).</translation>
     </message>
     <message>
         <source>Rovnobežka pretína hranu steny v bode pomocnej roviny, ktorý leží aj v rovine steny s tretím zadaným bodom; v tej rovine leží aj koniec hrany prvého bodu. Ich spojnica je priesečnica pomocnej roviny s rovinou tejto steny (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnoběžka protíná hranu stěny v bodě pomocné roviny, který leží i v rovině stěny se třetím zadaným bodem; v této rovině leží i krajní bod hrany, na níž leží první bod. Jejich spojnice je průsečnice pomocné roviny s rovinou této stěny (dva společné body dvou rovin určují jejich průsečnici).</translation>
     </message>
     <message>
         <source>Priamka prvých dvoch zadaných bodov leží v rovine rezu aj v pomocnej rovine, preto pretína priesečnicu z predošlého kroku v bode, ktorý patrí rovine rezu aj rovine steny s tretím bodom (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Přímka prvních dvou zadaných bodů leží v rovině řezu i v pomocné rovině, proto protíná průsečnici z předchozího kroku v bodě, který patří rovině řezu i rovině stěny se třetím bodem (tři roviny bez společné přímky se protínají v jednom bodě).</translation>
     </message>
     <message>
         <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina cez dva zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine).</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné dva zadané body neleží v jedné stěně %1, proto pomůže pomocná rovina procházející dvěma zadanými body a rovnoběžná s bočními hranami. Podstavu protíná v přímce průmětů těchto bodů, které jsem dostal posunutím bodů ve směru bočních hran do podstavy (rovnoběžné přímky leží v jedné rovině).</translation>
     </message>
     <message>
         <source>Druhá pomocná rovina prechádza bočnou hranou a tretím zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tretieho bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá pomocná rovina prochází boční hranou a třetím zadaným bodem. Podstavu protíná v přímce procházející krajním bodem této hrany v podstavě a průmětem třetího bodu (dva společné body dvou rovin určují jejich průsečnici).</translation>
     </message>
     <message>
         <source>Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu, ktorý leží aj v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).</source>
-        <translation type="unfinished"></translation>
+        <translation>Průsečík obou přímek v podstavě leží v obou pomocných rovinách, a proto v nich leží i rovnoběžka s bočními hranami vedená tímto průsečíkem. Ta protíná přímku dvou zadaných bodů první pomocné roviny v bodě roviny řezu, který leží i ve druhé pomocné rovině (tři roviny bez společné přímky se protínají v jednom bodě).</translation>
     </message>
 </context>
 <context>
     <name>StepWords</name>
     <message>
         <source>priamka %1</source>
-        <translation type="unfinished"></translation>
+        <translation>přímka %1</translation>
     </message>
     <message>
         <source>rovnobežka s hranou %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rovnoběžka s hranou %1</translation>
     </message>
     <message>
         <source>rovnobežka s hranou %1 cez %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rovnoběžka s hranou %1 vedená bodem %2</translation>
     </message>
     <message>
         <source>pomocná priamka</source>
-        <translation type="unfinished"></translation>
+        <translation>pomocná přímka</translation>
     </message>
     <message>
         <source>priamka cez %1</source>
-        <translation type="unfinished"></translation>
+        <translation>přímka procházející bodem %1</translation>
     </message>
     <message>
         <source>bod rezu vo vrchole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bod řezu ve vrcholu %1</translation>
     </message>
     <message>
         <source>bod rezu %1 na hrane %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bod řezu %1 na hraně %2</translation>
     </message>
     <message>
         <source>strana rezu %1</source>
-        <translation type="unfinished"></translation>
+        <translation>strana řezu %1</translation>
     </message>
     <message>
         <source>strana rezu</source>
-        <translation type="unfinished"></translation>
+        <translation>strana řezu</translation>
     </message>
     <message>
         <source> v stene %1</source>
-        <translation type="unfinished"></translation>
+        <translation> ve stěně %1</translation>
     </message>
     <message>
         <source> Nakreslené: </source>
-        <translation type="unfinished"></translation>
+        <translation> Narýsováno: </translation>
     </message>
 </context>
 <context>
     <name>TestSummary</name>
     <message>
         <source>%1 h %2 min %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Test je hotový. Čas: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test je hotov. Čas: %1.</translation>
     </message>
     <message>
         <source>Test nie je dokončený. Čas doteraz: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test není dokončen. Čas zatím: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n krokov</source>
@@ -543,89 +543,89 @@
     <name>TextFiles</name>
     <message>
         <source>Nenašli sa tieto súbory s inštrukciami:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašly se tyto soubory s instrukcemi:</translation>
     </message>
     <message>
         <source>Hľadali sa v týchto priečinkoch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledaly se v těchto složkách:</translation>
     </message>
     <message>
         <source>Tieto súbory s inštrukciami sa nedajú prečítať:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyto soubory s instrukcemi nelze přečíst:</translation>
     </message>
     <message>
         <source>Program pokračuje, chýbajúce pokyny sa nezobrazia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program pokračuje, chybějící pokyny se nezobrazí.</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>Priamky sa v priestore nepretínajú – sú mimobežné.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přímky se v prostoru neprotínají – jsou mimoběžné.</translation>
     </message>
     <message>
         <source>Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden z průsečíků (ten druhý) byl zadán nesprávně. Přímky, na kterých ležel, se v prostoru neprotínají.</translation>
     </message>
     <message>
         <source>Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod byl zadán nesprávně. Přímky, na kterých ležel, se v prostoru neprotínají.</translation>
     </message>
 </context>
 <context>
     <name>UserStep</name>
     <message>
         <source>Priamka cez dva body</source>
-        <translation type="unfinished"></translation>
+        <translation>Přímka dvěma body</translation>
     </message>
     <message>
         <source>priamka</source>
-        <translation type="unfinished"></translation>
+        <translation>přímka</translation>
     </message>
     <message>
         <source>Rovnobežka s hranou cez bod</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnoběžka s hranou vedená bodem</translation>
     </message>
     <message>
         <source>Rovnobežka so stranou rezu cez bod</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnoběžka se stranou řezu vedená bodem</translation>
     </message>
     <message>
         <source>Rovnobežka s priamkou cez bod</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnoběžka s přímkou vedená bodem</translation>
     </message>
     <message>
         <source>rovnobežka</source>
-        <translation type="unfinished"></translation>
+        <translation>rovnoběžka</translation>
     </message>
     <message>
         <source>Spojené dva body rezu úsečkou</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva body řezu spojeny úsečkou</translation>
     </message>
     <message>
         <source>úsečka rezu</source>
-        <translation type="unfinished"></translation>
+        <translation>úsečka řezu</translation>
     </message>
     <message>
         <source>Označený bod rezu vo vrchole kocky, spojený úsečkou s predchádzajúcim</source>
-        <translation type="unfinished"></translation>
+        <translation>Označený bod řezu ve vrcholu tělesa, spojený úsečkou s předchozím</translation>
     </message>
     <message>
         <source>Označený bod rezu vo vrchole kocky</source>
-        <translation type="unfinished"></translation>
+        <translation>Označený bod řezu ve vrcholu tělesa</translation>
     </message>
     <message>
         <source>Označený bod rezu na hrane, spojený úsečkou s predchádzajúcim</source>
-        <translation type="unfinished"></translation>
+        <translation>Označený bod řezu na hraně, spojený úsečkou s předchozím</translation>
     </message>
     <message>
         <source>Označený bod rezu na hrane</source>
-        <translation type="unfinished"></translation>
+        <translation>Označený bod řezu na hraně</translation>
     </message>
     <message>
         <source>bod rezu</source>
-        <translation type="unfinished"></translation>
+        <translation>bod řezu</translation>
     </message>
 </context>
 </TS>
