@@ -5,514 +5,514 @@
     <name>Application</name>
     <message>
         <source>Neznáma chyba</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>
     <name>ConstructionCheck</name>
     <message>
         <source>úloha nemá tri zadané body, a predsa obsahuje konštrukciu</source>
-        <translation type="unfinished"></translation>
+        <translation>the task does not have three given points, yet it contains a construction</translation>
     </message>
     <message>
         <source>zadaný bod %1 nie je na hrane telesa</source>
-        <translation type="unfinished"></translation>
+        <translation>given point %1 is not on an edge of the solid</translation>
     </message>
     <message>
         <source>bod rezu %1 nie je na hrane telesa</source>
-        <translation type="unfinished"></translation>
+        <translation>section point %1 is not on an edge of the solid</translation>
     </message>
     <message>
         <source>zadaný bod %1 neleží na svojej hrane</source>
-        <translation type="unfinished"></translation>
+        <translation>given point %1 does not lie on its edge</translation>
     </message>
     <message>
         <source>bod rezu %1 neleží na svojej hrane</source>
-        <translation type="unfinished"></translation>
+        <translation>section point %1 does not lie on its edge</translation>
     </message>
     <message>
         <source>tri zadané body ležia na jednej priamke</source>
-        <translation type="unfinished"></translation>
+        <translation>the three given points lie on one line</translation>
     </message>
     <message>
         <source>tri zadané body neurčujú rovinu</source>
-        <translation type="unfinished"></translation>
+        <translation>the three given points do not determine a plane</translation>
     </message>
     <message>
         <source>bod rezu %1 neleží v rovine zadaných bodov</source>
-        <translation type="unfinished"></translation>
+        <translation>section point %1 does not lie in the plane of the given points</translation>
     </message>
 </context>
 <context>
     <name>ConstructionJson</name>
     <message>
         <source>chýba údaj „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>the entry “%1” is missing</translation>
     </message>
     <message>
         <source>údaj „%1“ má nesprávnu hodnotu</source>
-        <translation type="unfinished"></translation>
+        <translation>the entry “%1” has a wrong value</translation>
     </message>
     <message>
         <source>nepodporovaná verzia formátu (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>unsupported format version (%1)</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>Súbor „%1“ sa nedá otvoriť.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be opened.</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá vytvoriť.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be created.</translation>
     </message>
 </context>
 <context>
     <name>InstructionWindow</name>
     <message>
         <source>Inštrukcie</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>Všeob. informácie</source>
-        <translation type="unfinished"></translation>
+        <translation>General information</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Podľa situácie</source>
-        <translation type="unfinished"></translation>
+        <translation>By situation</translation>
     </message>
     <message>
         <source>Zobraziť všeobecný popis ovládania</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the general description of the controls</translation>
     </message>
     <message>
         <source>Zobraziť pokyny pre momentálny stav</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the instructions for what you are doing now</translation>
     </message>
     <message>
         <source>Stlačiť po prečítaní správy</source>
-        <translation type="unfinished"></translation>
+        <translation>Press when you have read the message</translation>
     </message>
     <message>
         <source>Po prečítaní stlačte Zrušiť.</source>
-        <translation type="unfinished"></translation>
+        <translation>When you have read this, press Cancel.</translation>
     </message>
 </context>
 <context>
     <name>JsonReason</name>
     <message>
         <source>bez chyby</source>
-        <translation type="unfinished"></translation>
+        <translation>no error</translation>
     </message>
     <message>
         <source>neukončený objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>unterminated object</translation>
     </message>
     <message>
         <source>za názvom chýba dvojbodka</source>
-        <translation type="unfinished"></translation>
+        <translation>a colon is missing after a name</translation>
     </message>
     <message>
         <source>neukončené pole</source>
-        <translation type="unfinished"></translation>
+        <translation>unterminated array</translation>
     </message>
     <message>
         <source>medzi hodnotami chýba čiarka</source>
-        <translation type="unfinished"></translation>
+        <translation>a comma is missing between values</translation>
     </message>
     <message>
         <source>neplatná hodnota</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid value</translation>
     </message>
     <message>
         <source>text sa končí uprostred čísla</source>
-        <translation type="unfinished"></translation>
+        <translation>the text ends in the middle of a number</translation>
     </message>
     <message>
         <source>neplatné číslo</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid number</translation>
     </message>
     <message>
         <source>neplatný znak za spätnou lomkou</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid character after a backslash</translation>
     </message>
     <message>
         <source>neplatné kódovanie UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid UTF-8 encoding</translation>
     </message>
     <message>
         <source>neukončený reťazec</source>
-        <translation type="unfinished"></translation>
+        <translation>unterminated string</translation>
     </message>
     <message>
         <source>za čiarkou chýba objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>an object is missing after a comma</translation>
     </message>
     <message>
         <source>príliš hlboké vnorenie</source>
-        <translation type="unfinished"></translation>
+        <translation>nesting too deep</translation>
     </message>
     <message>
         <source>príliš veľký dokument</source>
-        <translation type="unfinished"></translation>
+        <translation>document too large</translation>
     </message>
     <message>
         <source>nadbytočné znaky na konci</source>
-        <translation type="unfinished"></translation>
+        <translation>extra characters at the end</translation>
     </message>
     <message>
         <source>neznáma chyba</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown error</translation>
     </message>
 </context>
 <context>
     <name>Mark</name>
     <message>
         <source>Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.</source>
-        <translation type="unfinished"></translation>
+        <translation>The point was chosen wrongly. The lines it lies on do not intersect in space.</translation>
     </message>
     <message>
         <source>Bod nie je bodom rezu: neleží v rovine %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The point is not a point of the section: it does not lie in the plane %1.</translation>
     </message>
     <message>
         <source>Bod nie je na hrane %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>The point is not on an edge of the %1!</translation>
     </message>
     <message>
         <source>Celá hrana %1 patrí rezu: označte iba jej konce %2 a %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>The whole edge %1 belongs to the section: mark only its ends %2 and %3.</translation>
     </message>
     <message>
         <source>Tento bod je už označený.</source>
-        <translation type="unfinished"></translation>
+        <translation>This point is already marked.</translation>
     </message>
     <message>
         <source>Body neležia v jednej stene, úsečku rezu medzi nimi nekreslíme.</source>
-        <translation type="unfinished"></translation>
+        <translation>The points do not lie in one face, so no segment of the section is drawn between them.</translation>
     </message>
     <message>
         <source>Tieto dva body sú už spojené.</source>
-        <translation type="unfinished"></translation>
+        <translation>These two points are already joined.</translation>
     </message>
     <message>
         <source>Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.</source>
-        <translation type="unfinished"></translation>
+        <translation>No further point of the section can be recorded. Join the points that are already marked.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Stačí spojiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Joining is enough</translation>
     </message>
     <message>
         <source>Stačí robiť rovnobežky</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallels are enough</translation>
     </message>
     <message>
         <source>Je nutné predlžovať hranu</source>
-        <translation type="unfinished"></translation>
+        <translation>An edge must be extended</translation>
     </message>
     <message>
         <source>Žiadne 2 body nie sú v jednej stene</source>
-        <translation type="unfinished"></translation>
+        <translation>No 2 points in one face</translation>
     </message>
     <message>
         <source>Možnosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Zadávať z nasledujúcich možností:</source>
-        <translation type="unfinished"></translation>
+        <translation>Set tasks of the following kinds:</translation>
     </message>
     <message>
         <source>Najľahšie</source>
-        <translation type="unfinished"></translation>
+        <translation>The easiest</translation>
     </message>
     <message>
         <source>Pri tomto type úlohy je nutný zložitý postup</source>
-        <translation type="unfinished"></translation>
+        <translation>This kind of task needs a complicated construction</translation>
     </message>
     <message>
         <source>Automaticky zadať body</source>
-        <translation type="unfinished"></translation>
+        <translation>Set points automatically</translation>
     </message>
     <message>
         <source>Zadať body vždy pri novej kocke</source>
-        <translation type="unfinished"></translation>
+        <translation>Always set the points for a new solid</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zavrieť okno a použiť zmeny</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the window and apply the changes</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Zavrieť okno a ignorovať zmeny</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the window and discard the changes</translation>
     </message>
 </context>
 <context>
     <name>Solid</name>
     <message>
         <source>teleso musí mať aspoň 4 vrcholy a 4 steny</source>
-        <translation type="unfinished"></translation>
+        <translation>a solid must have at least 4 vertices and 4 faces</translation>
     </message>
     <message>
         <source>stena %1 má menej ako 3 vrcholy</source>
-        <translation type="unfinished"></translation>
+        <translation>face %1 has fewer than 3 vertices</translation>
     </message>
     <message>
         <source>stena %1 obsahuje vrchol %2, ktorý teleso nemá</source>
-        <translation type="unfinished"></translation>
+        <translation>face %1 contains vertex %2, which the solid does not have</translation>
     </message>
     <message>
         <source>stena %1 prechádza vrcholom %2 dvakrát</source>
-        <translation type="unfinished"></translation>
+        <translation>face %1 passes through vertex %2 twice</translation>
     </message>
     <message>
         <source>stena %1 má nulový obsah</source>
-        <translation type="unfinished"></translation>
+        <translation>face %1 has zero area</translation>
     </message>
     <message>
         <source>stena %1 neleží v rovine</source>
-        <translation type="unfinished"></translation>
+        <translation>face %1 does not lie in a plane</translation>
     </message>
     <message>
         <source>stena %1 nie je konvexný mnohouholník</source>
-        <translation type="unfinished"></translation>
+        <translation>face %1 is not a convex polygon</translation>
     </message>
     <message>
         <source>stena %1 ide zvonka v smere hodinových ručičiek</source>
-        <translation type="unfinished"></translation>
+        <translation>face %1 runs clockwise seen from outside</translation>
     </message>
     <message>
         <source>teleso nie je konvexné pri stene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the solid is not convex at face %1</translation>
     </message>
     <message>
         <source>počet stien pri hrane %1-%2 je %3, má byť 2</source>
-        <translation type="unfinished"></translation>
+        <translation>the number of faces at edge %1-%2 is %3, it should be 2</translation>
     </message>
     <message>
         <source>obe steny pri hrane %1-%2 ju prechádzajú tým istým smerom</source>
-        <translation type="unfinished"></translation>
+        <translation>both faces at edge %1-%2 run along it in the same direction</translation>
     </message>
     <message>
         <source>vrchol %1 neleží v žiadnej stene</source>
-        <translation type="unfinished"></translation>
+        <translation>vertex %1 lies in no face</translation>
     </message>
     <message>
         <source>počet vrcholov - hrán + stien je %1, má byť 2</source>
-        <translation type="unfinished"></translation>
+        <translation>the number of vertices - edges + faces is %1, it should be 2</translation>
     </message>
 </context>
 <context>
     <name>SolidGenitive</name>
     <message>
         <source>kocky</source>
-        <translation type="unfinished"></translation>
+        <translation>cube</translation>
     </message>
     <message>
         <source>kvádra</source>
-        <translation type="unfinished"></translation>
+        <translation>cuboid</translation>
     </message>
     <message>
         <source>hranola</source>
-        <translation type="unfinished"></translation>
+        <translation>prism</translation>
     </message>
     <message>
         <source>ihlana</source>
-        <translation type="unfinished"></translation>
+        <translation>pyramid</translation>
     </message>
     <message>
         <source>štvorstena</source>
-        <translation type="unfinished"></translation>
+        <translation>tetrahedron</translation>
     </message>
 </context>
 <context>
     <name>SolidJson</name>
     <message>
         <source>chýba údaj „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>the entry “%1” is missing</translation>
     </message>
     <message>
         <source>údaj „%1“ má nesprávnu hodnotu</source>
-        <translation type="unfinished"></translation>
+        <translation>the entry “%1” has a wrong value</translation>
     </message>
     <message>
         <source>počet %1 telesa je %2, má byť %3</source>
-        <translation type="unfinished"></translation>
+        <translation>the number of the solid&apos;s %1 is %2, it should be %3</translation>
     </message>
     <message>
         <source>neznáme teleso „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown solid “%1”</translation>
     </message>
     <message>
         <source>rozmerov</source>
-        <translation type="unfinished"></translation>
+        <translation>dimensions</translation>
     </message>
     <message>
         <source>rozmer telesa %1 nie je od %2 do %3</source>
-        <translation type="unfinished"></translation>
+        <translation>the solid&apos;s dimension %1 does not lie between %2 and %3</translation>
     </message>
     <message>
         <source>vrcholov</source>
-        <translation type="unfinished"></translation>
+        <translation>vertices</translation>
     </message>
     <message>
         <source>stien</source>
-        <translation type="unfinished"></translation>
+        <translation>faces</translation>
     </message>
     <message>
         <source>vrchol %1 nezodpovedá názvu a rozmerom telesa</source>
-        <translation type="unfinished"></translation>
+        <translation>vertex %1 does not match the solid&apos;s name and dimensions</translation>
     </message>
     <message>
         <source>stena %1 nezodpovedá názvu a rozmerom telesa</source>
-        <translation type="unfinished"></translation>
+        <translation>face %1 does not match the solid&apos;s name and dimensions</translation>
     </message>
 </context>
 <context>
     <name>SolverStep</name>
     <message>
         <source>3 body rezu sú v jednej stene, teda rez %1 je presne táto stena.</source>
-        <translation type="unfinished"></translation>
+        <translation>Three points of the section lie in one face, so the section of the %1 is exactly this face.</translation>
     </message>
     <message>
         <source>2 body rezu sú na hrane, teda táto hrana patrí rezu celá.</source>
-        <translation type="unfinished"></translation>
+        <translation>Two points of the section lie on an edge, so the whole edge belongs to the section.</translation>
     </message>
     <message>
         <source>Spojil som 2 body rezu v jednej stene.</source>
-        <translation type="unfinished"></translation>
+        <translation>I joined two points of the section that lie in one face.</translation>
     </message>
     <message>
         <source>Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene (dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).</source>
-        <translation type="unfinished"></translation>
+        <translation>I got the next segment of the section as the parallel to the side of the section in the opposite face (a third plane cuts two parallel planes in parallel lines).</translation>
     </message>
     <message>
         <source>Niekedy treba predĺžiť hranu %1 a úsečku patriacu rezu, čím sa získa ďalší bod rezu (mimo %1): tri roviny bez spoločnej priamky sa pretínajú v jednom bode. Ten už stačí spojiť s iným bodom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sometimes an edge of the %1 and a segment of the section have to be extended; they meet in a further point of the cutting plane (outside the %1): three planes that share no line meet in one point. That point then only needs to be joined to another point.</translation>
     </message>
     <message>
         <source>Úsečka rezu v stene je rovnobežná s hranou tejto steny, takže rovina rezu je s tou hranou rovnobežná a susednú stenu pri nej pretína v rovnobežke s ňou. Tú som viedol bodom rezu v susednej stene.</source>
-        <translation type="unfinished"></translation>
+        <translation>The segment of the section in a face is parallel to an edge of that face, so the cutting plane is parallel to that edge and cuts the neighbouring face at the edge in a line parallel to it. I drew that parallel through the point of the section in the neighbouring face.</translation>
     </message>
     <message>
         <source>Získaný bod roviny rezu a tretí zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
-        <translation type="unfinished"></translation>
+        <translation>The point of the cutting plane just found and the third given point lie both in the cutting plane and in the plane that contains a further edge, so the line joining them is the line of intersection of these two planes; where it meets that edge lies a further point of the section. From here on it is easier.</translation>
     </message>
     <message>
         <source>Dva body rezu na hranách %1 so spoločným vrcholom neležia v jednej stene. Ich spojnica leží v rovine týchto dvoch hrán, ktorá pretína rovinu protiľahlej steny v priamke cez druhé konce hrán. Kde sa tieto priamky pretnú, leží bod roviny rezu v rovine tej steny. S ďalším takým bodom určuje priamku rezu v tej rovine a predĺžením hrán z nej vychádza ďalší bod rezu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Two points of the section on edges of the %1 with a common vertex do not lie in one face. The line joining them lies in the plane of these two edges, which cuts the plane of the opposite face in the line through the other ends of the edges. Where these two lines meet lies a point of the cutting plane in the plane of that face. With another such point it determines the line in which the cutting plane cuts that plane, and extending the edges to this line gives a further point of the section.</translation>
     </message>
     <message>
         <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina určená hranou jedného zadaného bodu a druhým zadaným bodom. Tá hrana je rovnobežná so stenou druhého bodu, a tak pomocná rovina pretína túto stenu v rovnobežke s hranou vedenej druhým bodom (rovina vedená priamkou rovnobežnou s inou rovinou ju pretína v rovnobežke s touto priamkou).</source>
-        <translation type="unfinished"></translation>
+        <translation>No two given points lie in one face of the %1, so an auxiliary plane helps: the plane determined by the edge of one given point and by the second given point. That edge is parallel to the face of the second point, so the auxiliary plane cuts this face in the parallel to the edge through the second point (a plane through a line parallel to another plane cuts that plane in a line parallel to the line).</translation>
     </message>
     <message>
         <source>Rovnobežka pretína hranu steny v bode pomocnej roviny, ktorý leží aj v rovine steny s tretím zadaným bodom; v tej rovine leží aj koniec hrany prvého bodu. Ich spojnica je priesečnica pomocnej roviny s rovinou tejto steny (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
-        <translation type="unfinished"></translation>
+        <translation>The parallel meets an edge of the face in a point of the auxiliary plane that also lies in the plane of the face with the third given point; an end of the first point&apos;s edge lies in that plane too. The line joining these two points is the line of intersection of the auxiliary plane and the plane of this face (two common points of two planes determine their line of intersection).</translation>
     </message>
     <message>
         <source>Priamka prvých dvoch zadaných bodov leží v rovine rezu aj v pomocnej rovine, preto pretína priesečnicu z predošlého kroku v bode, ktorý patrí rovine rezu aj rovine steny s tretím bodom (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).</source>
-        <translation type="unfinished"></translation>
+        <translation>The line through the first two given points lies both in the cutting plane and in the auxiliary plane, so it meets the line of intersection from the previous step in a point that belongs both to the cutting plane and to the plane of the face with the third point (three planes that share no line meet in one point).</translation>
     </message>
     <message>
         <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina cez dva zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine).</source>
-        <translation type="unfinished"></translation>
+        <translation>No two given points lie in one face of the %1, so an auxiliary plane helps: the plane through two given points parallel to the side edges. It cuts the base in the line through the projections of these points, which I got by moving the points into the base in the direction of the side edges (parallel lines lie in one plane).</translation>
     </message>
     <message>
         <source>Druhá pomocná rovina prechádza bočnou hranou a tretím zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tretieho bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
-        <translation type="unfinished"></translation>
+        <translation>The second auxiliary plane passes through a side edge and the third given point. It cuts the base in the line through the foot of this edge and the projection of the third point (two common points of two planes determine their line of intersection).</translation>
     </message>
     <message>
         <source>Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu, ktorý leží aj v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).</source>
-        <translation type="unfinished"></translation>
+        <translation>The intersection of the two lines in the base lies in both auxiliary planes, and so does the parallel to the side edges through it. This parallel meets the line through the two given points of the first auxiliary plane in a point of the cutting plane that also lies in the second auxiliary plane (three planes that share no line meet in one point).</translation>
     </message>
 </context>
 <context>
     <name>StepWords</name>
     <message>
         <source>priamka %1</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1</translation>
     </message>
     <message>
         <source>rovnobežka s hranou %1</source>
-        <translation type="unfinished"></translation>
+        <translation>parallel to edge %1</translation>
     </message>
     <message>
         <source>rovnobežka s hranou %1 cez %2</source>
-        <translation type="unfinished"></translation>
+        <translation>parallel to edge %1 through %2</translation>
     </message>
     <message>
         <source>pomocná priamka</source>
-        <translation type="unfinished"></translation>
+        <translation>auxiliary line</translation>
     </message>
     <message>
         <source>priamka cez %1</source>
-        <translation type="unfinished"></translation>
+        <translation>line through %1</translation>
     </message>
     <message>
         <source>bod rezu vo vrchole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>point of the section at vertex %1</translation>
     </message>
     <message>
         <source>bod rezu %1 na hrane %2</source>
-        <translation type="unfinished"></translation>
+        <translation>point %1 of the section on edge %2</translation>
     </message>
     <message>
         <source>strana rezu %1</source>
-        <translation type="unfinished"></translation>
+        <translation>side %1 of the section</translation>
     </message>
     <message>
         <source>strana rezu</source>
-        <translation type="unfinished"></translation>
+        <translation>side of the section</translation>
     </message>
     <message>
         <source> v stene %1</source>
-        <translation type="unfinished"></translation>
+        <translation> in face %1</translation>
     </message>
     <message>
         <source> Nakreslené: </source>
-        <translation type="unfinished"></translation>
+        <translation> Drawn: </translation>
     </message>
 </context>
 <context>
     <name>TestSummary</name>
     <message>
         <source>%1 h %2 min %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Test je hotový. Čas: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The test is finished. Time: %1.</translation>
     </message>
     <message>
         <source>Test nie je dokončený. Čas doteraz: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The test is not finished. Time so far: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n krokov</source>
@@ -540,89 +540,89 @@
     <name>TextFiles</name>
     <message>
         <source>Nenašli sa tieto súbory s inštrukciami:</source>
-        <translation type="unfinished"></translation>
+        <translation>These instruction files were not found:</translation>
     </message>
     <message>
         <source>Hľadali sa v týchto priečinkoch:</source>
-        <translation type="unfinished"></translation>
+        <translation>They were looked for in these folders:</translation>
     </message>
     <message>
         <source>Tieto súbory s inštrukciami sa nedajú prečítať:</source>
-        <translation type="unfinished"></translation>
+        <translation>These instruction files cannot be read:</translation>
     </message>
     <message>
         <source>Program pokračuje, chýbajúce pokyny sa nezobrazia.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program carries on; the missing instructions are not shown.</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>Priamky sa v priestore nepretínajú – sú mimobežné.</source>
-        <translation type="unfinished"></translation>
+        <translation>The lines do not intersect in space – they are skew.</translation>
     </message>
     <message>
         <source>Jeden z priesečníkov (ten druhý) bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.</source>
-        <translation type="unfinished"></translation>
+        <translation>One of the intersections (the second one) was chosen wrongly. The lines it lies on do not intersect in space.</translation>
     </message>
     <message>
         <source>Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.</source>
-        <translation type="unfinished"></translation>
+        <translation>The point was chosen wrongly. The lines it lies on do not intersect in space.</translation>
     </message>
 </context>
 <context>
     <name>UserStep</name>
     <message>
         <source>Priamka cez dva body</source>
-        <translation type="unfinished"></translation>
+        <translation>Line through two points</translation>
     </message>
     <message>
         <source>priamka</source>
-        <translation type="unfinished"></translation>
+        <translation>line</translation>
     </message>
     <message>
         <source>Rovnobežka s hranou cez bod</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallel to an edge through a point</translation>
     </message>
     <message>
         <source>Rovnobežka so stranou rezu cez bod</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallel to a side of the section through a point</translation>
     </message>
     <message>
         <source>Rovnobežka s priamkou cez bod</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallel to a line through a point</translation>
     </message>
     <message>
         <source>rovnobežka</source>
-        <translation type="unfinished"></translation>
+        <translation>parallel</translation>
     </message>
     <message>
         <source>Spojené dva body rezu úsečkou</source>
-        <translation type="unfinished"></translation>
+        <translation>Two points of the section joined by a segment</translation>
     </message>
     <message>
         <source>úsečka rezu</source>
-        <translation type="unfinished"></translation>
+        <translation>section segment</translation>
     </message>
     <message>
         <source>Označený bod rezu vo vrchole kocky, spojený úsečkou s predchádzajúcim</source>
-        <translation type="unfinished"></translation>
+        <translation>Point of the section marked at a vertex, joined to the previous one by a segment</translation>
     </message>
     <message>
         <source>Označený bod rezu vo vrchole kocky</source>
-        <translation type="unfinished"></translation>
+        <translation>Point of the section marked at a vertex</translation>
     </message>
     <message>
         <source>Označený bod rezu na hrane, spojený úsečkou s predchádzajúcim</source>
-        <translation type="unfinished"></translation>
+        <translation>Point of the section marked on an edge, joined to the previous one by a segment</translation>
     </message>
     <message>
         <source>Označený bod rezu na hrane</source>
-        <translation type="unfinished"></translation>
+        <translation>Point of the section marked on an edge</translation>
     </message>
     <message>
         <source>bod rezu</source>
-        <translation type="unfinished"></translation>
+        <translation>section point</translation>
     </message>
 </context>
 </TS>
