@@ -11,9 +11,9 @@
 
 CuboidDialog::CuboidDialog(QWidget* owner, const std::array<double, 3>& start)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Kváder"));
+    setWindowTitle(tr("Kváder"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Dĺžky hrán kvádra ABCDEFGH:"), this));
+    layout->addWidget(new QLabel(tr("Dĺžky hrán kvádra ABCDEFGH:"), this));
     auto* form = new QFormLayout;
     layout->addLayout(form);
     constexpr const char* kLabels[3] = {"|AB|:", "|BC|:", "|AE|:"};
@@ -32,7 +32,7 @@ CuboidDialog::CuboidDialog(QWidget* owner, const std::array<double, 3>& start)
     auto* buttons = new QDialogButtonBox(this);
     // Our own captions: Qt's standard ones are English where its translations are missing.
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Zrušiť"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Zrušiť"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -35,7 +35,7 @@
 
 namespace {
 
-const char* const kFileFilter = "Konštrukcie (*.tovmar)";
+const char* const kFileFilter = QT_TRANSLATE_NOOP("MainWindow", "Konštrukcie (*.tovmar)");
 
 // The program's cube is the one every default construction shares.
 std::shared_ptr<const Solid> solidOf(const SolidShape& shape) {
@@ -49,7 +49,7 @@ QString taskKindNames(uint8_t kinds) {
     QStringList names;
     for (TaskKind kind : kTaskKinds)
         if (kinds & taskKindBit(kind))
-            names << QStringLiteral("„%1“").arg(taskKindName(kind));
+            names << MainWindow::tr("„%1“").arg(taskKindName(kind));
     return names.join(QStringLiteral(", "));
 }
 } // namespace
@@ -78,6 +78,33 @@ Language MainWindow::initialLanguage() const {
         .value_or(languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
 }
 
+void MainWindow::translated(std::function<void()> setCaptions) {
+    setCaptions();
+    m_captions.push_back(std::move(setCaptions));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        for (const std::function<void()>& setCaptions : m_captions)
+            setCaptions();
+        if (m_newTaskAction)
+            updateSolidControls();
+        updateTitle();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::setLanguage(Language language) {
+    m_preferences->setLanguageCode(languageCode(language));
+    if (language == m_language->language())
+        return;
+    m_language->setLanguage(language);
+    for (QAction* action : m_languageGroup->actions())
+        action->setChecked(action->data().toInt() == int(language));
+    if (m_instructionWindow)
+        m_instructionWindow->setLanguage(languageCode(language));
+}
+
 MainWindow::~MainWindow() {
     // The stack outlives the members its signals reach (it empties itself, and says so, when released).
     m_undoStack.disconnect(this);
@@ -104,7 +131,8 @@ void MainWindow::start() {
     m_started = true;
     m_settings = std::make_unique<Settings>(m_options.settingsFile);
     m_tutor.reset();
-    m_instructionWindow = std::make_unique<InstructionWindow>(this, m_options.textFolder);
+    m_instructionWindow =
+        std::make_unique<InstructionWindow>(this, m_options.textFolder, languageCode(m_language->language()));
     placeOnScreen();
     m_instructionWindow->show();
     showText(SituationText::EnterPoints);
@@ -189,10 +217,9 @@ void MainWindow::updateSolidControls() {
         if (kSolidKinds[i].kind == kind && m_solidActions[i])
             m_solidActions[i]->setChecked(true);
     const SolidTexts& texts = solidTexts(kind);
-    setNewTaskCaption(
-        QString::fromUtf8(texts.newTask),
-        QStringLiteral("Zmazať všetko okrem %1 (%2)")
-            .arg(solidGenitive(kind), m_newTaskAction->shortcut().toString(QKeySequence::NativeText)));
+    setNewTaskCaption(tr(texts.newTask), tr("Zmazať všetko okrem %1 (%2)")
+                                             .arg(solidGenitive(kind), m_newTaskAction->shortcut().toString(
+                                                                           QKeySequence::NativeText)));
 }
 
 // After an undo, a redo or an opened file: the buttons, the text and the picture follow the construction.
@@ -309,17 +336,16 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
         const std::optional<UserStep> step = m_scene->toolClick(x, y);
         if (step)
             m_construction.recordStep(step->kind, step->explanation);
-        pushChange(before, step ? step->name : QStringLiteral("označenie"));
+        pushChange(before, step ? step->name : tr("označenie"));
         if (step)
             finishTestIfComplete();
         return;
     }
     if (m_tutor->placePoint({double(x), double(y)}, m_scene->projection()))
         m_scene->redraw();
-    pushChange(before, QStringLiteral("bod"));
+    pushChange(before, tr("bod"));
     if (m_tutor->pointsCollinear())
-        message(QStringLiteral("Tri body na priamke neurčujú rovinu!"),
-                QStringLiteral("Nejaký alebo všetky musíte zrušiť"));
+        message(tr("Tri body na priamke neurčujú rovinu!"), tr("Nejaký alebo všetky musíte zrušiť"));
     if (m_tutor->hasThreePoints())
         enableTaskControls();
 }
@@ -411,7 +437,7 @@ void MainWindow::onAdviceClicked() {
         m_scene->emphasizeLastStep(true); // what the explanation speaks of
         m_scene->redraw();
     }
-    pushChange(before, QStringLiteral("Poraď"));
+    pushChange(before, tr("Poraď"));
 }
 
 void MainWindow::onSolveAllClicked() {
@@ -427,7 +453,7 @@ void MainWindow::onSolveAllClicked() {
             first = false;
         }
     m_scene->redraw();
-    pushChange(before, QStringLiteral("Urob celý"));
+    pushChange(before, tr("Urob celý"));
 }
 
 void MainWindow::onNewCubeClicked() {
@@ -467,7 +493,7 @@ void MainWindow::startNewTask(std::shared_ptr<const Solid> solid) {
         generateTask();
     const QString fileBefore = m_filePath;
     m_filePath.clear(); // a new task: Ctrl+S must not write it into the old task's file
-    pushChange(before, fileBefore, QString::fromUtf8(solidTexts(m_construction.solidKind()).newTask));
+    pushChange(before, fileBefore, tr(solidTexts(m_construction.solidKind()).newTask));
     updateTitle();
 }
 
@@ -481,7 +507,7 @@ void MainWindow::onTaskClicked() {
         m_filePath.clear();
         restartTest();
     }
-    pushChange(before, fileBefore, QStringLiteral("Zadanie"));
+    pushChange(before, fileBefore, tr("Zadanie"));
     updateTitle();
 }
 
@@ -494,15 +520,14 @@ bool MainWindow::generateTask() {
         m_taskButton->setEnabled(true);
         const uint8_t enabled = m_settings ? m_settings->taskKinds() & kAllTaskKinds : kAllTaskKinds;
         if (enabled == 0)
-            message(QStringLiteral("Všetky možnosti zadania sú vypnuté"),
-                    QStringLiteral("Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia"));
+            message(tr("Všetky možnosti zadania sú vypnuté"),
+                    tr("Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia"));
         else if ((enabled & m_tutor->availableTaskKinds()) == 0)
-            message(QStringLiteral("Toto teleso nemá žiadnu zo zapnutých možností zadania"),
-                    QStringLiteral("Má len: %1. Zadajte body ručne, alebo zmeňte nastavenia")
+            message(tr("Toto teleso nemá žiadnu zo zapnutých možností zadania"),
+                    tr("Má len: %1. Zadajte body ručne, alebo zmeňte nastavenia")
                         .arg(taskKindNames(m_tutor->availableTaskKinds())));
         else // every draw of candidates failed, which the kinds of these solids make most unlikely
-            message(QStringLiteral("Úlohu sa nepodarilo zadať"),
-                    QStringLiteral("Skúste „Zadanie“ znova, alebo zadajte body ručne"));
+            message(tr("Úlohu sa nepodarilo zadať"), tr("Skúste „Zadanie“ znova, alebo zadajte body ručne"));
         return false;
     }
     m_scene->redraw();
@@ -527,15 +552,15 @@ void MainWindow::onOptionsTriggered() {
 bool MainWindow::maybeSave() {
     if (!isModified())
         return true;
-    const QString question = m_filePath.isEmpty()
-                                 ? QStringLiteral("Konštrukcia nie je uložená. Uložiť ju?")
-                                 : QStringLiteral("Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?")
-                                       .arg(QFileInfo(m_filePath).fileName());
+    const QString question =
+        m_filePath.isEmpty()
+            ? tr("Konštrukcia nie je uložená. Uložiť ju?")
+            : tr("Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?").arg(QFileInfo(m_filePath).fileName());
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tovmar kocky"), question, QMessageBox::NoButton,
                     this);
-    QPushButton* save = box.addButton(QStringLiteral("Uložiť"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Neuložiť"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Zrušiť"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(tr("Uložiť"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("Neuložiť"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Zrušiť"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -567,8 +592,7 @@ bool MainWindow::openFile(const QString& path) {
     QString why;
     const std::optional<TovmarDocument> document = readTovmarFile(path, &why);
     if (!document) {
-        reportError(
-            QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2.").arg(QDir::toNativeSeparators(path), why));
+        reportError(tr("Súbor „%1“ sa nedá otvoriť: %2.").arg(QDir::toNativeSeparators(path), why));
         return false;
     }
     if (isReplaying())
@@ -598,8 +622,7 @@ bool MainWindow::saveFile(const QString& path) {
             path,
             {m_construction, m_scene ? std::optional(m_scene->viewState()) : std::nullopt, testResult()},
             &why)) {
-        reportError(
-            QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        reportError(tr("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
         return false;
     }
     m_filePath = QFileInfo(path).absoluteFilePath();
@@ -611,8 +634,7 @@ bool MainWindow::saveFile(const QString& path) {
 bool MainWindow::saveTaskFile(const QString& path) {
     QString why;
     if (!writeTovmarFile(path, {taskOnly(m_construction), std::nullopt}, &why)) {
-        reportError(
-            QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        reportError(tr("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
         return false;
     }
     return true;
@@ -630,9 +652,8 @@ QString withExtension(QString path) {
 void MainWindow::onOpenTriggered() {
     if (!maybeSave())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Otvoriť konštrukciu"),
-                                                      startFolder(Preferences::FolderKind::Construction),
-                                                      QString::fromUtf8(kFileFilter));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Otvoriť konštrukciu"), startFolder(Preferences::FolderKind::Construction), tr(kFileFilter));
     if (path.isEmpty())
         return;
     m_preferences->rememberFile(Preferences::FolderKind::Construction, path);
@@ -653,8 +674,8 @@ void MainWindow::onSaveAsTriggered() {
 bool MainWindow::saveWithDialog() {
     const QString start =
         m_filePath.isEmpty() ? startFolder(Preferences::FolderKind::Construction) : m_filePath;
-    const QString path = withExtension(QFileDialog::getSaveFileName(
-        this, QStringLiteral("Uložiť konštrukciu"), start, QString::fromUtf8(kFileFilter)));
+    const QString path =
+        withExtension(QFileDialog::getSaveFileName(this, tr("Uložiť konštrukciu"), start, tr(kFileFilter)));
     if (path.isEmpty())
         return false;
     m_preferences->rememberFile(Preferences::FolderKind::Construction, path);
@@ -663,8 +684,7 @@ bool MainWindow::saveWithDialog() {
 
 void MainWindow::onSaveTaskTriggered() {
     const QString path = withExtension(QFileDialog::getSaveFileName(
-        this, QStringLiteral("Uložiť len zadanie"), startFolder(Preferences::FolderKind::Task),
-        QString::fromUtf8(kFileFilter)));
+        this, tr("Uložiť len zadanie"), startFolder(Preferences::FolderKind::Task), tr(kFileFilter)));
     if (path.isEmpty())
         return;
     m_preferences->rememberFile(Preferences::FolderKind::Task, path);
@@ -696,12 +716,11 @@ void MainWindow::showReplayStep(int step) {
     m_replayStep = step;
     m_scene->setReplayStep(step);
     m_scene->redraw();
-    const QString said =
-        step == 0 ? QStringLiteral("Zadané body roviny.") : stepWords(m_construction, step - 1);
-    m_instructionWindow->showNote(
-        {QStringLiteral("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(), said, QString(),
-         QStringLiteral("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "
-                        "krok. Esc alebo F5: koniec prehrávania.")});
+    const QString said = step == 0 ? tr("Zadané body roviny.") : stepWords(m_construction, step - 1);
+    m_instructionWindow->showNote({tr("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(),
+                                   said, QString(),
+                                   tr("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "
+                                      "krok. Esc alebo F5: koniec prehrávania.")});
 }
 
 void MainWindow::endReplay() {

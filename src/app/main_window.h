@@ -14,6 +14,7 @@
 #include <QString>
 #include <QUndoStack>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +60,10 @@ class MainWindow : public QMainWindow {
 
     // Creates the settings, the instruction window, the scene and the cube, draws, and sets an automatic
     // task; finish() releases them again (writing the settings).
+    // Switches every caption, hint and the instruction texts at once and remembers the choice.
+    void setLanguage(Language language);
+    Language language() const { return m_language->language(); }
+
     void start();
     void finish();
 
@@ -130,6 +135,9 @@ class MainWindow : public QMainWindow {
     void showReplayStep(int step);
     void endReplay();
     void layoutPanel(int clientWidth, int clientHeight);
+    // Sets captions now and again whenever the language changes.
+    void translated(std::function<void()> setCaptions);
+    void changeEvent(QEvent* event) override;
     Language initialLanguage() const;
     void placeOnScreen();
     void createSceneAndCube();
@@ -195,6 +203,8 @@ class MainWindow : public QMainWindow {
     // The program's model, released by finish() in this order after the settings and the instruction window.
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<LanguageSwitch> m_language; // after the preferences, which it reads
+    std::vector<std::function<void()>> m_captions;
+    QActionGroup* m_languageGroup = nullptr;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<InstructionWindow> m_instructionWindow;
     Construction m_construction;

@@ -58,17 +58,18 @@ void stylePanelButton(QToolButton* b, PictureKind picture) {
     b->setFont(font);
 }
 
-void setupPanelButton(QToolButton* b, const QString& caption, const QString& hint, PictureKind picture) {
-    b->setText(caption);
-    b->setToolTip(hint);
+void setupPanelButton(QToolButton* b, PictureKind picture) {
     b->setIcon(buttonPicture(picture));
     stylePanelButton(b, picture);
 }
 
-// The key clicks the button (only while it is enabled, as a click would) and is named in its hint.
-void setKey(QAbstractButton* b, const QKeySequence& key) {
+// The key clicks the button (only while it is enabled, as a click would) and is named in its hint. Set after
+// the caption, which replaces a button's shortcut with its mnemonic.
+void setCaptionAndKey(QAbstractButton* b, const QString& caption, const QString& hint,
+                      const QKeySequence& key) {
+    b->setText(caption);
     b->setShortcut(key);
-    b->setToolTip(QStringLiteral("%1 (%2)").arg(b->toolTip(), key.toString(QKeySequence::NativeText)));
+    b->setToolTip(QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText)));
 }
 
 template <typename Control> Control* named(Control* control, const char* name) {
@@ -91,7 +92,6 @@ void MainWindow::setNewTaskCaption(const QString& caption, const QString& hint) 
 }
 
 void MainWindow::createControls() {
-    setWindowTitle(QStringLiteral("Tovmar kocky"));
     m_client = new ClientArea(this);
     setCentralWidget(m_client);
 
@@ -130,11 +130,11 @@ void MainWindow::createControls() {
                              turn == 0 ? PictureKind::RotateAnticlockwise : PictureKind::RotateClockwise),
                 kRotateNames[axis][turn]);
             const int direction = turn == 0 ? 1 : -1;
-            b->setToolTip(QStringLiteral("Otočiť okolo osi %1 %2 (%3)")
-                              .arg(QLatin1String(kAxes[axis]),
-                                   turn == 0 ? QStringLiteral("proti smeru hodinových ručičiek")
-                                             : QStringLiteral("v smere hodinových ručičiek"),
-                                   kRotateKeys[axis][turn]));
+            translated([this, b, turn, axisName = kAxes[axis], keys = kRotateKeys[axis][turn]] {
+                b->setToolTip((turn == 0 ? tr("Otočiť okolo osi %1 proti smeru hodinových ručičiek (%2)")
+                                         : tr("Otočiť okolo osi %1 v smere hodinových ručičiek (%2)"))
+                                  .arg(QLatin1String(axisName), keys));
+            });
             const Axis about = Axis(axis); // the tables run x, y, z
             connect(b, &HoldButton::holdStarted, this,
                     [this, about, direction] { startRotation(about, direction); });
@@ -142,17 +142,19 @@ void MainWindow::createControls() {
             m_rotateButtons[axis][turn] = b;
         }
 
-    m_zoomInButton = named(zoomButton(m_client, QStringLiteral("Zväčšiť obrázok (+)"), PictureKind::ZoomIn),
-                           "zoomInButton");
-    m_zoomOutButton = named(zoomButton(m_client, QStringLiteral("Zmenšiť obrázok (−)"), PictureKind::ZoomOut),
-                            "zoomOutButton");
+    m_zoomInButton = named(zoomButton(m_client, QString(), PictureKind::ZoomIn), "zoomInButton");
+    m_zoomOutButton = named(zoomButton(m_client, QString(), PictureKind::ZoomOut), "zoomOutButton");
+    translated([this] {
+        m_zoomInButton->setToolTip(tr("Zväčšiť obrázok (+)"));
+        m_zoomOutButton->setToolTip(tr("Zmenšiť obrázok (−)"));
+    });
     connect(m_zoomInButton, &HoldButton::holdStarted, this, [this] { startZoom(1); });
     connect(m_zoomOutButton, &HoldButton::holdStarted, this, [this] { startZoom(-1); });
     for (HoldButton* b : {m_zoomInButton, m_zoomOutButton})
         connect(b, &HoldButton::holdEnded, this, &MainWindow::stopZoom);
 
     m_normButton = named(new QPushButton(QStringLiteral("NORM"), m_client), "normButton");
-    m_normButton->setToolTip(QStringLiteral("Základná veľkosť, otočenie a posunutie (Home)"));
+    translated([this] { m_normButton->setToolTip(tr("Základná veľkosť, otočenie a posunutie (Home)")); });
     connect(m_normButton, &QPushButton::clicked, this, [this] { onNormClicked(); });
 
     m_toolDivider = new QFrame(m_client);
@@ -166,28 +168,31 @@ void MainWindow::createControls() {
     struct ToolButton {
         QToolButton*& button;
         const char* name;
-        QString caption;
-        QString hint;
+        const char* caption;
+        const char* hint;
         PictureKind picture;
         Qt::Key key;
     };
     const std::array<ToolButton, 3> tools{{
-        {m_lineToolButton, "lineToolButton", QStringLiteral("Priamka"),
-         QStringLiteral("Spojiť 2 body priamkou"), PictureKind::Line, Qt::Key_P},
-        {m_parallelToolButton, "parallelToolButton", QStringLiteral("Rovnobežka"),
-         QStringLiteral("Rysovať rovnobežku"), PictureKind::Parallel, Qt::Key_R},
-        {m_markToolButton, "markToolButton", QStringLiteral("Označ rez"),
-         QStringLiteral("Označiť body a úsečky rezu"), PictureKind::MarkSection, Qt::Key_O},
+        {m_lineToolButton, "lineToolButton", QT_TR_NOOP("Priamka"), QT_TR_NOOP("Spojiť 2 body priamkou"),
+         PictureKind::Line, Qt::Key_P},
+        {m_parallelToolButton, "parallelToolButton", QT_TR_NOOP("Rovnobežka"),
+         QT_TR_NOOP("Rysovať rovnobežku"), PictureKind::Parallel, Qt::Key_R},
+        {m_markToolButton, "markToolButton", QT_TR_NOOP("Označ rez"),
+         QT_TR_NOOP("Označiť body a úsečky rezu"), PictureKind::MarkSection, Qt::Key_O},
     }};
     auto* toolGroup = new QActionGroup(this);
     toolGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (size_t i = 0; i < tools.size(); ++i) {
         const ToolButton& t = tools[i];
-        auto* action = new QAction(buttonPicture(t.picture), t.caption, toolGroup);
+        auto* action = new QAction(buttonPicture(t.picture), QString(), toolGroup);
         action->setObjectName(QStringLiteral("%1Action").arg(QLatin1String(t.name)));
         action->setCheckable(true);
         action->setShortcut(t.key);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(t.hint, QKeySequence(t.key).toString()));
+        translated([this, action, caption = t.caption, hint = t.hint, key = t.key] {
+            action->setText(tr(caption));
+            action->setToolTip(QStringLiteral("%1 (%2)").arg(tr(hint), QKeySequence(key).toString()));
+        });
         connect(action, &QAction::triggered, this, [this, i](bool on) { onToolTriggered(int(i), on); });
         m_toolActions[i] = action;
         m_toolToggles.push_back(std::make_unique<ActionToggle>(action));
@@ -200,10 +205,8 @@ void MainWindow::createControls() {
     m_solveAllButton = named(new QToolButton(m_client), "solveAllButton");
     m_newCubeButton = named(new QToolButton(m_client), "newCubeButton");
     m_taskButton = named(new QToolButton(m_client), "taskButton");
-    setupPanelButton(m_adviceButton, QStringLiteral("Poraď"), QStringLiteral("Počítač urobí ďalší krok"),
-                     PictureKind::Advice);
-    setupPanelButton(m_solveAllButton, QStringLiteral("Urob celý"),
-                     QStringLiteral("Počítač nakreslí celé riešenie"), PictureKind::SolveAll);
+    setupPanelButton(m_adviceButton, PictureKind::Advice);
+    setupPanelButton(m_solveAllButton, PictureKind::SolveAll);
     // Its caption and hint name the solid (updateSolidControls).
     m_newTaskAction = new QAction(buttonPicture(PictureKind::NewCube), QString(), this);
     m_newTaskAction->setObjectName(QStringLiteral("newTaskAction"));
@@ -211,11 +214,15 @@ void MainWindow::createControls() {
     connect(m_newTaskAction, &QAction::triggered, this, [this] { onNewCubeClicked(); });
     m_newCubeButton->setDefaultAction(m_newTaskAction);
     stylePanelButton(m_newCubeButton, PictureKind::NewCube);
-    setupPanelButton(m_taskButton, QStringLiteral("Zadanie"), QStringLiteral("Počítač zadá body roviny sám"),
-                     PictureKind::Task);
-    setKey(m_adviceButton, QKeySequence(Qt::CTRL | Qt::Key_H));
-    setKey(m_solveAllButton, QKeySequence(Qt::CTRL | Qt::Key_U));
-    setKey(m_taskButton, QKeySequence(Qt::CTRL | Qt::Key_G));
+    setupPanelButton(m_taskButton, PictureKind::Task);
+    translated([this] {
+        setCaptionAndKey(m_adviceButton, tr("Poraď"), tr("Počítač urobí ďalší krok"),
+                         QKeySequence(Qt::CTRL | Qt::Key_H));
+        setCaptionAndKey(m_solveAllButton, tr("Urob celý"), tr("Počítač nakreslí celé riešenie"),
+                         QKeySequence(Qt::CTRL | Qt::Key_U));
+        setCaptionAndKey(m_taskButton, tr("Zadanie"), tr("Počítač zadá body roviny sám"),
+                         QKeySequence(Qt::CTRL | Qt::Key_G));
+    });
     connect(m_adviceButton, &QToolButton::clicked, this, [this] { onAdviceClicked(); });
     connect(m_solveAllButton, &QToolButton::clicked, this, [this] { onSolveAllClicked(); });
     connect(m_taskButton, &QToolButton::clicked, this, [this] { onTaskClicked(); });
@@ -304,50 +311,56 @@ void MainWindow::layoutPanel(int clientWidth, int clientHeight) {
 }
 
 void MainWindow::createMenus() {
-    auto add = [this](QMenu* menu, const QString& text, const char* name, QKeySequence key, auto slot) {
-        QAction* action = menu ? menu->addAction(text) : menuBar()->addAction(text);
+    // text: the caption's source, translated now and at every change of the language.
+    auto add = [this](QMenu* menu, const char* text, const char* name, QKeySequence key, auto slot) {
+        QAction* action = menu ? menu->addAction(QString()) : menuBar()->addAction(QString());
+        translated([this, action, text] { action->setText(tr(text)); });
         action->setObjectName(QLatin1String(name));
         if (!key.isEmpty())
             action->setShortcut(key);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Súbor"));
-    m_openAction = add(file, QStringLiteral("Otvoriť…"), "openAction", QKeySequence::Open,
-                       [this] { onOpenTriggered(); });
-    add(file, QStringLiteral("Uložiť"), "saveAction", QKeySequence::Save, [this] { onSaveTriggered(); });
-    add(file, QStringLiteral("Uložiť ako…"), "saveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    auto addMenu = [this](const char* title) {
+        QMenu* menu = menuBar()->addMenu(QString());
+        translated([this, menu, title] { menu->setTitle(tr(title)); });
+        return menu;
+    };
+    QMenu* file = addMenu(QT_TR_NOOP("&Súbor"));
+    m_openAction =
+        add(file, QT_TR_NOOP("Otvoriť…"), "openAction", QKeySequence::Open, [this] { onOpenTriggered(); });
+    add(file, QT_TR_NOOP("Uložiť"), "saveAction", QKeySequence::Save, [this] { onSaveTriggered(); });
+    add(file, QT_TR_NOOP("Uložiť ako…"), "saveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         [this] { onSaveAsTriggered(); });
-    add(file, QStringLiteral("Uložiť len zadanie…"), "saveTaskAction", QKeySequence(),
+    add(file, QT_TR_NOOP("Uložiť len zadanie…"), "saveTaskAction", QKeySequence(),
         [this] { onSaveTaskTriggered(); });
     file->addSeparator();
-    add(file, QStringLiteral("Exportovať obrázok…"), "exportAction", QKeySequence(Qt::CTRL | Qt::Key_E),
-        [this] {
-            if (!m_scene)
-                return;
-            const QString path = exportPictureWithDialog(this, *m_scene, *m_tutor,
-                                                         startFolder(Preferences::FolderKind::Export));
-            m_preferences->rememberFile(Preferences::FolderKind::Export, path);
-        });
-    add(file, QStringLiteral("Tlačiť…"), "printAction", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+    add(file, QT_TR_NOOP("Exportovať obrázok…"), "exportAction", QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
+        if (!m_scene)
+            return;
+        const QString path =
+            exportPictureWithDialog(this, *m_scene, *m_tutor, startFolder(Preferences::FolderKind::Export));
+        m_preferences->rememberFile(Preferences::FolderKind::Export, path);
+    });
+    add(file, QT_TR_NOOP("Tlačiť…"), "printAction", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
         if (m_scene)
             printWithDialog(this, *m_scene, *m_tutor);
     });
     file->addSeparator();
-    m_replayAction = add(file, QStringLiteral("Prehrať postup"), "replayAction", QKeySequence(Qt::Key_F5),
+    m_replayAction = add(file, QT_TR_NOOP("Prehrať postup"), "replayAction", QKeySequence(Qt::Key_F5),
                          [this] { toggleReplay(); });
     // The student's test: on at once, off only after a question.
-    m_testAction = add(file, QStringLiteral("Test"), "testModeAction", QKeySequence(),
+    m_testAction = add(file, QT_TR_NOOP("Test"), "testModeAction", QKeySequence(),
                        [this](bool on) { onTestTriggered(on); });
     m_testAction->setCheckable(true);
     file->addSeparator();
-    add(file, QStringLiteral("Koniec"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q),
-        [this] { close(); });
+    add(file, QT_TR_NOOP("Koniec"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Ú&pravy"));
-    // The menu names the step: "Späť: priamka".
-    m_undoAction = m_undoStack.createUndoAction(this, QStringLiteral("Späť:"));
-    m_redoAction = m_undoStack.createRedoAction(this, QStringLiteral("Znova:"));
+    QMenu* edit = addMenu(QT_TR_NOOP("Ú&pravy"));
+    // The menu names the step: "Späť: priamka". The stack makes the caption from the prefix when the step
+    // changes; a new language shows at the next one.
+    m_undoAction = m_undoStack.createUndoAction(this, tr("Späť:"));
+    m_redoAction = m_undoStack.createRedoAction(this, tr("Znova:"));
     m_undoAction->setObjectName(QStringLiteral("undoAction"));
     m_redoAction->setObjectName(QStringLiteral("redoAction"));
     m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -359,9 +372,9 @@ void MainWindow::createMenus() {
     // which the stack does not change.
     m_replayAction->setEnabled(false);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&Zobrazenie"));
+    QMenu* view = addMenu(QT_TR_NOOP("&Zobrazenie"));
     // Off by default: telling a real crossing from an apparent one is what the student is to work out.
-    m_showApparentCrossingsAction = add(view, QStringLiteral("Ukazovať zdanlivé priesečníky"),
+    m_showApparentCrossingsAction = add(view, QT_TR_NOOP("Ukazovať zdanlivé priesečníky"),
                                         "showApparentCrossingsAction", QKeySequence(), [this](bool on) {
                                             m_preferences->setShowApparentCrossings(on);
                                             if (!m_scene)
@@ -381,13 +394,15 @@ void MainWindow::createMenus() {
         void (Preferences::*set)(bool);
     };
     constexpr DrawingSwitch kSwitches[] = {
-        {"Popisy vrcholov a bodov", "showNamesAction", &Preferences::showNames, &Preferences::setShowNames},
-        {"Neviditeľné hrany čiarkovane", "dashHiddenLinesAction", &Preferences::dashHiddenLines,
+        {QT_TR_NOOP("Popisy vrcholov a bodov"), "showNamesAction", &Preferences::showNames,
+         &Preferences::setShowNames},
+        {QT_TR_NOOP("Neviditeľné hrany čiarkovane"), "dashHiddenLinesAction", &Preferences::dashHiddenLines,
          &Preferences::setDashHiddenLines},
-        {"Vyplniť rez", "fillSectionAction", &Preferences::fillSection, &Preferences::setFillSection},
+        {QT_TR_NOOP("Vyplniť rez"), "fillSectionAction", &Preferences::fillSection,
+         &Preferences::setFillSection},
     };
     for (const DrawingSwitch& s : kSwitches) {
-        QAction* action = add(view, QString::fromUtf8(s.text), s.name, QKeySequence(), [this, s](bool on) {
+        QAction* action = add(view, s.text, s.name, QKeySequence(), [this, s](bool on) {
             (m_preferences.get()->*s.set)(on);
             if (!m_scene)
                 return;
@@ -399,11 +414,11 @@ void MainWindow::createMenus() {
     }
 
     // Choosing a solid starts a new task on it; the checked item is the construction's solid.
-    QMenu* solids = menuBar()->addMenu(QStringLiteral("&Teleso"));
+    QMenu* solids = addMenu(QT_TR_NOOP("&Teleso"));
     m_solidGroup = new QActionGroup(this);
     for (size_t i = 0; i < kSolidTexts.size(); ++i) {
         const SolidTexts& texts = kSolidTexts[i];
-        QAction* action = add(solids, QString::fromUtf8(texts.menuText), texts.actionName, QKeySequence(),
+        QAction* action = add(solids, texts.menuText, texts.actionName, QKeySequence(),
                               [this, kind = texts.kind] { onSolidChosen(kind); });
         action->setCheckable(true);
         m_solidGroup->addAction(action);
@@ -411,7 +426,22 @@ void MainWindow::createMenus() {
     }
     updateSolidControls();
 
-    m_optionsAction = add(nullptr, QStringLiteral("&Možnosti"), "optionsAction", QKeySequence(),
+    // Each language by its own name, so that a user lost in another one finds theirs.
+    QMenu* languages = addMenu(QT_TR_NOOP("&Jazyk"));
+    languages->setObjectName(QStringLiteral("languageMenu"));
+    m_languageGroup = new QActionGroup(this);
+    for (const LanguageInfo& info : kLanguages) {
+        QAction* action = languages->addAction(QString::fromUtf8(info.nativeName));
+        action->setObjectName(QStringLiteral("language_%1").arg(QLatin1String(info.code)));
+        action->setCheckable(true);
+        action->setData(int(info.language));
+        action->setChecked(info.language == m_language->language());
+        m_languageGroup->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, language = info.language] { setLanguage(language); });
+    }
+
+    m_optionsAction = add(nullptr, QT_TR_NOOP("&Možnosti"), "optionsAction", QKeySequence(),
                           [this] { onOptionsTriggered(); });
 
     // The replay's keys, on the whole window while it runs.

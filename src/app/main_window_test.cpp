@@ -44,14 +44,14 @@ void MainWindow::enterTestMode() {
     m_testAction->setChecked(true);
     m_test.restart();
     updateStage();
-    message(QStringLiteral("Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté."),
-            QStringLiteral("Počíta sa čas, kroky a odmietnuté a vrátené označenia."));
+    message(tr("Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté."),
+            tr("Počíta sa čas, kroky a odmietnuté a vrátené označenia."));
 }
 
 bool MainWindow::askLeaveTest() {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tovmar kocky"),
-                    QStringLiteral("Ukončiť test? „Poraď“ a „Urob celý“ budú znova zapnuté a nedokončený "
-                                   "test sa do súboru nezapíše."),
+                    tr("Ukončiť test? „Poraď“ a „Urob celý“ budú znova zapnuté a nedokončený "
+                       "test sa do súboru nezapíše."),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

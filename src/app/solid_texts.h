@@ -4,6 +4,7 @@
 
 #include "geometry/solid_shape.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -11,18 +12,27 @@
 struct SolidTexts {
     SolidKind kind;
     const char* actionName; // the menu item's object name
-    const char* menuText;   // UTF-8, as are the others
+    const char* menuText;   // the sources of the translated captions
     const char* newTask;    // the new-task button's caption and the undo step's name
 };
 
 // In the order of kSolidKinds, which is the menu's.
 inline constexpr std::array<SolidTexts, 6> kSolidTexts{{
-    {SolidKind::Cube, "cubeAction", "Kocka", "Nová kocka"},
-    {SolidKind::Cuboid, "cuboidAction", "Kváder…", "Nový kváder"},
-    {SolidKind::TriangularPrism, "triangularPrismAction", "Pravidelný trojboký hranol", "Nový hranol"},
-    {SolidKind::HexagonalPrism, "hexagonalPrismAction", "Pravidelný šesťboký hranol", "Nový hranol"},
-    {SolidKind::SquarePyramid, "squarePyramidAction", "Pravidelný štvorboký ihlan", "Nový ihlan"},
-    {SolidKind::Tetrahedron, "tetrahedronAction", "Pravidelný štvorsten", "Nový štvorsten"},
+    {SolidKind::Cube, "cubeAction", QT_TRANSLATE_NOOP("MainWindow", "Kocka"),
+     QT_TRANSLATE_NOOP("MainWindow", "Nová kocka")},
+    {SolidKind::Cuboid, "cuboidAction", QT_TRANSLATE_NOOP("MainWindow", "Kváder…"),
+     QT_TRANSLATE_NOOP("MainWindow", "Nový kváder")},
+    {SolidKind::TriangularPrism, "triangularPrismAction",
+     QT_TRANSLATE_NOOP("MainWindow", "Pravidelný trojboký hranol"),
+     QT_TRANSLATE_NOOP("MainWindow", "Nový hranol")},
+    {SolidKind::HexagonalPrism, "hexagonalPrismAction",
+     QT_TRANSLATE_NOOP("MainWindow", "Pravidelný šesťboký hranol"),
+     QT_TRANSLATE_NOOP("MainWindow", "Nový hranol")},
+    {SolidKind::SquarePyramid, "squarePyramidAction",
+     QT_TRANSLATE_NOOP("MainWindow", "Pravidelný štvorboký ihlan"),
+     QT_TRANSLATE_NOOP("MainWindow", "Nový ihlan")},
+    {SolidKind::Tetrahedron, "tetrahedronAction", QT_TRANSLATE_NOOP("MainWindow", "Pravidelný štvorsten"),
+     QT_TRANSLATE_NOOP("MainWindow", "Nový štvorsten")},
 }};
 
 constexpr bool solidTextsFollowKinds() {

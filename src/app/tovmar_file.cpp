@@ -10,6 +10,7 @@
 #include "geometry/tolerances.h"
 #include "platform/json_reason.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -99,7 +100,8 @@ Construction taskOnly(const Construction& construction) {
 bool writeTovmarFile(const QString& path, const TovmarDocument& document, QString* error) {
     if (!document.construction.solid().shape()) { // a file names its solid, which only the school's have
         if (error)
-            *error = QStringLiteral("konštrukcia nie je na žiadnom zo školských telies");
+            *error = QCoreApplication::translate("TovmarFile",
+                                                 "konštrukcia nie je na žiadnom zo školských telies");
         return false;
     }
     QJsonObject json{{"format", QLatin1String(kFormat)},
@@ -113,7 +115,8 @@ bool writeTovmarFile(const QString& path, const TovmarDocument& document, QStrin
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(json).toJson()) < 0 || !file.commit()) {
         if (error)
-            *error = QStringLiteral("súbor sa nedá zapísať (%1)").arg(file.errorString());
+            *error = QCoreApplication::translate("TovmarFile", "súbor sa nedá zapísať (%1)")
+                         .arg(file.errorString());
         return false;
     }
     return true;
@@ -127,19 +130,21 @@ std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error
     };
     const QFileInfo info(path);
     if (info.isDir())
-        return refuse(QStringLiteral("je to priečinok, nie súbor"));
+        return refuse(QCoreApplication::translate("TovmarFile", "je to priečinok, nie súbor"));
     if (!info.exists())
-        return refuse(QStringLiteral("súbor neexistuje"));
+        return refuse(QCoreApplication::translate("TovmarFile", "súbor neexistuje"));
     if (info.size() > kLargestTovmarFile)
         return refuse(
-            QStringLiteral("súbor je príliš veľký na konštrukciu (%1 MB)").arg(info.size() / (1024 * 1024)));
+            QCoreApplication::translate("TovmarFile", "súbor je príliš veľký na konštrukciu (%1 MB)")
+                .arg(info.size() / (1024 * 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("súbor sa nedá otvoriť (%1)").arg(file.errorString()));
+        return refuse(
+            QCoreApplication::translate("TovmarFile", "súbor sa nedá otvoriť (%1)").arg(file.errorString()));
     // Read no more than the limit even if the file grew meanwhile.
     const QByteArray bytes = file.read(kLargestTovmarFile + 1);
     if (bytes.size() > kLargestTovmarFile)
-        return refuse(QStringLiteral("súbor je príliš veľký na konštrukciu"));
+        return refuse(QCoreApplication::translate("TovmarFile", "súbor je príliš veľký na konštrukciu"));
     return readTovmarBytes(bytes, error);
 }
 
@@ -153,22 +158,24 @@ std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* 
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return refuse(QStringLiteral("nie je to súbor konštrukcie (chyba na znaku %1: %2)")
-                          .arg(parseError.offset)
-                          .arg(jsonParseReason(parseError.error)));
+        return refuse(
+            QCoreApplication::translate("TovmarFile", "nie je to súbor konštrukcie (chyba na znaku %1: %2)")
+                .arg(parseError.offset)
+                .arg(jsonParseReason(parseError.error)));
     const QJsonObject root = json.object();
     if (!json.isObject() || root.value("format").toString() != QLatin1String(kFormat))
-        return refuse(QStringLiteral("nie je to súbor konštrukcie programu Tovmar"));
+        return refuse(
+            QCoreApplication::translate("TovmarFile", "nie je to súbor konštrukcie programu Tovmar"));
     const double version = root.value("version").toDouble();
     if (version != kFileVersion && version != kCubeOnlyVersion)
-        return refuse(QStringLiteral("nepodporovaná verzia súboru (%1)")
+        return refuse(QCoreApplication::translate("TovmarFile", "nepodporovaná verzia súboru (%1)")
                           .arg(root.value("version").toVariant().toString()));
 
     QString why;
     std::shared_ptr<const Solid> solid = Construction().sharedSolid();
     if (version == kFileVersion) {
         if (!root.contains("solid"))
-            return refuse(QStringLiteral("chýba teleso"));
+            return refuse(QCoreApplication::translate("TovmarFile", "chýba teleso"));
         solid = solidFromJson(root.value("solid"), &why);
         if (!solid)
             return refuse(why);
@@ -176,7 +183,7 @@ std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* 
     std::optional<Construction> construction =
         constructionFromJson(root.value("construction").toObject(), std::move(solid), &why);
     if (!root.value("construction").isObject())
-        return refuse(QStringLiteral("chýba konštrukcia"));
+        return refuse(QCoreApplication::translate("TovmarFile", "chýba konštrukcia"));
     if (!construction)
         return refuse(why);
     if (const QString fault = constructionFault(*construction); !fault.isEmpty())
@@ -186,12 +193,13 @@ std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* 
     if (root.contains("view")) {
         document.view = viewFromJson(root.value("view").toObject());
         if (!document.view)
-            return refuse(QStringLiteral("údaje o pohľade majú nesprávnu hodnotu"));
+            return refuse(
+                QCoreApplication::translate("TovmarFile", "údaje o pohľade majú nesprávnu hodnotu"));
     }
     if (root.contains("test")) {
         document.test = testFromJson(root.value("test"));
         if (!document.test)
-            return refuse(QStringLiteral("údaje o teste majú nesprávnu hodnotu"));
+            return refuse(QCoreApplication::translate("TovmarFile", "údaje o teste majú nesprávnu hodnotu"));
     }
     return document;
 }
