@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,11 @@ std::optional<ExportFormat> exportFormatOf(const QString& path);
 // The PNG sizes offered: the picture's size times 1, 2 or 4.
 constexpr int kPngFactors[] = {1, 2, 4};
 
+// The scene with its top left corner at origin (the painter's units), `scale` of those units to a picture
+// pixel, clipped to the picture: what every page and export draws through.
+void paintScene(QPainter& painter, const Scene& scene, QPointF origin, double scale,
+                bool antialiased = false);
+
 // The picture as shown, factor times its size on screen, on white.
 QImage renderPicture(const Scene& scene, int factor);
 
@@ -32,8 +38,8 @@ QStringList taskDescription(const Tutor& cube);
 // The PDF's page, and the printer's until the user picks another: A4, upright, with margins of 15 mm.
 QPageLayout pageLayout();
 
-// One page, the same for the PDF and the printer: the picture fitted to the page's printable area with the task
-// described below it. The painter is begun on the page's device.
+// One page, the same for the PDF and the printer: the picture fitted to the page's printable area with the
+// task described below it. The painter is begun on the page's device.
 void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const Tutor& cube);
 
 // Each writes the file and returns an empty string, or the reason it could not (in Slovak, for the user). The
