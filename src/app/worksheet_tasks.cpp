@@ -25,6 +25,15 @@ Construction solved(const Construction& task) {
 }
 } // namespace
 
+uint8_t possibleTaskKinds(const std::vector<SolidKind>& solids) {
+    uint8_t kinds = 0;
+    for (SolidKind kind : solids) {
+        Construction probe(defaultSolid(kind));
+        kinds |= Tutor(&probe).availableTaskKinds();
+    }
+    return kinds;
+}
+
 WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
     WorksheetTasks result;
     std::vector<std::shared_ptr<const Solid>> solids;
