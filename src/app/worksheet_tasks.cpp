@@ -1,16 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/worksheet_tasks.h"
 
+#include "platform/picture.h"
+#include "scene/scene.h"
 #include "tutor/random_source.h"
 #include "tutor/tutor.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
 // Far more steps than any section takes; a solver that ran on would otherwise hang the sheet.
 constexpr int kMaxSolverSteps = 100;
+// A plane seen less than this (planeSeen) is drawn again: its section would be a sliver in the key.
+constexpr double kLeastSeen = 0.3;
+// Draws of a task before one seen too little is taken all the same.
+constexpr int kViewDraws = 20;
+
+// The default view of the solid, as the sheet draws it.
+Projection defaultView(const std::shared_ptr<const Solid>& solid) {
+    Construction construction(solid);
+    MemoryPicture picture(400, 400);
+    return Scene(&picture, {}, nullptr, &construction).projection();
+}
+
+// How much of the task's plane the view shows: the image of its given triangle against the triangle's true
+// area, as a fraction of the same for the solid's best-seen face. Near 0 the plane is seen edge-on.
+double planeSeen(const Construction& task, const Projection& view) {
+    const auto shown = [&view](Vector3 a, Vector3 b, Vector3 c) {
+        const Vector3 n = cross(b - a, c - a);
+        const double truth = std::sqrt(dot(n, n));
+        const double image =
+            std::fabs(cross(view.toScreen(b) - view.toScreen(a), view.toScreen(c) - view.toScreen(a)));
+        return truth > 0 ? image / truth : 0;
+    };
+    const Solid& solid = task.solid();
+    double best = 0;
+    for (int f = 0; f < solid.faceCount(); ++f) {
+        const auto& corners = solid.faceVertices(f);
+        best = std::max(best,
+                        shown(solid.vertex(corners[0]), solid.vertex(corners[1]), solid.vertex(corners[2])));
+    }
+    const double plane =
+        shown(task.sectionPoint(0).position, task.sectionPoint(1).position, task.sectionPoint(2).position);
+    return best > 0 ? plane / best : 0;
+}
 
 std::shared_ptr<const Solid> defaultSolid(SolidKind kind) {
     return std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(kind)));
@@ -72,10 +109,18 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
         const auto& able = solidsFor[k];
         // The solids in turn; one that fails to give the kind (no draw kept) makes way for the next.
         for (size_t tried = 0; tried < able.size(); ++tried) {
-            Construction task(able[(size_t(i) + tried) % able.size()]);
+            const std::shared_ptr<const Solid>& solid = able[(size_t(i) + tried) % able.size()];
+            const Projection view = defaultView(solid);
+            Construction task(solid);
             Tutor tutor(&task);
             tutor.setRandom(&random);
-            if (!tutor.generateNiceTask(kinds[k]))
+            bool made = false;
+            for (int draw = 0; draw < kViewDraws; ++draw) {
+                made = tutor.generateNiceTask(kinds[k]);
+                if (!made || planeSeen(task, view) >= kLeastSeen)
+                    break;
+            }
+            if (!made)
                 continue;
             result.tasks.push_back({task, solved(task), kinds[k]});
             break;
