@@ -57,8 +57,8 @@ const OptionText kSolidOption{
 const OptionText kWorksheetOption{
     {QStringLiteral("worksheet")},
     QStringLiteral("Nezobrazí okno: zapíše pracovný list s úlohami (a výsledkami) do tohto súboru PDF a "
-                   "skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať. Telesá volí --solid, aj viackrát "
-                   "(inak kocka)."),
+                   "skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe. Telesá volí "
+                   "--solid, aj viackrát (inak kocka)."),
     QStringLiteral("súbor.pdf")};
 const OptionText kTasksOption{
     {QStringLiteral("tasks")},
