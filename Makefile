@@ -9,6 +9,8 @@ PACKAGES += xvfb xauth
 # Qt SVG: the picture's SVG export and the icon's PNG sizes rendered at build time; the package is built and
 # checked by `make package`/`make test`.
 PACKAGES += qt6-svg-dev dpkg-dev file desktop-file-utils appstream lintian
+# poppler-utils: the worksheet's tests read its PDF back (pdftotext, pdfinfo, pdftoppm).
+PACKAGES += poppler-utils
 # `make install PREFIX=/opt/tovmar`; DESTDIR is honoured as usual.
 PREFIX ?= /usr/local
 BUILD := build

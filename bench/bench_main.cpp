@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     registerHistoryBenchmarks();
     registerExportBenchmarks();
     registerSolidFileBenchmarks();
+    registerWorksheetBenchmarks();
 
     // Medians of five runs by default; arguments given on the command line come later and win.
     std::vector<std::string> defaults = {

@@ -85,3 +85,4 @@ void registerStartupBenchmarks();
 void registerHistoryBenchmarks();
 void registerExportBenchmarks();
 void registerSolidFileBenchmarks();
+void registerWorksheetBenchmarks();

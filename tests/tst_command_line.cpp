@@ -22,6 +22,8 @@ class tst_CommandLine : public QObject {
     void testOption();
     void checkTextsReport_data();
     void checkTextsReport();
+    void worksheetOptions_data();
+    void worksheetOptions();
 };
 
 void tst_CommandLine::parse_data() {
@@ -89,8 +91,10 @@ void tst_CommandLine::helpInSlovak() {
         return std::find_if(lines.begin(), lines.end(),
                             [&start](const QString& line) { return line.startsWith(start); });
     };
-    const QStringList entries = {"  -h, --help ",       "  -v, --version ", "  --check-texts ",
-                                 "  --solid <teleso> ", "  --test ",        "  súbor "};
+    const QStringList entries = {"  -h, --help ",       "  -v, --version ",  "  --check-texts ",
+                                 "  --solid <teleso> ", "  --test ",         "  --worksheet <súbor.pdf> ",
+                                 "  --tasks <počet> ",  "  --seed <číslo> ", "  --kinds <typy> ",
+                                 "  --no-key ",         "  súbor "};
     QVERIFY(startingWith(entries[0]) != lines.end());
     const qsizetype column = startingWith(entries[0])->indexOf("Vypíše");
     for (const QString& entry : entries) {
@@ -196,3 +200,68 @@ void tst_CommandLine::checkTextsReport() {
 
 TOVMAR_TEST_MAIN(tst_CommandLine)
 #include "tst_command_line.moc"
+
+void tst_CommandLine::worksheetOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // the whole first line on stderr; empty for a sheet
+    QTest::addColumn<QList<int>>("solids");
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<bool>("key");
+
+    const int cube = int(SolidKind::Cube), pyramid = int(SolidKind::SquarePyramid);
+    QTest::newRow("defaults") << QStringList{"--worksheet", "a.pdf", "--seed", "1"} << QString()
+                              << QList<int>{cube} << 12 << 1 << 15 << true;
+    // The solids in the menu's order, each once, whatever the order given.
+    QTest::newRow("everything") << QStringList{"--worksheet", "a.pdf",  "--solid",  "ihlan",   "--tasks",
+                                               "6",           "--seed", "42",       "--solid", "kocka",
+                                               "--kinds",     "3,1",    "--no-key", "--solid", "ihlan"}
+                                << QString() << QList<int>{cube, pyramid} << 6 << 42 << 0b0101 << false;
+    QTest::newRow("with '='") << QStringList{"--worksheet=a.pdf", "--tasks=24", "--seed=2147483647"}
+                              << QString() << QList<int>{cube} << 24 << 2147483647 << 15 << true;
+    const auto error = [](const char* arguments, const char* message) {
+        QTest::newRow(arguments) << QString::fromUtf8(arguments).split(' ') << QString::fromUtf8(message)
+                                 << QList<int>{} << 0 << 0 << 0 << false;
+    };
+    error("--worksheet a.pdf --tasks 25", "tovmar: voľba „--tasks“ chce počet úloh od 1 do 24, nie „25“.");
+    error("--worksheet a.pdf --tasks 0", "tovmar: voľba „--tasks“ chce počet úloh od 1 do 24, nie „0“.");
+    error("--worksheet a.pdf --tasks päť", "tovmar: voľba „--tasks“ chce počet úloh od 1 do 24, nie „päť“.");
+    error("--worksheet a.pdf --seed -3",
+          "tovmar: voľba „--seed“ chce celé číslo od 0 do 2147483647, nie „-3“.");
+    error("--worksheet a.pdf --seed 2147483648",
+          "tovmar: voľba „--seed“ chce celé číslo od 0 do 2147483647, nie „2147483648“.");
+    error("--worksheet a.pdf --kinds 1,5",
+          "tovmar: voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „1,5“.");
+    error("--worksheet a.pdf --kinds 1,,2",
+          "tovmar: voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „1,,2“.");
+    error("--worksheet a.pdf --solid kocka --solid koleso",
+          "tovmar: neznáme teleso „koleso“, možné sú: kocka, kvader, hranol3, hranol6, ihlan, stvorsten.");
+    error("--tasks 3", "tovmar: voľba „--tasks“ patrí k voľbe „--worksheet“.");
+    error("--no-key", "tovmar: voľba „--no-key“ patrí k voľbe „--worksheet“.");
+    error("--worksheet a.pdf b.tovmar", "tovmar: s voľbou „--worksheet“ sa súbor „b.tovmar“ neotvára.");
+    error("--seed 3 --worksheet", "tovmar: voľba „--worksheet“ chce hodnotu.");
+    error("--worksheet a.pdf --no-key=1", "tovmar: voľba „--no-key“ nemá hodnotu.");
+}
+
+void tst_CommandLine::worksheetOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const CommandLine line = parseCommandLine(QStringList{"/usr/bin/tovmar"} + arguments);
+    if (!error.isEmpty()) {
+        QCOMPARE(line.action, Action::Error);
+        QCOMPARE(line.output.section(QLatin1Char('\n'), 0, 0), error);
+        return;
+    }
+    QCOMPARE(line.action, Action::Worksheet);
+    QCOMPARE(line.output, QString());
+    QCOMPARE(line.worksheetFile, QStringLiteral("a.pdf"));
+    QList<int> solids;
+    for (SolidKind kind : line.worksheet.solids)
+        solids << int(kind);
+    QTEST(solids, "solids");
+    QTEST(line.worksheet.taskCount, "tasks");
+    QTEST(int(line.worksheet.seed), "seed");
+    QTEST(int(line.worksheet.kinds), "kinds");
+    QTEST(line.worksheet.answerKey, "key");
+}

@@ -2,7 +2,9 @@
 // Command-line parsing is kept apart from QApplication so that --help and --version work without a display.
 #include "app/command_line.h"
 
+#include "app/worksheet.h"
 #include "instructions/text_files.h"
+#include "tutor/random_source.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -55,6 +57,30 @@ const OptionText kTestOption{
     {QStringLiteral("test")},
     QStringLiteral("Začne v režime testu: „Poraď“ a „Urob celý“ sú vypnuté, počíta sa čas, odmietnuté a "
                    "vrátené označenia a kroky, výsledok sa uloží so súborom.")};
+// The worksheet's options; --solid may be given several times with it.
+const OptionText kWorksheetOption{
+    {QStringLiteral("worksheet")},
+    QStringLiteral("Nezobrazí okno: zapíše pracovný list s úlohami (a výsledkami) do tohto súboru PDF a "
+                   "skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe. Telesá volí "
+                   "--solid, aj viackrát (inak kocka)."),
+    QStringLiteral("súbor.pdf")};
+const OptionText kTasksOption{
+    {QStringLiteral("tasks")},
+    QStringLiteral("Počet úloh pracovného listu, 1 až %1 (inak 12).").arg(kMaxWorksheetTasks),
+    QStringLiteral("počet")};
+const OptionText kSeedOption{
+    {QStringLiteral("seed")},
+    QStringLiteral("Semienko pracovného listu, 0 až %1: rovnaké semienko a voľby dajú rovnaký list (inak "
+                   "náhodné; list ho uvádza v päte).")
+        .arg(kMaxWorksheetSeed),
+    QStringLiteral("číslo")};
+const OptionText kKindsOption{
+    {QStringLiteral("kinds")},
+    QStringLiteral("Typy úloh pracovného listu, čísla 1 až 4 oddelené čiarkou, ako ich "
+                   "uvádzajú Možnosti (inak 1,2,3,4)."),
+    QStringLiteral("typy")};
+const OptionText kNoKeyOption{{QStringLiteral("no-key")},
+                              QStringLiteral("Pracovný list bez strán s výsledkami.")};
 const OptionText kFileArgument{{QStringLiteral("súbor")},
                                QStringLiteral("Uložená konštrukcia (.tovmar), ktorá sa otvorí.")};
 
@@ -115,8 +141,9 @@ QString helpEntry(const QString& syntax, const QString& description, qsizetype c
 }
 
 QString helpText() {
-    const OptionText* options[] = {&kHelpOption, &kVersionOption, &kCheckTextsOption, &kSolidOption,
-                                   &kTestOption};
+    const OptionText* options[] = {&kHelpOption,  &kVersionOption,   &kCheckTextsOption, &kSolidOption,
+                                   &kTestOption,  &kWorksheetOption, &kTasksOption,      &kSeedOption,
+                                   &kKindsOption, &kNoKeyOption};
     qsizetype widest = kFileArgument.names.constFirst().size();
     for (const OptionText* option : options)
         widest = std::max(widest, optionSyntax(*option).size());
@@ -147,14 +174,87 @@ QString parseErrorReason(const QCommandLineParser& parser, const QStringList& ar
     const auto isSolidOption = [](QStringView option) {
         return option == QLatin1String("--solid") || option == QLatin1String("-solid");
     };
+    const auto takesValue = [](QStringView option) {
+        for (const OptionText* text :
+             {&kSolidOption, &kWorksheetOption, &kTasksOption, &kSeedOption, &kKindsOption})
+            for (const QString& name : text->names)
+                if (option == QStringLiteral("--") + name || option == QStringLiteral("-") + name)
+                    return true;
+        return false;
+    };
     for (const QString& argument : arguments.mid(1)) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (argument.startsWith(QLatin1Char('-')) && equals > 0 && !isSolidOption(argument.left(equals)))
+        if (argument.startsWith(QLatin1Char('-')) && equals > 0 && !takesValue(argument.left(equals)))
             return QStringLiteral("voľba „%1“ nemá hodnotu.").arg(argument.left(equals));
     }
     if (arguments.size() > 1 && isSolidOption(arguments.constLast()))
         return QStringLiteral("voľba „--solid“ chce názov telesa: %1.").arg(solidNames());
+    if (arguments.size() > 1 && takesValue(arguments.constLast()))
+        return QStringLiteral("voľba „%1“ chce hodnotu.").arg(arguments.constLast());
     return parser.errorText();
+}
+
+// The worksheet's options into result->worksheet; the reason when one is wrong, else empty.
+QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* result) {
+    const bool sheet = parser.isSet(QStringLiteral("worksheet"));
+    for (const OptionText* option : {&kTasksOption, &kSeedOption, &kKindsOption, &kNoKeyOption})
+        if (parser.isSet(option->names.constFirst()) && !sheet)
+            return QStringLiteral("voľba „--%1“ patrí k voľbe „--worksheet“.")
+                .arg(option->names.constFirst());
+    if (!sheet)
+        return {};
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("s voľbou „--worksheet“ sa súbor „%1“ neotvára.")
+            .arg(parser.positionalArguments().constFirst());
+    WorksheetOptions& options = result->worksheet;
+    result->worksheetFile = parser.value(QStringLiteral("worksheet"));
+    if (result->worksheetFile.isEmpty())
+        return QStringLiteral("voľba „--worksheet“ chce názov súboru PDF.");
+    if (parser.isSet(QStringLiteral("solid"))) {
+        options.solids.clear();
+        // In the menu's order, each once, as the dialog would choose them.
+        for (const SolidKindInfo& info : kSolidKinds)
+            for (const QString& name : parser.values(QStringLiteral("solid")))
+                if (solidKindNamed(name) == info.kind &&
+                    std::find(options.solids.begin(), options.solids.end(), info.kind) ==
+                        options.solids.end())
+                    options.solids.push_back(info.kind);
+    }
+    if (parser.isSet(QStringLiteral("tasks"))) {
+        bool ok = false;
+        const QString value = parser.value(QStringLiteral("tasks"));
+        options.taskCount = value.toInt(&ok);
+        if (!ok || options.taskCount < 1 || options.taskCount > kMaxWorksheetTasks)
+            return QStringLiteral("voľba „--tasks“ chce počet úloh od 1 do %1, nie „%2“.")
+                .arg(kMaxWorksheetTasks)
+                .arg(value);
+    }
+    if (parser.isSet(QStringLiteral("seed"))) {
+        bool ok = false;
+        const QString value = parser.value(QStringLiteral("seed"));
+        const qulonglong seed = value.toULongLong(&ok);
+        if (!ok || seed > kMaxWorksheetSeed)
+            return QStringLiteral("voľba „--seed“ chce celé číslo od 0 do %1, nie „%2“.")
+                .arg(kMaxWorksheetSeed)
+                .arg(value);
+        options.seed = uint32_t(seed);
+    } else {
+        options.seed = uint32_t(RandomSource::fromClock().randomIndex(int(kMaxWorksheetSeed)));
+    }
+    if (parser.isSet(QStringLiteral("kinds"))) {
+        const QString value = parser.value(QStringLiteral("kinds"));
+        options.kinds = 0;
+        for (const QString& part : value.split(QLatin1Char(','))) {
+            bool ok = false;
+            const int kind = part.trimmed().toInt(&ok);
+            if (!ok || kind < 1 || kind > int(kTaskKinds.size()))
+                return QStringLiteral("voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „%1“.")
+                    .arg(value);
+            options.kinds |= taskKindBit(kTaskKinds[size_t(kind - 1)]);
+        }
+    }
+    options.answerKey = !parser.isSet(QStringLiteral("no-key"));
+    return {};
 }
 } // namespace
 
@@ -167,6 +267,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption solid(kSolidOption.names, kSolidOption.description, kSolidOption.valueName);
     const QCommandLineOption test(kTestOption.names, kTestOption.description);
     parser.addOptions({help, version, checkTexts, solid, test});
+    const QCommandLineOption worksheet(kWorksheetOption.names, kWorksheetOption.description,
+                                       kWorksheetOption.valueName);
+    const QCommandLineOption tasks(kTasksOption.names, kTasksOption.description, kTasksOption.valueName);
+    const QCommandLineOption seed(kSeedOption.names, kSeedOption.description, kSeedOption.valueName);
+    const QCommandLineOption kinds(kKindsOption.names, kKindsOption.description, kKindsOption.valueName);
+    const QCommandLineOption noKey(kNoKeyOption.names, kNoKeyOption.description);
+    parser.addOptions({worksheet, tasks, seed, kinds, noKey});
 
     // -platform, not -p -l -a …, as Qt reads its own options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -189,10 +296,21 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.action = CommandLine::Action::Error;
         result.output = usageError(QStringLiteral("otvoriť sa dá len jeden súbor, nie %1.")
                                        .arg(parser.positionalArguments().size()));
-    } else if (parser.isSet(solid) && !solidKindNamed(parser.value(solid))) {
+    } else if (const QStringList unknownSolids =
+                   [&] {
+                       QStringList names = parser.values(solid);
+                       names.removeIf([](const QString& name) { return solidKindNamed(name).has_value(); });
+                       return names;
+                   }();
+               !unknownSolids.isEmpty()) {
         result.action = CommandLine::Action::Error;
-        result.output = usageError(
-            QStringLiteral("neznáme teleso „%1“, možné sú: %2.").arg(parser.value(solid), solidNames()));
+        result.output = usageError(QStringLiteral("neznáme teleso „%1“, možné sú: %2.")
+                                       .arg(unknownSolids.constFirst(), solidNames()));
+    } else if (const QString why = readWorksheetOptions(parser, &result); !why.isEmpty()) {
+        result.action = CommandLine::Action::Error;
+        result.output = usageError(why);
+    } else if (parser.isSet(worksheet)) {
+        result.action = CommandLine::Action::Worksheet;
     } else if (parser.isSet(checkTexts)) {
         result.action = CommandLine::Action::CheckTexts;
     }
@@ -202,6 +320,32 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (result.action == CommandLine::Action::Run && !parser.positionalArguments().isEmpty())
         result.file = parser.positionalArguments().constFirst();
     return result;
+}
+
+int writeWorksheetFile(const CommandLine& line) {
+    const Worksheet sheet(line.worksheet);
+    if (!sheet.problem().isEmpty()) {
+        std::fputs(usageError(sheet.problem()).toLocal8Bit().constData(), stderr);
+        return kExitUsage;
+    }
+    for (size_t k = 0; k < kTaskKinds.size(); ++k)
+        if (sheet.tasks().skippedKinds & taskKindBit(kTaskKinds[k]))
+            std::fputs(QStringLiteral("%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho "
+                                      "vynechal.\n")
+                           .arg(kProgram)
+                           .arg(k + 1)
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+    if (const QString why = sheet.write(line.worksheetFile); !why.isEmpty()) {
+        std::fputs(QStringLiteral("%1: pracovný list sa nedá uložiť do „%2“: %3.\n")
+                       .arg(kProgram, QDir::toNativeSeparators(line.worksheetFile), why)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return 1;
+    }
+    return 0;
 }
 
 QString checkTextsReport(const TextSet& set) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "geometry/solid_shape.h"
+#include "settings/worksheet_options.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,7 @@
 struct TextSet;
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, CheckTexts, Error };
+    enum class Action { Run, Help, Version, CheckTexts, Worksheet, Error };
     Action action = Action::Run;
     // The help or version text for stdout, or the error for stderr (with a hint to --help).
     QString output;
@@ -26,6 +27,10 @@ struct CommandLine {
     std::optional<SolidKind> solid;
     // --test: this run starts in the student's test mode.
     bool test = false;
+    // --worksheet: the PDF to write and what it is made from (--solid, --tasks, --seed, --kinds, --no-key).
+    // Without --seed the seed is drawn from the clock; the sheet's footer names it.
+    QString worksheetFile;
+    WorksheetOptions worksheet;
 };
 
 // arguments[0] is the program. Unknown options and surplus arguments give Action::Error. Options may be
@@ -39,5 +44,9 @@ QString checkTextsReport(const TextSet& set);
 // --check-texts: loads the instruction texts as the window would, names the missing ones on stderr.
 // Returns the exit status: 0 when all eleven were found and read, 1 otherwise.
 int checkTexts();
+
+// --worksheet: writes the sheet without a window (a QGuiApplication must exist). Returns the exit status: 0
+// when written, 1 when the file cannot be written, kExitUsage when the options allow no task.
+int writeWorksheetFile(const CommandLine& line);
 
 inline constexpr int kExitUsage = 2;

@@ -9,6 +9,7 @@
 #include "platform/error_handler.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -25,6 +26,7 @@ int finish(const CommandLine& line) {
     switch (line.action) {
     case CommandLine::Action::Run:
     case CommandLine::Action::CheckTexts:
+    case CommandLine::Action::Worksheet:
         return -1;
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
@@ -49,6 +51,12 @@ int main(int argc, char** argv) {
         QCoreApplication core(argc, argv);
         return checkTexts();
     }
+    if (early.action == CommandLine::Action::Worksheet) {
+        // The sheet's fonts need a QGuiApplication, a display none: a class's sheets are made on servers too.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication gui(argc, argv);
+        return writeWorksheetFile(early);
+    }
 
     Application app(argc, argv);
     const CommandLine line = parseCommandLine(QApplication::arguments());
@@ -56,6 +64,8 @@ int main(int argc, char** argv) {
         return status;
     if (line.action == CommandLine::Action::CheckTexts)
         return checkTexts();
+    if (line.action == CommandLine::Action::Worksheet)
+        return writeWorksheetFile(line);
 
     configureApplication();
     RandomSource random = RandomSource::fromClock();

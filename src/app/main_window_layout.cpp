@@ -9,6 +9,7 @@
 #include "instructions/instruction_window.h"
 #include "scene/scene.h"
 #include "app/picture_export.h"
+#include "app/worksheet_dialog.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
 #include "platform/action_toggle.h"
@@ -345,6 +346,11 @@ void MainWindow::createMenus() {
     add(file, QT_TR_NOOP("Tlačiť…"), "printAction", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
         if (m_scene)
             printWithDialog(this, *m_scene, *m_tutor);
+    });
+    add(file, QStringLiteral("Pracovný list…"), "worksheetAction", QKeySequence(), [this] {
+        if (m_preferences)
+            makeWorksheetWithDialog(this, *m_preferences, *m_random,
+                                    startFolder(Preferences::FolderKind::Export));
     });
     file->addSeparator();
     m_replayAction = add(file, QT_TR_NOOP("Prehrať postup"), "replayAction", QKeySequence(Qt::Key_F5),

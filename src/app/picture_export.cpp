@@ -45,19 +45,6 @@ QSize pictureSize(const Scene& scene) {
     return {scene.projection().maxX + 1, scene.projection().maxY + 1};
 }
 
-// The scene at the painter's current origin, `scale` device units to a picture pixel, clipped to the picture.
-void paintScene(QPainter& painter, const Scene& scene, QPointF origin, double scale,
-                bool antialiased = false) {
-    painter.save();
-    painter.translate(origin);
-    painter.scale(scale, scale);
-    painter.setClipRect(QRect(QPoint(0, 0), pictureSize(scene)));
-    Canvas canvas(&painter);
-    canvas.setAntialiased(antialiased);
-    scene.paint(canvas);
-    painter.restore();
-}
-
 // A coordinate in cube units to a tenth, with the Slovak decimal comma; whole numbers without decimals.
 QString coordinate(double v) {
     const double tenths = std::round(v * 10) / 10;
@@ -106,6 +93,17 @@ QString saveWhole(const QString& path, const std::function<QString(QIODevice&)>&
     return {};
 }
 } // namespace
+
+void paintScene(QPainter& painter, const Scene& scene, QPointF origin, double scale, bool antialiased) {
+    painter.save();
+    painter.translate(origin);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(QPoint(0, 0), pictureSize(scene)));
+    Canvas canvas(&painter);
+    canvas.setAntialiased(antialiased);
+    scene.paint(canvas);
+    painter.restore();
+}
 
 std::optional<ExportFormat> exportFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();

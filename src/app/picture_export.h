@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,11 @@ std::optional<ExportFormat> exportFormatOf(const QString& path);
 
 // The PNG sizes offered: the picture's size times 1, 2 or 4.
 constexpr int kPngFactors[] = {1, 2, 4};
+
+// The scene with its top left corner at origin (the painter's units), `scale` of those units to a picture
+// pixel, clipped to the picture: what every page and export draws through.
+void paintScene(QPainter& painter, const Scene& scene, QPointF origin, double scale,
+                bool antialiased = false);
 
 // The picture as shown, factor times its size on screen, on white.
 QImage renderPicture(const Scene& scene, int factor);

@@ -26,6 +26,11 @@ const QString kSolid = QStringLiteral("solid/kind");
 const QString kLanguage = QStringLiteral("view/language");
 const QString kCuboidKeys[3] = {QStringLiteral("solid/cuboidAB"), QStringLiteral("solid/cuboidBC"),
                                 QStringLiteral("solid/cuboidAE")};
+const QString kWorksheetSolids = QStringLiteral("worksheet/solids");
+const QString kWorksheetTasks = QStringLiteral("worksheet/tasks");
+const QString kWorksheetKinds = QStringLiteral("worksheet/kinds");
+const QString kWorksheetKey = QStringLiteral("worksheet/answerKey");
+const QString kWorksheetFile = QStringLiteral("worksheet/file");
 } // namespace
 
 QString Preferences::defaultFileName() {
@@ -120,4 +125,39 @@ std::array<double, 3> Preferences::cuboidDimensions() const {
     }
     // A file edited by hand may hold anything: a solid that is no school's would not fit the picture.
     return read && cuboid.valid() ? cuboid.dimensions : solidKindInfo(SolidKind::Cuboid).defaultDimensions;
+}
+
+WorksheetOptions Preferences::worksheetOptions() const {
+    WorksheetOptions options;
+    // Solids by their command-line names; an unknown or empty list (a damaged entry) gives the default.
+    std::vector<SolidKind> solids;
+    for (const QString& name : m_settings.value(kWorksheetSolids).toStringList())
+        if (const std::optional<SolidKind> kind = solidKindNamed(name))
+            solids.push_back(*kind);
+    if (!solids.empty())
+        options.solids = solids;
+    const int tasks = m_settings.value(kWorksheetTasks, options.taskCount).toInt();
+    if (tasks >= 1 && tasks <= kMaxWorksheetTasks)
+        options.taskCount = tasks;
+    const int kinds = m_settings.value(kWorksheetKinds, options.kinds).toInt();
+    if (kinds > 0 && kinds <= kAllTaskKinds)
+        options.kinds = uint8_t(kinds);
+    options.answerKey = m_settings.value(kWorksheetKey, options.answerKey).toBool();
+    return options;
+}
+
+QString Preferences::worksheetFile() const {
+    return m_settings.value(kWorksheetFile).toString();
+}
+
+void Preferences::setWorksheet(const WorksheetOptions& options, const QString& file) {
+    QStringList solids;
+    for (SolidKind kind : options.solids)
+        solids << QLatin1String(solidKindInfo(kind).name);
+    m_settings.setValue(kWorksheetSolids, solids);
+    m_settings.setValue(kWorksheetTasks, options.taskCount);
+    m_settings.setValue(kWorksheetKinds, int(options.kinds));
+    m_settings.setValue(kWorksheetKey, options.answerKey);
+    m_settings.setValue(kWorksheetFile, file);
+    m_settings.sync();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "geometry/solid_shape.h"
+#include "settings/worksheet_options.h"
 
 #include <QSettings>
 #include <QString>
@@ -46,6 +47,11 @@ class Preferences {
     void setSolid(const SolidShape& shape);
     // The lengths of the cuboid chosen last (|AB|, |BC|, |AE|), else the factory's.
     std::array<double, 3> cuboidDimensions() const;
+
+    // The worksheet's last choices (a new seed each time: not kept) and the file it was written to.
+    WorksheetOptions worksheetOptions() const;
+    QString worksheetFile() const;
+    void setWorksheet(const WorksheetOptions& options, const QString& file);
 
   private:
     QSettings m_settings;

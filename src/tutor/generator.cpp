@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random tasks of the four kinds, each needing its own technique of construction. The cube draws its tasks
 // from its fixed tables (cube_topology.h), as it always has; another solid draws candidates by the same rules
-// and keeps one whose solution needs exactly its kind's technique.
+// and keeps one whose solution needs exactly its kind's technique. A worksheet's tasks (nice ratios) are
+// drawn that way on every solid, the cube too: a midpoint can make a side parallel to an edge and so change
+// the kind.
 #include "tutor/tutor.h"
 
 #include "tutor/cube_topology.h"
 #include "tutor/random_source.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // How often each kind is set, relative to the others.
@@ -67,6 +70,10 @@ TaskKind kindOfSolution(const Construction& solved) {
 
 // Draws of candidates for one task, before one is kept.
 constexpr int kCandidateDraws = 400;
+
+// Where a worksheet's point sits on its edge, from the edge's first vertex: the midpoint twice as often as
+// each third or quarter, as textbooks set them.
+constexpr std::array<std::pair<int, int>, 6> kNiceFractions{{{1, 2}, {1, 2}, {1, 3}, {2, 3}, {1, 4}, {3, 4}}};
 } // namespace
 
 bool Tutor::isProgramCube() const {
@@ -120,7 +127,7 @@ bool Tutor::generateTask() {
     while (r > cumulative[k])
         ++k;
     if (!isProgramCube())
-        return generateSolidTask(kTaskKinds[k]);
+        return generateSolidTask(kTaskKinds[k], false);
     switch (kTaskKinds[k]) {
     case TaskKind::Join:
         generateJoinTask();
@@ -234,13 +241,30 @@ std::array<int, 3> Tutor::candidateEdges(TaskKind kind) const {
     return {0, 1, 2};
 }
 
-bool Tutor::generateSolidTask(TaskKind kind) {
+bool Tutor::generateNiceTask(TaskKind kind) {
+    if (!m_random || !(availableTaskKinds() & taskKindBit(kind)))
+        return false;
+    return generateSolidTask(kind, true);
+}
+
+void Tutor::addGivenAtNiceRatio(int e) {
+    const auto [part, whole] = kNiceFractions[size_t(m_random->randomIndex(int(kNiceFractions.size())))];
+    const Segment& along = edge(e);
+    const Vector3 p = along.a() + (along.b() - along.a()) * (double(part) / whole);
+    m_construction->appendGivenPoint({p, Location::edge(e)});
+}
+
+bool Tutor::generateSolidTask(TaskKind kind, bool nice) {
     for (int draw = 0; draw < kCandidateDraws; ++draw) {
         Construction trial(m_construction->sharedSolid());
         Tutor solver(&trial);
         solver.m_random = m_random;
-        for (int e : candidateEdges(kind))
-            solver.addGivenOnEdge(e);
+        for (int e : candidateEdges(kind)) {
+            if (nice)
+                solver.addGivenAtNiceRatio(e);
+            else
+                solver.addGivenOnEdge(e);
+        }
         if (!solver.hasThreePoints() || solver.inOneFace())
             continue;
         const Construction task = trial;

@@ -56,6 +56,9 @@ class Tutor : public SectionMarker {
     Pick entryPick(Vector2 click, const Projection& projection) const;
     // A random task of a kind enabled in the settings and possible on the solid; false when there is none.
     bool generateTask();
+    // A task of this kind for a worksheet: each given point at the midpoint, a third or a quarter of its
+    // edge, and the solution still needs the kind's technique. False when the solid cannot have such a task.
+    bool generateNiceTask(TaskKind kind);
     // The kinds of task the solid can have (taskKindBit each).
     uint8_t availableTaskKinds() const;
 
@@ -147,11 +150,13 @@ class Tutor : public SectionMarker {
     bool joined(int i, int j) const { return m_construction->joined(i, j); }
 
     void addGivenOnEdge(int e);
+    void addGivenAtNiceRatio(int e);
     // The program's cube, whose tasks come from its fixed tables.
     bool isProgramCube() const;
     std::vector<std::array<int, 3>> skewTriples() const;
     std::array<int, 3> candidateEdges(TaskKind kind) const;
-    bool generateSolidTask(TaskKind kind);
+    // nice: the points at nice ratios of their edges (addGivenAtNiceRatio), else anywhere on them.
+    bool generateSolidTask(TaskKind kind, bool nice);
     void generateJoinTask();
     void generateParallelTask();
     void generateSkewTask();

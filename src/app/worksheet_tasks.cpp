@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/worksheet_tasks.h"
+
+#include "platform/picture.h"
+#include "scene/scene.h"
+#include "tutor/random_source.h"
+#include "tutor/tutor.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+// Far more steps than any section takes; a solver that ran on would otherwise hang the sheet.
+constexpr int kMaxSolverSteps = 100;
+// A plane seen less than this (planeSeen) is drawn again: its section would be a sliver in the key.
+constexpr double kLeastSeen = 0.3;
+// Draws of a task before one seen too little is taken all the same.
+constexpr int kViewDraws = 20;
+
+// The default view of the solid, as the sheet draws it.
+Projection defaultView(const std::shared_ptr<const Solid>& solid) {
+    Construction construction(solid);
+    MemoryPicture picture(400, 400);
+    return Scene(&picture, {}, nullptr, &construction).projection();
+}
+
+// How much of the task's plane the view shows: the image of its given triangle against the triangle's true
+// area, as a fraction of the same for the solid's best-seen face. Near 0 the plane is seen edge-on.
+double planeSeen(const Construction& task, const Projection& view) {
+    const auto shown = [&view](Vector3 a, Vector3 b, Vector3 c) {
+        const Vector3 n = cross(b - a, c - a);
+        const double truth = std::sqrt(dot(n, n));
+        const double image =
+            std::fabs(cross(view.toScreen(b) - view.toScreen(a), view.toScreen(c) - view.toScreen(a)));
+        return truth > 0 ? image / truth : 0;
+    };
+    const Solid& solid = task.solid();
+    double best = 0;
+    for (int f = 0; f < solid.faceCount(); ++f) {
+        const auto& corners = solid.faceVertices(f);
+        best = std::max(best,
+                        shown(solid.vertex(corners[0]), solid.vertex(corners[1]), solid.vertex(corners[2])));
+    }
+    const double plane =
+        shown(task.sectionPoint(0).position, task.sectionPoint(1).position, task.sectionPoint(2).position);
+    return best > 0 ? plane / best : 0;
+}
+
+std::shared_ptr<const Solid> defaultSolid(SolidKind kind) {
+    return std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(kind)));
+}
+
+Construction solved(const Construction& task) {
+    Construction solution = task;
+    Tutor solver(&solution);
+    for (int step = 0; step < kMaxSolverSteps && solver.solveStep(); ++step) {
+    }
+    return solution;
+}
+} // namespace
+
+uint8_t possibleTaskKinds(const std::vector<SolidKind>& solids) {
+    uint8_t kinds = 0;
+    for (SolidKind kind : solids) {
+        Construction probe(defaultSolid(kind));
+        kinds |= Tutor(&probe).availableTaskKinds();
+    }
+    return kinds;
+}
+
+WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
+    WorksheetTasks result;
+    std::vector<std::shared_ptr<const Solid>> solids;
+    for (SolidKind kind : options.solids)
+        solids.push_back(defaultSolid(kind));
+    // For each kind asked for, the solids that can have it.
+    std::vector<TaskKind> kinds;
+    std::vector<std::vector<std::shared_ptr<const Solid>>> solidsFor;
+    for (TaskKind kind : kTaskKinds) {
+        if (!(options.kinds & taskKindBit(kind)))
+            continue;
+        std::vector<std::shared_ptr<const Solid>> able;
+        for (const auto& solid : solids) {
+            Construction probe(solid);
+            if (Tutor(&probe).availableTaskKinds() & taskKindBit(kind))
+                able.push_back(solid);
+        }
+        if (able.empty()) {
+            result.skippedKinds |= taskKindBit(kind);
+            continue;
+        }
+        kinds.push_back(kind);
+        solidsFor.push_back(std::move(able));
+    }
+    if (kinds.empty()) {
+        result.problem = solids.empty() ? QStringLiteral("Nie je zvolené žiadne teleso.")
+                                        : QStringLiteral("Žiadny zo zvolených typov úloh sa na zvolených "
+                                                         "telesách nedá zadať.");
+        return result;
+    }
+
+    RandomSource random(options.seed);
+    for (int i = 0; i < options.taskCount; ++i) {
+        // The kinds in equal blocks, easiest first, as a sheet is worked through.
+        const size_t k = size_t(i) * kinds.size() / size_t(options.taskCount);
+        const auto& able = solidsFor[k];
+        // The solids in turn; one that fails to give the kind (no draw kept) makes way for the next.
+        for (size_t tried = 0; tried < able.size(); ++tried) {
+            const std::shared_ptr<const Solid>& solid = able[(size_t(i) + tried) % able.size()];
+            const Projection view = defaultView(solid);
+            Construction task(solid);
+            Tutor tutor(&task);
+            tutor.setRandom(&random);
+            bool made = false;
+            for (int draw = 0; draw < kViewDraws; ++draw) {
+                made = tutor.generateNiceTask(kinds[k]);
+                if (!made || planeSeen(task, view) >= kLeastSeen)
+                    break;
+            }
+            if (!made)
+                continue;
+            result.tasks.push_back({task, solved(task), kinds[k]});
+            break;
+        }
+    }
+    if (result.tasks.empty())
+        result.problem = QStringLiteral("Na zvolených telesách sa nepodarilo zadať žiadnu úlohu.");
+    return result;
+}
+
+QString worksheetSettingsLine(const WorksheetOptions& options) {
+    QStringList solids;
+    for (const SolidKindInfo& info : kSolidKinds)
+        for (SolidKind kind : options.solids)
+            if (kind == info.kind)
+                solids << QLatin1String(info.name);
+    QStringList kinds;
+    for (size_t k = 0; k < kTaskKinds.size(); ++k)
+        if (options.kinds & taskKindBit(kTaskKinds[k]))
+            kinds << QString::number(k + 1);
+    return QStringLiteral("Semienko %1 · telesá: %2 · typy: %3 · úloh: %4")
+        .arg(options.seed)
+        .arg(solids.join(QStringLiteral(", ")), kinds.join(QStringLiteral(", ")))
+        .arg(options.taskCount);
+}

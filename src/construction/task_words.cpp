@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "construction/task_words.h"
+
+#include "construction/solver_step.h"
+#include "geometry/school_names.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Parts of an edge that a printed ratio may use: halves, thirds and quarters.
+constexpr int kLargestWhole = 4;
+// A point this near (a fraction of the edge) to a ratio's place is at that place.
+constexpr double kRatioReach = 1e-6;
+} // namespace
+
+QString solidWithVertices(const Solid& solid) {
+    QStringList names;
+    for (int v = 0; v < solid.vertexCount(); ++v)
+        names << vertexName(solid, v);
+    names.sort(); // the cube numbers its vertices by their coordinates, not by their names
+    const SolidKind kind = solid.shape() ? solid.shape()->kind : SolidKind::Cube;
+    return solidGenitive(kind) + QLatin1Char(' ') + names.join(QString());
+}
+
+QString taskSentence(const Construction& c) {
+    QString plane;
+    for (int i = 0; i < c.givenCount(); ++i)
+        plane += sectionPointName(c.solid(), i);
+    return QStringLiteral("Zostrojte rez %1 rovinou %2.").arg(solidWithVertices(c.solid()), plane);
+}
+
+QString givenPointPlace(const Construction& c, int i) {
+    const Solid& solid = c.solid();
+    const SectionPoint& point = c.sectionPoint(i);
+    const QString name = sectionPointName(solid, i);
+    if (point.location.isVertex())
+        return QStringLiteral("%1 = %2.").arg(name, vertexName(solid, point.location.vertexIndex()));
+    const int e = point.location.edgeIndex();
+    auto [first, second] = solid.edgeVertices(e);
+    if (vertexName(solid, second) < vertexName(solid, first))
+        std::swap(first, second);
+    const QString edge = edgeName(solid, e);
+    const double length = distance(solid.vertex(first), solid.vertex(second));
+    const double along = distance(solid.vertex(first), point.position) / length;
+    for (int whole = 2; whole <= kLargestWhole; ++whole)
+        for (int part = 1; part < whole; ++part) {
+            if (std::fabs(along - double(part) / whole) > kRatioReach)
+                continue;
+            if (2 * part == whole)
+                return QStringLiteral("%1 je stred hrany %2.").arg(name, edge);
+            return QStringLiteral("|%1%2| : |%2%3| = %4 : %5.")
+                .arg(edge.left(1), name, edge.mid(1))
+                .arg(part)
+                .arg(whole - part);
+        }
+    return QStringLiteral("%1 leží na hrane %2.").arg(name, edge);
+}

@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Checks the worksheet's PDF as a reader gets it, read back with poppler's pdftotext, pdfinfo and pdftoppm:
+// the pages and their footers, each task's sentence and where its points lie (the ratios measured on the
+// solid), the key's steps in words, nothing drawn over anything else, the same sheet again from the same
+// seed, and the kinds.
+#include "test_main.h"
+#include "app/worksheet.h"
+#include "construction/step_words.h"
+#include "construction/task_words.h"
+#include "geometry/school_names.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+// A poppler tool's standard output; a tool that fails fails the test (poppler-utils is in the Makefile's
+// packages).
+QByteArray popplerOutput(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s %s failed: %s", qPrintable(tool), qPrintable(arguments.join(QLatin1Char(' '))),
+                 qPrintable(process.errorString() + QString::fromLocal8Bit(process.readAllStandardError())));
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+int sheetPages(const QString& pdf) {
+    const QString info = QString::fromUtf8(popplerOutput(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+// One page's text (from 1); raw: in the order drawn, else laid out as on paper.
+QString sheetPageText(const QString& pdf, int page, bool raw = false) {
+    return QString::fromUtf8(popplerOutput(QStringLiteral("pdftotext"),
+                                           {raw ? QStringLiteral("-raw") : QStringLiteral("-layout"),
+                                            QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                            QString::number(page), pdf, QStringLiteral("-")}));
+}
+
+// Wrapped lines joined again: the words as one line of single spaces.
+QString sheetFlat(const QString& text) {
+    return text.simplified();
+}
+
+WorksheetOptions sheetOptions(std::vector<SolidKind> solids, int tasks, uint32_t seed, bool key = true,
+                              uint8_t kinds = kAllTaskKinds) {
+    WorksheetOptions options;
+    options.solids = std::move(solids);
+    options.taskCount = tasks;
+    options.seed = seed;
+    options.answerKey = key;
+    options.kinds = kinds;
+    return options;
+}
+
+// The vertex of the solid by its name.
+int sheetVertexNamed(const Solid& solid, const QString& name) {
+    for (int v = 0; v < solid.vertexCount(); ++v)
+        if (vertexName(solid, v) == name)
+            return v;
+    return -1;
+}
+} // namespace
+
+class tst_Worksheet : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void pagesAndFooters_data();
+    void pagesAndFooters();
+    void tasksAsPrinted();
+    void keyHasEveryStep();
+    void nothingOverlaps();
+    void sameSeedSameSheet();
+    void kindsSpreadOverSolids_data();
+    void kindsSpreadOverSolids();
+    void nothingPossible();
+    void unwritableFile();
+
+  private:
+    QTemporaryDir dir;
+};
+
+void tst_Worksheet::initTestCase() {
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext, pdfinfo and pdftoppm come with poppler-utils");
+}
+
+void tst_Worksheet::pagesAndFooters_data() {
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<int>("taskPages");
+    QTest::newRow("12 with key") << 12 << true << 2;
+    QTest::newRow("12 without key") << 12 << false << 2;
+    QTest::newRow("1 with key") << 1 << true << 1;
+    QTest::newRow("7 without key") << 7 << false << 2;
+    QTest::newRow("24 with key") << 24 << true << 4;
+}
+
+void tst_Worksheet::pagesAndFooters() {
+    QFETCH(int, tasks);
+    QFETCH(bool, key);
+    QFETCH(int, taskPages);
+    const QString path = dir.filePath(QStringLiteral("pages.pdf"));
+    const Worksheet sheet(sheetOptions({SolidKind::Cube, SolidKind::SquarePyramid}, tasks, 12345, key));
+    QCOMPARE(sheet.write(path), QString());
+    const int pages = sheetPages(path);
+    if (key)
+        QVERIFY2(pages > taskPages, qPrintable(QString::number(pages)));
+    else
+        QCOMPARE(pages, taskPages);
+    const QString settings =
+        QStringLiteral("Semienko 12345 · telesá: kocka, ihlan · typy: 1, 2, 3, 4 · úloh: %1").arg(tasks);
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = sheetPageText(path, page);
+        QVERIFY2(text.contains(QStringLiteral("Strana %1 / %2").arg(page).arg(pages)), qPrintable(text));
+        QVERIFY2(text.contains(settings), qPrintable(text));
+        const QString heading =
+            page <= taskPages ? QStringLiteral("Pracovný list: rezy telies") : QStringLiteral("Výsledky");
+        QVERIFY2(text.trimmed().startsWith(heading), qPrintable(text));
+        // Six tasks to a task page, numbered on.
+        if (page <= taskPages)
+            for (int task = (page - 1) * 6 + 1; task <= std::min(tasks, page * 6); ++task)
+                QVERIFY(text.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\.\\s").arg(task))));
+    }
+}
+
+// Each task's sentence and the three lines that place its points, read from the PDF; each ratio measured from
+// the named vertices lands on the given point's position.
+void tst_Worksheet::tasksAsPrinted() {
+    const QString path = dir.filePath(QStringLiteral("tasks.pdf"));
+    const Worksheet sheet(sheetOptions({SolidKind::Cube, SolidKind::HexagonalPrism, SolidKind::SquarePyramid},
+                                       12, 4321, false));
+    QCOMPARE(sheet.write(path), QString());
+    // The sentence may wrap (the hexagonal prism's is long): the text as one line.
+    const QString text =
+        sheetFlat(sheetPageText(path, 1, true) + QLatin1Char(' ') + sheetPageText(path, 2, true));
+    const QString place =
+        QStringLiteral("([A-Z] je stred hrany [A-Z]{2}\\.|\\|[A-Z]{2}\\| : \\|[A-Z]{2}\\| = \\d : \\d\\.)");
+    const QRegularExpression printedTask(
+        QStringLiteral("Zostrojte rez (\\S+) ([A-Z]+) rovinou ([A-Z]{3})\\. %1 %1 %1").arg(place));
+    const QRegularExpression midpoint(QStringLiteral("^([A-Z]) je stred hrany ([A-Z])([A-Z])\\.$"));
+    const QRegularExpression ratio(
+        QStringLiteral("^\\|([A-Z])([A-Z])\\| : \\|([A-Z])([A-Z])\\| = (\\d) : (\\d)\\.$"));
+    int task = 0;
+    for (auto it = printedTask.globalMatch(text); it.hasNext(); ++task) {
+        const QRegularExpressionMatch set = it.next();
+        QVERIFY(task < int(sheet.tasks().tasks.size()));
+        const Construction& c = sheet.tasks().tasks[size_t(task)].task;
+        QCOMPARE(set.captured(1) + QLatin1Char(' ') + set.captured(2), solidWithVertices(c.solid()));
+        for (int i = 0; i < 3; ++i) {
+            const QString line = set.captured(4 + i);
+            QString point, first, second;
+            double along = 0;
+            if (const QRegularExpressionMatch m = midpoint.match(line); m.hasMatch()) {
+                point = m.captured(1), first = m.captured(2), second = m.captured(3), along = 0.5;
+            } else if (const QRegularExpressionMatch r = ratio.match(line); r.hasMatch()) {
+                QCOMPARE(r.captured(2), r.captured(3)); // |AK| : |KE|
+                point = r.captured(2), first = r.captured(1), second = r.captured(4);
+                along = r.captured(5).toDouble() / (r.captured(5).toDouble() + r.captured(6).toDouble());
+            } else {
+                QFAIL(qPrintable(QStringLiteral("task %1: \"%2\"").arg(task + 1).arg(line)));
+            }
+            QCOMPARE(point, set.captured(3).mid(i, 1));
+            QVERIFY(first < second); // the edge's first vertex by name
+            const int a = sheetVertexNamed(c.solid(), first), b = sheetVertexNamed(c.solid(), second);
+            QVERIFY(a >= 0 && b >= 0);
+            const Vector3 printed = c.solid().vertex(a) + (c.solid().vertex(b) - c.solid().vertex(a)) * along;
+            QVERIFY2(distance(printed, c.sectionPoint(i).position) < 1e-9,
+                     qPrintable(QStringLiteral("task %1: %2").arg(task + 1).arg(line)));
+        }
+    }
+    QCOMPARE(task, 12);
+}
+
+void tst_Worksheet::keyHasEveryStep() {
+    const QString path = dir.filePath(QStringLiteral("key.pdf"));
+    const Worksheet sheet(
+        sheetOptions({SolidKind::Cube, SolidKind::Cuboid, SolidKind::TriangularPrism}, 12, 99));
+    QCOMPARE(sheet.write(path), QString());
+    QString key;
+    for (int page = sheet.taskPageCount() + 1; page <= sheetPages(path); ++page)
+        key += sheetPageText(path, page, true) + QLatin1Char('\n');
+    key = sheetFlat(key);
+    int from = 0;
+    for (const WorksheetTask& t : sheet.tasks().tasks) {
+        QVERIFY(t.solution.steps().size() >= 2);
+        // In order, whole: a task's words are never cut off at its cell's edge.
+        from = int(key.indexOf(sheetFlat(taskSentence(t.task)), from));
+        QVERIFY(from >= 0);
+        for (int s = 0; s < int(t.solution.steps().size()); ++s) {
+            const QString words =
+                sheetFlat(QStringLiteral("%1) %2").arg(s + 1).arg(stepWords(t.solution, s)));
+            from = int(key.indexOf(words, from));
+            QVERIFY2(from >= 0, qPrintable(words));
+        }
+    }
+}
+
+// No word of any page lies on another, and every word lies on its page inside the margins.
+void tst_Worksheet::nothingOverlaps() {
+    const QString path = dir.filePath(QStringLiteral("overlap.pdf"));
+    std::vector<SolidKind> all;
+    for (const SolidKindInfo& info : kSolidKinds)
+        all.push_back(info.kind);
+    const Worksheet sheet(sheetOptions(all, 24, 2024));
+    QCOMPARE(sheet.write(path), QString());
+    const QString boxes = QString::fromUtf8(
+        popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QStringList pages = boxes.split(QStringLiteral("<page "));
+    QCOMPARE(pages.size() - 1, sheet.pageCount());
+    constexpr double kMargin = 15 / 25.4 * 72; // points
+    for (int p = 1; p < pages.size(); ++p) {
+        QList<QPair<QRectF, QString>> words;
+        for (auto it = word.globalMatch(pages[p]); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+            QVERIFY2(box.left() > kMargin - 1 && box.right() < 595 - kMargin + 1 && box.top() > kMargin - 1 &&
+                         box.bottom() < 842 - kMargin + 1,
+                     qPrintable(QStringLiteral("page %1: %2").arg(p).arg(m.captured(5))));
+            // A glyph's box reaches a little past its neighbours' (ascent and descent): a point of slack.
+            const QRectF core = box.adjusted(0.5, 1, -0.5, -1);
+            for (const auto& [other, text] : words)
+                QVERIFY2(
+                    !core.intersects(other.adjusted(0.5, 1, -0.5, -1)),
+                    qPrintable(QStringLiteral("page %1: \"%2\" on \"%3\"").arg(p).arg(m.captured(5), text)));
+            words.append({box, m.captured(5)});
+        }
+    }
+}
+
+void tst_Worksheet::sameSeedSameSheet() {
+    const WorksheetOptions options = sheetOptions({SolidKind::Cube, SolidKind::Tetrahedron}, 8, 777);
+    const QString first = dir.filePath(QStringLiteral("first.pdf")),
+                  second = dir.filePath(QStringLiteral("second.pdf")),
+                  other = dir.filePath(QStringLiteral("other.pdf"));
+    QCOMPARE(Worksheet(options).write(first), QString());
+    QCOMPARE(Worksheet(options).write(second), QString());
+    WorksheetOptions otherSeed = options;
+    otherSeed.seed = 778;
+    QCOMPARE(Worksheet(otherSeed).write(other), QString());
+    const int pages = sheetPages(first);
+    QCOMPARE(sheetPages(second), pages);
+    for (int page = 1; page <= pages; ++page)
+        QCOMPARE(sheetPageText(second, page), sheetPageText(first, page));
+    auto render = [this](const QString& pdf, const QString& name) {
+        popplerOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"),
+                                                   QStringLiteral("-png"), pdf, dir.filePath(name)});
+    };
+    render(first, QStringLiteral("first"));
+    render(second, QStringLiteral("second"));
+    render(other, QStringLiteral("other"));
+    bool anyDiffers = false;
+    for (int page = 1; page <= pages; ++page) {
+        const QImage a(dir.filePath(QStringLiteral("first-%1.png").arg(page)));
+        const QImage b(dir.filePath(QStringLiteral("second-%1.png").arg(page)));
+        const QImage c(dir.filePath(QStringLiteral("other-%1.png").arg(page)));
+        QVERIFY(!a.isNull());
+        QVERIFY2(a == b, qPrintable(QStringLiteral("page %1").arg(page)));
+        anyDiffers = anyDiffers || a != c;
+    }
+    QVERIFY(anyDiffers); // the pictures do depend on the seed
+}
+
+void tst_Worksheet::kindsSpreadOverSolids_data() {
+    QTest::addColumn<QList<int>>("solids");
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<QList<int>>("expected"); // how many tasks of each kind, easiest first
+    QTest::addColumn<int>("skipped");
+    const int cube = int(SolidKind::Cube), pyramid = int(SolidKind::SquarePyramid),
+              tetrahedron = int(SolidKind::Tetrahedron);
+    QTest::newRow("cube, 12, all kinds") << QList<int>{cube} << 12 << 15 << QList<int>{3, 3, 3, 3} << 0;
+    QTest::newRow("cube and pyramid, 10")
+        << QList<int>{cube, pyramid} << 10 << 15 << QList<int>{3, 2, 3, 2} << 0;
+    QTest::newRow("tetrahedron: no parallels, no skew triple")
+        << QList<int>{tetrahedron} << 6 << 15 << QList<int>{3, 0, 3, 0} << 10;
+    QTest::newRow("two kinds, 3 tasks") << QList<int>{cube} << 3 << 0b1010 << QList<int>{0, 2, 0, 1} << 0;
+}
+
+void tst_Worksheet::kindsSpreadOverSolids() {
+    QFETCH(QList<int>, solids);
+    QFETCH(int, tasks);
+    QFETCH(int, kinds);
+    QFETCH(QList<int>, expected);
+    QFETCH(int, skipped);
+    std::vector<SolidKind> chosen;
+    for (int s : solids)
+        chosen.push_back(SolidKind(s));
+    const WorksheetTasks made = makeWorksheetTasks(sheetOptions(chosen, tasks, 31, false, uint8_t(kinds)));
+    QCOMPARE(int(made.tasks.size()), tasks);
+    QCOMPARE(int(made.skippedKinds), skipped);
+    QList<int> counted(4, 0);
+    int previous = 0;
+    QSet<int> solidsUsed;
+    for (const WorksheetTask& t : made.tasks) {
+        ++counted[int(t.kind)];
+        QVERIFY(int(t.kind) >= previous); // easiest first
+        previous = int(t.kind);
+        solidsUsed.insert(int(t.task.solidKind()));
+        QCOMPARE(t.task.givenCount(), 3);
+    }
+    QCOMPARE(counted, expected);
+    QCOMPARE(solidsUsed.size(), solids.size()); // every chosen solid has tasks
+}
+
+void tst_Worksheet::nothingPossible() {
+    const QString path = dir.filePath(QStringLiteral("none.pdf"));
+    const Worksheet sheet(sheetOptions({SolidKind::Tetrahedron}, 12, 5, true,
+                                       taskKindBit(TaskKind::Parallel) | taskKindBit(TaskKind::Skew)));
+    QCOMPARE(sheet.problem(),
+             QStringLiteral("Žiadny zo zvolených typov úloh sa na zvolených telesách nedá zadať."));
+    QCOMPARE(sheet.write(path), sheet.problem());
+    QVERIFY(!QFile::exists(path));
+}
+
+void tst_Worksheet::unwritableFile() {
+    const QString path = dir.filePath(QStringLiteral("missing-folder/sheet.pdf"));
+    const QString why = Worksheet(sheetOptions({SolidKind::Cube}, 2, 5)).write(path);
+    QVERIFY(!why.isEmpty());
+    QVERIFY(!QFile::exists(path));
+}
+
+TOVMAR_TEST_MAIN(tst_Worksheet)
+#include "tst_worksheet.moc"
