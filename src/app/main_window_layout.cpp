@@ -347,7 +347,7 @@ void MainWindow::createMenus() {
         if (m_scene)
             printWithDialog(this, *m_scene, *m_tutor);
     });
-    add(file, QStringLiteral("Pracovný list…"), "worksheetAction", QKeySequence(), [this] {
+    add(file, QT_TR_NOOP("Pracovný list…"), "worksheetAction", QKeySequence(), [this] {
         if (m_preferences)
             makeWorksheetWithDialog(this, *m_preferences, *m_random,
                                     startFolder(Preferences::FolderKind::Export));
