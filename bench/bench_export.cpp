@@ -9,12 +9,12 @@
 
 namespace {
 constexpr PictureSize kDefaultPicture{621, 469};
-constexpr int kLines = 200;
+constexpr int kExportLines = 200;
 constexpr int kSectionPoints = 6;
 constexpr int kFactor = 4;
 
 void exportPngFile(benchmark::State& state) {
-    BenchScene bench(kDefaultPicture, kLines, kSectionPoints);
+    BenchScene bench(kDefaultPicture, kExportLines, kSectionPoints);
     bench.scene->redraw();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("picture.png"));
@@ -31,7 +31,7 @@ void exportPngFile(benchmark::State& state) {
 
 // The drawing alone, without the PNG encoding and the file.
 void renderOnly(benchmark::State& state) {
-    BenchScene bench(kDefaultPicture, kLines, kSectionPoints);
+    BenchScene bench(kDefaultPicture, kExportLines, kSectionPoints);
     bench.scene->redraw();
     Stopwatch watch(state);
     for (auto _ : state) {

@@ -14,11 +14,11 @@
 #include <QTemporaryDir>
 
 namespace {
-constexpr int kLines = 200;
+constexpr int kHistoryLines = 200;
 
 // A generated task with 200 construction lines, each a step of its own, saved as a file.
 QString savedConstruction(const QTemporaryDir& dir) {
-    BenchScene bench({621, 469}, kLines, 0);
+    BenchScene bench({621, 469}, kHistoryLines, 0);
     bench.setTask();
     Construction c;
     for (int i = 0; i < bench.construction.givenCount(); ++i)
@@ -59,7 +59,7 @@ void openSaved(benchmark::State& state) {
     watch.setReportFrame(true);
     for (auto _ : state)
         watch.time([&] { w.form->openFile(w.file); });
-    if (w.form->construction().lines().size() != size_t(kLines))
+    if (w.form->construction().lines().size() != size_t(kHistoryLines))
         state.SkipWithError("the file did not open");
 }
 
@@ -96,7 +96,7 @@ void replayStep(benchmark::State& state) {
     Stopwatch watch(state);
     watch.setReportFrame(true);
     for (auto _ : state) {
-        if (w.form->replayStep() == kLines)
+        if (w.form->replayStep() == kHistoryLines)
             w.action("replayFirstAction")->trigger();
         watch.time([&] { w.action("replayForwardAction")->trigger(); });
     }

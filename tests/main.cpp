@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
     // What QTEST_MAIN does for a widget test, with the class's name in place of the program's.
     argv[1] = argv[0];
     int count = argc - 1;
+    // A window without a chosen language takes the environment's: the tests' is Slovak whatever the
+    // machine's locale.
+    qputenv("LANGUAGE", "sk");
     QApplication app(count, argv + 1);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     // The tests run in Slovak, as the program starts: with its Slovak catalogue, which holds the plural

@@ -31,7 +31,12 @@ constexpr QSize kCloseUpPicture{1920, 1080};
 constexpr int kCloseUpZoom = 10;
 constexpr double kSnap = 0.5; // cube units: closer given points become the vertex
 
-constexpr int kNearTriples = 2000; // random triples with two points near vertices
+// Random triples with two points near vertices; the sanitizer build, ten times slower, takes every tenth.
+#ifdef TOVMAR_SANITIZED
+constexpr int kNearTriples = 200;
+#else
+constexpr int kNearTriples = 2000;
+#endif
 
 // Where a click is meant to land.
 struct Spot {

@@ -6,6 +6,8 @@
 #include "window_fixture.h"
 
 #include "app/application_setup.h"
+#include "app/language.h"
+#include "app/main_window.h"
 #include "app/window_placement.h"
 #include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
@@ -79,6 +81,7 @@ class tst_RealUse : public QObject {
     void closingMainWindowEndsProgram();
     void refusedTaskRedrawsPicture();
     void windowTitles();
+    void textsFit_data();
     void textsFit();
     void placement_data();
     void placement();
@@ -133,11 +136,20 @@ void tst_RealUse::windowTitles() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Možnosti"));
 }
 
-// Every caption, label and check box of the three windows, in every state of the instruction window's button.
+void tst_RealUse::textsFit_data() {
+    QTest::addColumn<QString>("language");
+    for (const LanguageInfo& info : kLanguages)
+        QTest::newRow(info.code) << QString::fromLatin1(info.code);
+}
+
+// Every caption, label and check box of the three windows, in every state of the instruction window's button,
+// in each language.
 void tst_RealUse::textsFit() {
+    QFETCH(QString, language);
     configureApplication();
     WindowFixture w;
     MainWindow& f = *w.form;
+    f.setLanguage(*languageFromCode(language));
     InstructionWindow* instructions = f.instructionWindow();
     QCOMPARE(clippedTexts(&f), QStringList());
     QCOMPARE(clippedTexts(instructions), QStringList()); // "Podľa situácie"

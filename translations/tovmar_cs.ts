@@ -9,6 +9,190 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Vypíše tohto pomocníka a skončí.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vypíše verziu programu a skončí.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Načíta jedenásť textov inštrukcií ako pri spustení (aktuálny priečinok, priečinok programu, ../share/tovmar vedľa neho), chýbajúce vypíše na chybový výstup a skončí: 0, keď sa našli všetky, inak 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teleso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jazyk programu: sk (slovenčina), cs (čeština) alebo en (angličtina); zapamätá sa (inak naposledy zvolený, alebo podľa prostredia).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jazyk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Začne v režime testu: „Poraď“ a „Urob celý“ sú vypnuté, počíta sa čas, odmietnuté a vrátené označenia a kroky, výsledok sa uloží so súborom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nezobrazí okno: zapíše pracovný list s úlohami (a výsledkami) do tohto súboru PDF a skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe. Telesá volí --solid, aj viackrát (inak kocka).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet úloh pracovného listu, 1 až %1 (inak 12).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>počet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semienko pracovného listu, 0 až %1: rovnaké semienko a voľby dajú rovnaký list (inak náhodné; list ho uvádza v päte).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typy úloh pracovného listu, čísla 1 až 4 oddelené čiarkou, ako ich uvádzajú Možnosti (inak 1,2,3,4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>typy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pracovný list bez strán s výsledkami.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložená konštrukcia (.tovmar), ktorá sa otvorí.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Použitie: %1 [voľby] [%2]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tovmar kocky – vyučovací program na konštrukciu rezov kocky.
+
+Voľby:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Argumenty:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2
+Skúste „%1 --help“.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznáma voľba „%1“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznáme voľby: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „%1“ nemá hodnotu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--solid“ chce názov telesa: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „%1“ chce hodnotu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--%1“ patrí k voľbe „--worksheet“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s voľbou „--worksheet“ sa súbor „%1“ neotvára.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--worksheet“ chce názov súboru PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--tasks“ chce počet úloh od 1 do %1, nie „%2“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--seed“ chce celé číslo od 0 do %1, nie „%2“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „%1“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>otvoriť sa dá len jeden súbor, nie %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznáme teleso „%1“, možné sú: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznámy jazyk „%1“, možné sú: sk, cs, en.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho vynechal.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: pracovný list sa nedá uložiť do „%2“: %3.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: text inštrukcií sa nenašiel: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: text inštrukcií sa nedá prečítať: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: prehľadané priečinky: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConstructionCheck</name>
     <message>
         <source>úloha nemá tri zadané body, a predsa obsahuje konštrukciu</source>
@@ -56,6 +240,21 @@
     <message>
         <source>nepodporovaná verzia formátu (%1)</source>
         <translation>nepodporovaná verze formátu (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CuboidDialog</name>
+    <message>
+        <source>Kváder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dĺžky hrán kvádra ABCDEFGH:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Zrušit</translation>
     </message>
 </context>
 <context>
@@ -172,6 +371,321 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Konštrukcie (*.tovmar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmazať všetko okrem %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>označenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tri body na priamke neurčujú rovinu!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nejaký alebo všetky musíte zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poraď</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urob celý</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Všetky možnosti zadania sú vypnuté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toto teleso nemá žiadnu zo zapnutých možností zadania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Má len: %1. Zadajte body ručne, alebo zmeňte nastavenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Úlohu sa nepodarilo zadať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skúste „Zadanie“ znova, alebo zadajte body ručne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otvoriť konštrukciu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť konštrukciu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť len zadanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadané body roviny.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prehrávanie postupu: krok %1 z %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý krok. Esc alebo F5: koniec prehrávania.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otočiť okolo osi %1 proti smeru hodinových ručičiek (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otočiť okolo osi %1 v smere hodinových ručičiek (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zväčšiť obrázok (+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmenšiť obrázok (−)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Základná veľkosť, otočenie a posunutie (Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priamka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spojiť 2 body priamkou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovnobežka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rysovať rovnobežku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Označ rez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Označiť body a úsečky rezu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítač urobí ďalší krok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítač nakreslí celé riešenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítač zadá body roviny sám</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Súbor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otvoriť…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť ako…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť len zadanie…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportovať obrázok…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tlačiť…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pracovný list…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prehrať postup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ú&amp;pravy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Späť:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Znova:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zobrazenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukazovať zdanlivé priesečníky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popisy vrcholov a bodov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neviditeľné hrany čiarkovane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyplniť rez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Teleso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Jazyk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Možnosti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počíta sa čas, kroky a odmietnuté a vrátené označenia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukončiť test? „Poraď“ a „Urob celý“ budú znova zapnuté a nedokončený test sa do súboru nezapíše.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kocka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nová kocka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kváder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový kváder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový štvorsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Mark</name>
     <message>
         <source>Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.</source>
@@ -263,6 +777,125 @@
     <message>
         <source>Zavrieť okno a ignorovať zmeny</source>
         <translation>Zavřít okno a zahodit změny</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Rez telesa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zápis zlyhal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kocky s hranou dĺžky %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kvádra s hranami dĺžok %1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného štvorstena s hranou dĺžky %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body roviny rezu ešte nie sú zadané.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rez %1 rovinou %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadané body roviny rezu %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vo vrchole %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>na hrane %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obrázok SVG sa nedá vytvoriť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dokument PDF sa nedá vytvoriť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tlač sa nedá začať</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tlač zlyhala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrázok PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vektorový obrázok SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strana A4 v PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportovať obrázok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1× (%2 × %3 bodov)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veľkosť obrázka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veľkosť obrázka PNG:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tlačiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrázok sa nedá vytlačiť: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -493,6 +1126,21 @@
     </message>
 </context>
 <context>
+    <name>TaskWords</name>
+    <message>
+        <source>Zostrojte rez %1 rovinou %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 je stred hrany %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 leží na hrane %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TestSummary</name>
     <message>
         <source>%1 h %2 min %3 s</source>
@@ -574,6 +1222,65 @@
     </message>
 </context>
 <context>
+    <name>TovmarFile</name>
+    <message>
+        <source>konštrukcia nie je na žiadnom zo školských telies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor sa nedá zapísať (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>je to priečinok, nie súbor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor neexistuje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor je príliš veľký na konštrukciu (%1 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor sa nedá otvoriť (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor je príliš veľký na konštrukciu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie je to súbor konštrukcie (chyba na znaku %1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie je to súbor konštrukcie programu Tovmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nepodporovaná verzia súboru (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chýba teleso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chýba konštrukcia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>údaje o pohľade majú nesprávnu hodnotu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>údaje o teste majú nesprávnu hodnotu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserStep</name>
     <message>
         <source>Priamka cez dva body</source>
@@ -626,6 +1333,128 @@
     <message>
         <source>bod rezu</source>
         <translation>bod řezu</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Výsledky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pracovný list: rezy telies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno: ______________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strana %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dokument PDF sa nedá vytvoriť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zápis dokumentu PDF zlyhal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zápis zlyhal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie je zvolené žiadne teleso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadny zo zvolených typov úloh sa na zvolených telesách nedá zadať.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Na zvolených telesách sa nepodarilo zadať žiadnu úlohu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Pracovný list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telesá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typy úloh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet úloh:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovnaké semienko a voľby dajú rovnaký list; list ho uvádza v päte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semienko:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S výsledkami</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vybrať…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished">Zrušit</translation>
+    </message>
+    <message>
+        <source>Zvoľte aspoň jedno teleso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zvoľte aspoň jeden typ úloh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zvolené typy úloh sa na zvolených telesách nedajú zadať.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typy %1 sa na zvolených telesách nedajú zadať: list ich vynechá.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadajte súbor, do ktorého sa list uloží.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť pracovný list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

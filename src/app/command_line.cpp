@@ -7,6 +7,7 @@
 #include "tutor/random_source.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <cstdio>
@@ -36,53 +37,87 @@ QString solidNames() {
 
 // The help is composed here rather than by QCommandLineParser: its headings are Qt's English unless a
 // translator is installed, and --help is answered before there is an application to install one on.
-const OptionText kHelpOption{{QStringLiteral("h"), QStringLiteral("help")},
-                             QStringLiteral("Vypíše tohto pomocníka a skončí.")};
-const OptionText kVersionOption{{QStringLiteral("v"), QStringLiteral("version")},
-                                QStringLiteral("Vypíše verziu programu a skončí.")};
-const OptionText kCheckTextsOption{
-    {QStringLiteral("check-texts")},
-    QStringLiteral(
-        "Načíta jedenásť textov inštrukcií ako pri spustení (aktuálny priečinok, priečinok programu, "
-        "../share/tovmar vedľa neho), chýbajúce vypíše na chybový výstup a skončí: 0, keď sa našli "
-        "všetky, inak 1.")};
-const OptionText kSolidOption{
-    {QStringLiteral("solid")},
-    QStringLiteral(
-        "Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký "
-        "a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).")
-        .arg(solidNames()),
-    QStringLiteral("teleso")};
-const OptionText kTestOption{
-    {QStringLiteral("test")},
-    QStringLiteral("Začne v režime testu: „Poraď“ a „Urob celý“ sú vypnuté, počíta sa čas, odmietnuté a "
-                   "vrátené označenia a kroky, výsledok sa uloží so súborom.")};
+OptionText helpOption() {
+    return {{QStringLiteral("h"), QStringLiteral("help")},
+            QCoreApplication::translate("CommandLine", "Vypíše tohto pomocníka a skončí.")};
+}
+OptionText versionOption() {
+    return {{QStringLiteral("v"), QStringLiteral("version")},
+            QCoreApplication::translate("CommandLine", "Vypíše verziu programu a skončí.")};
+}
+OptionText checkTextsOption() {
+    return {{QStringLiteral("check-texts")},
+            QCoreApplication::translate(
+                "CommandLine",
+                "Načíta jedenásť textov inštrukcií ako pri spustení (aktuálny priečinok, priečinok programu, "
+                "../share/tovmar vedľa neho), chýbajúce vypíše na chybový výstup a skončí: 0, keď sa našli "
+                "všetky, inak 1.")};
+}
+OptionText solidOption() {
+    return {{QStringLiteral("solid")},
+            QCoreApplication::translate(
+                "CommandLine",
+                "Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký "
+                "a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).")
+                .arg(solidNames()),
+            QCoreApplication::translate("CommandLine", "teleso")};
+}
+OptionText langOption() {
+    return {{QStringLiteral("lang")},
+            QCoreApplication::translate(
+                "CommandLine",
+                "Jazyk programu: sk (slovenčina), cs (čeština) alebo en (angličtina); zapamätá sa "
+                "(inak naposledy zvolený, alebo podľa prostredia)."),
+            QCoreApplication::translate("CommandLine", "jazyk")};
+}
+
+OptionText testOption() {
+    return {{QStringLiteral("test")},
+            QCoreApplication::translate(
+                "CommandLine",
+                "Začne v režime testu: „Poraď“ a „Urob celý“ sú vypnuté, počíta sa čas, odmietnuté a "
+                "vrátené označenia a kroky, výsledok sa uloží so súborom.")};
+}
 // The worksheet's options; --solid may be given several times with it.
-const OptionText kWorksheetOption{
-    {QStringLiteral("worksheet")},
-    QStringLiteral("Nezobrazí okno: zapíše pracovný list s úlohami (a výsledkami) do tohto súboru PDF a "
-                   "skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe. Telesá volí "
-                   "--solid, aj viackrát (inak kocka)."),
-    QStringLiteral("súbor.pdf")};
-const OptionText kTasksOption{
-    {QStringLiteral("tasks")},
-    QStringLiteral("Počet úloh pracovného listu, 1 až %1 (inak 12).").arg(kMaxWorksheetTasks),
-    QStringLiteral("počet")};
-const OptionText kSeedOption{
-    {QStringLiteral("seed")},
-    QStringLiteral("Semienko pracovného listu, 0 až %1: rovnaké semienko a voľby dajú rovnaký list (inak "
-                   "náhodné; list ho uvádza v päte).")
-        .arg(kMaxWorksheetSeed),
-    QStringLiteral("číslo")};
-const OptionText kKindsOption{
-    {QStringLiteral("kinds")},
-    QStringLiteral("Typy úloh pracovného listu, čísla 1 až 4 oddelené čiarkou, ako ich "
-                   "uvádzajú Možnosti (inak 1,2,3,4)."),
-    QStringLiteral("typy")};
-const OptionText kNoKeyOption{{QStringLiteral("no-key")},
-                              QStringLiteral("Pracovný list bez strán s výsledkami.")};
-const OptionText kFileArgument{{QStringLiteral("súbor")},
-                               QStringLiteral("Uložená konštrukcia (.tovmar), ktorá sa otvorí.")};
+OptionText worksheetOption() {
+    return {{QStringLiteral("worksheet")},
+            QCoreApplication::translate(
+                "CommandLine",
+                "Nezobrazí okno: zapíše pracovný list s úlohami (a výsledkami) do tohto súboru PDF a "
+                "skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe. Telesá volí "
+                "--solid, aj viackrát (inak kocka)."),
+            QCoreApplication::translate("CommandLine", "súbor.pdf")};
+}
+OptionText tasksOption() {
+    return {{QStringLiteral("tasks")},
+            QCoreApplication::translate("CommandLine", "Počet úloh pracovného listu, 1 až %1 (inak 12).")
+                .arg(kMaxWorksheetTasks),
+            QCoreApplication::translate("CommandLine", "počet")};
+}
+OptionText seedOption() {
+    return {{QStringLiteral("seed")},
+            QCoreApplication::translate(
+                "CommandLine",
+                "Semienko pracovného listu, 0 až %1: rovnaké semienko a voľby dajú rovnaký list (inak "
+                "náhodné; list ho uvádza v päte).")
+                .arg(kMaxWorksheetSeed),
+            QCoreApplication::translate("CommandLine", "číslo")};
+}
+OptionText kindsOption() {
+    return {{QStringLiteral("kinds")},
+            QCoreApplication::translate("CommandLine",
+                                        "Typy úloh pracovného listu, čísla 1 až 4 oddelené čiarkou, ako ich "
+                                        "uvádzajú Možnosti (inak 1,2,3,4)."),
+            QCoreApplication::translate("CommandLine", "typy")};
+}
+OptionText noKeyOption() {
+    return {{QStringLiteral("no-key")},
+            QCoreApplication::translate("CommandLine", "Pracovný list bez strán s výsledkami.")};
+}
+OptionText fileArgument() {
+    return {{QCoreApplication::translate("CommandLine", "súbor")},
+            QCoreApplication::translate("CommandLine", "Uložená konštrukcia (.tovmar), ktorá sa otvorí.")};
+}
 
 // Options of QGuiApplication and QApplication, which remove them from the arguments they are given.
 bool isQtOption(const QString& name) {
@@ -141,43 +176,45 @@ QString helpEntry(const QString& syntax, const QString& description, qsizetype c
 }
 
 QString helpText() {
-    const OptionText* options[] = {&kHelpOption,  &kVersionOption,   &kCheckTextsOption, &kSolidOption,
-                                   &kTestOption,  &kWorksheetOption, &kTasksOption,      &kSeedOption,
-                                   &kKindsOption, &kNoKeyOption};
-    qsizetype widest = kFileArgument.names.constFirst().size();
-    for (const OptionText* option : options)
-        widest = std::max(widest, optionSyntax(*option).size());
+    const OptionText options[] = {helpOption(), versionOption(), checkTextsOption(), solidOption(),
+                                  langOption(), testOption(),    worksheetOption(),  tasksOption(),
+                                  seedOption(), kindsOption(),   noKeyOption()};
+    qsizetype widest = fileArgument().names.constFirst().size();
+    for (const OptionText& option : options)
+        widest = std::max(widest, optionSyntax(option).size());
     const qsizetype column = 2 + widest + 2;
 
-    QString text =
-        QStringLiteral("Použitie: %1 [voľby] [%2]\n").arg(kProgram, kFileArgument.names.constFirst());
-    text += QStringLiteral("Tovmar kocky – vyučovací program na konštrukciu rezov kocky.\n\nVoľby:\n");
-    for (const OptionText* option : options)
-        text += helpEntry(optionSyntax(*option), option->description, column);
-    text += QStringLiteral("\nArgumenty:\n");
-    text += helpEntry(kFileArgument.names.constFirst(), kFileArgument.description, column);
+    QString text = QCoreApplication::translate("CommandLine", "Použitie: %1 [voľby] [%2]\n")
+                       .arg(kProgram, fileArgument().names.constFirst());
+    text += QCoreApplication::translate(
+        "CommandLine", "Tovmar kocky – vyučovací program na konštrukciu rezov kocky.\n\nVoľby:\n");
+    for (const OptionText& option : options)
+        text += helpEntry(optionSyntax(option), option.description, column);
+    text += QCoreApplication::translate("CommandLine", "\nArgumenty:\n");
+    text += helpEntry(fileArgument().names.constFirst(), fileArgument().description, column);
     return text;
 }
 
 QString usageError(const QString& reason) {
-    return QStringLiteral("%1: %2\nSkúste „%1 --help“.\n").arg(kProgram, reason);
+    return QCoreApplication::translate("CommandLine", "%1: %2\nSkúste „%1 --help“.\n").arg(kProgram, reason);
 }
 
 // QCommandLineParser's own error texts are English: the reason is told again from what it found.
 QString parseErrorReason(const QCommandLineParser& parser, const QStringList& arguments) {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.size() == 1)
-        return QStringLiteral("neznáma voľba „%1“.").arg(unknown.constFirst());
+        return QCoreApplication::translate("CommandLine", "neznáma voľba „%1“.").arg(unknown.constFirst());
     if (unknown.size() > 1)
-        return QStringLiteral("neznáme voľby: %1.").arg(unknown.join(QStringLiteral(", ")));
+        return QCoreApplication::translate("CommandLine", "neznáme voľby: %1.")
+            .arg(unknown.join(QStringLiteral(", ")));
     // The other errors are a value where none belongs ("--help=…") and none where one does ("--solid" last).
     const auto isSolidOption = [](QStringView option) {
         return option == QLatin1String("--solid") || option == QLatin1String("-solid");
     };
     const auto takesValue = [](QStringView option) {
-        for (const OptionText* text :
-             {&kSolidOption, &kWorksheetOption, &kTasksOption, &kSeedOption, &kKindsOption})
-            for (const QString& name : text->names)
+        for (const OptionText& text :
+             {solidOption(), langOption(), worksheetOption(), tasksOption(), seedOption(), kindsOption()})
+            for (const QString& name : text.names)
                 if (option == QStringLiteral("--") + name || option == QStringLiteral("-") + name)
                     return true;
         return false;
@@ -185,31 +222,34 @@ QString parseErrorReason(const QCommandLineParser& parser, const QStringList& ar
     for (const QString& argument : arguments.mid(1)) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         if (argument.startsWith(QLatin1Char('-')) && equals > 0 && !takesValue(argument.left(equals)))
-            return QStringLiteral("voľba „%1“ nemá hodnotu.").arg(argument.left(equals));
+            return QCoreApplication::translate("CommandLine", "voľba „%1“ nemá hodnotu.")
+                .arg(argument.left(equals));
     }
     if (arguments.size() > 1 && isSolidOption(arguments.constLast()))
-        return QStringLiteral("voľba „--solid“ chce názov telesa: %1.").arg(solidNames());
+        return QCoreApplication::translate("CommandLine", "voľba „--solid“ chce názov telesa: %1.")
+            .arg(solidNames());
     if (arguments.size() > 1 && takesValue(arguments.constLast()))
-        return QStringLiteral("voľba „%1“ chce hodnotu.").arg(arguments.constLast());
+        return QCoreApplication::translate("CommandLine", "voľba „%1“ chce hodnotu.")
+            .arg(arguments.constLast());
     return parser.errorText();
 }
 
 // The worksheet's options into result->worksheet; the reason when one is wrong, else empty.
 QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* result) {
     const bool sheet = parser.isSet(QStringLiteral("worksheet"));
-    for (const OptionText* option : {&kTasksOption, &kSeedOption, &kKindsOption, &kNoKeyOption})
-        if (parser.isSet(option->names.constFirst()) && !sheet)
-            return QStringLiteral("voľba „--%1“ patrí k voľbe „--worksheet“.")
-                .arg(option->names.constFirst());
+    for (const OptionText& option : {tasksOption(), seedOption(), kindsOption(), noKeyOption()})
+        if (parser.isSet(option.names.constFirst()) && !sheet)
+            return QCoreApplication::translate("CommandLine", "voľba „--%1“ patrí k voľbe „--worksheet“.")
+                .arg(option.names.constFirst());
     if (!sheet)
         return {};
     if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("s voľbou „--worksheet“ sa súbor „%1“ neotvára.")
+        return QCoreApplication::translate("CommandLine", "s voľbou „--worksheet“ sa súbor „%1“ neotvára.")
             .arg(parser.positionalArguments().constFirst());
     WorksheetOptions& options = result->worksheet;
     result->worksheetFile = parser.value(QStringLiteral("worksheet"));
     if (result->worksheetFile.isEmpty())
-        return QStringLiteral("voľba „--worksheet“ chce názov súboru PDF.");
+        return QCoreApplication::translate("CommandLine", "voľba „--worksheet“ chce názov súboru PDF.");
     if (parser.isSet(QStringLiteral("solid"))) {
         options.solids.clear();
         // In the menu's order, each once, as the dialog would choose them.
@@ -225,7 +265,8 @@ QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* resu
         const QString value = parser.value(QStringLiteral("tasks"));
         options.taskCount = value.toInt(&ok);
         if (!ok || options.taskCount < 1 || options.taskCount > kMaxWorksheetTasks)
-            return QStringLiteral("voľba „--tasks“ chce počet úloh od 1 do %1, nie „%2“.")
+            return QCoreApplication::translate("CommandLine",
+                                               "voľba „--tasks“ chce počet úloh od 1 do %1, nie „%2“.")
                 .arg(kMaxWorksheetTasks)
                 .arg(value);
     }
@@ -234,7 +275,8 @@ QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* resu
         const QString value = parser.value(QStringLiteral("seed"));
         const qulonglong seed = value.toULongLong(&ok);
         if (!ok || seed > kMaxWorksheetSeed)
-            return QStringLiteral("voľba „--seed“ chce celé číslo od 0 do %1, nie „%2“.")
+            return QCoreApplication::translate("CommandLine",
+                                               "voľba „--seed“ chce celé číslo od 0 do %1, nie „%2“.")
                 .arg(kMaxWorksheetSeed)
                 .arg(value);
         options.seed = uint32_t(seed);
@@ -248,7 +290,9 @@ QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* resu
             bool ok = false;
             const int kind = part.trimmed().toInt(&ok);
             if (!ok || kind < 1 || kind > int(kTaskKinds.size()))
-                return QStringLiteral("voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „%1“.")
+                return QCoreApplication::translate(
+                           "CommandLine",
+                           "voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „%1“.")
                     .arg(value);
             options.kinds |= taskKindBit(kTaskKinds[size_t(kind - 1)]);
         }
@@ -261,18 +305,19 @@ QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* resu
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Not addHelpOption(): its --help-all would list Qt's options, which need a display to be taken.
-    const QCommandLineOption help(kHelpOption.names, kHelpOption.description);
-    const QCommandLineOption version(kVersionOption.names, kVersionOption.description);
-    const QCommandLineOption checkTexts(kCheckTextsOption.names, kCheckTextsOption.description);
-    const QCommandLineOption solid(kSolidOption.names, kSolidOption.description, kSolidOption.valueName);
-    const QCommandLineOption test(kTestOption.names, kTestOption.description);
-    parser.addOptions({help, version, checkTexts, solid, test});
-    const QCommandLineOption worksheet(kWorksheetOption.names, kWorksheetOption.description,
-                                       kWorksheetOption.valueName);
-    const QCommandLineOption tasks(kTasksOption.names, kTasksOption.description, kTasksOption.valueName);
-    const QCommandLineOption seed(kSeedOption.names, kSeedOption.description, kSeedOption.valueName);
-    const QCommandLineOption kinds(kKindsOption.names, kKindsOption.description, kKindsOption.valueName);
-    const QCommandLineOption noKey(kNoKeyOption.names, kNoKeyOption.description);
+    const QCommandLineOption help(helpOption().names, helpOption().description);
+    const QCommandLineOption version(versionOption().names, versionOption().description);
+    const QCommandLineOption checkTexts(checkTextsOption().names, checkTextsOption().description);
+    const QCommandLineOption solid(solidOption().names, solidOption().description, solidOption().valueName);
+    const QCommandLineOption test(testOption().names, testOption().description);
+    const QCommandLineOption lang(langOption().names, langOption().description, langOption().valueName);
+    parser.addOptions({help, version, checkTexts, solid, test, lang});
+    const QCommandLineOption worksheet(worksheetOption().names, worksheetOption().description,
+                                       worksheetOption().valueName);
+    const QCommandLineOption tasks(tasksOption().names, tasksOption().description, tasksOption().valueName);
+    const QCommandLineOption seed(seedOption().names, seedOption().description, seedOption().valueName);
+    const QCommandLineOption kinds(kindsOption().names, kindsOption().description, kindsOption().valueName);
+    const QCommandLineOption noKey(noKeyOption().names, noKeyOption().description);
     parser.addOptions({worksheet, tasks, seed, kinds, noKey});
 
     // -platform, not -p -l -a …, as Qt reads its own options.
@@ -294,8 +339,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.output = QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(TOVMAR_VERSION));
     } else if (parser.positionalArguments().size() > 1) {
         result.action = CommandLine::Action::Error;
-        result.output = usageError(QStringLiteral("otvoriť sa dá len jeden súbor, nie %1.")
-                                       .arg(parser.positionalArguments().size()));
+        result.output =
+            usageError(QCoreApplication::translate("CommandLine", "otvoriť sa dá len jeden súbor, nie %1.")
+                           .arg(parser.positionalArguments().size()));
     } else if (const QStringList unknownSolids =
                    [&] {
                        QStringList names = parser.values(solid);
@@ -304,8 +350,14 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                    }();
                !unknownSolids.isEmpty()) {
         result.action = CommandLine::Action::Error;
-        result.output = usageError(QStringLiteral("neznáme teleso „%1“, možné sú: %2.")
-                                       .arg(unknownSolids.constFirst(), solidNames()));
+        result.output =
+            usageError(QCoreApplication::translate("CommandLine", "neznáme teleso „%1“, možné sú: %2.")
+                           .arg(unknownSolids.constFirst(), solidNames()));
+    } else if (parser.isSet(lang) && !languageFromCode(parser.value(lang))) {
+        result.action = CommandLine::Action::Error;
+        result.output =
+            usageError(QCoreApplication::translate("CommandLine", "neznámy jazyk „%1“, možné sú: sk, cs, en.")
+                           .arg(parser.value(lang)));
     } else if (const QString why = readWorksheetOptions(parser, &result); !why.isEmpty()) {
         result.action = CommandLine::Action::Error;
         result.output = usageError(why);
@@ -317,6 +369,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (result.action == CommandLine::Action::Run && parser.isSet(solid))
         result.solid = solidKindNamed(parser.value(solid));
     result.test = result.action == CommandLine::Action::Run && parser.isSet(test);
+    if (parser.isSet(lang))
+        result.language = languageFromCode(parser.value(lang));
     if (result.action == CommandLine::Action::Run && !parser.positionalArguments().isEmpty())
         result.file = parser.positionalArguments().constFirst();
     return result;
@@ -330,19 +384,21 @@ int writeWorksheetFile(const CommandLine& line) {
     }
     for (size_t k = 0; k < kTaskKinds.size(); ++k)
         if (sheet.tasks().skippedKinds & taskKindBit(kTaskKinds[k]))
-            std::fputs(QStringLiteral("%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho "
-                                      "vynechal.\n")
+            std::fputs(QCoreApplication::translate(
+                           "CommandLine", "%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho "
+                                          "vynechal.\n")
                            .arg(kProgram)
                            .arg(k + 1)
                            .toLocal8Bit()
                            .constData(),
                        stderr);
     if (const QString why = sheet.write(line.worksheetFile); !why.isEmpty()) {
-        std::fputs(QStringLiteral("%1: pracovný list sa nedá uložiť do „%2“: %3.\n")
-                       .arg(kProgram, QDir::toNativeSeparators(line.worksheetFile), why)
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
+        std::fputs(
+            QCoreApplication::translate("CommandLine", "%1: pracovný list sa nedá uložiť do „%2“: %3.\n")
+                .arg(kProgram, QDir::toNativeSeparators(line.worksheetFile), why)
+                .toLocal8Bit()
+                .constData(),
+            stderr);
         return 1;
     }
     return 0;
@@ -351,15 +407,16 @@ int writeWorksheetFile(const CommandLine& line) {
 QString checkTextsReport(const TextSet& set) {
     QString text;
     for (const QString& name : set.missing)
-        text += QStringLiteral("%1: text inštrukcií sa nenašiel: %2\n").arg(kProgram, name);
+        text += QCoreApplication::translate("CommandLine", "%1: text inštrukcií sa nenašiel: %2\n")
+                    .arg(kProgram, name);
     for (const QString& path : set.unreadable)
-        text += QStringLiteral("%1: text inštrukcií sa nedá prečítať: %2\n")
+        text += QCoreApplication::translate("CommandLine", "%1: text inštrukcií sa nedá prečítať: %2\n")
                     .arg(kProgram, QDir::toNativeSeparators(path));
     if (!set.missing.isEmpty()) {
         QStringList folders;
         for (const QString& folder : set.folders)
             folders << QDir::toNativeSeparators(folder);
-        text += QStringLiteral("%1: prehľadané priečinky: %2\n")
+        text += QCoreApplication::translate("CommandLine", "%1: prehľadané priečinky: %2\n")
                     .arg(kProgram, folders.join(QStringLiteral(", ")));
     }
     return text;

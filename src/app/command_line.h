@@ -3,6 +3,7 @@
 // without a window.
 #pragma once
 
+#include "app/language.h"
 #include "geometry/solid_shape.h"
 #include "settings/worksheet_options.h"
 
@@ -25,6 +26,8 @@ struct CommandLine {
     QString file;
     // --solid: the solid this run starts on.
     std::optional<SolidKind> solid;
+    // --lang: the language of this run (and of --help, the messages and the worksheet).
+    std::optional<Language> language;
     // --test: this run starts in the student's test mode.
     bool test = false;
     // --worksheet: the PDF to write and what it is made from (--solid, --tasks, --seed, --kinds, --no-key).

@@ -34,6 +34,13 @@ QString languageCode(Language language) {
     return QStringLiteral("sk");
 }
 
+std::optional<Language> languageFromCode(QStringView code) {
+    for (const LanguageInfo& info : kLanguages)
+        if (code == QLatin1String(info.code))
+            return info.language;
+    return std::nullopt;
+}
+
 std::optional<Language> languageFromLocaleName(QStringView name) {
     // The language is what comes before the territory, the encoding and the modifier.
     qsizetype end = 0;

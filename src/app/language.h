@@ -28,6 +28,8 @@ inline constexpr std::array<LanguageInfo, 3> kLanguages{{
 }};
 
 QString languageCode(Language language);
+// "sk", "cs" or "en" exactly, as --lang takes them.
+std::optional<Language> languageFromCode(QStringView code);
 // "cs", "cs_CZ", "cs_CZ.UTF-8@euro" are Czech; nothing for another language or an empty name.
 std::optional<Language> languageFromLocaleName(QStringView name);
 // LANGUAGE (a list by colons, the first known one wins), then LC_ALL, then LANG, as gettext reads them;

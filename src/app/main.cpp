@@ -3,15 +3,18 @@
 // generator, where the settings live, and the main window.
 #include "app/application_setup.h"
 #include "app/command_line.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/settings_location.h"
 #include "tutor/random_source.h"
 #include "platform/error_handler.h"
 
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <cstdio>
+#include <memory>
 
 namespace {
 QStringList arguments(int argc, char** argv) {
@@ -44,21 +47,35 @@ int main(int argc, char** argv) {
     // First without an application, so that --help, --version and mistakes need no display. Qt's own options
     // (-platform, -style …) are known only after QApplication has removed them.
     const CommandLine early = parseCommandLine(arguments(argc, argv));
+    // What is said before the window speaks the language asked for, or the environment's.
+    const Language language =
+        early.language.value_or(languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
     if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version ||
-        (early.action == CommandLine::Action::Error && !early.mayBeQtOptions))
-        return finish(early);
+        (early.action == CommandLine::Action::Error && !early.mayBeQtOptions)) {
+        QCoreApplication core(argc, argv);
+        LanguageSwitch translation;
+        translation.setLanguage(language);
+        return finish(parseCommandLine(arguments(argc, argv)));
+    }
     if (early.action == CommandLine::Action::CheckTexts) {
         QCoreApplication core(argc, argv);
+        LanguageSwitch translation;
+        translation.setLanguage(language);
         return checkTexts();
     }
     if (early.action == CommandLine::Action::Worksheet) {
         // The sheet's fonts need a QGuiApplication, a display none: a class's sheets are made on servers too.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication gui(argc, argv);
-        return writeWorksheetFile(early);
+        LanguageSwitch translation;
+        translation.setLanguage(language);
+        return writeWorksheetFile(parseCommandLine(arguments(argc, argv)));
     }
 
     Application app(argc, argv);
+    // The main window sets the language for good; this one speaks for a mistake found now.
+    auto earlyTranslation = std::make_unique<LanguageSwitch>();
+    earlyTranslation->setLanguage(language);
     const CommandLine line = parseCommandLine(QApplication::arguments());
     if (const int status = finish(line); status >= 0)
         return status;
@@ -67,11 +84,13 @@ int main(int argc, char** argv) {
     if (line.action == CommandLine::Action::Worksheet)
         return writeWorksheetFile(line);
 
+    earlyTranslation.reset();
     configureApplication();
     RandomSource random = RandomSource::fromClock();
     MainWindowOptions options;
     options.solid = line.solid;
     options.testMode = line.test;
+    options.language = line.language;
     // After configureApplication(): the configuration folder is named after the application.
     options.settingsFile = settingsFilePath(
         QDir::current(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));

@@ -363,10 +363,20 @@ void MainWindow::createMenus() {
     add(file, QT_TR_NOOP("Koniec"), "quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
     QMenu* edit = addMenu(QT_TR_NOOP("Ú&pravy"));
-    // The menu names the step: "Späť: priamka". The stack makes the caption from the prefix when the step
-    // changes; a new language shows at the next one.
-    m_undoAction = m_undoStack.createUndoAction(this, tr("Späť:"));
-    m_redoAction = m_undoStack.createRedoAction(this, tr("Znova:"));
+    // The menu names the step: "Späť: priamka" (the step's name in the language it was made in).
+    m_undoAction = m_undoStack.createUndoAction(this);
+    m_redoAction = m_undoStack.createRedoAction(this);
+    // Set after the stack's own text, on each change of the step and of the language.
+    const auto setUndoCaptions = [this] {
+        const auto caption = [](const QString& prefix, const QString& step) {
+            return step.isEmpty() ? prefix : prefix + QLatin1Char(' ') + step;
+        };
+        m_undoAction->setText(caption(tr("Späť:"), m_undoStack.undoText()));
+        m_redoAction->setText(caption(tr("Znova:"), m_undoStack.redoText()));
+    };
+    connect(&m_undoStack, &QUndoStack::undoTextChanged, this, setUndoCaptions);
+    connect(&m_undoStack, &QUndoStack::redoTextChanged, this, setUndoCaptions);
+    translated(setUndoCaptions);
     m_undoAction->setObjectName(QStringLiteral("undoAction"));
     m_redoAction->setObjectName(QStringLiteral("redoAction"));
     m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));

@@ -11,6 +11,7 @@
 #include "platform/error_handler.h"
 #include "scene/scene.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,7 +33,7 @@
 namespace {
 constexpr double kPageMargin = 15;   // millimetres on every side of the PDF page
 constexpr double kPageFontSize = 11; // points
-constexpr char kPageTitle[] = "Rez kocky";
+constexpr char kPageTitle[] = QT_TRANSLATE_NOOP("PictureExport", "Rez telesa");
 // Qt's PNG quality chooses zlib's level, (100 - quality) * 9 / 91: 60 gives level 3, which writes a 4×
 // picture in half the time of the default level for a file about a third larger (tens of kilobytes).
 constexpr int kPngQuality = 60;
@@ -77,7 +78,8 @@ bool fitsPalette(const QImage& image) {
 }
 
 QString saveError(QSaveFile& file) {
-    return file.errorString().isEmpty() ? QStringLiteral("zápis zlyhal") : file.errorString();
+    return file.errorString().isEmpty() ? QCoreApplication::translate("PictureExport", "zápis zlyhal")
+                                        : file.errorString();
 }
 
 // Writes a file whole or not at all: write() fills the device and returns the reason it could not, or
@@ -132,22 +134,29 @@ QString solidWithDimensions(const Tutor& cube) {
     const auto [a, b, c] = shape.dimensions;
     switch (shape.kind) {
     case SolidKind::Cube:
-        return QStringLiteral("kocky s hranou dĺžky %1")
+        return QCoreApplication::translate("PictureExport", "kocky s hranou dĺžky %1")
             .arg(coordinate(distance(cube.vertex(0), cube.vertex(1))));
     case SolidKind::Cuboid:
-        return QStringLiteral("kvádra s hranami dĺžok %1, %2, %3")
+        return QCoreApplication::translate("PictureExport", "kvádra s hranami dĺžok %1, %2, %3")
             .arg(coordinate(a), coordinate(b), coordinate(c));
     case SolidKind::TriangularPrism:
-        return QStringLiteral("pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2")
+        return QCoreApplication::translate(
+                   "PictureExport",
+                   "pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2")
             .arg(coordinate(a), coordinate(b));
     case SolidKind::HexagonalPrism:
-        return QStringLiteral("pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2")
+        return QCoreApplication::translate(
+                   "PictureExport",
+                   "pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2")
             .arg(coordinate(a), coordinate(b));
     case SolidKind::SquarePyramid:
-        return QStringLiteral("pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2")
+        return QCoreApplication::translate(
+                   "PictureExport",
+                   "pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2")
             .arg(coordinate(a), coordinate(b));
     case SolidKind::Tetrahedron:
-        return QStringLiteral("pravidelného štvorstena s hranou dĺžky %1").arg(coordinate(a));
+        return QCoreApplication::translate("PictureExport", "pravidelného štvorstena s hranou dĺžky %1")
+            .arg(coordinate(a));
     }
     return {};
 }
@@ -155,21 +164,23 @@ QString solidWithDimensions(const Tutor& cube) {
 QStringList taskDescription(const Tutor& cube) {
     const Construction& c = cube.construction();
     if (c.givenCount() == 0)
-        return {QStringLiteral("Body roviny rezu ešte nie sú zadané.")};
+        return {QCoreApplication::translate("PictureExport", "Body roviny rezu ešte nie sú zadané.")};
     QStringList lines;
     // Named as in the picture: "K[−5; −10; −10] na hrane BF", "L[10; 10; 10] vo vrchole D".
     QString plane;
     for (int i = 0; i < c.givenCount(); ++i)
         plane += sectionPointName(c.solid(), i);
-    lines << (c.givenCount() == Construction::kMaxGivenPoints ? QStringLiteral("Rez %1 rovinou %2:")
-                                                              : QStringLiteral("Zadané body roviny rezu %1:"))
+    lines << (c.givenCount() == Construction::kMaxGivenPoints
+                  ? QCoreApplication::translate("PictureExport", "Rez %1 rovinou %2:")
+                  : QCoreApplication::translate("PictureExport", "Zadané body roviny rezu %1:"))
                  .arg(solidWithDimensions(cube), plane);
     for (int i = 0; i < c.givenCount(); ++i) {
         const SectionPoint& p = c.sectionPoint(i);
-        const QString where =
-            p.location.isVertex()
-                ? QStringLiteral("vo vrchole %1").arg(vertexName(c.solid(), p.location.index))
-                : QStringLiteral("na hrane %1").arg(edgeName(c.solid(), p.location.index));
+        const QString where = p.location.isVertex()
+                                  ? QCoreApplication::translate("PictureExport", "vo vrchole %1")
+                                        .arg(vertexName(c.solid(), p.location.index))
+                                  : QCoreApplication::translate("PictureExport", "na hrane %1")
+                                        .arg(edgeName(c.solid(), p.location.index));
         lines << QStringLiteral("%1%2 %3").arg(sectionPointName(c.solid(), i), pointText(p.position), where);
     }
     return lines;
@@ -232,11 +243,11 @@ QString exportSvg(const QString& path, const Scene& scene, const Tutor& cube) {
         svg.setOutputDevice(&file);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QString::fromUtf8(kPageTitle));
+        svg.setTitle(QCoreApplication::translate("PictureExport", kPageTitle));
         svg.setDescription(taskDescription(cube).join(QLatin1Char('\n')));
         QPainter painter;
         if (!painter.begin(&svg))
-            return QStringLiteral("obrázok SVG sa nedá vytvoriť");
+            return QCoreApplication::translate("PictureExport", "obrázok SVG sa nedá vytvoriť");
         paintScene(painter, scene, QPointF(0, 0), 1);
         return {};
     });
@@ -246,11 +257,11 @@ QString exportPdf(const QString& path, const Scene& scene, const Tutor& cube) {
     return saveWhole(path, [&](QIODevice& file) -> QString {
         QPdfWriter pdf(&file);
         pdf.setPageLayout(pageLayout());
-        pdf.setTitle(QString::fromUtf8(kPageTitle));
+        pdf.setTitle(QCoreApplication::translate("PictureExport", kPageTitle));
         pdf.setCreator(QStringLiteral("Tovmar kocky"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return QStringLiteral("dokument PDF sa nedá vytvoriť");
+            return QCoreApplication::translate("PictureExport", "dokument PDF sa nedá vytvoriť");
         // The painter's origin is the corner of the area inside the margins; width() and height() measure it.
         paintPage(painter, QRectF(0, 0, pdf.width(), pdf.height()), scene, cube);
         return {};
@@ -260,22 +271,22 @@ QString exportPdf(const QString& path, const Scene& scene, const Tutor& cube) {
 QString printPage(QPrinter& printer, const Scene& scene, const Tutor& cube) {
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("tlač sa nedá začať");
+        return QCoreApplication::translate("PictureExport", "tlač sa nedá začať");
     paintPage(painter, QRectF(0, 0, printer.width(), printer.height()), scene, cube);
     if (!painter.end())
-        return QStringLiteral("tlač zlyhala");
+        return QCoreApplication::translate("PictureExport", "tlač zlyhala");
     return {};
 }
 
 QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Tutor& cube,
                                 const QString& folder) {
-    const QString png = QStringLiteral("Obrázok PNG (*.png)");
-    const QString svg = QStringLiteral("Vektorový obrázok SVG (*.svg)");
-    const QString pdf = QStringLiteral("Strana A4 v PDF (*.pdf)");
+    const QString png = QCoreApplication::translate("PictureExport", "Obrázok PNG (*.png)");
+    const QString svg = QCoreApplication::translate("PictureExport", "Vektorový obrázok SVG (*.svg)");
+    const QString pdf = QCoreApplication::translate("PictureExport", "Strana A4 v PDF (*.pdf)");
     QString filter = png;
-    QString path =
-        QFileDialog::getSaveFileName(parent, QStringLiteral("Exportovať obrázok"), folder,
-                                     QStringList{png, svg, pdf}.join(QStringLiteral(";;")), &filter);
+    QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("PictureExport", "Exportovať obrázok"), folder,
+        QStringList{png, svg, pdf}.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty())
         return {};
     // A name without a known extension takes that of the chosen filter.
@@ -290,17 +301,17 @@ QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Tutor
         const QSize size = pictureSize(scene);
         QStringList items;
         for (int factor : kPngFactors)
-            items << QStringLiteral("%1× (%2 × %3 bodov)")
+            items << QCoreApplication::translate("PictureExport", "%1× (%2 × %3 bodov)")
                          .arg(factor)
                          .arg(size.width() * factor)
                          .arg(size.height() * factor);
         QInputDialog ask(parent);
-        ask.setWindowTitle(QStringLiteral("Veľkosť obrázka"));
-        ask.setLabelText(QStringLiteral("Veľkosť obrázka PNG:"));
+        ask.setWindowTitle(QCoreApplication::translate("PictureExport", "Veľkosť obrázka"));
+        ask.setLabelText(QCoreApplication::translate("PictureExport", "Veľkosť obrázka PNG:"));
         ask.setComboBoxItems(items);
         ask.setTextValue(items[1]); // 2×: sharp on a projector and in print, still small
-        ask.setOkButtonText(QStringLiteral("Uložiť"));
-        ask.setCancelButtonText(QStringLiteral("Zrušiť"));
+        ask.setOkButtonText(QCoreApplication::translate("PictureExport", "Uložiť"));
+        ask.setCancelButtonText(QCoreApplication::translate("PictureExport", "Zrušiť"));
         if (ask.exec() != QDialog::Accepted)
             return {};
         why = exportPng(path, scene, kPngFactors[std::max(0, int(items.indexOf(ask.textValue())))]);
@@ -314,8 +325,8 @@ QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Tutor
         break;
     }
     if (!why.isEmpty()) {
-        reportError(
-            QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        reportError(QCoreApplication::translate("PictureExport", "Súbor „%1“ sa nedá uložiť: %2.")
+                        .arg(QDir::toNativeSeparators(path), why));
         return {};
     }
     return path;
@@ -324,12 +335,12 @@ QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Tutor
 void printWithDialog(QWidget* parent, const Scene& scene, const Tutor& cube) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(pageLayout());
-    printer.setDocName(QString::fromUtf8(kPageTitle));
+    printer.setDocName(QCoreApplication::translate("PictureExport", kPageTitle));
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Tlačiť"));
+    dialog.setWindowTitle(QCoreApplication::translate("PictureExport", "Tlačiť"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString why = printPage(printer, scene, cube);
     if (!why.isEmpty())
-        reportError(QStringLiteral("Obrázok sa nedá vytlačiť: %1.").arg(why));
+        reportError(QCoreApplication::translate("PictureExport", "Obrázok sa nedá vytlačiť: %1.").arg(why));
 }

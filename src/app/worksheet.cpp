@@ -10,6 +10,7 @@
 #include "scene/scene.h"
 #include "tutor/tutor.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -201,10 +202,12 @@ void Worksheet::paintFrame(QPainter& painter, int page) const {
     painter.setFont(heading);
     const QRectF top(0, 0, kBodyWidth, kHeaderHeight - kTextGap);
     painter.drawText(top, Qt::AlignLeft | Qt::AlignTop,
-                     key ? QStringLiteral("Výsledky") : QStringLiteral("Pracovný list: rezy telies"));
+                     key ? QCoreApplication::translate("Worksheet", "Výsledky")
+                         : QCoreApplication::translate("Worksheet", "Pracovný list: rezy telies"));
     if (!key) {
         painter.setFont(pageFont(kTaskTextSize));
-        painter.drawText(top, Qt::AlignRight | Qt::AlignTop, QStringLiteral("Meno: ______________________"));
+        painter.drawText(top, Qt::AlignRight | Qt::AlignTop,
+                         QCoreApplication::translate("Worksheet", "Meno: ______________________"));
     }
     painter.setPen(QPen(QColor(128, 128, 128), 2));
     painter.drawLine(QPointF(0, kHeaderHeight - kTextGap), QPointF(kBodyWidth, kHeaderHeight - kTextGap));
@@ -215,8 +218,9 @@ void Worksheet::paintFrame(QPainter& painter, int page) const {
     const QRectF bottom(0, kPageHeight - kFooterHeight + 2 * kTextGap, kBodyWidth,
                         kFooterHeight - 2 * kTextGap);
     painter.drawText(bottom, Qt::AlignLeft | Qt::AlignBottom, worksheetSettingsLine(m_options));
-    painter.drawText(bottom, Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("Strana %1 / %2").arg(page + 1).arg(pageCount()));
+    painter.drawText(
+        bottom, Qt::AlignRight | Qt::AlignBottom,
+        QCoreApplication::translate("Worksheet", "Strana %1 / %2").arg(page + 1).arg(pageCount()));
 }
 
 void Worksheet::paintPage(QPainter& painter, int page) const {
@@ -236,11 +240,11 @@ QString Worksheet::write(const QString& path) const {
     {
         QPdfWriter pdf(&file);
         pdf.setPageLayout(pageLayout());
-        pdf.setTitle(QStringLiteral("Pracovný list: rezy telies"));
+        pdf.setTitle(QCoreApplication::translate("Worksheet", "Pracovný list: rezy telies"));
         pdf.setCreator(QStringLiteral("Tovmar kocky"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return QStringLiteral("dokument PDF sa nedá vytvoriť");
+            return QCoreApplication::translate("Worksheet", "dokument PDF sa nedá vytvoriť");
         // The painter's origin is the corner inside the margins.
         const double scale = pdf.resolution() / 25.4 / kUnitsPerMillimetre;
         painter.scale(scale, scale);
@@ -250,9 +254,10 @@ QString Worksheet::write(const QString& path) const {
             paintPage(painter, page);
         }
         if (!painter.end())
-            return QStringLiteral("zápis dokumentu PDF zlyhal");
+            return QCoreApplication::translate("Worksheet", "zápis dokumentu PDF zlyhal");
     }
     if (!file.commit())
-        return file.errorString().isEmpty() ? QStringLiteral("zápis zlyhal") : file.errorString();
+        return file.errorString().isEmpty() ? QCoreApplication::translate("Worksheet", "zápis zlyhal")
+                                            : file.errorString();
     return {};
 }

@@ -10,6 +10,7 @@
 #include "settings/preferences.h"
 #include "tutor/random_source.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -41,13 +42,13 @@ QString withPdfEnding(const QString& path) {
 WorksheetDialog::WorksheetDialog(const WorksheetOptions& options, const QString& file, const QString& folder,
                                  QWidget* parent)
     : QDialog(parent), m_folder(folder) {
-    setWindowTitle(QStringLiteral("Pracovný list"));
+    setWindowTitle(QCoreApplication::translate("WorksheetDialog", "Pracovný list"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* solids = new QGroupBox(QStringLiteral("Telesá"), this);
+    auto* solids = new QGroupBox(QCoreApplication::translate("WorksheetDialog", "Telesá"), this);
     auto* solidLayout = new QVBoxLayout(solids);
     for (size_t i = 0; i < kSolidKinds.size(); ++i) {
-        QString text = QString::fromUtf8(kSolidTexts[i].menuText);
+        QString text = QCoreApplication::translate("MainWindow", kSolidTexts[i].menuText);
         text.remove(
             QChar(0x2026)); // the menu's "Kváder…" asks for lengths; the sheet's cuboid is the default one
         m_solidBoxes[i] = new QCheckBox(text, solids);
@@ -58,7 +59,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetOptions& options, const QString&
     }
     layout->addWidget(solids);
 
-    auto* kinds = new QGroupBox(QStringLiteral("Typy úloh"), this);
+    auto* kinds = new QGroupBox(QCoreApplication::translate("WorksheetDialog", "Typy úloh"), this);
     auto* kindLayout = new QVBoxLayout(kinds);
     for (size_t k = 0; k < kTaskKinds.size(); ++k) {
         m_kindBoxes[k] =
@@ -74,14 +75,15 @@ WorksheetDialog::WorksheetDialog(const WorksheetOptions& options, const QString&
     m_tasks->setObjectName(QStringLiteral("taskCount"));
     m_tasks->setRange(1, kMaxWorksheetTasks);
     m_tasks->setValue(options.taskCount);
-    form->addRow(QStringLiteral("Počet úloh:"), m_tasks);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "Počet úloh:"), m_tasks);
     m_seed = new QSpinBox(this);
     m_seed->setObjectName(QStringLiteral("seed"));
     m_seed->setRange(0, int(kMaxWorksheetSeed));
     m_seed->setValue(int(options.seed));
-    m_seed->setToolTip(QStringLiteral("Rovnaké semienko a voľby dajú rovnaký list; list ho uvádza v päte."));
-    form->addRow(QStringLiteral("Semienko:"), m_seed);
-    m_keyBox = new QCheckBox(QStringLiteral("S výsledkami"), this);
+    m_seed->setToolTip(QCoreApplication::translate(
+        "WorksheetDialog", "Rovnaké semienko a voľby dajú rovnaký list; list ho uvádza v päte."));
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "Semienko:"), m_seed);
+    m_keyBox = new QCheckBox(QCoreApplication::translate("WorksheetDialog", "S výsledkami"), this);
     m_keyBox->setObjectName(QStringLiteral("answerKey"));
     m_keyBox->setChecked(options.answerKey);
     form->addRow(QString(), m_keyBox);
@@ -89,11 +91,11 @@ WorksheetDialog::WorksheetDialog(const WorksheetOptions& options, const QString&
     m_file = new QLineEdit(file, this);
     m_file->setObjectName(QStringLiteral("fileName"));
     m_file->setMinimumWidth(260);
-    m_chooseButton = new QPushButton(QStringLiteral("Vybrať…"), this);
+    m_chooseButton = new QPushButton(QCoreApplication::translate("WorksheetDialog", "Vybrať…"), this);
     m_chooseButton->setObjectName(QStringLiteral("chooseFile"));
     fileRow->addWidget(m_file);
     fileRow->addWidget(m_chooseButton);
-    form->addRow(QStringLiteral("Súbor:"), fileRow);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "Súbor:"), fileRow);
     layout->addLayout(form);
 
     m_state = new QLabel(this);
@@ -102,7 +104,8 @@ WorksheetDialog::WorksheetDialog(const WorksheetOptions& options, const QString&
     layout->addWidget(m_state);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    m_buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušiť"));
+    m_buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("WorksheetDialog", "Zrušiť"));
     layout->addWidget(m_buttons);
 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -145,16 +148,18 @@ void WorksheetDialog::updateState() {
             skipped << QString::number(k + 1);
     QString state;
     if (chosen.solids.empty())
-        state = QStringLiteral("Zvoľte aspoň jedno teleso.");
+        state = QCoreApplication::translate("WorksheetDialog", "Zvoľte aspoň jedno teleso.");
     else if (!chosen.kinds)
-        state = QStringLiteral("Zvoľte aspoň jeden typ úloh.");
+        state = QCoreApplication::translate("WorksheetDialog", "Zvoľte aspoň jeden typ úloh.");
     else if (!possible)
-        state = QStringLiteral("Zvolené typy úloh sa na zvolených telesách nedajú zadať.");
+        state = QCoreApplication::translate("WorksheetDialog",
+                                            "Zvolené typy úloh sa na zvolených telesách nedajú zadať.");
     else if (!skipped.isEmpty())
-        state = QStringLiteral("Typy %1 sa na zvolených telesách nedajú zadať: list ich vynechá.")
+        state = QCoreApplication::translate(
+                    "WorksheetDialog", "Typy %1 sa na zvolených telesách nedajú zadať: list ich vynechá.")
                     .arg(skipped.join(QStringLiteral(", ")));
     else if (fileName().isEmpty())
-        state = QStringLiteral("Zadajte súbor, do ktorého sa list uloží.");
+        state = QCoreApplication::translate("WorksheetDialog", "Zadajte súbor, do ktorého sa list uloží.");
     m_state->setText(state);
     m_state->setVisible(!state.isEmpty());
     m_buttons->button(QDialogButtonBox::Ok)
@@ -163,8 +168,9 @@ void WorksheetDialog::updateState() {
 
 void WorksheetDialog::chooseFile() {
     const QString start = fileName().isEmpty() ? m_folder : fileName();
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť pracovný list"), start,
-                                                      QStringLiteral("Dokument PDF (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("WorksheetDialog", "Uložiť pracovný list"), start,
+        QCoreApplication::translate("WorksheetDialog", "Dokument PDF (*.pdf)"));
     if (!path.isEmpty())
         m_file->setText(QDir::toNativeSeparators(withPdfEnding(path)));
 }
@@ -184,8 +190,8 @@ QString makeWorksheetWithDialog(QWidget* parent, Preferences& preferences, Rando
         return {};
     }
     if (const QString why = sheet.write(path); !why.isEmpty()) {
-        reportError(
-            QStringLiteral("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        reportError(QCoreApplication::translate("WorksheetDialog", "Súbor „%1“ sa nedá uložiť: %2.")
+                        .arg(QDir::toNativeSeparators(path), why));
         return {};
     }
     return path;

@@ -6,6 +6,7 @@
 #include "tutor/random_source.h"
 #include "tutor/tutor.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -96,9 +97,11 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
         solidsFor.push_back(std::move(able));
     }
     if (kinds.empty()) {
-        result.problem = solids.empty() ? QStringLiteral("Nie je zvolené žiadne teleso.")
-                                        : QStringLiteral("Žiadny zo zvolených typov úloh sa na zvolených "
-                                                         "telesách nedá zadať.");
+        result.problem =
+            solids.empty()
+                ? QCoreApplication::translate("Worksheet", "Nie je zvolené žiadne teleso.")
+                : QCoreApplication::translate("Worksheet", "Žiadny zo zvolených typov úloh sa na zvolených "
+                                                           "telesách nedá zadať.");
         return result;
     }
 
@@ -127,7 +130,8 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
         }
     }
     if (result.tasks.empty())
-        result.problem = QStringLiteral("Na zvolených telesách sa nepodarilo zadať žiadnu úlohu.");
+        result.problem = QCoreApplication::translate(
+            "Worksheet", "Na zvolených telesách sa nepodarilo zadať žiadnu úlohu.");
     return result;
 }
 
@@ -141,7 +145,7 @@ QString worksheetSettingsLine(const WorksheetOptions& options) {
     for (size_t k = 0; k < kTaskKinds.size(); ++k)
         if (options.kinds & taskKindBit(kTaskKinds[k]))
             kinds << QString::number(k + 1);
-    return QStringLiteral("Semienko %1 · telesá: %2 · typy: %3 · úloh: %4")
+    return QCoreApplication::translate("Worksheet", "Semienko %1 · telesá: %2 · typy: %3 · úloh: %4")
         .arg(options.seed)
         .arg(solids.join(QStringLiteral(", ")), kinds.join(QStringLiteral(", ")))
         .arg(options.taskCount);

@@ -4,6 +4,7 @@
 #include "construction/solver_step.h"
 #include "geometry/school_names.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -29,7 +30,8 @@ QString taskSentence(const Construction& c) {
     QString plane;
     for (int i = 0; i < c.givenCount(); ++i)
         plane += sectionPointName(c.solid(), i);
-    return QStringLiteral("Zostrojte rez %1 rovinou %2.").arg(solidWithVertices(c.solid()), plane);
+    return QCoreApplication::translate("TaskWords", "Zostrojte rez %1 rovinou %2.")
+        .arg(solidWithVertices(c.solid()), plane);
 }
 
 QString givenPointPlace(const Construction& c, int i) {
@@ -50,11 +52,11 @@ QString givenPointPlace(const Construction& c, int i) {
             if (std::fabs(along - double(part) / whole) > kRatioReach)
                 continue;
             if (2 * part == whole)
-                return QStringLiteral("%1 je stred hrany %2.").arg(name, edge);
+                return QCoreApplication::translate("TaskWords", "%1 je stred hrany %2.").arg(name, edge);
             return QStringLiteral("|%1%2| : |%2%3| = %4 : %5.")
                 .arg(edge.left(1), name, edge.mid(1))
                 .arg(part)
                 .arg(whole - part);
         }
-    return QStringLiteral("%1 leží na hrane %2.").arg(name, edge);
+    return QCoreApplication::translate("TaskWords", "%1 leží na hrane %2.").arg(name, edge);
 }
