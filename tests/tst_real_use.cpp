@@ -151,16 +151,17 @@ void tst_RealUse::textsFit() {
     MainWindow& f = *w.form;
     f.setLanguage(*languageFromCode(language));
     InstructionWindow* instructions = f.instructionWindow();
-    QCOMPARE(clippedTexts(&f), QStringList());
-    QCOMPARE(clippedTexts(instructions), QStringList()); // "Podľa situácie"
-    instructions->showSituation();                       // "Všeob. informácie"
-    QCOMPARE(clippedTexts(instructions), QStringList());
+    QVERIFY2(clippedTexts(&f).isEmpty(), qPrintable(clippedTexts(&f).join(" | ")));
+    QVERIFY2(clippedTexts(instructions).isEmpty(),
+             qPrintable(clippedTexts(instructions).join(" | "))); // "Podľa situácie"
+    instructions->showSituation();                                // "Všeob. informácie"
+    QVERIFY2(clippedTexts(instructions).isEmpty(), qPrintable(clippedTexts(instructions).join(" | ")));
     instructions->addMessage(QStringLiteral("správa")); // "Zrušiť"
-    QCOMPARE(clippedTexts(instructions), QStringList());
+    QVERIFY2(clippedTexts(instructions).isEmpty(), qPrintable(clippedTexts(instructions).join(" | ")));
     OptionsDialog dialog(&f);
     dialog.show();
     QApplication::processEvents();
-    QCOMPARE(clippedTexts(&dialog), QStringList());
+    QVERIFY2(clippedTexts(&dialog).isEmpty(), qPrintable(clippedTexts(&dialog).join(" | ")));
     for (const QWidget* child : dialog.findChildren<QWidget*>())
         QVERIFY2(dialog.rect().contains(child->geometry()), qPrintable(child->objectName()));
 }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextCursor>
 #include <algorithm>
 #include <utility>
@@ -82,9 +83,15 @@ void InstructionWindow::retranslate() {
     setWindowTitle(tr("Inštrukcie"));
     // Wide enough for the longest of its captions in the font actually used.
     m_buttonWidth = kButtonAtStart.width();
+    // The size hint is cached between captions: the text's own width with the style's margins is measured
+    // too.
+    const QStyle* style = m_switchButton->style();
+    const int margins =
+        2 * (style->pixelMetric(QStyle::PM_ButtonMargin) + style->pixelMetric(QStyle::PM_DefaultFrameWidth));
     for (const QString& caption : {tr("Všeob. informácie"), tr("Zrušiť"), tr("Podľa situácie")}) {
         m_switchButton->setText(caption);
-        m_buttonWidth = std::max(m_buttonWidth, m_switchButton->sizeHint().width());
+        m_buttonWidth = std::max({m_buttonWidth, m_switchButton->sizeHint().width(),
+                                  m_switchButton->fontMetrics().horizontalAdvance(caption) + margins});
     }
     setSwitchCaption();
     placeControls();
