@@ -12,184 +12,197 @@
     <name>CommandLine</name>
     <message>
         <source>Vypíše tohto pomocníka a skončí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypíše tuto nápovědu a skončí.</translation>
     </message>
     <message>
         <source>Vypíše verziu programu a skončí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypíše verzi programu a skončí.</translation>
     </message>
     <message>
         <source>Načíta jedenásť textov inštrukcií ako pri spustení (aktuálny priečinok, priečinok programu, ../share/tovmar vedľa neho), chýbajúce vypíše na chybový výstup a skončí: 0, keď sa našli všetky, inak 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načte jedenáct textů instrukcí jako při spuštění (aktuální složka, složka programu, ../share/tovmar vedle ní), chybějící vypíše na chybový výstup a skončí s kódem 0, když se našly všechny, jinak 1.</translation>
     </message>
     <message>
         <source>Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).</source>
-        <translation type="unfinished"></translation>
+        <translation>Začne s tímto tělesem místo naposledy zvoleného: %1 (krychle, kvádr, pravidelný trojboký a šestiboký hranol, pravidelný čtyřboký jehlan, pravidelný čtyřstěn).</translation>
     </message>
     <message>
         <source>teleso</source>
-        <translation type="unfinished"></translation>
+        <translation>těleso</translation>
     </message>
     <message>
         <source>Jazyk programu: sk (slovenčina), cs (čeština) alebo en (angličtina); zapamätá sa (inak naposledy zvolený, alebo podľa prostredia).</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk programu: sk (slovenština), cs (čeština) nebo en (angličtina); zapamatuje se (jinak naposledy zvolený, nebo podle prostředí).</translation>
     </message>
     <message>
         <source>jazyk</source>
-        <translation type="unfinished"></translation>
+        <translation>jazyk</translation>
     </message>
     <message>
         <source>Začne v režime testu: „Poraď“ a „Urob celý“ sú vypnuté, počíta sa čas, odmietnuté a vrátené označenia a kroky, výsledok sa uloží so súborom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Začne v režimu testu: „Poraď“ a „Udělej celý“ jsou vypnuté, počítá se čas, odmítnutá a vrácená označení a kroky, výsledek se uloží se souborem.</translation>
     </message>
     <message>
         <source>Nezobrazí okno: zapíše pracovný list s úlohami (a výsledkami) do tohto súboru PDF a skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe. Telesá volí --solid, aj viackrát (inak kocka).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezobrazí okno: zapíše pracovní list s úlohami (a výsledky) do tohoto souboru PDF a skončí s kódem 0, když se zapsal, 1, když ho nelze zapsat, 2 při chybné volbě. Tělesa se volí volbou --solid, i vícekrát (jinak krychle).</translation>
     </message>
     <message>
         <source>súbor.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor.pdf</translation>
     </message>
     <message>
         <source>Počet úloh pracovného listu, 1 až %1 (inak 12).</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet úloh pracovního listu, 1 až %1 (jinak 12).</translation>
     </message>
     <message>
         <source>počet</source>
-        <translation type="unfinished"></translation>
+        <translation>počet</translation>
     </message>
     <message>
         <source>Semienko pracovného listu, 0 až %1: rovnaké semienko a voľby dajú rovnaký list (inak náhodné; list ho uvádza v päte).</source>
-        <translation type="unfinished"></translation>
+        <translation>Semínko pracovního listu, 0 až %1: stejné semínko a volby dají stejný list (jinak náhodné; list ho uvádí v zápatí).</translation>
     </message>
     <message>
         <source>číslo</source>
-        <translation type="unfinished"></translation>
+        <translation>číslo</translation>
     </message>
     <message>
         <source>Typy úloh pracovného listu, čísla 1 až 4 oddelené čiarkou, ako ich uvádzajú Možnosti (inak 1,2,3,4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhy úloh pracovního listu, čísla 1 až 4 oddělená čárkou, jak je uvádějí Možnosti (jinak 1,2,3,4).</translation>
     </message>
     <message>
         <source>typy</source>
-        <translation type="unfinished"></translation>
+        <translation>druhy</translation>
     </message>
     <message>
         <source>Pracovný list bez strán s výsledkami.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní list bez stránek s výsledky.</translation>
     </message>
     <message>
         <source>súbor</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor</translation>
     </message>
     <message>
         <source>Uložená konštrukcia (.tovmar), ktorá sa otvorí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložená konstrukce (.tovmar), která se otevře.</translation>
     </message>
     <message>
         <source>Použitie: %1 [voľby] [%2]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Použití: %1 [volby] [%2]
+</translation>
     </message>
     <message>
         <source>Tovmar kocky – vyučovací program na konštrukciu rezov kocky.
 
 Voľby:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tovmar kocky – výukový program pro konstrukci řezů těles.
+
+Volby:
+</translation>
     </message>
     <message>
         <source>
 Argumenty:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Argumenty:
+</translation>
     </message>
     <message>
         <source>%1: %2
 Skúste „%1 --help“.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Zkuste „%1 --help“.
+</translation>
     </message>
     <message>
         <source>neznáma voľba „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámá volba „%1“.</translation>
     </message>
     <message>
         <source>neznáme voľby: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámé volby: %1.</translation>
     </message>
     <message>
         <source>voľba „%1“ nemá hodnotu.</source>
-        <translation type="unfinished"></translation>
+        <translation>volba „%1“ nepřijímá žádnou hodnotu.</translation>
     </message>
     <message>
         <source>voľba „--solid“ chce názov telesa: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>volba „--solid“ vyžaduje název tělesa: %1.</translation>
     </message>
     <message>
         <source>voľba „%1“ chce hodnotu.</source>
-        <translation type="unfinished"></translation>
+        <translation>volba „%1“ vyžaduje hodnotu.</translation>
     </message>
     <message>
         <source>voľba „--%1“ patrí k voľbe „--worksheet“.</source>
-        <translation type="unfinished"></translation>
+        <translation>volba „--%1“ patří k volbě „--worksheet“.</translation>
     </message>
     <message>
         <source>s voľbou „--worksheet“ sa súbor „%1“ neotvára.</source>
-        <translation type="unfinished"></translation>
+        <translation>s volbou „--worksheet“ se soubor „%1“ neotevírá.</translation>
     </message>
     <message>
         <source>voľba „--worksheet“ chce názov súboru PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>volba „--worksheet“ vyžaduje název souboru PDF.</translation>
     </message>
     <message>
         <source>voľba „--tasks“ chce počet úloh od 1 do %1, nie „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>volba „--tasks“ vyžaduje počet úloh od 1 do %1, ne „%2“.</translation>
     </message>
     <message>
         <source>voľba „--seed“ chce celé číslo od 0 do %1, nie „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>volba „--seed“ vyžaduje celé číslo od 0 do %1, ne „%2“.</translation>
     </message>
     <message>
         <source>voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>volba „--kinds“ vyžaduje čísla druhů 1 až 4 oddělená čárkou, ne „%1“.</translation>
     </message>
     <message>
         <source>otvoriť sa dá len jeden súbor, nie %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>otevřít lze jen jeden soubor, ne %1.</translation>
     </message>
     <message>
         <source>neznáme teleso „%1“, možné sú: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámé těleso „%1“, možnosti jsou: %2.</translation>
     </message>
     <message>
         <source>neznámy jazyk „%1“, možné sú: sk, cs, en.</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý jazyk „%1“, možnosti jsou: sk, cs, en.</translation>
     </message>
     <message>
         <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho vynechal.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: druh úlohy %2 nelze na zvolených tělesech zadat, list ho vynechal.
+</translation>
     </message>
     <message>
         <source>%1: pracovný list sa nedá uložiť do „%2“: %3.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pracovní list nelze uložit do „%2“: %3.
+</translation>
     </message>
     <message>
         <source>%1: text inštrukcií sa nenašiel: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: text instrukcí se nenašel: %2
+</translation>
     </message>
     <message>
         <source>%1: text inštrukcií sa nedá prečítať: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: text instrukcí nelze přečíst: %2
+</translation>
     </message>
     <message>
         <source>%1: prehľadané priečinky: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: prohledané složky: %2
+</translation>
     </message>
 </context>
 <context>
@@ -246,15 +259,15 @@ Skúste „%1 --help“.
     <name>CuboidDialog</name>
     <message>
         <source>Kváder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvádr</translation>
     </message>
     <message>
         <source>Dĺžky hrán kvádra ABCDEFGH:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délky hran kvádru ABCDEFGH:</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -374,315 +387,315 @@ Skúste „%1 --help“.
     <name>MainWindow</name>
     <message>
         <source>Konštrukcie (*.tovmar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstrukce (*.tovmar)</translation>
     </message>
     <message>
         <source>„%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>Zmazať všetko okrem %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat vše kromě %1 (%2)</translation>
     </message>
     <message>
         <source>označenie</source>
-        <translation type="unfinished"></translation>
+        <translation>označení</translation>
     </message>
     <message>
         <source>bod</source>
-        <translation type="unfinished"></translation>
+        <translation>bod</translation>
     </message>
     <message>
         <source>Tri body na priamke neurčujú rovinu!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tři body na přímce neurčují rovinu!</translation>
     </message>
     <message>
         <source>Nejaký alebo všetky musíte zrušiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Některý z nich nebo všechny musíte zrušit</translation>
     </message>
     <message>
         <source>Poraď</source>
-        <translation type="unfinished"></translation>
+        <translation>Poraď</translation>
     </message>
     <message>
         <source>Urob celý</source>
-        <translation type="unfinished"></translation>
+        <translation>Udělej celý</translation>
     </message>
     <message>
         <source>Zadanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadání</translation>
     </message>
     <message>
         <source>Všetky možnosti zadania sú vypnuté</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny možnosti zadání jsou vypnuté</translation>
     </message>
     <message>
         <source>Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemohu zadat body, musíte je zadat ručně nebo změnit nastavení</translation>
     </message>
     <message>
         <source>Toto teleso nemá žiadnu zo zapnutých možností zadania</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto těleso nemá žádnou ze zapnutých možností zadání</translation>
     </message>
     <message>
         <source>Má len: %1. Zadajte body ručne, alebo zmeňte nastavenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Má jen: %1. Zadejte body ručně nebo změňte nastavení</translation>
     </message>
     <message>
         <source>Úlohu sa nepodarilo zadať</source>
-        <translation type="unfinished"></translation>
+        <translation>Úlohu se nepodařilo zadat</translation>
     </message>
     <message>
         <source>Skúste „Zadanie“ znova, alebo zadajte body ručne</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste „Zadání“ znovu nebo zadejte body ručně</translation>
     </message>
     <message>
         <source>Konštrukcia nie je uložená. Uložiť ju?</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstrukce není uložena. Uložit ji?</translation>
     </message>
     <message>
         <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstrukce v souboru „%1“ se změnila. Uložit změny?</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Neuložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukládat</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze otevřít: %2.</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze uložit: %2.</translation>
     </message>
     <message>
         <source>Otvoriť konštrukciu</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít konstrukci</translation>
     </message>
     <message>
         <source>Uložiť konštrukciu</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit konstrukci</translation>
     </message>
     <message>
         <source>Uložiť len zadanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jen zadání</translation>
     </message>
     <message>
         <source>Zadané body roviny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané body roviny.</translation>
     </message>
     <message>
         <source>Prehrávanie postupu: krok %1 z %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávání postupu: krok %1 z %2</translation>
     </message>
     <message>
         <source>Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý krok. Esc alebo F5: koniec prehrávania.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šipky, mezerník, PgUp a PgDn, Home a End: další a předchozí krok. Esc nebo F5: konec přehrávání.</translation>
     </message>
     <message>
         <source>Otočiť okolo osi %1 proti smeru hodinových ručičiek (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočit kolem osy %1 proti směru hodinových ručiček (%2)</translation>
     </message>
     <message>
         <source>Otočiť okolo osi %1 v smere hodinových ručičiek (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočit kolem osy %1 ve směru hodinových ručiček (%2)</translation>
     </message>
     <message>
         <source>Zväčšiť obrázok (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšit obrázek (+)</translation>
     </message>
     <message>
         <source>Zmenšiť obrázok (−)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmenšit obrázek (−)</translation>
     </message>
     <message>
         <source>Základná veľkosť, otočenie a posunutie (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Základní velikost, natočení a poloha (Home)</translation>
     </message>
     <message>
         <source>Priamka</source>
-        <translation type="unfinished"></translation>
+        <translation>Přímka</translation>
     </message>
     <message>
         <source>Spojiť 2 body priamkou</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojit 2 body přímkou</translation>
     </message>
     <message>
         <source>Rovnobežka</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnoběžka</translation>
     </message>
     <message>
         <source>Rysovať rovnobežku</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýsovat rovnoběžku</translation>
     </message>
     <message>
         <source>Označ rez</source>
-        <translation type="unfinished"></translation>
+        <translation>Označ řez</translation>
     </message>
     <message>
         <source>Označiť body a úsečky rezu</source>
-        <translation type="unfinished"></translation>
+        <translation>Označit body a úsečky řezu</translation>
     </message>
     <message>
         <source>Počítač urobí ďalší krok</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač udělá další krok</translation>
     </message>
     <message>
         <source>Počítač nakreslí celé riešenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač narýsuje celé řešení</translation>
     </message>
     <message>
         <source>Počítač zadá body roviny sám</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač zadá body roviny sám</translation>
     </message>
     <message>
         <source>&amp;Súbor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soubor</translation>
     </message>
     <message>
         <source>Otvoriť…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít…</translation>
     </message>
     <message>
         <source>Uložiť ako…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako…</translation>
     </message>
     <message>
         <source>Uložiť len zadanie…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jen zadání…</translation>
     </message>
     <message>
         <source>Exportovať obrázok…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat obrázek…</translation>
     </message>
     <message>
         <source>Tlačiť…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisknout…</translation>
     </message>
     <message>
         <source>Pracovný list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní list…</translation>
     </message>
     <message>
         <source>Prehrať postup</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát postup</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Koniec</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec</translation>
     </message>
     <message>
         <source>Ú&amp;pravy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;pravy</translation>
     </message>
     <message>
         <source>Späť:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět:</translation>
     </message>
     <message>
         <source>Znova:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu:</translation>
     </message>
     <message>
         <source>&amp;Zobrazenie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobrazení</translation>
     </message>
     <message>
         <source>Ukazovať zdanlivé priesečníky</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazovat zdánlivé průsečíky</translation>
     </message>
     <message>
         <source>Popisy vrcholov a bodov</source>
-        <translation type="unfinished"></translation>
+        <translation>Popisy vrcholů a bodů</translation>
     </message>
     <message>
         <source>Neviditeľné hrany čiarkovane</source>
-        <translation type="unfinished"></translation>
+        <translation>Neviditelné hrany čárkovaně</translation>
     </message>
     <message>
         <source>Vyplniť rez</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybarvit řez</translation>
     </message>
     <message>
         <source>&amp;Teleso</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Těleso</translation>
     </message>
     <message>
         <source>&amp;Jazyk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jazyk</translation>
     </message>
     <message>
         <source>&amp;Možnosti</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Možnosti</translation>
     </message>
     <message>
         <source>Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test začal: „Poraď“ a „Udělej celý“ jsou vypnuté.</translation>
     </message>
     <message>
         <source>Počíta sa čas, kroky a odmietnuté a vrátené označenia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítá se čas, kroky a odmítnutá a vrácená označení.</translation>
     </message>
     <message>
         <source>Ukončiť test? „Poraď“ a „Urob celý“ budú znova zapnuté a nedokončený test sa do súboru nezapíše.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit test? „Poraď“ a „Udělej celý“ budou znovu zapnuté a nedokončený test se do souboru nezapíše.</translation>
     </message>
     <message>
         <source>Kocka</source>
-        <translation type="unfinished"></translation>
+        <translation>Krychle</translation>
     </message>
     <message>
         <source>Nová kocka</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová krychle</translation>
     </message>
     <message>
         <source>Kváder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvádr…</translation>
     </message>
     <message>
         <source>Nový kváder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový kvádr</translation>
     </message>
     <message>
         <source>Pravidelný trojboký hranol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidelný trojboký hranol</translation>
     </message>
     <message>
         <source>Nový hranol</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový hranol</translation>
     </message>
     <message>
         <source>Pravidelný šesťboký hranol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidelný šestiboký hranol</translation>
     </message>
     <message>
         <source>Pravidelný štvorboký ihlan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidelný čtyřboký jehlan</translation>
     </message>
     <message>
         <source>Nový ihlan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový jehlan</translation>
     </message>
     <message>
         <source>Pravidelný štvorsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidelný čtyřstěn</translation>
     </message>
     <message>
         <source>Nový štvorsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový čtyřstěn</translation>
     </message>
 </context>
 <context>
@@ -783,119 +796,119 @@ Skúste „%1 --help“.
     <name>PictureExport</name>
     <message>
         <source>Rez telesa</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez tělesa</translation>
     </message>
     <message>
         <source>zápis zlyhal</source>
-        <translation type="unfinished"></translation>
+        <translation>zápis selhal</translation>
     </message>
     <message>
         <source>kocky s hranou dĺžky %1</source>
-        <translation type="unfinished"></translation>
+        <translation>krychle s hranou délky %1</translation>
     </message>
     <message>
         <source>kvádra s hranami dĺžok %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>kvádru s hranami délek %1, %2, %3</translation>
     </message>
     <message>
         <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pravidelného trojbokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
     </message>
     <message>
         <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pravidelného šestibokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
     </message>
     <message>
         <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pravidelného čtyřbokého jehlanu s podstavnou hranou délky %1 a výškou %2</translation>
     </message>
     <message>
         <source>pravidelného štvorstena s hranou dĺžky %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pravidelného čtyřstěnu s hranou délky %1</translation>
     </message>
     <message>
         <source>Body roviny rezu ešte nie sú zadané.</source>
-        <translation type="unfinished"></translation>
+        <translation>Body roviny řezu ještě nejsou zadány.</translation>
     </message>
     <message>
         <source>Rez %1 rovinou %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Řez %1 rovinou %2:</translation>
     </message>
     <message>
         <source>Zadané body roviny rezu %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané body roviny řezu %1:</translation>
     </message>
     <message>
         <source>vo vrchole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ve vrcholu %1</translation>
     </message>
     <message>
         <source>na hrane %1</source>
-        <translation type="unfinished"></translation>
+        <translation>na hraně %1</translation>
     </message>
     <message>
         <source>obrázok SVG sa nedá vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>obrázek SVG nelze vytvořit</translation>
     </message>
     <message>
         <source>dokument PDF sa nedá vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument PDF nelze vytvořit</translation>
     </message>
     <message>
         <source>tlač sa nedá začať</source>
-        <translation type="unfinished"></translation>
+        <translation>tisk nelze zahájit</translation>
     </message>
     <message>
         <source>tlač zlyhala</source>
-        <translation type="unfinished"></translation>
+        <translation>tisk selhal</translation>
     </message>
     <message>
         <source>Obrázok PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek PNG (*.png)</translation>
     </message>
     <message>
         <source>Vektorový obrázok SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektorový obrázek SVG (*.svg)</translation>
     </message>
     <message>
         <source>Strana A4 v PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stránka A4 v PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Exportovať obrázok</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat obrázek</translation>
     </message>
     <message>
         <source>%1× (%2 × %3 bodov)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1× (%2 × %3 pixelů)</translation>
     </message>
     <message>
         <source>Veľkosť obrázka</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost obrázku</translation>
     </message>
     <message>
         <source>Veľkosť obrázka PNG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost obrázku PNG:</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze uložit: %2.</translation>
     </message>
     <message>
         <source>Tlačiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisk</translation>
     </message>
     <message>
         <source>Obrázok sa nedá vytlačiť: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek nelze vytisknout: %1.</translation>
     </message>
 </context>
 <context>
@@ -1129,15 +1142,15 @@ Skúste „%1 --help“.
     <name>TaskWords</name>
     <message>
         <source>Zostrojte rez %1 rovinou %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestrojte řez %1 rovinou %2.</translation>
     </message>
     <message>
         <source>%1 je stred hrany %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je střed hrany %2.</translation>
     </message>
     <message>
         <source>%1 leží na hrane %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 leží na hraně %2.</translation>
     </message>
 </context>
 <context>
@@ -1225,59 +1238,59 @@ Skúste „%1 --help“.
     <name>TovmarFile</name>
     <message>
         <source>konštrukcia nie je na žiadnom zo školských telies</source>
-        <translation type="unfinished"></translation>
+        <translation>konstrukce není na žádném ze školních těles</translation>
     </message>
     <message>
         <source>súbor sa nedá zapísať (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor nelze zapsat (%1)</translation>
     </message>
     <message>
         <source>je to priečinok, nie súbor</source>
-        <translation type="unfinished"></translation>
+        <translation>je to složka, ne soubor</translation>
     </message>
     <message>
         <source>súbor neexistuje</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor neexistuje</translation>
     </message>
     <message>
         <source>súbor je príliš veľký na konštrukciu (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor je na konstrukci příliš velký (%1 MB)</translation>
     </message>
     <message>
         <source>súbor sa nedá otvoriť (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor nelze otevřít (%1)</translation>
     </message>
     <message>
         <source>súbor je príliš veľký na konštrukciu</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor je na konstrukci příliš velký</translation>
     </message>
     <message>
         <source>nie je to súbor konštrukcie (chyba na znaku %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>není to soubor konstrukce (chyba na znaku %1: %2)</translation>
     </message>
     <message>
         <source>nie je to súbor konštrukcie programu Tovmar</source>
-        <translation type="unfinished"></translation>
+        <translation>není to soubor konstrukce programu Tovmar</translation>
     </message>
     <message>
         <source>nepodporovaná verzia súboru (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nepodporovaná verze souboru (%1)</translation>
     </message>
     <message>
         <source>chýba teleso</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí těleso</translation>
     </message>
     <message>
         <source>chýba konštrukcia</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí konstrukce</translation>
     </message>
     <message>
         <source>údaje o pohľade majú nesprávnu hodnotu</source>
-        <translation type="unfinished"></translation>
+        <translation>údaje o pohledu mají nesprávnou hodnotu</translation>
     </message>
     <message>
         <source>údaje o teste majú nesprávnu hodnotu</source>
-        <translation type="unfinished"></translation>
+        <translation>údaje o testu mají nesprávnou hodnotu</translation>
     </message>
 </context>
 <context>
@@ -1339,122 +1352,122 @@ Skúste „%1 --help“.
     <name>Worksheet</name>
     <message>
         <source>Výsledky</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky</translation>
     </message>
     <message>
         <source>Pracovný list: rezy telies</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní list: řezy těles</translation>
     </message>
     <message>
         <source>Meno: ______________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno: ______________________</translation>
     </message>
     <message>
         <source>Strana %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Strana %1 / %2</translation>
     </message>
     <message>
         <source>dokument PDF sa nedá vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument PDF nelze vytvořit</translation>
     </message>
     <message>
         <source>zápis dokumentu PDF zlyhal</source>
-        <translation type="unfinished"></translation>
+        <translation>zápis dokumentu PDF selhal</translation>
     </message>
     <message>
         <source>zápis zlyhal</source>
-        <translation type="unfinished"></translation>
+        <translation>zápis selhal</translation>
     </message>
     <message>
         <source>Nie je zvolené žiadne teleso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není zvoleno žádné těleso.</translation>
     </message>
     <message>
         <source>Žiadny zo zvolených typov úloh sa na zvolených telesách nedá zadať.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný ze zvolených druhů úloh nelze na zvolených tělesech zadat.</translation>
     </message>
     <message>
         <source>Na zvolených telesách sa nepodarilo zadať žiadnu úlohu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zvolených tělesech se nepodařilo zadat žádnou úlohu.</translation>
     </message>
     <message>
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Semínko %1 · tělesa: %2 · druhy: %3 · úloh: %4</translation>
     </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
     <message>
         <source>Pracovný list</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní list</translation>
     </message>
     <message>
         <source>Telesá</source>
-        <translation type="unfinished"></translation>
+        <translation>Tělesa</translation>
     </message>
     <message>
         <source>Typy úloh</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhy úloh</translation>
     </message>
     <message>
         <source>Počet úloh:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet úloh:</translation>
     </message>
     <message>
         <source>Rovnaké semienko a voľby dajú rovnaký list; list ho uvádza v päte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stejné semínko a volby dají stejný list; list ho uvádí v zápatí.</translation>
     </message>
     <message>
         <source>Semienko:</source>
-        <translation type="unfinished"></translation>
+        <translation>Semínko:</translation>
     </message>
     <message>
         <source>S výsledkami</source>
-        <translation type="unfinished"></translation>
+        <translation>S výsledky</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat…</translation>
     </message>
     <message>
         <source>Súbor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor:</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Zvoľte aspoň jedno teleso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte aspoň jedno těleso.</translation>
     </message>
     <message>
         <source>Zvoľte aspoň jeden typ úloh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolte aspoň jeden druh úloh.</translation>
     </message>
     <message>
         <source>Zvolené typy úloh sa na zvolených telesách nedajú zadať.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolené druhy úloh nelze na zvolených tělesech zadat.</translation>
     </message>
     <message>
         <source>Typy %1 sa na zvolených telesách nedajú zadať: list ich vynechá.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhy %1 nelze na zvolených tělesech zadat: list je vynechá.</translation>
     </message>
     <message>
         <source>Zadajte súbor, do ktorého sa list uloží.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte soubor, do kterého se list uloží.</translation>
     </message>
     <message>
         <source>Uložiť pracovný list</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit pracovní list</translation>
     </message>
     <message>
         <source>Dokument PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze uložit: %2.</translation>
     </message>
 </context>
 </TS>
