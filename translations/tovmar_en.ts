@@ -12,184 +12,197 @@
     <name>CommandLine</name>
     <message>
         <source>Vypíše tohto pomocníka a skončí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints this help and exits.</translation>
     </message>
     <message>
         <source>Vypíše verziu programu a skončí.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the program&apos;s version and exits.</translation>
     </message>
     <message>
         <source>Načíta jedenásť textov inštrukcií ako pri spustení (aktuálny priečinok, priečinok programu, ../share/tovmar vedľa neho), chýbajúce vypíše na chybový výstup a skončí: 0, keď sa našli všetky, inak 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loads the eleven instruction texts as at start-up (the current folder, the program&apos;s folder, ../share/tovmar beside it), prints the missing ones to the error output and exits: 0 when all were found, otherwise 1.</translation>
     </message>
     <message>
         <source>Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).</source>
-        <translation type="unfinished"></translation>
+        <translation>Starts on this solid instead of the one chosen last: %1 (cube, cuboid, regular triangular and hexagonal prism, regular square pyramid, regular tetrahedron).</translation>
     </message>
     <message>
         <source>teleso</source>
-        <translation type="unfinished"></translation>
+        <translation>solid</translation>
     </message>
     <message>
         <source>Jazyk programu: sk (slovenčina), cs (čeština) alebo en (angličtina); zapamätá sa (inak naposledy zvolený, alebo podľa prostredia).</source>
-        <translation type="unfinished"></translation>
+        <translation>The program&apos;s language: sk (Slovak), cs (Czech) or en (English); it is remembered (by default the one chosen last, or the system&apos;s).</translation>
     </message>
     <message>
         <source>jazyk</source>
-        <translation type="unfinished"></translation>
+        <translation>language</translation>
     </message>
     <message>
         <source>Začne v režime testu: „Poraď“ a „Urob celý“ sú vypnuté, počíta sa čas, odmietnuté a vrátené označenia a kroky, výsledok sa uloží so súborom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starts in test mode: “Hint” and “Solve all” are switched off; the time, the steps and the refused and undone marks are counted; the result is saved with the file.</translation>
     </message>
     <message>
         <source>Nezobrazí okno: zapíše pracovný list s úlohami (a výsledkami) do tohto súboru PDF a skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe. Telesá volí --solid, aj viackrát (inak kocka).</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows no window: writes a worksheet with tasks (and answers) to this PDF file and exits: 0 when it was written, 1 when it cannot be written, 2 for a wrong option. The solids are chosen with --solid, which may be given several times (by default the cube).</translation>
     </message>
     <message>
         <source>súbor.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>file.pdf</translation>
     </message>
     <message>
         <source>Počet úloh pracovného listu, 1 až %1 (inak 12).</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of tasks on the worksheet, 1 to %1 (by default 12).</translation>
     </message>
     <message>
         <source>počet</source>
-        <translation type="unfinished"></translation>
+        <translation>count</translation>
     </message>
     <message>
         <source>Semienko pracovného listu, 0 až %1: rovnaké semienko a voľby dajú rovnaký list (inak náhodné; list ho uvádza v päte).</source>
-        <translation type="unfinished"></translation>
+        <translation>The worksheet&apos;s seed, 0 to %1: the same seed and options give the same worksheet (by default random; the worksheet prints it in its footer).</translation>
     </message>
     <message>
         <source>číslo</source>
-        <translation type="unfinished"></translation>
+        <translation>number</translation>
     </message>
     <message>
         <source>Typy úloh pracovného listu, čísla 1 až 4 oddelené čiarkou, ako ich uvádzajú Možnosti (inak 1,2,3,4).</source>
-        <translation type="unfinished"></translation>
+        <translation>The worksheet&apos;s kinds of task, numbers 1 to 4 separated by commas, as Options lists them (by default 1,2,3,4).</translation>
     </message>
     <message>
         <source>typy</source>
-        <translation type="unfinished"></translation>
+        <translation>kinds</translation>
     </message>
     <message>
         <source>Pracovný list bez strán s výsledkami.</source>
-        <translation type="unfinished"></translation>
+        <translation>The worksheet without the pages of answers.</translation>
     </message>
     <message>
         <source>súbor</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <source>Uložená konštrukcia (.tovmar), ktorá sa otvorí.</source>
-        <translation type="unfinished"></translation>
+        <translation>A saved construction (.tovmar) to open.</translation>
     </message>
     <message>
         <source>Použitie: %1 [voľby] [%2]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: %1 [options] [%2]
+</translation>
     </message>
     <message>
         <source>Tovmar kocky – vyučovací program na konštrukciu rezov kocky.
 
 Voľby:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tovmar kocky – a teaching program for constructing sections of solids.
+
+Options:
+</translation>
     </message>
     <message>
         <source>
 Argumenty:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Arguments:
+</translation>
     </message>
     <message>
         <source>%1: %2
 Skúste „%1 --help“.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Try “%1 --help”.
+</translation>
     </message>
     <message>
         <source>neznáma voľba „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option “%1”.</translation>
     </message>
     <message>
         <source>neznáme voľby: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown options: %1.</translation>
     </message>
     <message>
         <source>voľba „%1“ nemá hodnotu.</source>
-        <translation type="unfinished"></translation>
+        <translation>option “%1” takes no value.</translation>
     </message>
     <message>
         <source>voľba „--solid“ chce názov telesa: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>option “--solid” needs the name of a solid: %1.</translation>
     </message>
     <message>
         <source>voľba „%1“ chce hodnotu.</source>
-        <translation type="unfinished"></translation>
+        <translation>option “%1” needs a value.</translation>
     </message>
     <message>
         <source>voľba „--%1“ patrí k voľbe „--worksheet“.</source>
-        <translation type="unfinished"></translation>
+        <translation>option “--%1” goes with option “--worksheet”.</translation>
     </message>
     <message>
         <source>s voľbou „--worksheet“ sa súbor „%1“ neotvára.</source>
-        <translation type="unfinished"></translation>
+        <translation>with option “--worksheet” the file “%1” is not opened.</translation>
     </message>
     <message>
         <source>voľba „--worksheet“ chce názov súboru PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>option “--worksheet” needs the name of a PDF file.</translation>
     </message>
     <message>
         <source>voľba „--tasks“ chce počet úloh od 1 do %1, nie „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>option “--tasks” needs a number of tasks from 1 to %1, not “%2”.</translation>
     </message>
     <message>
         <source>voľba „--seed“ chce celé číslo od 0 do %1, nie „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>option “--seed” needs a whole number from 0 to %1, not “%2”.</translation>
     </message>
     <message>
         <source>voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>option “--kinds” needs kind numbers 1 to 4 separated by commas, not “%1”.</translation>
     </message>
     <message>
         <source>otvoriť sa dá len jeden súbor, nie %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>only one file can be opened, not %1.</translation>
     </message>
     <message>
         <source>neznáme teleso „%1“, možné sú: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown solid “%1”; the choices are: %2.</translation>
     </message>
     <message>
         <source>neznámy jazyk „%1“, možné sú: sk, cs, en.</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown language “%1”; the choices are: sk, cs, en.</translation>
     </message>
     <message>
         <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho vynechal.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: task kind %2 cannot be set on the chosen solids; the worksheet left it out.
+</translation>
     </message>
     <message>
         <source>%1: pracovný list sa nedá uložiť do „%2“: %3.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: the worksheet cannot be saved to “%2”: %3.
+</translation>
     </message>
     <message>
         <source>%1: text inštrukcií sa nenašiel: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: instruction text not found: %2
+</translation>
     </message>
     <message>
         <source>%1: text inštrukcií sa nedá prečítať: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: instruction text cannot be read: %2
+</translation>
     </message>
     <message>
         <source>%1: prehľadané priečinky: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: folders searched: %2
+</translation>
     </message>
 </context>
 <context>
@@ -246,15 +259,15 @@ Skúste „%1 --help“.
     <name>CuboidDialog</name>
     <message>
         <source>Kváder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuboid</translation>
     </message>
     <message>
         <source>Dĺžky hrán kvádra ABCDEFGH:</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge lengths of the cuboid ABCDEFGH:</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -374,315 +387,315 @@ Skúste „%1 --help“.
     <name>MainWindow</name>
     <message>
         <source>Konštrukcie (*.tovmar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Constructions (*.tovmar)</translation>
     </message>
     <message>
         <source>„%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Zmazať všetko okrem %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear everything but the %1 (%2)</translation>
     </message>
     <message>
         <source>označenie</source>
-        <translation type="unfinished"></translation>
+        <translation>mark</translation>
     </message>
     <message>
         <source>bod</source>
-        <translation type="unfinished"></translation>
+        <translation>point</translation>
     </message>
     <message>
         <source>Tri body na priamke neurčujú rovinu!</source>
-        <translation type="unfinished"></translation>
+        <translation>Three points on a line do not determine a plane!</translation>
     </message>
     <message>
         <source>Nejaký alebo všetky musíte zrušiť</source>
-        <translation type="unfinished"></translation>
+        <translation>You must remove one of them or all of them</translation>
     </message>
     <message>
         <source>Poraď</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>Urob celý</source>
-        <translation type="unfinished"></translation>
+        <translation>Solve all</translation>
     </message>
     <message>
         <source>Zadanie</source>
-        <translation type="unfinished"></translation>
+        <translation>New task</translation>
     </message>
     <message>
         <source>Všetky možnosti zadania sú vypnuté</source>
-        <translation type="unfinished"></translation>
+        <translation>All kinds of task are switched off</translation>
     </message>
     <message>
         <source>Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia</source>
-        <translation type="unfinished"></translation>
+        <translation>I cannot set the points: you must enter them by hand or change the options</translation>
     </message>
     <message>
         <source>Toto teleso nemá žiadnu zo zapnutých možností zadania</source>
-        <translation type="unfinished"></translation>
+        <translation>This solid has none of the kinds of task switched on</translation>
     </message>
     <message>
         <source>Má len: %1. Zadajte body ručne, alebo zmeňte nastavenia</source>
-        <translation type="unfinished"></translation>
+        <translation>It has only: %1. Enter the points by hand or change the options</translation>
     </message>
     <message>
         <source>Úlohu sa nepodarilo zadať</source>
-        <translation type="unfinished"></translation>
+        <translation>The task could not be set</translation>
     </message>
     <message>
         <source>Skúste „Zadanie“ znova, alebo zadajte body ručne</source>
-        <translation type="unfinished"></translation>
+        <translation>Try “New task” again or enter the points by hand</translation>
     </message>
     <message>
         <source>Konštrukcia nie je uložená. Uložiť ju?</source>
-        <translation type="unfinished"></translation>
+        <translation>The construction is not saved. Save it?</translation>
     </message>
     <message>
         <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
-        <translation type="unfinished"></translation>
+        <translation>The construction in the file “%1” has changed. Save the changes?</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Neuložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be opened: %2.</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be saved: %2.</translation>
     </message>
     <message>
         <source>Otvoriť konštrukciu</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a construction</translation>
     </message>
     <message>
         <source>Uložiť konštrukciu</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the construction</translation>
     </message>
     <message>
         <source>Uložiť len zadanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Save only the task</translation>
     </message>
     <message>
         <source>Zadané body roviny.</source>
-        <translation type="unfinished"></translation>
+        <translation>The given points of the plane.</translation>
     </message>
     <message>
         <source>Prehrávanie postupu: krok %1 z %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Replaying the construction: step %1 of %2</translation>
     </message>
     <message>
         <source>Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý krok. Esc alebo F5: koniec prehrávania.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrows, Space, PgUp and PgDn, Home and End: the next and the previous step. Esc or F5: end of the replay.</translation>
     </message>
     <message>
         <source>Otočiť okolo osi %1 proti smeru hodinových ručičiek (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn about the %1 axis anticlockwise (%2)</translation>
     </message>
     <message>
         <source>Otočiť okolo osi %1 v smere hodinových ručičiek (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn about the %1 axis clockwise (%2)</translation>
     </message>
     <message>
         <source>Zväčšiť obrázok (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarge the picture (+)</translation>
     </message>
     <message>
         <source>Zmenšiť obrázok (−)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce the picture (−)</translation>
     </message>
     <message>
         <source>Základná veľkosť, otočenie a posunutie (Home)</source>
-        <translation type="unfinished"></translation>
+        <translation>Original size, turn and position (Home)</translation>
     </message>
     <message>
         <source>Priamka</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
     <message>
         <source>Spojiť 2 body priamkou</source>
-        <translation type="unfinished"></translation>
+        <translation>Join 2 points with a line</translation>
     </message>
     <message>
         <source>Rovnobežka</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallel</translation>
     </message>
     <message>
         <source>Rysovať rovnobežku</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw a parallel</translation>
     </message>
     <message>
         <source>Označ rez</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark section</translation>
     </message>
     <message>
         <source>Označiť body a úsečky rezu</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark the points and segments of the section</translation>
     </message>
     <message>
         <source>Počítač urobí ďalší krok</source>
-        <translation type="unfinished"></translation>
+        <translation>The computer does the next step</translation>
     </message>
     <message>
         <source>Počítač nakreslí celé riešenie</source>
-        <translation type="unfinished"></translation>
+        <translation>The computer draws the whole solution</translation>
     </message>
     <message>
         <source>Počítač zadá body roviny sám</source>
-        <translation type="unfinished"></translation>
+        <translation>The computer sets the points of the plane itself</translation>
     </message>
     <message>
         <source>&amp;Súbor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Otvoriť…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open…</translation>
     </message>
     <message>
         <source>Uložiť ako…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as…</translation>
     </message>
     <message>
         <source>Uložiť len zadanie…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save only the task…</translation>
     </message>
     <message>
         <source>Exportovať obrázok…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export picture…</translation>
     </message>
     <message>
         <source>Tlačiť…</source>
-        <translation type="unfinished"></translation>
+        <translation>Print…</translation>
     </message>
     <message>
         <source>Pracovný list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Worksheet…</translation>
     </message>
     <message>
         <source>Prehrať postup</source>
-        <translation type="unfinished"></translation>
+        <translation>Replay construction</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Koniec</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Ú&amp;pravy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>Späť:</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo:</translation>
     </message>
     <message>
         <source>Znova:</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo:</translation>
     </message>
     <message>
         <source>&amp;Zobrazenie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>Ukazovať zdanlivé priesečníky</source>
-        <translation type="unfinished"></translation>
+        <translation>Show apparent intersections</translation>
     </message>
     <message>
         <source>Popisy vrcholov a bodov</source>
-        <translation type="unfinished"></translation>
+        <translation>Names of vertices and points</translation>
     </message>
     <message>
         <source>Neviditeľné hrany čiarkovane</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidden edges dashed</translation>
     </message>
     <message>
         <source>Vyplniť rez</source>
-        <translation type="unfinished"></translation>
+        <translation>Shade the section</translation>
     </message>
     <message>
         <source>&amp;Teleso</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solid</translation>
     </message>
     <message>
         <source>&amp;Jazyk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>&amp;Možnosti</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté.</source>
-        <translation type="unfinished"></translation>
+        <translation>The test has started: “Hint” and “Solve all” are switched off.</translation>
     </message>
     <message>
         <source>Počíta sa čas, kroky a odmietnuté a vrátené označenia.</source>
-        <translation type="unfinished"></translation>
+        <translation>The time, the steps and the refused and undone marks are counted.</translation>
     </message>
     <message>
         <source>Ukončiť test? „Poraď“ a „Urob celý“ budú znova zapnuté a nedokončený test sa do súboru nezapíše.</source>
-        <translation type="unfinished"></translation>
+        <translation>End the test? “Hint” and “Solve all” will be switched on again and the unfinished test will not be written to the file.</translation>
     </message>
     <message>
         <source>Kocka</source>
-        <translation type="unfinished"></translation>
+        <translation>Cube</translation>
     </message>
     <message>
         <source>Nová kocka</source>
-        <translation type="unfinished"></translation>
+        <translation>New cube</translation>
     </message>
     <message>
         <source>Kváder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuboid…</translation>
     </message>
     <message>
         <source>Nový kváder</source>
-        <translation type="unfinished"></translation>
+        <translation>New cuboid</translation>
     </message>
     <message>
         <source>Pravidelný trojboký hranol</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular triangular prism</translation>
     </message>
     <message>
         <source>Nový hranol</source>
-        <translation type="unfinished"></translation>
+        <translation>New prism</translation>
     </message>
     <message>
         <source>Pravidelný šesťboký hranol</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular hexagonal prism</translation>
     </message>
     <message>
         <source>Pravidelný štvorboký ihlan</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular square pyramid</translation>
     </message>
     <message>
         <source>Nový ihlan</source>
-        <translation type="unfinished"></translation>
+        <translation>New pyramid</translation>
     </message>
     <message>
         <source>Pravidelný štvorsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Regular tetrahedron</translation>
     </message>
     <message>
         <source>Nový štvorsten</source>
-        <translation type="unfinished"></translation>
+        <translation>New tetrahedron</translation>
     </message>
 </context>
 <context>
@@ -783,119 +796,119 @@ Skúste „%1 --help“.
     <name>PictureExport</name>
     <message>
         <source>Rez telesa</source>
-        <translation type="unfinished"></translation>
+        <translation>Section of a solid</translation>
     </message>
     <message>
         <source>zápis zlyhal</source>
-        <translation type="unfinished"></translation>
+        <translation>writing failed</translation>
     </message>
     <message>
         <source>kocky s hranou dĺžky %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the cube with edge length %1</translation>
     </message>
     <message>
         <source>kvádra s hranami dĺžok %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>the cuboid with edge lengths %1, %2, %3</translation>
     </message>
     <message>
         <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the regular triangular prism with base edge length %1 and height %2</translation>
     </message>
     <message>
         <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the regular hexagonal prism with base edge length %1 and height %2</translation>
     </message>
     <message>
         <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the regular square pyramid with base edge length %1 and height %2</translation>
     </message>
     <message>
         <source>pravidelného štvorstena s hranou dĺžky %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the regular tetrahedron with edge length %1</translation>
     </message>
     <message>
         <source>Body roviny rezu ešte nie sú zadané.</source>
-        <translation type="unfinished"></translation>
+        <translation>The points of the cutting plane have not been given yet.</translation>
     </message>
     <message>
         <source>Rez %1 rovinou %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Section of %1 by the plane %2:</translation>
     </message>
     <message>
         <source>Zadané body roviny rezu %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Given points of the cutting plane of %1:</translation>
     </message>
     <message>
         <source>vo vrchole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>at vertex %1</translation>
     </message>
     <message>
         <source>na hrane %1</source>
-        <translation type="unfinished"></translation>
+        <translation>on edge %1</translation>
     </message>
     <message>
         <source>obrázok SVG sa nedá vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>the SVG picture cannot be created</translation>
     </message>
     <message>
         <source>dokument PDF sa nedá vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>the PDF document cannot be created</translation>
     </message>
     <message>
         <source>tlač sa nedá začať</source>
-        <translation type="unfinished"></translation>
+        <translation>printing cannot be started</translation>
     </message>
     <message>
         <source>tlač zlyhala</source>
-        <translation type="unfinished"></translation>
+        <translation>printing failed</translation>
     </message>
     <message>
         <source>Obrázok PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG picture (*.png)</translation>
     </message>
     <message>
         <source>Vektorový obrázok SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG vector picture (*.svg)</translation>
     </message>
     <message>
         <source>Strana A4 v PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 page in PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Exportovať obrázok</source>
-        <translation type="unfinished"></translation>
+        <translation>Export picture</translation>
     </message>
     <message>
         <source>%1× (%2 × %3 bodov)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1× (%2 × %3 pixels)</translation>
     </message>
     <message>
         <source>Veľkosť obrázka</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture size</translation>
     </message>
     <message>
         <source>Veľkosť obrázka PNG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the PNG picture:</translation>
     </message>
     <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be saved: %2.</translation>
     </message>
     <message>
         <source>Tlačiť</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Obrázok sa nedá vytlačiť: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture cannot be printed: %1.</translation>
     </message>
 </context>
 <context>
@@ -1129,15 +1142,15 @@ Skúste „%1 --help“.
     <name>TaskWords</name>
     <message>
         <source>Zostrojte rez %1 rovinou %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Construct the section of the %1 by the plane %2.</translation>
     </message>
     <message>
         <source>%1 je stred hrany %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is the midpoint of edge %2.</translation>
     </message>
     <message>
         <source>%1 leží na hrane %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lies on edge %2.</translation>
     </message>
 </context>
 <context>
@@ -1222,59 +1235,59 @@ Skúste „%1 --help“.
     <name>TovmarFile</name>
     <message>
         <source>konštrukcia nie je na žiadnom zo školských telies</source>
-        <translation type="unfinished"></translation>
+        <translation>the construction is not on any of the school&apos;s solids</translation>
     </message>
     <message>
         <source>súbor sa nedá zapísať (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>the file cannot be written (%1)</translation>
     </message>
     <message>
         <source>je to priečinok, nie súbor</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder, not a file</translation>
     </message>
     <message>
         <source>súbor neexistuje</source>
-        <translation type="unfinished"></translation>
+        <translation>the file does not exist</translation>
     </message>
     <message>
         <source>súbor je príliš veľký na konštrukciu (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is too large for a construction (%1 MB)</translation>
     </message>
     <message>
         <source>súbor sa nedá otvoriť (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>the file cannot be opened (%1)</translation>
     </message>
     <message>
         <source>súbor je príliš veľký na konštrukciu</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is too large for a construction</translation>
     </message>
     <message>
         <source>nie je to súbor konštrukcie (chyba na znaku %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a construction file (error at character %1: %2)</translation>
     </message>
     <message>
         <source>nie je to súbor konštrukcie programu Tovmar</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a construction file of the Tovmar program</translation>
     </message>
     <message>
         <source>nepodporovaná verzia súboru (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>unsupported file version (%1)</translation>
     </message>
     <message>
         <source>chýba teleso</source>
-        <translation type="unfinished"></translation>
+        <translation>the solid is missing</translation>
     </message>
     <message>
         <source>chýba konštrukcia</source>
-        <translation type="unfinished"></translation>
+        <translation>the construction is missing</translation>
     </message>
     <message>
         <source>údaje o pohľade majú nesprávnu hodnotu</source>
-        <translation type="unfinished"></translation>
+        <translation>the data of the view have a wrong value</translation>
     </message>
     <message>
         <source>údaje o teste majú nesprávnu hodnotu</source>
-        <translation type="unfinished"></translation>
+        <translation>the data of the test have a wrong value</translation>
     </message>
 </context>
 <context>
@@ -1336,122 +1349,122 @@ Skúste „%1 --help“.
     <name>Worksheet</name>
     <message>
         <source>Výsledky</source>
-        <translation type="unfinished"></translation>
+        <translation>Answers</translation>
     </message>
     <message>
         <source>Pracovný list: rezy telies</source>
-        <translation type="unfinished"></translation>
+        <translation>Worksheet: sections of solids</translation>
     </message>
     <message>
         <source>Meno: ______________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Name: ______________________</translation>
     </message>
     <message>
         <source>Strana %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 / %2</translation>
     </message>
     <message>
         <source>dokument PDF sa nedá vytvoriť</source>
-        <translation type="unfinished"></translation>
+        <translation>the PDF document cannot be created</translation>
     </message>
     <message>
         <source>zápis dokumentu PDF zlyhal</source>
-        <translation type="unfinished"></translation>
+        <translation>writing the PDF document failed</translation>
     </message>
     <message>
         <source>zápis zlyhal</source>
-        <translation type="unfinished"></translation>
+        <translation>writing failed</translation>
     </message>
     <message>
         <source>Nie je zvolené žiadne teleso.</source>
-        <translation type="unfinished"></translation>
+        <translation>No solid is chosen.</translation>
     </message>
     <message>
         <source>Žiadny zo zvolených typov úloh sa na zvolených telesách nedá zadať.</source>
-        <translation type="unfinished"></translation>
+        <translation>None of the chosen kinds of task can be set on the chosen solids.</translation>
     </message>
     <message>
         <source>Na zvolených telesách sa nepodarilo zadať žiadnu úlohu.</source>
-        <translation type="unfinished"></translation>
+        <translation>No task could be set on the chosen solids.</translation>
     </message>
     <message>
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed %1 · solids: %2 · kinds: %3 · tasks: %4</translation>
     </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
     <message>
         <source>Pracovný list</source>
-        <translation type="unfinished"></translation>
+        <translation>Worksheet</translation>
     </message>
     <message>
         <source>Telesá</source>
-        <translation type="unfinished"></translation>
+        <translation>Solids</translation>
     </message>
     <message>
         <source>Typy úloh</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinds of task</translation>
     </message>
     <message>
         <source>Počet úloh:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of tasks:</translation>
     </message>
     <message>
         <source>Rovnaké semienko a voľby dajú rovnaký list; list ho uvádza v päte.</source>
-        <translation type="unfinished"></translation>
+        <translation>The same seed and options give the same worksheet; the worksheet prints it in its footer.</translation>
     </message>
     <message>
         <source>Semienko:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed:</translation>
     </message>
     <message>
         <source>S výsledkami</source>
-        <translation type="unfinished"></translation>
+        <translation>With answers</translation>
     </message>
     <message>
         <source>Vybrať…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose…</translation>
     </message>
     <message>
         <source>Súbor:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Zvoľte aspoň jedno teleso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose at least one solid.</translation>
     </message>
     <message>
         <source>Zvoľte aspoň jeden typ úloh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose at least one kind of task.</translation>
     </message>
     <message>
         <source>Zvolené typy úloh sa na zvolených telesách nedajú zadať.</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen kinds of task cannot be set on the chosen solids.</translation>
     </message>
     <message>
         <source>Typy %1 sa na zvolených telesách nedajú zadať: list ich vynechá.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinds %1 cannot be set on the chosen solids: the worksheet leaves them out.</translation>
     </message>
     <message>
         <source>Zadajte súbor, do ktorého sa list uloží.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the file to save the worksheet to.</translation>
     </message>
     <message>
         <source>Uložiť pracovný list</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the worksheet</translation>
     </message>
     <message>
         <source>Dokument PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” cannot be saved: %2.</translation>
     </message>
 </context>
 </TS>
