@@ -203,7 +203,9 @@ void tst_Translations::captionsFollowLanguage() {
             if (caption.size() > 1 && caption != QLatin1String("NORM") && !caption.contains(QLatin1Char('[')))
                 plain << caption;
         QVERIFY2(plain.isEmpty(), qPrintable(plain.join(QStringLiteral(" | "))));
+        marking.remove();
     }
+    QCOMPARE(captions(window), slovak);
     for (const char* code : {"cs", "en"}) {
         w.control<QAction>(qPrintable(QStringLiteral("language_%1").arg(QLatin1String(code))))->trigger();
         QCOMPARE(window.language(), *languageFromCode(QString::fromLatin1(code)));

@@ -93,7 +93,7 @@
 </translation>
     </message>
     <message>
-        <source>Tovmar kocky – vyučovací program na konštrukciu rezov kocky.
+        <source>Tovmar kocky – vyučovací program na konštrukciu rezov telies.
 
 Voľby:
 </source>

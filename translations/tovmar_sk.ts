@@ -92,7 +92,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tovmar kocky – vyučovací program na konštrukciu rezov kocky.
+        <source>Tovmar kocky – vyučovací program na konštrukciu rezov telies.
 
 Voľby:
 </source>

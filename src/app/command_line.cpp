@@ -187,7 +187,7 @@ QString helpText() {
     QString text = QCoreApplication::translate("CommandLine", "Použitie: %1 [voľby] [%2]\n")
                        .arg(kProgram, fileArgument().names.constFirst());
     text += QCoreApplication::translate(
-        "CommandLine", "Tovmar kocky – vyučovací program na konštrukciu rezov kocky.\n\nVoľby:\n");
+        "CommandLine", "Tovmar kocky – vyučovací program na konštrukciu rezov telies.\n\nVoľby:\n");
     for (const OptionText& option : options)
         text += helpEntry(optionSyntax(option), option.description, column);
     text += QCoreApplication::translate("CommandLine", "\nArgumenty:\n");

@@ -2,6 +2,7 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -106,5 +107,9 @@ bool LanguageSwitch::setLanguage(Language language) {
         m_own = std::move(own);
         QCoreApplication::installTranslator(m_own.get());
     }
+    // The windows retranslate now, not when the event loop next runs: what is read next is in the new
+    // language.
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     return loaded;
 }

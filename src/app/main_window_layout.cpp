@@ -59,6 +59,17 @@ void stylePanelButton(QToolButton* b, PictureKind picture) {
     b->setFont(font);
 }
 
+// A long caption ("Nový štvorsten", "Mark section") gets a smaller font rather than being elided.
+void fitPanelCaption(QToolButton* b, const QString& caption) {
+    constexpr int kSmallestFontSize = 8;
+    QFont font = b->font();
+    font.setPixelSize(kPanelFontSize);
+    while (font.pixelSize() > kSmallestFontSize &&
+           QFontMetrics(font).horizontalAdvance(caption) > kPanelButtonSize - kCaptionMargin)
+        font.setPixelSize(font.pixelSize() - 1);
+    b->setFont(font);
+}
+
 void setupPanelButton(QToolButton* b, PictureKind picture) {
     b->setIcon(buttonPicture(picture));
     stylePanelButton(b, picture);
@@ -69,6 +80,8 @@ void setupPanelButton(QToolButton* b, PictureKind picture) {
 void setCaptionAndKey(QAbstractButton* b, const QString& caption, const QString& hint,
                       const QKeySequence& key) {
     b->setText(caption);
+    if (auto* tool = qobject_cast<QToolButton*>(b))
+        fitPanelCaption(tool, caption);
     b->setShortcut(key);
     b->setToolTip(QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText)));
 }
@@ -79,17 +92,10 @@ template <typename Control> Control* named(Control* control, const char* name) {
 }
 } // namespace
 
-// A long name ("Nový štvorsten") gets a smaller font rather than an elided caption.
 void MainWindow::setNewTaskCaption(const QString& caption, const QString& hint) {
-    constexpr int kSmallestFontSize = 8;
     m_newTaskAction->setText(caption);
     m_newTaskAction->setToolTip(hint);
-    QFont font = m_newCubeButton->font();
-    font.setPixelSize(kPanelFontSize);
-    while (font.pixelSize() > kSmallestFontSize &&
-           QFontMetrics(font).horizontalAdvance(caption) > kPanelButtonSize - kCaptionMargin)
-        font.setPixelSize(font.pixelSize() - 1);
-    m_newCubeButton->setFont(font);
+    fitPanelCaption(m_newCubeButton, caption);
 }
 
 void MainWindow::createControls() {
@@ -190,16 +196,18 @@ void MainWindow::createControls() {
         action->setObjectName(QStringLiteral("%1Action").arg(QLatin1String(t.name)));
         action->setCheckable(true);
         action->setShortcut(t.key);
-        translated([this, action, caption = t.caption, hint = t.hint, key = t.key] {
-            action->setText(tr(caption));
-            action->setToolTip(QStringLiteral("%1 (%2)").arg(tr(hint), QKeySequence(key).toString()));
-        });
+
         connect(action, &QAction::triggered, this, [this, i](bool on) { onToolTriggered(int(i), on); });
         m_toolActions[i] = action;
         m_toolToggles.push_back(std::make_unique<ActionToggle>(action));
         t.button = named(new QToolButton(m_client), t.name);
         t.button->setDefaultAction(action);
         stylePanelButton(t.button, t.picture);
+        translated([this, action, button = t.button, caption = t.caption, hint = t.hint, key = t.key] {
+            action->setText(tr(caption));
+            action->setToolTip(QStringLiteral("%1 (%2)").arg(tr(hint), QKeySequence(key).toString()));
+            fitPanelCaption(button, tr(caption));
+        });
     }
 
     m_adviceButton = named(new QToolButton(m_client), "adviceButton");
