@@ -286,6 +286,9 @@ void tst_Worksheet::kindsSpreadOverSolids_data() {
         << QList<int>{cube, pyramid} << 10 << 15 << QList<int>{3, 2, 3, 2} << 0;
     QTest::newRow("tetrahedron: no parallels, no skew triple")
         << QList<int>{tetrahedron} << 6 << 15 << QList<int>{3, 0, 3, 0} << 10;
+    // Only the cube can have the parallel and skew tasks: the pyramid still gets the others.
+    QTest::newRow("cube and pyramid, 4")
+        << QList<int>{cube, pyramid} << 4 << 15 << QList<int>{1, 1, 1, 1} << 0;
     QTest::newRow("two kinds, 3 tasks") << QList<int>{cube} << 3 << 0b1010 << QList<int>{0, 2, 0, 1} << 0;
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -106,13 +107,18 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
     }
 
     RandomSource random(options.seed);
+    // How many tasks each solid has so far: the next task goes to the one that has fewest, so that every
+    // solid chosen appears although only some can have the harder kinds.
+    std::map<const Solid*, int> uses;
     for (int i = 0; i < options.taskCount; ++i) {
         // The kinds in equal blocks, easiest first, as a sheet is worked through.
         const size_t k = size_t(i) * kinds.size() / size_t(options.taskCount);
-        const auto& able = solidsFor[k];
-        // The solids in turn; one that fails to give the kind (no draw kept) makes way for the next.
+        std::vector<std::shared_ptr<const Solid>> able = solidsFor[k];
+        std::stable_sort(able.begin(), able.end(),
+                         [&uses](const auto& a, const auto& b) { return uses[a.get()] < uses[b.get()]; });
+        // One that fails to give the kind (no draw kept) makes way for the next.
         for (size_t tried = 0; tried < able.size(); ++tried) {
-            const std::shared_ptr<const Solid>& solid = able[(size_t(i) + tried) % able.size()];
+            const std::shared_ptr<const Solid>& solid = able[tried];
             const Projection view = defaultView(solid);
             Construction task(solid);
             Tutor tutor(&task);
@@ -126,6 +132,7 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
             if (!made)
                 continue;
             result.tasks.push_back({task, solved(task), kinds[k]});
+            ++uses[solid.get()];
             break;
         }
     }
