@@ -41,4 +41,5 @@ add_test(NAME debian_package
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/packaging/check_package.sh ${CMAKE_BINARY_DIR}
                  ${PROJECT_VERSION})
 # Both read the build tree's install rules and staging folders: never at the same time.
-set_tests_properties(debian_package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 400 RESOURCE_LOCK build_tree_install)
+set_tests_properties(debian_package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 400 RESOURCE_LOCK build_tree_install
+                                                COST 12)

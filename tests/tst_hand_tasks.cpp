@@ -31,11 +31,14 @@ constexpr QSize kCloseUpPicture{1920, 1080};
 constexpr int kCloseUpZoom = 10;
 constexpr double kSnap = 0.5; // cube units: closer given points become the vertex
 
-// Random triples with two points near vertices; the sanitizer build, ten times slower, takes every tenth.
+// Random triples with two points near vertices; the sanitizer build, ten times slower, takes every tenth, and
+// every fifth of all the triples.
 #ifdef TOVMAR_SANITIZED
 constexpr int kNearTriples = 200;
+constexpr int kTripleStride = 5;
 #else
 constexpr int kNearTriples = 2000;
+constexpr int kTripleStride = 1;
 #endif
 
 // Where a click is meant to land.
@@ -305,10 +308,12 @@ void tst_HandTasks::clickedTriples() {
     QVERIFY(n - firstNear >= 8);
     std::vector<std::array<int, 3>> triples;
     if (!sampled) {
+        int counted = 0;
         for (int a = 0; a < n; ++a)
             for (int b = a + 1; b < n; ++b)
                 for (int c = b + 1; c < n; ++c)
-                    triples.push_back({a, b, c});
+                    if (counted++ % kTripleStride == 0)
+                        triples.push_back({a, b, c});
     } else {
         // Two near vertices, any third: the solver's own points then come close to vertices too.
         std::mt19937 rng(2);
