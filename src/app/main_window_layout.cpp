@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <array>
 
@@ -31,7 +32,6 @@ constexpr int kMinClientHeight = 465;
 constexpr int kPictureGap = kClientWidth - 621; // the panel's share of the width
 constexpr int kPanelButtonSize = 65;            // the panel's large buttons, square
 constexpr int kPanelFontSize = 10;              // pixels: "Rovnobežka" must fit the button
-constexpr int kCaptionMargin = 6; // pixels of the button's width that its frame keeps from the text
 
 HoldButton* rotateButton(QWidget* parent, const char* axis, PictureKind picture) {
     auto* b = new HoldButton(QString::fromLatin1(axis), parent);
@@ -64,8 +64,9 @@ void fitPanelCaption(QToolButton* b, const QString& caption) {
     constexpr int kSmallestFontSize = 8;
     QFont font = b->font();
     font.setPixelSize(kPanelFontSize);
-    while (font.pixelSize() > kSmallestFontSize &&
-           QFontMetrics(font).horizontalAdvance(caption) > kPanelButtonSize - kCaptionMargin)
+    // The room the button's frame leaves for its text.
+    const int room = kPanelButtonSize - 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    while (font.pixelSize() > kSmallestFontSize && QFontMetrics(font).horizontalAdvance(caption) > room)
         font.setPixelSize(font.pixelSize() - 1);
     b->setFont(font);
 }
