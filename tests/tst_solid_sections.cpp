@@ -2,6 +2,7 @@
 // The solver and the mark check on each of the school's six solids against the section computed straight from
 // the plane: generated tasks of every kind, clicked triples, and the exact corners marked by hand.
 #include "test_main.h"
+#include "enabled_kinds.h"
 #include "metatypes.h"
 #include "section_oracle.h"
 
@@ -27,16 +28,6 @@ constexpr int kClickedInFace = 300;
 // little: the section is then drawn through them, off the exact one by up to a few thousandths of the size,
 // and a corner that small may be cut off (so the outlines are compared, not side by side).
 constexpr double kClickedTolerance = 0.01;
-
-// The enabled kinds of a test, without a settings file.
-class OneKind : public TaskKindChoice {
-  public:
-    explicit OneKind(TaskKind kind) : m_bits(taskKindBit(kind)) {}
-    uint8_t taskKinds() const override { return m_bits; }
-
-  private:
-    uint8_t m_bits;
-};
 
 const char* kindName(TaskKind kind) {
     switch (kind) {
@@ -134,7 +125,7 @@ void tst_SolidSections::generatedTasks_data() {
 void tst_SolidSections::generatedTasks() {
     QFETCH(SolidShape, shape);
     QFETCH(TaskKind, kind);
-    const OneKind choice(kind);
+    const EnabledKinds choice(kind);
     int tasks = 0, nearVertex = 0;
     for (int i = 0; i < kGeneratedPerKind; i += kSolidTaskStride) {
         const uint64_t seed = uint64_t(int(shape.kind) * 10 + int(kind)) * 100000 + uint64_t(i);
@@ -247,7 +238,7 @@ void tst_SolidSections::markedCorners() {
     QFETCH(TaskKind, kind);
     QFETCH(QString, notOnEdge);
     QFETCH(QString, offPlane);
-    const OneKind choice(kind);
+    const EnabledKinds choice(kind);
     // A task whose corners lie clear of the vertices: a corner beside one would be marked as the vertex.
     std::unique_ptr<CubeFixture> f;
     Section section;

@@ -2,6 +2,7 @@
 // The solver on worked tasks: which step runs, which points it appends, which sides it draws and joins.
 #include "tutor/cube_topology.h"
 #include "test_main.h"
+#include "enabled_kinds.h"
 #include "metatypes.h"
 #include "cube_fixture.h"
 #include "construction/step_words.h"
@@ -21,17 +22,7 @@ constexpr SolverStep kParallel = SolverStep::OppositeParallel;
 constexpr SolverStep kExtend = SolverStep::ExtendEdge;
 constexpr SolverStep kSkew = SolverStep::Skew;
 
-constexpr double kSame = 1e-9;
-
-// The kinds of task enabled, without a settings file.
-class KindsEnabled : public TaskKindChoice {
-  public:
-    explicit KindsEnabled(TaskKind kind) : m_bits(taskKindBit(kind)) {}
-    uint8_t taskKinds() const override { return m_bits; }
-
-  private:
-    uint8_t m_bits;
-}; // cube units; computed crossings of exact lines agree far closer
+constexpr double kSame = 1e-9; // cube units; computed crossings of exact lines agree far closer
 
 Vector3 V(int v) {
     return Vector3{v & 1 ? 10.0 : -10.0, v & 2 ? 10.0 : -10.0, v & 4 ? 10.0 : -10.0};
@@ -487,7 +478,7 @@ void tst_Solver::skewInParts() {
                                          SolverStep::SkewPointInFacePlane, SolverStep::Skew},
                                         {SolverStep::SkewProjectionToBase, SolverStep::SkewSecondPlane,
                                          SolverStep::SkewPointAbove, SolverStep::Skew}};
-    const KindsEnabled choice(TaskKind::Skew);
+    const EnabledKinds choice(TaskKind::Skew);
     bool wayTaken = false;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         CubeFixture f(shape, 621, 469, seed);
@@ -589,7 +580,7 @@ void tst_Solver::wordsNameOnEverySolid_data() {
 void tst_Solver::wordsNameOnEverySolid() {
     QFETCH(SolidShape, shape);
     QFETCH(TaskKind, kind);
-    const KindsEnabled choice(kind);
+    const EnabledKinds choice(kind);
     for (uint64_t seed = 1; seed <= 5; ++seed) {
         CubeFixture f(shape, 621, 469, seed);
         f.cube->setTaskKinds(&choice);

@@ -2,6 +2,7 @@
 // The catalogues: nothing in the sources left outside them or untranslated, every word of a solved task, its
 // replay and its printed page in the one language chosen, and the window's captions following the language.
 #include "test_main.h"
+#include "enabled_kinds.h"
 #include "cube_fixture.h"
 #include "metatypes.h"
 #include "marking_translator.h"
@@ -67,14 +68,6 @@ QStringList captions(const MainWindow& window) {
     return texts;
 }
 
-class KindChoice : public TaskKindChoice {
-  public:
-    explicit KindChoice(TaskKind kind) : m_bits(taskKindBit(kind)) {}
-    uint8_t taskKinds() const override { return m_bits; }
-
-  private:
-    uint8_t m_bits;
-};
 } // namespace
 
 class tst_Translations : public QObject {
@@ -167,7 +160,7 @@ void tst_Translations::wordsOfOneLanguage() {
     QFETCH(TaskKind, kind);
     LanguageSwitch language;
     QVERIFY(language.setLanguage(*languageFromCode(code)));
-    const KindChoice choice(kind);
+    const EnabledKinds choice(kind);
     CubeFixture f(SolidShape::defaultOf(solid), 621, 469, 7);
     f.cube->setTaskKinds(&choice);
     QVERIFY(f.cube->generateTask());
