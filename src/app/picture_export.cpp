@@ -170,10 +170,12 @@ QStringList taskDescription(const Tutor& cube) {
     QString plane;
     for (int i = 0; i < c.givenCount(); ++i)
         plane += sectionPointName(c.solid(), i);
+    // Fewer than three points name no plane yet.
     lines << (c.givenCount() == Construction::kMaxGivenPoints
                   ? QCoreApplication::translate("PictureExport", "Rez %1 rovinou %2:")
-                  : QCoreApplication::translate("PictureExport", "Zadané body roviny rezu %1:"))
-                 .arg(solidWithDimensions(cube), plane);
+                        .arg(solidWithDimensions(cube), plane)
+                  : QCoreApplication::translate("PictureExport", "Zadané body roviny rezu %1:")
+                        .arg(solidWithDimensions(cube)));
     for (int i = 0; i < c.givenCount(); ++i) {
         const SectionPoint& p = c.sectionPoint(i);
         const QString where = p.location.isVertex()
