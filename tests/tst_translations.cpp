@@ -81,6 +81,7 @@ class tst_Translations : public QObject {
     void captionsFollowLanguage();
     void languageFromEnvironment_data();
     void languageFromEnvironment();
+    void formerUserSentence();
 };
 
 void tst_Translations::catalogueComplete_data() {
@@ -254,6 +255,21 @@ void tst_Translations::languageFromEnvironment() {
     if (!lang.isEmpty())
         environment.insert(QStringLiteral("LANG"), lang);
     QTEST(languageCode(::languageFromEnvironment(environment)), "expected");
+}
+
+// A file of an earlier version keeps the sentence that named the cube for every solid: it is shown as this
+// version says it, in the language chosen.
+void tst_Translations::formerUserSentence() {
+    const ConstructionStep step{ConstructionStep::Kind::Mark,
+                                SolverStep::WholeFace,
+                                QStringLiteral("Označený bod rezu vo vrchole kocky"),
+                                0,
+                                4,
+                                0};
+    QCOMPARE(stepExplanation(step), QStringLiteral("Označený bod rezu vo vrchole"));
+    LanguageSwitch english;
+    QVERIFY(english.setLanguage(Language::English));
+    QCOMPARE(stepExplanation(step), QStringLiteral("Point of the section marked at a vertex"));
 }
 
 TOVMAR_TEST_MAIN(tst_Translations)

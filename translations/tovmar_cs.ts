@@ -1328,12 +1328,12 @@ Zkuste „%1 --help“.
         <translation>úsečka řezu</translation>
     </message>
     <message>
-        <source>Označený bod rezu vo vrchole kocky, spojený úsečkou s predchádzajúcim</source>
-        <translation>Označený bod řezu ve vrcholu tělesa, spojený úsečkou s předchozím</translation>
+        <source>Označený bod rezu vo vrchole, spojený úsečkou s predchádzajúcim</source>
+        <translation>Označený bod řezu ve vrcholu, spojený úsečkou s předchozím</translation>
     </message>
     <message>
-        <source>Označený bod rezu vo vrchole kocky</source>
-        <translation>Označený bod řezu ve vrcholu tělesa</translation>
+        <source>Označený bod rezu vo vrchole</source>
+        <translation>Označený bod řezu ve vrcholu</translation>
     </message>
     <message>
         <source>Označený bod rezu na hrane, spojený úsečkou s predchádzajúcim</source>

@@ -1325,11 +1325,11 @@ Try “%1 --help”.
         <translation>section segment</translation>
     </message>
     <message>
-        <source>Označený bod rezu vo vrchole kocky, spojený úsečkou s predchádzajúcim</source>
+        <source>Označený bod rezu vo vrchole, spojený úsečkou s predchádzajúcim</source>
         <translation>Point of the section marked at a vertex, joined to the previous one by a segment</translation>
     </message>
     <message>
-        <source>Označený bod rezu vo vrchole kocky</source>
+        <source>Označený bod rezu vo vrchole</source>
         <translation>Point of the section marked at a vertex</translation>
     </message>
     <message>

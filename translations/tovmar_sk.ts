@@ -1315,11 +1315,11 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Označený bod rezu vo vrchole kocky, spojený úsečkou s predchádzajúcim</source>
+        <source>Označený bod rezu vo vrchole, spojený úsečkou s predchádzajúcim</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Označený bod rezu vo vrchole kocky</source>
+        <source>Označený bod rezu vo vrchole</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

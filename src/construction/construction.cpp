@@ -2,6 +2,8 @@
 // Changes of the construction; each keeps the record consistent and counts as a new revision.
 #include "construction/construction.h"
 
+#include "construction/step_description.h"
+
 #include <QCoreApplication>
 
 #include <QtGlobal>
@@ -95,7 +97,8 @@ QString stepExplanation(const ConstructionStep& step, SolidKind kind) {
     // A user's sentence is kept in Slovak; one the catalogue does not know (a file's own) is shown as it is.
     return step.kind == ConstructionStep::Kind::Solver
                ? solverStepExplanation(step.solverStep, kind)
-               : QCoreApplication::translate("UserStep", step.userSentence.toUtf8().constData());
+               : QCoreApplication::translate("UserStep",
+                                             currentUserSentence(step.userSentence).toUtf8().constData());
 }
 
 QString stepSourceWords(const ConstructionStep& step, SolidKind kind) {

@@ -33,6 +33,19 @@ UserStep parallelStep(LineReference::Kind to) {
             name(QT_TRANSLATE_NOOP("UserStep", "rovnobežka"))};
 }
 
+QString currentUserSentence(const QString& stored) {
+    // Earlier versions named the cube for every solid; their files keep those words.
+    constexpr std::pair<const char*, const char*> kFormer[] = {
+        {"Označený bod rezu vo vrchole kocky", "Označený bod rezu vo vrchole"},
+        {"Označený bod rezu vo vrchole kocky, spojený úsečkou s predchádzajúcim",
+         "Označený bod rezu vo vrchole, spojený úsečkou s predchádzajúcim"},
+    };
+    for (const auto& [former, current] : kFormer)
+        if (stored == QString::fromUtf8(former))
+            return QString::fromUtf8(current);
+    return stored;
+}
+
 std::optional<UserStep> markStep(const MarkOutcome& outcome) {
     if (!outcome.newPoint && !outcome.newSegment)
         return std::nullopt;
@@ -41,14 +54,14 @@ std::optional<UserStep> markStep(const MarkOutcome& outcome) {
                         QString::fromUtf8(QT_TRANSLATE_NOOP("UserStep", "Spojené dva body rezu úsečkou")),
                         name(QT_TRANSLATE_NOOP("UserStep", "úsečka rezu"))};
     const char* sentence =
-        outcome.atVertex ? (outcome.newSegment
-                                ? QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu vo vrchole kocky, spojený "
-                                                                "úsečkou s predchádzajúcim")
-                                : QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu vo vrchole kocky"))
-                         : (outcome.newSegment
-                                ? QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu na hrane, spojený úsečkou "
-                                                                "s predchádzajúcim")
-                                : QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu na hrane"));
+        outcome.atVertex
+            ? (outcome.newSegment ? QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu vo vrchole, spojený "
+                                                                  "úsečkou s predchádzajúcim")
+                                  : QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu vo vrchole"))
+            : (outcome.newSegment
+                   ? QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu na hrane, spojený úsečkou "
+                                                   "s predchádzajúcim")
+                   : QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu na hrane"));
     return UserStep{ConstructionStep::Kind::Mark, QString::fromUtf8(sentence),
                     name(QT_TRANSLATE_NOOP("UserStep", "bod rezu"))};
 }

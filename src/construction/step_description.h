@@ -21,6 +21,9 @@ struct MarkOutcome {
     bool newSegment = false;
 };
 
+// A user's sentence as this version says it: a file may keep an earlier version's words.
+QString currentUserSentence(const QString& stored);
+
 UserStep lineStep();
 UserStep parallelStep(LineReference::Kind to);
 // Nothing for a mark that drew nothing.
