@@ -59,6 +59,9 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
       m_preferences(std::make_unique<Preferences>(
           m_options.preferencesFile.isEmpty() ? Preferences::defaultFileName() : m_options.preferencesFile)),
       m_language(std::make_unique<LanguageSwitch>()) {
+    // --lang is remembered as the user's choice.
+    if (m_options.language)
+        m_preferences->setLanguageCode(languageCode(*m_options.language));
     m_language->setLanguage(initialLanguage());
     createControls();
     connectTestMode();
@@ -70,10 +73,8 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
 }
 
 Language MainWindow::initialLanguage() const {
-    if (m_options.language) {
-        m_preferences->setLanguageCode(languageCode(*m_options.language));
+    if (m_options.language)
         return *m_options.language;
-    }
     return languageFromLocaleName(m_preferences->languageCode())
         .value_or(languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
 }
