@@ -54,12 +54,14 @@ const char* stageName(SoakStage s) {
 }
 
 // Qt's warnings during the stream (a painter without a device, an image out of memory) are faults too, except
-// the offscreen platform's note on every raise() of the instruction window.
+// the offscreen platform's notes on every raise() of the instruction window and on the size hints of a
+// message box (the question about unsaved work before a new task).
 QStringList warnings;
 QtMessageHandler previousHandler = nullptr;
 
 void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text == QLatin1String("This plugin does not support raise()"))
+    if (text == QLatin1String("This plugin does not support raise()") ||
+        text == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         warnings.append(text);
@@ -337,10 +339,12 @@ QString Soak::history(int which) {
     switch (which) {
     case 0:
         undo->trigger();
-        return QStringLiteral("undo%1").arg(undo->isEnabled() ? QString() : QStringLiteral(" (nothing to undo)"));
+        return QStringLiteral("undo%1").arg(undo->isEnabled() ? QString()
+                                                              : QStringLiteral(" (nothing to undo)"));
     case 1:
         redo->trigger();
-        return QStringLiteral("redo%1").arg(redo->isEnabled() ? QString() : QStringLiteral(" (nothing to redo)"));
+        return QStringLiteral("redo%1").arg(redo->isEnabled() ? QString()
+                                                              : QStringLiteral(" (nothing to redo)"));
     case 2: {
         const QString path = m_window.dir.filePath(QStringLiteral("soak.tovmar"));
         if (chance(50) || !QFile::exists(path)) {
@@ -602,8 +606,8 @@ QString Soak::check() {
         return QStringLiteral("no cube or no scene");
     const Tutor& k = *m_form.cube();
 
-    // The stage follows the construction: entry until three points fix a plane, then the task until the section
-    // is complete (undo can take it back a step).
+    // The stage follows the construction: entry until three points fix a plane, then the task until the
+    // section is complete (undo can take it back a step).
     const bool taskSet = k.hasThreePoints();
     if (taskSet && !m_wasTaskSet)
         ++m_reach.tasks;
@@ -614,7 +618,9 @@ QString Soak::check() {
         m_reach.byMarking += m_pictureClick;
     }
     m_completed = complete;
-    const SoakStage stage = !taskSet ? SoakStage::Entering : m_completed ? SoakStage::Complete : SoakStage::TaskSet;
+    const SoakStage stage = !taskSet      ? SoakStage::Entering
+                            : m_completed ? SoakStage::Complete
+                                          : SoakStage::TaskSet;
 
     for (const QString& fault : {checkRecord(), checkScene(), checkControls(stage)})
         if (!fault.isEmpty())
@@ -649,18 +655,19 @@ void tst_Soak::soak() {
     std::deque<QString> trail;
     QString fault = soak.check();
     for (int i = 1; i <= kActionsPerSeed && fault.isEmpty(); ++i) {
-        watchdog.progress(QStringLiteral("seed %1, action %2 (replay: tovmar_tests tst_Soak soak:\"seed %1\")")
-                              .arg(seed)
-                              .arg(i)
-                              .toStdString());
+        watchdog.progress(
+            QStringLiteral("seed %1, action %2 (replay: tovmar_tests tst_Soak soak:\"seed %1\")")
+                .arg(seed)
+                .arg(i)
+                .toStdString());
         trail.push_back(QStringLiteral("%1: %2").arg(i).arg(soak.act()));
         if (trail.size() > kTrailLength)
             trail.pop_front();
         QApplication::processEvents();
         fault = soak.check();
         if (!fault.isEmpty())
-            fault = QStringLiteral(
-                        "seed %1, action %2: %3\nlast actions:\n  %4\nreplay: tovmar_tests tst_Soak soak:\"seed %1\"")
+            fault = QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4\nreplay: tovmar_tests "
+                                   "tst_Soak soak:\"seed %1\"")
                         .arg(seed)
                         .arg(i)
                         .arg(fault)

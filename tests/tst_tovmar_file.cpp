@@ -277,6 +277,7 @@ void tst_TovmarFile::askBeforeLosingChanges() {
     QFETCH(bool, closed);
     QFETCH(bool, saved);
     WindowFixture w;
+    w.askAboutUnsavedWork();
     w.clickButton("taskButton");
     const QString path = w.dir.filePath(QStringLiteral("work.tovmar"));
     QVERIFY(w.form->saveFile(path));

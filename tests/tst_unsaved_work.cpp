@@ -78,6 +78,9 @@ class tst_UnsavedWork : public QObject {
     void untouchedTaskIsNotAsked_data();
     void untouchedTaskIsNotAsked();
     void openingAsks();
+    void newTaskKeepsWork();
+    void replacingTheTaskAsks_data();
+    void replacingTheTaskAsks();
     void newTaskIsUntitled_data();
     void newTaskIsUntitled();
     void titleNamesFile();
@@ -103,6 +106,7 @@ void tst_UnsavedWork::quittingAsks() {
     QFETCH(bool, chooseFile);
     QFETCH(bool, closed);
     WindowFixture w(kManualTasks);
+    w.askAboutUnsavedWork();
     doWork(w, work);
     QVERIFY(w.form->isModified());
     const Construction before = w.form->construction();
@@ -134,26 +138,28 @@ void tst_UnsavedWork::untouchedTaskIsNotAsked_data() {
     QTest::newRow("automatic task at start") << kAutomaticTasks << QByteArray();
     QTest::newRow("empty cube") << kManualTasks << QByteArray();
     QTest::newRow("Zadanie, Nová kocka") << kManualTasks << QByteArray("taskButton newCubeButton");
+    QTest::newRow("Nová kocka twice, automatic task")
+        << kAutomaticTasks << QByteArray("newCubeButton newCubeButton");
 }
 
 void tst_UnsavedWork::untouchedTaskIsNotAsked() {
     QFETCH(QByteArray, settings);
     QFETCH(QByteArray, buttons);
     WindowFixture w(settings);
+    w.askAboutUnsavedWork();
     ModalAnswers answers({ModalAnswers::clickButton(QStringLiteral("Zrušiť"))});
     for (const QByteArray& name : buttons.split(' '))
         if (!name.isEmpty())
             w.clickButton(name.constData());
     QCOMPARE(answers.answered(), 0);
-    if (buttons.isEmpty()) {
-        QVERIFY(!w.form->isModified());
-        QVERIFY(w.form->close()); // a question would have been cancelled
-        QCOMPARE(answers.answered(), 0);
-    }
+    QVERIFY(!w.form->isModified());
+    QVERIFY(w.form->close()); // a question would have been cancelled
+    QCOMPARE(answers.answered(), 0);
 }
 
 void tst_UnsavedWork::openingAsks() {
     WindowFixture w(kManualTasks);
+    w.askAboutUnsavedWork();
     doWork(w, Work::SolvedTask);
     const Construction before = w.form->construction();
     ModalAnswers answers({ModalAnswers::clickButton(QStringLiteral("Zrušiť")), ModalAnswers::cancelFile()});
@@ -161,6 +167,93 @@ void tst_UnsavedWork::openingAsks() {
     QCOMPARE(answers.answered(), 1); // no file dialog after "Zrušiť"
     QVERIFY(w.form->construction() == before);
     QVERIFY(w.form->isModified());
+}
+
+// A student's steps on the pyramid, Ctrl+N, "Uložiť": the file holds the steps, not the new empty pyramid,
+// and quitting afterwards asks nothing.
+void tst_UnsavedWork::newTaskKeepsWork() {
+    WindowFixture w(kManualTasks);
+    w.askAboutUnsavedWork();
+    w.form->findChild<QAction*>(QStringLiteral("squarePyramidAction"))->trigger();
+    activateMainWindow(w);
+    QTest::keySequence(w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    QTRY_COMPARE(w.form->construction().givenCount(), 3);
+    QTest::keySequence(w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    QTRY_COMPARE(w.form->construction().steps().size(), size_t(1));
+    const Construction work = w.form->construction();
+    const QString path = w.dir.filePath(QStringLiteral("ihlan.tovmar"));
+    {
+        QString question;
+        ModalAnswers answers({[&question](QWidget* box) {
+                                  if (auto* message = qobject_cast<QMessageBox*>(box))
+                                      question = message->text();
+                                  ModalAnswers::clickButton(QStringLiteral("Uložiť"))(box);
+                              },
+                              ModalAnswers::chooseFile(path)});
+        QTest::keySequence(w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QTRY_COMPARE(answers.answered(), 2);
+        QCOMPARE(question, QStringLiteral("Konštrukcia nie je uložená. Uložiť ju?"));
+    }
+    QVERIFY(w.form->construction().steps().empty());
+    QCOMPARE(w.form->construction().solidKind(), SolidKind::SquarePyramid);
+    WindowFixture reader;
+    QVERIFY(reader.form->openFile(path));
+    QVERIFY(reader.form->construction() == work);
+
+    ModalAnswers none({ModalAnswers::clickButton(QStringLiteral("Zrušiť"))});
+    QVERIFY(w.form->close());
+    QCOMPARE(none.answered(), 0);
+}
+
+// Every action that replaces the task asks first when the work on screen is unsaved; "Zrušiť" keeps all,
+// "Neuložiť" sets the new task as one undoable step that gives the work back.
+void tst_UnsavedWork::replacingTheTaskAsks_data() {
+    QTest::addColumn<Work>("work");
+    QTest::addColumn<QString>("action"); // an action's object name
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Nová kocka, Zrušiť") << Work::LineByHand << "newTaskAction"
+                                        << "Zrušiť";
+    QTest::newRow("Nová kocka, Neuložiť") << Work::SolvedTask << "newTaskAction"
+                                          << "Neuložiť";
+    QTest::newRow("Teleso, Zrušiť") << Work::SolvedTask << "tetrahedronAction"
+                                    << "Zrušiť";
+    QTest::newRow("Teleso, Neuložiť") << Work::LineByHand << "triangularPrismAction"
+                                      << "Neuložiť";
+    QTest::newRow("Test, Zrušiť") << Work::SolvedTask << "testModeAction"
+                                  << "Zrušiť";
+    QTest::newRow("Test, Neuložiť") << Work::SolvedTask << "testModeAction"
+                                    << "Neuložiť";
+}
+
+void tst_UnsavedWork::replacingTheTaskAsks() {
+    QFETCH(Work, work);
+    QFETCH(QString, action);
+    QFETCH(QString, answer);
+    WindowFixture w(kManualTasks);
+    w.askAboutUnsavedWork();
+    doWork(w, work);
+    const Construction before = w.form->construction();
+    auto* triggered = w.form->findChild<QAction*>(action);
+    QVERIFY(triggered);
+    {
+        ModalAnswers answers({ModalAnswers::clickButton(answer)});
+        triggered->trigger();
+        QCOMPARE(answers.answered(), 1);
+    }
+    const bool kept = answer == QStringLiteral("Zrušiť");
+    if (action == QStringLiteral("testModeAction")) {
+        QCOMPARE(w.form->isTestMode(), !kept);
+        QCOMPARE(triggered->isChecked(), !kept);
+        QVERIFY(w.form->construction() == before); // a test starts on the task on screen
+        return;
+    }
+    QCOMPARE(w.form->construction() == before, kept);
+    QCOMPARE(w.form->isModified(), kept);
+    if (!kept) {
+        w.form->undoStack()->undo();
+        QVERIFY(w.form->construction() == before);
+        QVERIFY(w.form->isModified());
+    }
 }
 
 // Save as uloha1, a new task, Ctrl+S: the new task goes to a file named anew, never into uloha1.
@@ -175,6 +268,7 @@ void tst_UnsavedWork::newTaskIsUntitled() {
     QFETCH(QByteArray, settings);
     QFETCH(QByteArray, buttons);
     WindowFixture w(settings);
+    w.askAboutUnsavedWork();
     if (!w.form->cube()->hasThreePoints())
         w.clickButton("taskButton");
     const QString first = w.dir.filePath(QStringLiteral("uloha1.tovmar"));
@@ -206,6 +300,7 @@ void tst_UnsavedWork::newTaskIsUntitled() {
 
 void tst_UnsavedWork::titleNamesFile() {
     WindowFixture w(kAutomaticTasks);
+    w.askAboutUnsavedWork();
     QCOMPARE(shownTitle(w), QStringLiteral("Tovmar kocky"));
     doWork(w, Work::SolvedTask); // the automatic task's points are in place: the solver runs
     QCOMPARE(shownTitle(w), QStringLiteral("Tovmar kocky")); // modified, but no file to name
@@ -223,6 +318,7 @@ void tst_UnsavedWork::titleNamesFile() {
 // Each kind of file dialog starts in the folder that kind last used, remembered in the preferences file.
 void tst_UnsavedWork::dialogsRememberFolders() {
     WindowFixture w(kAutomaticTasks);
+    w.askAboutUnsavedWork();
     QDir root(w.dir.path());
     for (const char* name : {"konstrukcie", "zadania", "obrazky"})
         QVERIFY(root.mkdir(QLatin1String(name)));
@@ -272,6 +368,7 @@ void tst_UnsavedWork::dialogsRememberFolders() {
 // "Zobrazenie → Ukazovať zdanlivé priesečníky": off at first, kept for the next cube and the next start.
 void tst_UnsavedWork::apparentCrossingsOption() {
     WindowFixture w(kAutomaticTasks);
+    w.askAboutUnsavedWork();
     auto* option = w.form->findChild<QAction*>(QStringLiteral("showApparentCrossingsAction"));
     QVERIFY(option && option->isCheckable());
     QVERIFY(!option->isChecked());

@@ -17,13 +17,15 @@ class ConstructionCommand : public QUndoCommand {
     };
     using Restore = std::function<void(const State&)>;
 
-    // The action has already happened: the first redo() does nothing.
-    ConstructionCommand(Restore restore, State before, State after, const QString& text)
+    // The action has already happened: the first redo() does nothing. newTask: the action set a new task that
+    // nobody has worked on yet, so its state holds nothing of the user's.
+    ConstructionCommand(Restore restore, State before, State after, const QString& text, bool newTask = false)
         : QUndoCommand(text), m_restore(std::move(restore)), m_before(std::move(before)),
-          m_after(std::move(after)) {}
+          m_after(std::move(after)), m_newTask(newTask) {}
 
     const State& before() const { return m_before; }
     const State& after() const { return m_after; }
+    bool setsNewTask() const { return m_newTask; }
 
     void undo() override { m_restore(m_before); }
     void redo() override {
@@ -38,5 +40,6 @@ class ConstructionCommand : public QUndoCommand {
     Restore m_restore;
     State m_before;
     State m_after;
+    bool m_newTask;
     bool m_done = false;
 };

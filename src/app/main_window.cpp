@@ -23,6 +23,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -91,6 +92,7 @@ void MainWindow::changeEvent(QEvent* event) {
         if (m_newTaskAction)
             updateSolidControls();
         updateTitle();
+        hideHelpInTexts(); // the captions are in the new language now
     }
     QMainWindow::changeEvent(event);
 }
@@ -269,6 +271,10 @@ void MainWindow::pushChange(const Construction& before, const QString& text) {
     pushChange(before, std::nullopt, text);
 }
 
+void MainWindow::pushNewTask(const Construction& before, const QString& fileBefore, const QString& text) {
+    pushChange(before, fileBefore, text);
+}
+
 void MainWindow::pushChange(const Construction& before, const std::optional<QString>& fileBefore,
                             const QString& text) {
     updateStage();
@@ -279,9 +285,21 @@ void MainWindow::pushChange(const Construction& before, const std::optional<QStr
             m_filePath = *state.filePath;
         restoreConstruction(state.construction);
     };
-    const std::optional<QString> fileAfter = fileBefore ? std::optional(m_filePath) : std::nullopt;
+    // Only a new task changes the file the construction belongs to.
+    const bool newTask = fileBefore.has_value();
+    const std::optional<QString> fileAfter = newTask ? std::optional(m_filePath) : std::nullopt;
     m_undoStack.push(
-        new ConstructionCommand(restore, {before, fileBefore}, {m_construction, fileAfter}, text));
+        new ConstructionCommand(restore, {before, fileBefore}, {m_construction, fileAfter}, text, newTask));
+}
+
+bool MainWindow::isModified() const {
+    if (m_undoStack.isClean())
+        return false;
+    if (!m_filePath.isEmpty())
+        return true;
+    // A new task nobody has touched yet: the work before it was kept or given up when it was set.
+    const auto* last = dynamic_cast<const ConstructionCommand*>(m_undoStack.command(m_undoStack.index() - 1));
+    return !(last && last->setsNewTask());
 }
 
 // A resize during start(), before the scene exists, has nothing to reach.
@@ -299,7 +317,8 @@ void MainWindow::message(const QString& line1, const QString& line2) {
     if (!m_instructionWindow)
         return;
     m_instructionWindow->addMessage(line1);
-    m_instructionWindow->addMessage(line2);
+    if (!line2.isEmpty())
+        m_instructionWindow->addMessage(line2);
     m_instructionWindow->endMessage();
 }
 
@@ -344,6 +363,8 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
     }
     if (m_tutor->placePoint({double(x), double(y)}, m_scene->projection()))
         m_scene->redraw();
+    else if (m_construction.givenCount() < Construction::kMaxGivenPoints)
+        message(tr("Kliknite bližšie k vrcholu alebo hrane."));
     pushChange(before, tr("bod"));
     if (m_tutor->pointsCollinear())
         message(tr("Tri body na priamke neurčujú rovinu!"), tr("Nejaký alebo všetky musíte zrušiť"));
@@ -427,13 +448,22 @@ void MainWindow::setBuildingEnabled(bool enabled) {
     m_solveAllButton->setEnabled(enabled && !m_testMode);
 }
 
+// A help key reaches the window only when its button is off (the section is done, the test is on): the step
+// did nothing, so nothing stays emphasized as if it had.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const QKeySequence pressed(event->keyCombination());
+    if (pressed == m_adviceButton->shortcut() || pressed == m_solveAllButton->shortcut())
+        clearAdviceEmphasis();
+    QMainWindow::keyPressEvent(event);
+}
+
 void MainWindow::onAdviceClicked() {
     if (!m_tutor || m_testMode)
         return;
     clearAdviceEmphasis();
     const Construction before = m_construction;
     m_tutor->setAdviceMode(true);
-    if (m_tutor->solveStep()) {
+    if (m_tutor->solveStep() && !(m_construction == before)) {
         m_scene->cancelTool(true);
         m_scene->emphasizeLastStep(true); // what the explanation speaks of
         m_scene->redraw();
@@ -458,10 +488,15 @@ void MainWindow::onSolveAllClicked() {
 }
 
 void MainWindow::onNewCubeClicked() {
-    startNewTask(m_construction.sharedSolid());
+    if (maybeSave())
+        startNewTask(m_construction.sharedSolid());
 }
 
 void MainWindow::onSolidChosen(SolidKind kind) {
+    if (!maybeSave()) {
+        updateSolidControls(); // the item of the solid on screen is checked again
+        return;
+    }
     SolidShape shape = SolidShape::defaultOf(kind);
     if (kind == SolidKind::Cuboid) {
         const std::optional<SolidShape> cuboid = askCuboid(this, m_preferences->cuboidDimensions());
@@ -494,12 +529,12 @@ void MainWindow::startNewTask(std::shared_ptr<const Solid> solid) {
         generateTask();
     const QString fileBefore = m_filePath;
     m_filePath.clear(); // a new task: Ctrl+S must not write it into the old task's file
-    pushChange(before, fileBefore, tr(solidTexts(m_construction.solidKind()).newTask));
+    pushNewTask(before, fileBefore, tr(solidTexts(m_construction.solidKind()).newTask));
     updateTitle();
 }
 
 void MainWindow::onTaskClicked() {
-    if (!m_tutor)
+    if (!m_tutor || !maybeSave())
         return;
     clearAdviceEmphasis();
     const Construction before = m_construction;
@@ -508,7 +543,7 @@ void MainWindow::onTaskClicked() {
         m_filePath.clear();
         restartTest();
     }
-    pushChange(before, fileBefore, tr("Zadanie"));
+    pushNewTask(before, fileBefore, tr("Zadanie"));
     updateTitle();
 }
 

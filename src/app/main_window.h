@@ -86,7 +86,8 @@ class MainWindow : public QMainWindow {
     QString filePath() const { return m_filePath; }
     // Holds a step of the user's that is in no file: changed since it was opened or saved, or never saved.
     // The automatic task at start is not the user's work.
-    bool isModified() const { return !m_undoStack.isClean(); }
+    // A new task that nobody has worked on yet is not modified either.
+    bool isModified() const;
     Preferences* preferences() const { return m_preferences.get(); }
 
     // The replay of the construction step by step (0: the given points alone).
@@ -101,6 +102,7 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void createControls();
@@ -112,7 +114,9 @@ class MainWindow : public QMainWindow {
     DrawingOptions drawingOptions() const;
     // Puts what an action changed on the undo stack as one step.
     void pushChange(const Construction& before, const QString& text);
-    // The same for an action that changes the file the construction belongs to.
+    // A new task (on any solid, drawn or empty): it belongs to no file, and holds nothing of the user's
+    // until the next step.
+    void pushNewTask(const Construction& before, const QString& fileBefore, const QString& text);
     void pushChange(const Construction& before, const std::optional<QString>& fileBefore,
                     const QString& text);
     // Asks whether to save a modified construction; false when the user cancels.
@@ -144,7 +148,7 @@ class MainWindow : public QMainWindow {
     void enableTaskControls();
     void disableTools();
     void showText(SituationText text);
-    void message(const QString& line1, const QString& line2);
+    void message(const QString& line1, const QString& line2 = QString());
 
     void pictureClicked(Qt::MouseButton button, int x, int y);
     // Shows what a left click at (x, y) would pick; (-1, -1): the pointer left the picture.
@@ -184,6 +188,8 @@ class MainWindow : public QMainWindow {
     void enterTestMode();
     bool askLeaveTest();
     void leaveTestMode();
+    // The situation texts do not send the student to the help that the test has switched off.
+    void hideHelpInTexts();
     // A new task or file: the counts start again.
     void restartTest();
     // What test mode changes of updateStage(): the replay and the redo that would show the solver's steps are

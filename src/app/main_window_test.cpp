@@ -8,6 +8,7 @@
 #include "tutor/tutor.h"
 
 #include <QAction>
+#include <QToolButton>
 #include <QMessageBox>
 
 void MainWindow::connectTestMode() {
@@ -27,7 +28,11 @@ std::optional<TestResult> MainWindow::testResult() const {
 
 void MainWindow::onTestTriggered(bool on) {
     if (on) {
-        enterTestMode();
+        // The test's result goes into the file that the work so far would otherwise be saved in.
+        if (maybeSave())
+            enterTestMode();
+        else
+            m_testAction->setChecked(false);
         return;
     }
     if (!askLeaveTest()) {
@@ -44,6 +49,7 @@ void MainWindow::enterTestMode() {
     m_testAction->setChecked(true);
     m_test.restart();
     updateStage();
+    hideHelpInTexts();
     message(tr("Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté."),
             tr("Počíta sa čas, kroky a odmietnuté a vrátené označenia."));
 }
@@ -62,6 +68,14 @@ void MainWindow::leaveTestMode() {
     m_testAction->setChecked(false);
     m_test.restart();
     updateStage();
+    hideHelpInTexts();
+}
+
+void MainWindow::hideHelpInTexts() {
+    if (!m_instructionWindow)
+        return;
+    m_instructionWindow->hideLinesNaming(
+        m_testMode ? QStringList{m_adviceButton->text(), m_solveAllButton->text()} : QStringList());
 }
 
 void MainWindow::restartTest() {

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QtTest>
 
 ModalAnswers::ModalAnswers(QList<Answer> answers) : m_answers(std::move(answers)) {
@@ -61,4 +62,21 @@ ModalAnswers::Answer ModalAnswers::cancelFile(QString* startFolder) {
         dialog->close();
         QVERIFY2(files, "a file dialog was expected");
     };
+}
+
+UnsavedWorkDiscarder::UnsavedWorkDiscarder() {
+    connect(&m_timer, &QTimer::timeout, this, &UnsavedWorkDiscarder::poll);
+    m_timer.start(10);
+}
+
+void UnsavedWorkDiscarder::poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return;
+    for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QMessageBox::DestructiveRole) {
+            ++m_answered;
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
 }

@@ -34,3 +34,17 @@ class ModalAnswers : public QObject {
     QPointer<QWidget> m_last;
     QTimer m_timer;
 };
+
+// Answers every question about unsaved work ("Uložiť", "Neuložiť", "Zrušiť", in any language) with
+// "Neuložiť", as a user who goes on to the next task does; other dialogs are left alone.
+class UnsavedWorkDiscarder : public QObject {
+  public:
+    UnsavedWorkDiscarder();
+    int answered() const { return m_answered; }
+
+  private:
+    void poll();
+
+    int m_answered = 0;
+    QTimer m_timer;
+};

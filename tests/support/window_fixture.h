@@ -6,6 +6,7 @@
 #include "tutor/random_source.h"
 #include "geometry/vector.h"
 #include "platform/error_handler.h"
+#include "modal_answers.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -47,6 +48,9 @@ class WindowFixture {
         return form->findChild<T*>(QLatin1String(name));
     }
 
+    // Questions about unsaved work are answered "Neuložiť" unless a test asks to see them.
+    void askAboutUnsavedWork() { discarder.reset(); }
+
     // The next run of the program: the window is released (writing its files) and made anew with the same
     // files and with options as they are then.
     void startAgain();
@@ -56,6 +60,7 @@ class WindowFixture {
     MainWindowOptions options; // what the window was made with
     QStringList errors;        // what the general error handler would have shown
     std::unique_ptr<MainWindow> form;
+    std::unique_ptr<UnsavedWorkDiscarder> discarder = std::make_unique<UnsavedWorkDiscarder>();
 
   private:
     ErrorReporter previous;
