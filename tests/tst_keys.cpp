@@ -77,6 +77,9 @@ class tst_Keys : public QObject {
     void adviceEmphasized();
     void nextActionEndsEmphasis_data();
     void nextActionEndsEmphasis();
+    void arrowsInMenusMoveBetweenMenus();
+    void heldTurnStopsWhenKeysGoElsewhere_data();
+    void heldTurnStopsWhenKeysGoElsewhere();
     void menusFromKeyboard_data();
     void menusFromKeyboard();
     void escapeClosesFinishedMessage_data();
@@ -392,6 +395,66 @@ void tst_Keys::menusFromKeyboard() {
     QVERIFY(opened);
     QCOMPARE(opened->title(), menu);
     opened->close();
+}
+
+// In an open menu → and ← go to the next menu as in every program, and the picture stays where it was.
+void tst_Keys::arrowsInMenusMoveBetweenMenus() {
+    WindowFixture w(kAutoTask);
+    activate(w);
+    Scene* scene = w.form->scene();
+    const ViewState start = scene->viewState();
+    QTest::keyClick(w.form.get(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* first = QApplication::activePopupWidget();
+    QTest::keyClick(first, Qt::Key_Right);
+    QTRY_VERIFY(QApplication::activePopupWidget() && QApplication::activePopupWidget() != first);
+    QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget())->title(), QStringLiteral("Ú&pravy"));
+    QVERIFY(!scene->isAnimating());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+    QTRY_COMPARE(QApplication::activePopupWidget(), first);
+    QTest::keyClick(first, Qt::Key_Escape);
+    QTest::qWait(50);
+    QVERIFY(!scene->isAnimating());
+    QCOMPARE(scene->viewState(), start);
+    // The menu bar left in keyboard mode after Esc keeps its arrows too.
+    if (QWidget* focused = QApplication::focusWidget()) {
+        QTest::keyClick(focused, Qt::Key_Right);
+        QVERIFY(!scene->isAnimating());
+    }
+    QTest::keyClick(w.form.get(), Qt::Key_Escape);
+}
+
+// A turn started by a held key stops when its release can no longer come: a menu opens, Esc, the window
+// loses the keyboard.
+void tst_Keys::heldTurnStopsWhenKeysGoElsewhere_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("menu opens") << "menu";
+    QTest::newRow("Esc") << "escape";
+    QTest::newRow("window deactivated") << "deactivate";
+}
+
+void tst_Keys::heldTurnStopsWhenKeysGoElsewhere() {
+    QFETCH(QString, what);
+    WindowFixture w(kAutoTask);
+    activate(w);
+    Scene* scene = w.form->scene();
+    sendKey(w, QEvent::KeyPress, Qt::Key_Right);
+    QVERIFY(scene->isAnimating());
+    if (what == "menu") {
+        QTest::keyClick(w.form.get(), Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QVERIFY(!scene->isAnimating());
+        QApplication::activePopupWidget()->close();
+    } else if (what == "escape") {
+        sendKey(w, QEvent::KeyPress, Qt::Key_Escape);
+        QVERIFY(!scene->isAnimating());
+    } else {
+        w.form->instructionWindow()->activateWindow();
+        QTRY_VERIFY(!scene->isAnimating());
+    }
+    const ViewState stopped = scene->viewState();
+    QTest::qWait(120); // several ticks of the turn's timer
+    QCOMPARE(scene->viewState(), stopped);
 }
 
 // Esc closes a finished message as its "Zrušiť" does, from either window; a tool waits for the next Esc.

@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 ViewKeys::ViewKeys(QWidget* window, std::function<bool()> active)
@@ -39,30 +41,51 @@ void ViewKeys::releaseAll() {
     held->holdByKey(false);
 }
 
+// The keys belong to the picture only while nothing else of the window has the keyboard: an open menu, the
+// menu bar in keyboard mode (F10), a popup or a dialog keep their arrows.
+bool ViewKeys::windowOwnsKeys(QWidget* target) const {
+    return QApplication::activeWindow() == m_window && !QApplication::activePopupWidget() &&
+           !QApplication::activeModalWidget() && !qobject_cast<QMenuBar*>(target) &&
+           target->window() == m_window;
+}
+
+// A menu, a popup or a dialog that has just appeared.
+bool ViewKeys::takesKeys(QObject* shown) const {
+    auto* widget = qobject_cast<QWidget*>(shown);
+    return widget && widget != m_window && widget->isWindow() &&
+           (widget->windowType() == Qt::Popup || widget->isModal() || qobject_cast<QDialog*>(widget));
+}
+
 bool ViewKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::WindowDeactivate)
-        releaseAll(); // its release would never arrive
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    const QEvent::Type type = event->type();
+    // A held key's release would never arrive: the window lost the keyboard, or a menu or popup took it.
+    if ((watched == m_window && type == QEvent::WindowDeactivate) ||
+        (type == QEvent::Show && takesKeys(watched)))
+        releaseAll();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != m_window)
+    if (!widget)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    // Wherever a release or Esc goes, a turn started by a held key stops there. Esc is a shortcut of the
+    // window, which takes it before it arrives as a key press.
+    if (m_held && !key->isAutoRepeat() &&
+        ((type == QEvent::KeyRelease && key->key() == m_heldKey) ||
+         (type != QEvent::KeyRelease && key->key() == Qt::Key_Escape)))
+        releaseAll();
+    if (type == QEvent::ShortcutOverride)
+        return false;
+    if (!windowOwnsKeys(widget))
+        return false;
     // Shift for "+" on layouts where it is shifted, Keypad for the number block.
     if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
         return false;
     const Binding* binding = find(key->key());
     if (!binding)
         return false;
-    if (event->type() == QEvent::KeyRelease) {
-        if (key->isAutoRepeat())
-            return true;
-        if (binding->hold && binding->hold == m_held && key->key() == m_heldKey) {
-            releaseAll();
-            return true;
-        }
-        return false;
-    }
+    if (type == QEvent::KeyRelease)
+        return key->isAutoRepeat() || binding->hold;
     if (!m_active())
         return false;
     if (key->isAutoRepeat())

@@ -33,6 +33,8 @@ class ViewKeys : public QObject {
         QAbstractButton* click;
     };
     const Binding* find(int key) const;
+    bool windowOwnsKeys(QWidget* target) const;
+    bool takesKeys(QObject* shown) const;
 
     QWidget* m_window;
     std::function<bool()> m_active;
