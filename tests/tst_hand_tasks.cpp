@@ -29,6 +29,9 @@ constexpr int kStepLimit = 64;
 // within the vertex-snapping distance of a vertex without hitting the vertex itself.
 constexpr QSize kCloseUpPicture{1920, 1080};
 constexpr int kCloseUpZoom = 10;
+// In the close-up window NORM already draws the solid 1080 / 469 times larger: one step more makes about the
+// magnification that kCloseUpZoom gives at the default size.
+constexpr int kCloseUpWindowZoom = 1;
 constexpr double kSnap = 0.5; // cube units: closer given points become the vertex
 
 // Random triples with two points near vertices; the sanitizer build, ten times slower, takes every tenth, and
@@ -238,10 +241,10 @@ void tst_HandTasks::solveAll() {
         QApplication::processEvents();
         QTest::mouseClick(normButton, Qt::LeftButton);   // centred as in a new scene of that size
         QTest::mousePress(zoomInButton, Qt::LeftButton); // one tick
-        for (int i = 1; i < kCloseUpZoom; ++i)
+        for (int i = 1; i < kCloseUpWindowZoom; ++i)
             f.scene()->zoomTick();
         QTest::mouseRelease(zoomInButton, Qt::LeftButton);
-        QCOMPARE(f.scene()->zoomLevel(), kCloseUpZoom);
+        QCOMPARE(f.scene()->zoomLevel(), kCloseUpWindowZoom);
         QCOMPARE(picture->size(), kCloseUpPicture);
     }
     for (int i = 0; i < 3; ++i) {
@@ -278,7 +281,7 @@ void tst_HandTasks::clickedTriples() {
     // cheap (a picture-sized back buffer per task costs more than the task). The view is centred on pixel
     // (0, 0), so click coordinates count from the image of the cube's centre.
     auto fresh = [] {
-        auto c = std::make_unique<CubeFixture>(1, 1);
+        auto c = std::make_unique<CubeFixture>(621, 469);
         for (int i = 0; i < kCloseUpZoom; ++i)
             c->scene->zoomStep(1);
         return c;

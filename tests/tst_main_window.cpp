@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 #include <QtTest>
 
@@ -71,6 +72,7 @@ class tst_MainWindow : public QObject {
     void initialStage();
     void resizeWithoutScene();
     void resizeKeepsPanelRight();
+    void pictureFollowsWindow();
     void enterThreePointsByClicks();
     void collinearPointsMessage();
     void autoTaskAtStart();
@@ -183,6 +185,40 @@ void tst_MainWindow::resizeKeepsPanelRight() {
     QCOMPARE(f.scene()->projection().origin.x, origin.x + 50);
 }
 
+// A larger window shows the solid larger, the user's zoom and turn kept; NORM fits the default view to the
+// picture as at start; the instruction window stays above the main window.
+void tst_MainWindow::pictureFollowsWindow() {
+    const auto length = [](Vector2 v) { return std::sqrt(dot(v, v)); };
+    WindowFixture w;
+    MainWindow& f = *w.form;
+    Scene& scene = *f.scene();
+    const Projection start = scene.projection();
+    scene.zoomStep(1);
+    scene.turnAbout(Axis::Z, 0.3);
+    const Projection turned = scene.projection();
+    f.resize(f.width() + 400, f.height() + 300);
+    QApplication::processEvents();
+    const double scale = (w.picture()->height()) / 469.0;
+    QCOMPARE(w.picture()->height(), 469 + 300);
+    QCOMPARE(scene.zoomLevel(), 1);
+    const Projection larger = scene.projection();
+    QVERIFY(std::abs(length(larger.axisX) - length(turned.axisX) * scale) < 1e-9);
+    QVERIFY(std::abs(length(larger.axisY) - length(turned.axisY) * scale) < 1e-9);
+    QVERIFY(std::abs(dot(larger.axisY, turned.axisY) / length(larger.axisY) / length(turned.axisY) - 1) <
+            1e-12);
+
+    w.clickButton("normButton");
+    const Projection fitted = scene.projection();
+    QCOMPARE(scene.zoomLevel(), 0);
+    QVERIFY(std::abs(length(fitted.axisX) - length(start.axisX) * scale) < 1e-9);
+    QVERIFY(std::abs(dot(fitted.axisY, start.axisY) / length(fitted.axisY) / length(start.axisY) - 1) <
+            1e-12);
+    QVERIFY(fitted.origin == (Vector2{double(fitted.maxX / 2), double(fitted.maxY / 2)}));
+
+    QCOMPARE(f.instructionWindow()->windowType(), Qt::Tool);
+    QCOMPARE(f.instructionWindow()->windowHandle()->transientParent(), f.windowHandle());
+}
+
 void tst_MainWindow::enterThreePointsByClicks() {
     WindowFixture w;
     MainWindow& f = *w.form;
@@ -235,7 +271,7 @@ void tst_MainWindow::allKindsOff() {
     checkStage(w, kEntering);
     QCOMPARE(f.construction().givenCount(), 0); // the clicked point is gone all the same
     QVERIFY(w.shownText().startsWith(QStringLiteral("Všetky možnosti zadania sú vypnuté\nNemôžem zadať body, "
-                                                   "musíte ich zadať ručne, alebo zmeniť nastavenia")));
+                                                    "musíte ich zadať ručne, alebo zmeniť nastavenia")));
 }
 
 void tst_MainWindow::newCubeEndsTool() {

@@ -271,20 +271,25 @@ void tst_View::resize_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<Vector2>("shift");
+    QTest::addColumn<double>("scale"); // the smaller side's growth: the solid keeps its share of the picture
 
-    QTest::newRow("wider by 100") << 721 << 469 << Vector2{50, 0};
-    QTest::newRow("wider by 1") << 622 << 469 << Vector2{0.5, 0};
-    QTest::newRow("narrower by 1") << 620 << 469 << Vector2{-0.5, 0};
-    QTest::newRow("taller by 3, narrower by 20") << 601 << 472 << Vector2{-10, 1.5};
+    QTest::newRow("wider by 100") << 721 << 469 << Vector2{50, 0} << 1.0;
+    QTest::newRow("wider by 1") << 622 << 469 << Vector2{0.5, 0} << 1.0;
+    QTest::newRow("narrower by 1") << 620 << 469 << Vector2{-0.5, 0} << 1.0;
+    QTest::newRow("taller by 3, narrower by 20") << 601 << 472 << Vector2{-10, 1.5} << 472.0 / 469;
+    QTest::newRow("twice as large") << 1242 << 938 << Vector2{310.5, 234.5} << 2.0;
+    QTest::newRow("narrower than high") << 400 << 600 << Vector2{-110.5, 65.5} << 400.0 / 469;
 }
 
 void tst_View::resize() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(Vector2, shift);
+    QFETCH(double, scale);
 
     ViewScene v;
     const Vector2 before = v.scene->projection().origin;
+    const Projection start = v.scene->projection();
     v.picture.setControlSize(width, height);
     v.changes = 0;
     v.scene->resizeView();
@@ -295,6 +300,8 @@ void tst_View::resize() {
     QCOMPARE(v.scene->backBuffer().size(), QSize(width, height));
     const Vector2 moved = v.scene->projection().origin - before;
     QVERIFY2(moved == shift, show(moved));
+    QVERIFY(near(v.scene->projection().axisX, start.axisX * scale, kEps));
+    QVERIFY(near(v.scene->projection().axisZ, start.axisZ * scale, kEps));
     QVERIFY(v.changes > 0);
     // The new picture is drawn whole: its bottom-right pixel is background, not left over.
     QCOMPARE(v.picture.image().pixel(width - 1, height - 1), qRgb(255, 255, 255));

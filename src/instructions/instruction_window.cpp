@@ -22,9 +22,9 @@ constexpr int kTextToButtonGap = 368 - 361;
 } // namespace
 
 InstructionWindow::InstructionWindow(QWidget* owner, QString textFolder, QString language)
-    : QWidget(owner,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
       m_textFolder(std::move(textFolder)), m_language(std::move(language)) {
+    // A tool window of the main window: it stays above it, also when that is maximised.
     // It lives as long as the main window; only the main window's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont small = font();
@@ -129,8 +129,24 @@ void InstructionWindow::showText(SituationText text) {
     m_currentText = text;
     if (m_mode != Mode::Situation)
         return;
-    setLines(m_texts[size_t(text)]);
+    setLines(situationLines(text));
     showWindow();
+}
+
+void InstructionWindow::hideLinesNaming(const QStringList& controls) {
+    m_hiddenControls = controls;
+    if (m_mode == Mode::Situation)
+        setLines(situationLines(m_currentText));
+}
+
+// A line that points to a control which is off would send the user to a dead button.
+QStringList InstructionWindow::situationLines(SituationText text) const {
+    QStringList lines = m_texts[size_t(text)];
+    lines.removeIf([this](const QString& line) {
+        return std::any_of(m_hiddenControls.cbegin(), m_hiddenControls.cend(),
+                           [&line](const QString& control) { return line.contains(control); });
+    });
+    return lines;
 }
 
 void InstructionWindow::showGeneral() {
@@ -142,7 +158,7 @@ void InstructionWindow::showGeneral() {
 
 void InstructionWindow::showSituation() {
     m_mode = Mode::Situation;
-    setLines(m_texts[size_t(m_currentText)]);
+    setLines(situationLines(m_currentText));
     showWindow();
     setButton();
 }

@@ -35,6 +35,9 @@ class InstructionWindow : public QWidget, public TextSink {
     QString language() const { return m_language; }
 
     void showText(SituationText text) override;
+    // The situation texts leave out every line that names one of these controls (their captions as shown),
+    // while the controls are off; an empty list shows every line again.
+    void hideLinesNaming(const QStringList& controls);
     void showGeneral();
     void showSituation();
     void addMessage(const QString& line) override;
@@ -65,6 +68,7 @@ class InstructionWindow : public QWidget, public TextSink {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    QStringList situationLines(SituationText text) const;
     void onSwitchClicked();
     void loadTexts();
     // Every caption in the current language: at construction and when the language changes.
@@ -84,6 +88,7 @@ class InstructionWindow : public QWidget, public TextSink {
     std::array<QStringList, kTextCount> m_texts;
     QStringList m_generalText;
     SituationText m_currentText = SituationText::TaskSet;
+    QStringList m_hiddenControls;
     Mode m_mode = Mode::Situation;
     bool m_messageEnded = false;
     int m_buttonWidth = 97;

@@ -3,6 +3,7 @@
 #include "scene/view.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,6 +15,13 @@ constexpr Vector2 kDefaultAxisZ{4.8, -5};
 constexpr int kTickInterval = 50;                     // milliseconds, while a button is held
 constexpr double kRotationStep = 0.06981317007977318; // 4 degrees
 constexpr double kZoomFactor = 1.1;
+// The smaller side of the picture for which the default axes are made (the window's first size); a larger
+// picture shows the solid larger in proportion.
+constexpr double kDefaultPictureSide = 469;
+
+double smallerSide(const Projection& p) {
+    return std::max(1, std::min(p.maxX, p.maxY) + 1);
+}
 } // namespace
 
 View::View(std::function<void()> aboutToChange, std::function<void()> redraw)
@@ -27,9 +35,10 @@ Vector2& View::axis(int i) {
 
 void View::resetAxes() {
     m_aboutToChange();
-    m_projection.axisX = kDefaultAxisX * m_defaultScale;
-    m_projection.axisY = kDefaultAxisY * m_defaultScale;
-    m_projection.axisZ = kDefaultAxisZ * m_defaultScale;
+    const double scale = m_defaultScale * smallerSide(m_projection) / kDefaultPictureSide;
+    m_projection.axisX = kDefaultAxisX * scale;
+    m_projection.axisY = kDefaultAxisY * scale;
+    m_projection.axisZ = kDefaultAxisZ * scale;
     m_zoomLevel = 0;
 }
 
@@ -39,12 +48,17 @@ void View::centerOrigin() {
 }
 
 void View::resize(int width, int height) {
-    const int oldMaxX = m_projection.maxX;
-    const int oldMaxY = m_projection.maxY;
+    const Vector2 oldCentre{m_projection.maxX / 2.0, m_projection.maxY / 2.0};
+    const double oldSide = smallerSide(m_projection);
+    const bool sized = m_projection.maxX > 0 && m_projection.maxY > 0;
     m_projection.maxX = width - 1;
     m_projection.maxY = height - 1;
-    m_projection.origin = m_projection.origin +
-                          Vector2{(m_projection.maxX - oldMaxX) / 2.0, (m_projection.maxY - oldMaxY) / 2.0};
+    const Vector2 centre{m_projection.maxX / 2.0, m_projection.maxY / 2.0};
+    // The first size sets the picture up; later ones scale it, so that the solid keeps its share of it.
+    const double factor = sized ? smallerSide(m_projection) / oldSide : 1;
+    for (int i = 0; i < 3; ++i)
+        axis(i) = axis(i) * factor;
+    m_projection.origin = centre + (m_projection.origin - oldCentre) * factor;
 }
 
 void View::rotateAxes(int first, int second, double angle) {
