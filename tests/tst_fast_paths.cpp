@@ -141,14 +141,13 @@ struct PixelLine {
     int x1, y1, x2, y2;
 };
 
-// What QPainter draws with the canvas's pen: width 1 (one device pixel on a high-density image), no
+// What QPainter draws with the canvas's pen: width 1 in picture pixels (two device pixels at ratio 2), no
 // antialiasing, flat cap.
 void painterLine(QImage& image, QColor colour, PixelLine l) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(colour);
     pen.setWidth(1);
-    pen.setCosmetic(image.devicePixelRatio() != 1.0);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
@@ -305,14 +304,18 @@ void tst_FastPaths::thinLines_data() {
     QTest::newRow("along the bottom border") << 621 << 469 << one({620, 468, 0, 468}) << 1;
     QTest::newRow("along the right border") << 621 << 469 << one({620, 0, 620, 468}) << 1;
     QTest::newRow("end just outside") << 621 << 469 << one({10, 10, 621, 200}) << 1;
-    QTest::newRow("random, default picture") << 621 << 469 << randomLines(621, 469, 11, 4000 / kRandomLineScale) << 1;
-    QTest::newRow("random, full HD") << 1920 << 1080 << randomLines(1920, 1080, 12, 4000 / kRandomLineScale) << 1;
+    QTest::newRow("random, default picture")
+        << 621 << 469 << randomLines(621, 469, 11, 4000 / kRandomLineScale) << 1;
+    QTest::newRow("random, full HD") << 1920 << 1080 << randomLines(1920, 1080, 12, 4000 / kRandomLineScale)
+                                     << 1;
     QTest::newRow("random, tiny picture") << 7 << 5 << randomLines(7, 5, 13, 2000 / kRandomLineScale) << 1;
     QTest::newRow("ratio 2: steep, falling") << 621 << 469 << one({61, 0, 40, 468}) << 2;
     QTest::newRow("ratio 2: corner to corner") << 621 << 469 << one({0, 0, 620, 468}) << 2;
     QTest::newRow("ratio 2: zero length in the corner") << 621 << 469 << one({620, 468, 620, 468}) << 2;
-    QTest::newRow("ratio 2: random, default picture") << 621 << 469 << randomLines(621, 469, 14, 4000 / kRandomLineScale) << 2;
-    QTest::newRow("ratio 2: random, full HD") << 1920 << 1080 << randomLines(1920, 1080, 15, 2000 / kRandomLineScale) << 2;
+    QTest::newRow("ratio 2: random, default picture")
+        << 621 << 469 << randomLines(621, 469, 14, 4000 / kRandomLineScale) << 2;
+    QTest::newRow("ratio 2: random, full HD")
+        << 1920 << 1080 << randomLines(1920, 1080, 15, 2000 / kRandomLineScale) << 2;
 }
 
 // Each line in its own colour, in batches, so that a wrong pixel is not hidden under a later line.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture on a high-density screen (device pixel ratio 2): drawn at the device's resolution with thin lines
-// one device pixel wide, while clicks, picking and the 15-pixel radius stay in picture (logical) pixels. Runs with
-// QT_SCALE_FACTOR=2, so the real window is on such a screen too.
+// The picture on a high-density screen (device pixel ratio 2): drawn at the device's resolution with thin
+// lines as thick in picture pixels as at ratio 1, while clicks, picking and the 15-pixel radius stay in
+// picture (logical) pixels. Runs with QT_SCALE_FACTOR=2, so the real window is on such a screen too.
 #include "test_main.h"
 #include "metatypes.h"
 #include "cube_fixture.h"
@@ -41,20 +41,20 @@ void addLowLine(CubeFixture& f) {
 
 class tst_HiDpi : public QObject {
     Q_OBJECT
-private slots:
-    void thinLinesOneDevicePixel_data();
-    void thinLinesOneDevicePixel();
+  private slots:
+    void thinLinesKeepTheirWidth_data();
+    void thinLinesKeepTheirWidth();
     void pickingInPicturePixels();
     void windowOnDenseScreen();
 };
 
-void tst_HiDpi::thinLinesOneDevicePixel_data() {
+void tst_HiDpi::thinLinesKeepTheirWidth_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::newRow("ratio 1") << qreal(1);
     QTest::newRow("ratio 2") << qreal(2);
 }
 
-void tst_HiDpi::thinLinesOneDevicePixel() {
+void tst_HiDpi::thinLinesKeepTheirWidth() {
     QFETCH(qreal, ratio);
     CubeFixture f;
     f.picture.setDevicePixelRatio(ratio);
@@ -66,8 +66,8 @@ void tst_HiDpi::thinLinesOneDevicePixel() {
     QCOMPARE(image.devicePixelRatio(), ratio);
     QCOMPARE(f.picture.image().size(), image.size());
 
-    // Every device column along the line's left part meets it in exactly one device pixel, at the height the
-    // line has there: the line is drawn at the device's resolution, not doubled.
+    // Every device column along the line's left part meets it in as many device pixels as a picture pixel
+    // has, at the height the line has there: as thick as at ratio 1, not a faint device pixel.
     const ScreenEnds ends = screenEnds(*f.scene->lineObject(0), f.scene->projection());
     const Vector2 a = ends.a, b = ends.b;
     int sharp = 0;
@@ -76,7 +76,7 @@ void tst_HiDpi::thinLinesOneDevicePixel() {
         const double y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
         const int row = int(y * ratio);
         const int run = blackRun(image, column, row, true, 4 * int(ratio));
-        if (run != 1) {
+        if (run < int(ratio) || run > int(ratio) + 1) {
             saveOnFailure(image, "tst_hidpi_lines.png");
             QFAIL(qPrintable(QStringLiteral("column %1: %2 black pixels (saved tst_hidpi_lines.png)")
                                  .arg(column)
@@ -85,15 +85,6 @@ void tst_HiDpi::thinLinesOneDevicePixel() {
         ++sharp;
     }
     QCOMPARE(sharp, int(70 * ratio));
-    if (ratio == 2) {
-        // A doubled picture would repeat each pair of rows; here the line steps by single device rows.
-        int oddRows = 0;
-        for (int column = 100; column < 240; ++column)
-            for (int row = 780; row < 880; ++row)
-                if (image.pixel(column, row) == qRgb(0, 0, 0) && row % 2 == 1)
-                    ++oddRows;
-        QVERIFY(oddRows > 0);
-    }
 }
 
 // The view, the places and a pick by the line tool are the same whatever the ratio: all in picture pixels.

@@ -97,8 +97,11 @@ void tst_Languages::optionsDialogCaptions() {
     QCOMPARE(dialog.windowTitle(), MarkingTranslator::marked(title));
     QCOMPARE(dialog.findChild<QLabel*>("kindsLabel")->text(),
              MarkingTranslator::marked("Zadávať z nasledujúcich možností:"));
+    // A kind's number ("1. ") is no text to translate.
+    const QRegularExpression number(QStringLiteral("^\\d\\. "));
     for (QAbstractButton* button : buttons) {
-        QCOMPARE(button->text(), MarkingTranslator::marked(slovak[button]));
+        const QString prefix = number.match(slovak[button]).captured();
+        QCOMPARE(button->text(), prefix + MarkingTranslator::marked(slovak[button].mid(prefix.size())));
         if (!button->toolTip().isEmpty())
             QVERIFY2(button->toolTip().startsWith('['), qPrintable(button->toolTip()));
     }

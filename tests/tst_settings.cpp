@@ -254,10 +254,10 @@ void tst_Settings::boxesMatchBits() {
 
 void tst_Settings::dialogTexts() {
     OptionsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     QCOMPARE(dialog.windowTitle(), "Možnosti");
-    QCOMPARE(dialog.height(), 234);
-    QVERIFY(dialog.width() >= 222); // wider where the font needs it for a whole caption
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(dialog.windowFlags() & (Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint)));
@@ -267,32 +267,35 @@ void tst_Settings::dialogTexts() {
         QAbstractButton* control;
         QString caption;
         QString tip;
-        QRect geometry;
     };
+    // The kinds numbered as the worksheet and --kinds number them.
     const Expected expected[] = {
-        {child<QAbstractButton>(dialog, "joinBox"), "Stačí spojiť", "Najľahšie", {8, 24, 199, 17}},
-        {child<QAbstractButton>(dialog, "parallelBox"), "Stačí robiť rovnobežky", "", {8, 48, 199, 17}},
-        {child<QAbstractButton>(dialog, "extendBox"), "Je nutné predlžovať hranu", "", {8, 72, 199, 17}},
-        {child<QAbstractButton>(dialog, "skewBox"),
-         "Žiadne 2 body nie sú v jednej stene",
-         "Pri tomto type úlohy je nutný zložitý postup",
-         {8, 96, 199, 17}},
-        {child<QAbstractButton>(dialog, "autoTaskBox"),
-         "Automaticky zadať body",
-         "Zadať body vždy pri novej kocke",
-         {8, 152, 193, 17}},
-        {child<QAbstractButton>(dialog, "okButton"), "OK", "Zavrieť okno a použiť zmeny", {8, 192, 89, 33}},
-        {child<QAbstractButton>(dialog, "cancelButton"),
-         "Zrušiť",
-         "Zavrieť okno a ignorovať zmeny",
-         {120, 192, 89, 33}},
+        {child<QAbstractButton>(dialog, "joinBox"), "1. Stačí spojiť", "Najľahšie"},
+        {child<QAbstractButton>(dialog, "parallelBox"), "2. Stačí robiť rovnobežky", ""},
+        {child<QAbstractButton>(dialog, "extendBox"), "3. Je nutné predlžovať hranu", ""},
+        {child<QAbstractButton>(dialog, "skewBox"), "4. Žiadne 2 body nie sú v jednej stene",
+         "Pri tomto type úlohy je nutný zložitý postup"},
+        {child<QAbstractButton>(dialog, "autoTaskBox"), "Automaticky zadať body",
+         "Zadať body vždy pri novej kocke"},
+        {child<QAbstractButton>(dialog, "okButton"), "OK", "Zavrieť okno a použiť zmeny"},
+        {child<QAbstractButton>(dialog, "cancelButton"), "Zrušiť", "Zavrieť okno a ignorovať zmeny"},
     };
     for (const Expected& e : expected) {
         QCOMPARE(e.control->text(), e.caption);
         QCOMPARE(e.control->toolTip(), e.tip);
-        // Where it was laid out, at least as large; larger only where the font needs it for the whole text.
-        QCOMPARE(e.control->pos(), e.geometry.topLeft());
-        QVERIFY(e.control->width() >= e.geometry.width() && e.control->height() >= e.geometry.height());
+    }
+    // Nothing touches the dialog's edge (the heading stood at its top) or another control.
+    QList<QWidget*> controls{child<QLabel>(dialog, "kindsLabel")};
+    for (const Expected& e : expected)
+        controls << e.control;
+    const QRect inside = dialog.rect().adjusted(1, 1, -1, -1);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QVERIFY2(inside.contains(controls[i]->geometry()), qPrintable(controls[i]->objectName()));
+        QVERIFY2(controls[i]->width() >= controls[i]->sizeHint().width(),
+                 qPrintable(controls[i]->objectName()));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                     qPrintable(controls[i]->objectName() + " " + controls[j]->objectName()));
     }
 }
 

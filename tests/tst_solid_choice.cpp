@@ -7,6 +7,7 @@
 #include "modal_answers.h"
 #include "window_fixture.h"
 
+#include "app/cuboid_dialog.h"
 #include "construction/construction.h"
 #include "geometry/line.h"
 #include "instructions/instruction_window.h"
@@ -16,6 +17,9 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
@@ -123,6 +127,8 @@ class tst_SolidChoice : public QObject {
     void undoRedoAcrossSolids();
     void cuboidAccepted();
     void cuboidCancelled();
+    void cuboidLengthOutOfRange_data();
+    void cuboidLengthOutOfRange();
     void largeCuboidFits();
     void noEnabledKindOnSolid_data();
     void noEnabledKindOnSolid();
@@ -384,4 +390,41 @@ void tst_SolidChoice::damagedChoice() {
 }
 
 TOVMAR_TEST_MAIN(tst_SolidChoice)
+// A length typed out of bounds stays as typed, is refused beside its field, and OK waits until it is right.
+void tst_SolidChoice::cuboidLengthOutOfRange_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("150") << "150" << 150.0 << false;
+    QTest::newRow("0") << "0" << 0.0 << false;
+    QTest::newRow("100") << "100" << 100.0 << true;
+    QTest::newRow("1") << "1" << 1.0 << true;
+    QTest::newRow("37,5") << "37,5" << 37.5 << true;
+}
+
+void tst_SolidChoice::cuboidLengthOutOfRange() {
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(bool, accepted);
+    CuboidDialog dialog(nullptr, {24, 16, 12});
+    dialog.show();
+    auto* length = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("bcSpinBox"));
+    auto* reason = dialog.findChild<QLabel*>(QStringLiteral("bcReason"));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
+    QVERIFY(length && reason && ok);
+    QVERIFY(ok->isEnabled());
+    length->setFocus();
+    length->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(length->findChild<QLineEdit*>(),
+                     QString(typed).replace(',', length->locale().decimalPoint()));
+    QCOMPARE(length->value(), value);
+    QCOMPARE(ok->isEnabled(), accepted);
+    QCOMPARE(reason->text().isEmpty(), accepted);
+    if (!accepted)
+        QCOMPARE(reason->text(), QStringLiteral("Dĺžka musí byť od 1 do 100."));
+    length->setValue(20);
+    QVERIFY(ok->isEnabled());
+    QVERIFY(reason->text().isEmpty());
+}
+
 #include "tst_solid_choice.moc"

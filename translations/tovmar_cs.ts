@@ -269,6 +269,10 @@ Zkuste „%1 --help“.
         <source>Zrušiť</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Dĺžka musí byť od %L1 do %L2.</source>
+        <translation>Délka musí být od %L1 do %L2.</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -696,6 +700,10 @@ Zkuste „%1 --help“.
     <message>
         <source>Nový štvorsten</source>
         <translation>Nový čtyřstěn</translation>
+    </message>
+    <message>
+        <source>Kliknite bližšie k vrcholu alebo hrane.</source>
+        <translation>Klikněte blíž k vrcholu nebo hraně.</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1240,10 @@ Zkuste „%1 --help“.
     <message>
         <source>Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.</source>
         <translation>Bod byl zadán nesprávně. Přímky, na kterých ležel, se v prostoru neprotínají.</translation>
+    </message>
+    <message>
+        <source>Označovanie začína odznova: prvý označený bod sa ešte s ničím nespojí, každý ďalší sa spojí s predošlým.</source>
+        <translation>Označování začíná znovu: první označený bod se ještě s ničím nespojí, každý další se spojí s předchozím.</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,10 @@ Try “%1 --help”.
         <source>Zrušiť</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Dĺžka musí byť od %L1 do %L2.</source>
+        <translation>The length must be from %L1 to %L2.</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -696,6 +700,10 @@ Try “%1 --help”.
     <message>
         <source>Nový štvorsten</source>
         <translation>New tetrahedron</translation>
+    </message>
+    <message>
+        <source>Kliknite bližšie k vrcholu alebo hrane.</source>
+        <translation>Click nearer to a vertex or an edge.</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1237,10 @@ Try “%1 --help”.
     <message>
         <source>Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.</source>
         <translation>The point was chosen wrongly. The lines it lies on do not intersect in space.</translation>
+    </message>
+    <message>
+        <source>Označovanie začína odznova: prvý označený bod sa ešte s ničím nespojí, každý ďalší sa spojí s predošlým.</source>
+        <translation>Marking starts afresh: the first point you mark is not joined to anything yet, each further one is joined to the one before.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,10 @@ Skúste „%1 --help“.
         <source>Zrušiť</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dĺžka musí byť od %L1 do %L2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -682,6 +686,10 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Nový štvorsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kliknite bližšie k vrcholu alebo hrane.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1218,6 +1226,10 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Bod bol zadaný nesprávne. Priamky, na ktorých bol, sa v priestore nepretínajú.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Označovanie začína odznova: prvý označený bod sa ešte s ničím nespojí, každý ďalší sa spojí s predošlým.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

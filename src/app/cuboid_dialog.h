@@ -10,6 +10,8 @@
 #include <optional>
 
 class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
 
 class CuboidDialog : public QDialog {
     Q_OBJECT
@@ -20,7 +22,13 @@ class CuboidDialog : public QDialog {
     SolidShape shape() const;
 
   private:
+    // OK only while every length is within the bounds; the reason stands beside a length that is not.
+    void check();
+
+    static constexpr double kTypedLengthLimit = 9999.9;
     std::array<QDoubleSpinBox*, 3> m_edges{};
+    std::array<QLabel*, 3> m_reasons{};
+    QPushButton* m_ok = nullptr;
 };
 
 // The cuboid the user asked for, or nothing when the dialog was cancelled.

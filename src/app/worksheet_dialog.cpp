@@ -62,8 +62,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetOptions& options, const QString&
     auto* kinds = new QGroupBox(QCoreApplication::translate("WorksheetDialog", "Typy úloh"), this);
     auto* kindLayout = new QVBoxLayout(kinds);
     for (size_t k = 0; k < kTaskKinds.size(); ++k) {
-        m_kindBoxes[k] =
-            new QCheckBox(QStringLiteral("%1. %2").arg(k + 1).arg(taskKindName(kTaskKinds[k])), kinds);
+        m_kindBoxes[k] = new QCheckBox(numberedTaskKindName(kTaskKinds[k]), kinds);
         m_kindBoxes[k]->setObjectName(QStringLiteral("kind_%1").arg(k + 1));
         m_kindBoxes[k]->setChecked(options.kinds & taskKindBit(kTaskKinds[k]));
         kindLayout->addWidget(m_kindBoxes[k]);

@@ -27,19 +27,16 @@ int roundPixel(double v) {
 // construction lines spends most of its drawing time here. Pixels are chosen by a 16.16 fixed-point walk
 // along the longer axis, from the lower end up to but not including the higher one; the shorter coordinate
 // starts half a step along when it grows and is truncated. Only for what it is checked against: an RGB32
-// image at a whole device pixel ratio whose coordinates fit 16.16, an opaque colour given in 8-bit channels,
-// both ends inside the image, and no antialiasing. Returns false otherwise.
+// image of device pixel ratio 1 whose coordinates fit 16.16, an opaque colour given in 8-bit channels, both
+// ends inside the image, and no antialiasing. Returns false otherwise: on a high-density image a line is as
+// thick in picture pixels as on any other, which QPainter draws.
 bool Canvas::drawThinLine(int x1, int y1, int x2, int y2) {
     constexpr int kFixedLimit = 1 << 15;
     const QRect inside = m_image->rect();
-    // At a whole device pixel ratio the one-device-pixel line of setUp runs between the scaled ends.
-    const qreal ratio = m_image->devicePixelRatio();
-    const int scale = int(ratio);
-    if (m_penWidth != 1 || m_image->format() != QImage::Format_RGB32 || scale < 1 || scale != ratio ||
+    if (m_penWidth != 1 || m_image->format() != QImage::Format_RGB32 || m_image->devicePixelRatio() != 1.0 ||
         inside.width() > kFixedLimit || inside.height() > kFixedLimit || m_penColor.alpha() != 255 ||
         QColor::fromRgb(m_penColor.rgb()) != m_penColor || m_painter || m_antialiased)
         return false;
-    x1 *= scale, y1 *= scale, x2 *= scale, y2 *= scale; // within the limit: the ends are checked inside next
     if (!inside.contains(x1, y1) || !inside.contains(x2, y2))
         return false;
     const QRgb colour = m_penColor.rgba();
@@ -74,11 +71,8 @@ bool Canvas::drawThinLine(int x1, int y1, int x2, int y2) {
 void Canvas::setUp(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, m_antialiased);
     QPen pen(m_penColor);
+    // In picture pixels on every screen: one device pixel at scale 2 looked faint, dashes most of all.
     pen.setWidth(m_penWidth);
-    // On an image of a high-density screen the thinnest line is one device pixel, sharp rather than a doubled
-    // pixel; wider pens keep their width in picture pixels. A caller's painter keeps its own scale.
-    if (m_penWidth == 1 && !m_painter && m_image && m_image->devicePixelRatio() != 1.0)
-        pen.setCosmetic(true);
     pen.setCapStyle(Qt::FlatCap);
     if (m_penDashed)
         pen.setDashPattern({4, 3}); // in pen widths: a thin hidden edge is 4 pixels on, 3 off

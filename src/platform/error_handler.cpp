@@ -8,7 +8,7 @@
 
 namespace {
 void showErrorBox(const QString& text) {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Tovmar"), text);
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Tovmar kocky"), text);
 }
 
 ErrorReporter& currentReporter() {

@@ -66,6 +66,11 @@ void Tools::beginMarkTool(SectionMarker* marker) {
     m_scene.buildPlaces();
     m_scene.redraw();
     showText(SituationText::Mark);
+    // A student back from another tool expects the next mark to join the last one.
+    if (!m_construction->sectionSegments().empty())
+        message(QCoreApplication::translate("Tools",
+                                            "Označovanie začína odznova: prvý označený bod sa ešte s "
+                                            "ničím nespojí, každý ďalší sa spojí s predošlým."));
 }
 
 void Tools::cancel(bool showText) {

@@ -13,6 +13,8 @@ enum class TaskKind;
 
 // The kind's name as the dialog's box shows it, also where a message speaks of the kind.
 QString taskKindName(TaskKind kind);
+// "1. Stačí spojiť": numbered as the worksheet and the command line number the kinds.
+QString numberedTaskKindName(TaskKind kind);
 
 class OptionsDialog : public QDialog {
     Q_OBJECT
@@ -30,7 +32,6 @@ class OptionsDialog : public QDialog {
     QCheckBox* kindBox(TaskKind kind) const;
     // Every caption and tip in the current language: at construction and when the language changes.
     void retranslate();
-    void growToFitTexts();
 
     QLabel* m_kindsLabel;
     QCheckBox* m_joinBox;
