@@ -127,8 +127,10 @@ void PictureWidget::keyPressEvent(QKeyEvent* event) {
 
 void PictureWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // Back from another window or a menu the ring stays as it was.
     const Qt::FocusReason reason = event->reason();
-    m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     update();
 }
 

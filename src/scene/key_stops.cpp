@@ -85,24 +85,26 @@ std::vector<KeyStop> toolKeyStops(Scene& scene, int width, int height) {
     const Tools::Mode mode = scene.toolMode();
     std::vector<StopCandidate> candidates;
     if (wantsPlace(mode)) {
+        // A crossing of skew lines is a stop too: the click refuses it, and leaving it out would give the
+        // lesson away.
         scene.buildPlaces();
-        for (int i = 0; i < scene.placeCount(); ++i)
-            candidates.push_back({{scene.place(i).screen()}, [i](const Pick& pick) {
-                                      // A crossing of skew lines is offered too: the click refuses it, and
-                                      // leaving it out would give the lesson away.
-                                      return (pick.kind == Pick::Kind::Place ||
-                                              pick.kind == Pick::Kind::SkewPlace) &&
-                                             pick.index == i;
-                                  }});
+        for (int i = 0; i < scene.placeCount(); ++i) {
+            const auto isPlace = [i](const Pick& pick) {
+                return (pick.kind == Pick::Kind::Place || pick.kind == Pick::Kind::SkewPlace) &&
+                       pick.index == i;
+            };
+            candidates.push_back({{scene.place(i).screen()}, isPlace});
+        }
     }
     if (wantsLine(mode)) {
         for (int i = 0; i < scene.lineCount(); ++i) {
             const LinePiece piece(*scene.lineObject(i), scene.projection());
             if (piece.missesPicture)
                 continue;
-            candidates.push_back({spotsAlong(piece), [i](const Pick& pick) {
-                                      return pick.kind == Pick::Kind::Line && pick.index == i;
-                                  }});
+            const auto isLine = [i](const Pick& pick) {
+                return pick.kind == Pick::Kind::Line && pick.index == i;
+            };
+            candidates.push_back({spotsAlong(piece), isLine});
         }
     }
     return keyStops(
