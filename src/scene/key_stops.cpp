@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -54,10 +55,13 @@ std::vector<KeyStop> keyStops(const std::vector<StopCandidate>& candidates, cons
     }
     // Of stops with one pick the first in reading order stays.
     std::stable_sort(stops.begin(), stops.end(), readingOrder);
+    std::set<std::tuple<Pick::Kind, int, double, double, double>> seen;
     std::vector<KeyStop> kept;
-    for (const KeyStop& stop : stops)
-        if (std::none_of(kept.begin(), kept.end(), [&](const KeyStop& k) { return k.pick == stop.pick; }))
+    for (const KeyStop& stop : stops) {
+        const Pick& p = stop.pick;
+        if (seen.insert({p.kind, p.index, p.position.x, p.position.y, p.position.z}).second)
             kept.push_back(stop);
+    }
     return kept;
 }
 
