@@ -6,10 +6,12 @@
 #include "geometry/line.h"
 #include "geometry/vector.h"
 #include "instructions/instruction_window.h"
+#include "scene/key_stops.h"
 
 #include <QPoint>
 #include <QString>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -197,6 +199,23 @@ void previewMove(benchmark::State& state, PictureSize size, int lines) {
     }
 }
 
+// One Tab on the picture while "Rovnobežka" waits: every place and line that a click would pick, in reading
+// order, and the step to the next one.
+void keyStep(benchmark::State& state, PictureSize size, int lines) {
+    const auto s = taskScene(size, lines);
+    Scene& scene = *s->scene;
+    scene.beginParallelTool();
+    std::optional<KeyStop> at;
+    Stopwatch watch(state);
+    for (auto _ : state) {
+        watch.time([&] { at = nextKeyStop(toolKeyStops(scene, size.width, size.height), at, 1); });
+        if (!at) {
+            state.SkipWithError("nothing to step to");
+            break;
+        }
+    }
+}
+
 QString sizeName(PictureSize size) {
     return QStringLiteral("%1x%2").arg(size.width).arg(size.height);
 }
@@ -235,6 +254,7 @@ void registerSceneBenchmarks() {
     registerCases("RotationTick", rotationTick, {200});
     registerCases("ZoomTick", zoomTick, {200});
     registerCases("LineToolClick", lineToolClick, {200});
+    registerCases("KeyStep", keyStep, {10, 50, 200});
     // The preview on the default picture and on a whole high-density screen.
     for (PictureSize size : {PictureSize{621, 469}, PictureSize{3840, 2160}}) {
         const QString name = QStringLiteral("PreviewMove/%1/lines:200").arg(sizeName(size));

@@ -10,7 +10,13 @@
 #include "geometry/line.h"
 #include "geometry/projection.h"
 
+#include "geometry/tolerances.h"
+#include "scene/drawn_objects.h"
+#include "scene/places.h"
+
 #include <QtTest>
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -22,7 +28,6 @@ std::unique_ptr<Line> lineOrEdge(bool segment, Vector3 a, Vector3 b) {
 
 } // namespace
 
-
 class tst_Places : public QObject {
     Q_OBJECT
   private slots:
@@ -30,6 +35,9 @@ class tst_Places : public QObject {
     void crossing();
     void cubeVertices();
     void fromPoint();
+    void nearestLikeEveryPlaceLookedAt_data();
+    void nearestLikeEveryPlaceLookedAt();
+    void nearestTieAcrossSquares();
 };
 
 void tst_Places::crossing_data() {
@@ -165,6 +173,76 @@ void tst_Places::fromPoint() {
     const std::optional<Vector3> p = asPlace.spacePoint();
     QVERIFY(p);
     QVERIFY(p->x == 0.1 && p->y == -3.7 && p->z == 9.9);
+}
+
+void tst_Places::nearestLikeEveryPlaceLookedAt_data() {
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("pick radius, many places") << double(Tolerance::kPickRadiusPixels) << 40;
+    QTest::newRow("smaller radius") << 4.0 << 40;
+    QTest::newRow("larger radius than a square") << 40.0 << 10;
+    QTest::newRow("only the cube's places") << double(Tolerance::kPickRadiusPixels) << 0;
+}
+
+// The nearest place found through the squares of the picture is the one a look at every place finds, ties to
+// the lower index: at random clicks, at the places themselves, between two places and on the squares'
+// borders.
+void tst_Places::nearestLikeEveryPlaceLookedAt() {
+    QFETCH(double, radius);
+    QFETCH(int, lines);
+    CubeFixture f;
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> coordinate(-14, 14);
+    for (int i = 0; i < lines; ++i)
+        f.construction.addLine({{coordinate(random), coordinate(random), coordinate(random)},
+                                {coordinate(random), coordinate(random), coordinate(random)},
+                                ConstructionLine::Origin::ThroughTwoPlaces,
+                                {},
+                                {}});
+    f.scene->buildPlaces();
+    const Places& places = f.scene->places();
+    auto lookAtEvery = [&](Vector2 click) {
+        double best = radius;
+        int pick = -1;
+        for (int i = 0; i < places.count(); ++i)
+            if (const double d = distance(click, places.at(i).screen()); d < best) {
+                best = d;
+                pick = i;
+            }
+        return pick;
+    };
+    std::vector<Vector2> clicks;
+    std::uniform_real_distribution<double> x(0, 621), y(0, 469);
+    for (int i = 0; i < 3000; ++i)
+        clicks.push_back({x(random), y(random)});
+    for (int i = 0; i + 1 < places.count(); ++i) {
+        clicks.push_back(places.at(i).screen());
+        clicks.push_back((places.at(i).screen() + places.at(i + 1).screen()) * 0.5);
+    }
+    for (double along = 0; along < 621; along += 0.5)
+        clicks.push_back({along, 15 * std::floor(along / 15)});
+    int picked = 0;
+    for (Vector2 click : clicks) {
+        const int expected = lookAtEvery(click);
+        QCOMPARE(places.nearest(click, radius), expected);
+        picked += expected >= 0;
+    }
+    QVERIFY(picked > 100);
+}
+
+// Two places equally near a click on the border of two squares: the lower index wins though its square is
+// looked at later.
+void tst_Places::nearestTieAcrossSquares() {
+    Construction construction;
+    construction.appendSectionPoint({{16, 50, 0}, Location::edge(0)});
+    construction.appendSectionPoint({{14, 50, 0}, Location::edge(0)});
+    DrawnObjects objects;
+    objects.rebuild(construction);
+    Places places;
+    places.build(objects, kFlat);
+    QCOMPARE(places.count(), 2);
+    QCOMPARE(places.nearest({15, 50}, Tolerance::kPickRadiusPixels), 0);
+    QCOMPARE(places.nearest({14.9, 50}, Tolerance::kPickRadiusPixels), 1);
 }
 
 TOVMAR_TEST_MAIN(tst_Places)

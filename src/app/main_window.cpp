@@ -10,6 +10,7 @@
 #include "app/window_placement.h"
 #include "construction/step_description.h"
 #include "construction/step_words.h"
+#include "tutor/entry_key_stops.h"
 #include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "platform/error_handler.h"
@@ -389,6 +390,30 @@ void MainWindow::pictureMoved(int x, int y) {
                                          : m_tutor->entryPick({double(x), double(y)}, m_scene->projection());
     m_scene->showPreview(pick);
     m_picture->setToolTip(m_scene->previewToolTip());
+}
+
+bool MainWindow::stepKeyStop(int direction) {
+    if (!m_scene || !m_tutor || isReplaying())
+        return false;
+    const int width = m_picture->width();
+    const int height = m_picture->height();
+    const std::vector<KeyStop> stops = m_tutor->hasThreePoints()
+                                           ? toolKeyStops(*m_scene, width, height)
+                                           : entryKeyStops(*m_tutor, m_scene->projection(), width, height);
+    const std::optional<KeyStop> next = nextKeyStop(stops, m_keyStop, direction);
+    if (!next)
+        return false;
+    m_keyStop = next;
+    pictureMoved(next->x, next->y);
+    return true;
+}
+
+void MainWindow::pickKeyStop() {
+    if (!m_scene || !m_keyStop || m_scene->preview() != m_keyStop->pick)
+        return;
+    const KeyStop stop = *m_keyStop;
+    pictureClicked(Qt::LeftButton, stop.x, stop.y);
+    pictureMoved(stop.x, stop.y); // what picking there again would do, as after a click
 }
 
 void MainWindow::startRotation(Axis axis, int direction) {

@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "construction/construction.h"
 #include "construction/test_counter.h"
+#include "scene/key_stops.h"
 #include "scene/school_drawing.h"
 #include "settings/preferences.h"
 
@@ -153,6 +154,11 @@ class MainWindow : public QMainWindow {
     void pictureClicked(Qt::MouseButton button, int x, int y);
     // Shows what a left click at (x, y) would pick; (-1, -1): the pointer left the picture.
     void pictureMoved(int x, int y);
+    // Tab and Shift+Tab on the picture: the next or previous place that a click would pick now, previewed;
+    // false when there is none.
+    bool stepKeyStop(int direction);
+    // Enter or Space on the picture: a click at the place the keys stepped to, while its preview shows.
+    void pickKeyStop();
     void clearAdviceEmphasis();
     void pictureResized();
     void startRotation(Axis axis, int direction);
@@ -250,6 +256,7 @@ class MainWindow : public QMainWindow {
     std::vector<QAction*> m_replayKeys;    // active only during the replay
     QAction* m_cancelToolAction = nullptr; // Esc, but not during the replay: its Esc ends it
     ViewKeys* m_viewKeys = nullptr;
+    std::optional<KeyStop> m_keyStop; // where the keys stepped last: the next step goes on from there
 
     QUndoStack m_undoStack;
     QString m_filePath;

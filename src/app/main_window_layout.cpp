@@ -13,6 +13,7 @@
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
 #include "platform/action_toggle.h"
+#include "platform/focus_ring.h"
 
 #include <QFrame>
 #include <QActionGroup>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QToolButton>
 #include <array>
 
@@ -111,6 +113,11 @@ void MainWindow::createControls() {
     connect(m_picture, &PictureWidget::mouseMoved, this, &MainWindow::pictureMoved);
     connect(m_picture, &PictureWidget::left, this, [this] { pictureMoved(-1, -1); });
     connect(m_picture, &PictureWidget::resized, this, &MainWindow::pictureResized);
+    connect(m_picture, &PictureWidget::stepRequested, this, [this](int direction) {
+        if (!stepKeyStop(direction))
+            focusNextPrevChild(direction > 0); // nothing to pick: Tab goes on to the buttons
+    });
+    connect(m_picture, &PictureWidget::pickRequested, this, &MainWindow::pickKeyStop);
     // The wheel zooms by the zoom buttons' steps and limits; the middle button's drag turns the view.
     connect(m_picture, &PictureWidget::wheelTurned, this, [this](int notches) {
         for (int i = 0; m_scene && i < std::abs(notches); ++i)
@@ -244,8 +251,13 @@ void MainWindow::createControls() {
         m_rotateButtons[2][0], m_rotateButtons[2][1], m_zoomInButton,        m_zoomOutButton,
         m_normButton,          m_adviceButton,        m_solveAllButton,      m_newCubeButton,
         m_taskButton};
+    setTabOrder(m_picture, focusOrder.front());
     for (size_t i = 0; i + 1 < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
+    auto* focusRing = new FocusRingStyle(QStyleFactory::create(style()->name()));
+    focusRing->setParent(this);
+    for (QAbstractButton* button : m_client->findChildren<QAbstractButton*>())
+        button->setStyle(focusRing);
 
     createMenus();
     createKeys();

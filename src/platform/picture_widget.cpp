@@ -2,6 +2,9 @@
 // The picture control paints only its bitmap; all drawing happens on the bitmap's canvas.
 #include "platform/picture_widget.h"
 
+#include "platform/focus_ring.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
@@ -9,7 +12,8 @@
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true); // moves without a button pressed, for the preview
+    setMouseTracking(true);          // moves without a button pressed, for the preview
+    setFocusPolicy(Qt::StrongFocus); // picking from the keyboard
     m_bitmap.canvas().setChangeHandler([this] { update(); });
 }
 
@@ -31,9 +35,15 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawImage(0, 0, m_bitmap.image());
+    if (m_keyboardFocus && hasFocus())
+        drawFocusRing(painter, rect(), palette());
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    if (m_keyboardFocus) {
+        m_keyboardFocus = false;
+        update();
+    }
     if (event->button() == Qt::MiddleButton)
         m_dragFrom = event->position().toPoint();
     const QPoint p = event->position().toPoint();
@@ -71,4 +81,60 @@ void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
 void PictureWidget::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     emit left();
+}
+
+// Tab and Shift+Tab step through the places instead of moving the focus (QWidget::event would move it before
+// keyPressEvent saw them).
+bool PictureWidget::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            m_keyboardFocus = true;
+            update();
+            emit stepRequested(back ? -1 : 1);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (modifiers & Qt::ControlModifier) {
+            focusNextPrevChild(event->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (modifiers == Qt::NoModifier) {
+            if (!event->isAutoRepeat())
+                emit pickRequested();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PictureWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Back from another window or a menu the ring stays as it was.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    update();
+}
+
+void PictureWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }

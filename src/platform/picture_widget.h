@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture area of the main window: shows its bitmap and reports mouse presses and resizes.
+// The picture area of the main window: shows its bitmap and reports mouse presses, the keys that pick
+// without a mouse, and resizes.
 #pragma once
 
 #include "platform/picture.h"
@@ -8,7 +9,7 @@
 
 class PictureWidget : public QWidget, public Picture {
     Q_OBJECT
-public:
+  public:
     explicit PictureWidget(QWidget* parent = nullptr);
 
     Canvas& canvas() override { return m_bitmap.canvas(); }
@@ -31,6 +32,11 @@ public:
     // and its leaving the picture: for the preview of what a click would pick.
     void mouseMoved(int x, int y);
     void left();
+    // Tab (1) and Shift+Tab (-1) while the picture has the focus: the next or previous place to pick. The
+    // receiver that has none moves the focus on itself; Ctrl+Tab and Ctrl+Shift+Tab always move it on.
+    void stepRequested(int direction);
+    // Enter or Space: pick the place the keys stepped to.
+    void pickRequested();
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -39,10 +45,15 @@ public:
     void wheelEvent(QWheelEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
-private:
-  Bitmap m_bitmap;
-  int m_wheelRemainder = 0; // eighths of a degree not yet a whole notch
-  QPoint m_dragFrom;        // where the middle button's drag was last reported
-  bool m_ratioChangePending = false;
+  private:
+    Bitmap m_bitmap;
+    int m_wheelRemainder = 0; // eighths of a degree not yet a whole notch
+    QPoint m_dragFrom;        // where the middle button's drag was last reported
+    bool m_ratioChangePending = false;
+    bool m_keyboardFocus = false; // the focus came or was used by keys: the ring shows
 };

@@ -2,10 +2,23 @@
 // The places: a full build from the drawn objects, and the insert of a new line's crossings.
 #include "scene/places.h"
 
+#include "geometry/tolerances.h"
 #include "scene/drawn_objects.h"
+
+#include <cmath>
 
 namespace {
 // Each line is projected once here rather than once for every pair it belongs to.
+constexpr double kSquarePixels = Tolerance::kPickRadiusPixels;
+
+std::int64_t squareKey(std::int64_t column, std::int64_t row) {
+    return (column << 32) ^ (row & 0xffffffff);
+}
+
+std::int64_t squareOf(double coordinate) {
+    return std::int64_t(std::floor(coordinate / kSquarePixels));
+}
+
 std::vector<LinePiece> piecesOf(const DrawnObjects& objects, const Projection& projection) {
     std::vector<LinePiece> pieces;
     pieces.reserve(size_t(objects.lineCount()));
@@ -18,12 +31,14 @@ std::vector<LinePiece> piecesOf(const DrawnObjects& objects, const Projection& p
 void Places::clear() {
     m_places.clear();
     m_valid = false;
+    m_squaresValid = false;
 }
 
 void Places::build(const DrawnObjects& objects, const Projection& projection) {
     if (m_valid)
         return;
     m_places.clear();
+    m_squaresValid = false;
     for (int i = 0; i < objects.pointCount(); ++i)
         m_places.push_back(std::make_unique<PointCrossing>(objects.point(i).position, projection));
     // A place is made only for a pair whose pieces cross.
@@ -88,19 +103,46 @@ void Places::insertCrossingsOf(int k, const DrawnObjects& objects, const Project
     rowStart.push_back(int(places.size()));
     keepUpTo(int(m_places.size()));
     m_places = std::move(places);
+    m_squaresValid = false;
     m_rowStart = std::move(rowStart);
     m_rowSplit = std::move(rowSplit);
+}
+
+void Places::sortIntoSquares() const {
+    m_squares.clear();
+    for (int i = 0; i < count(); ++i) {
+        const Vector2 p = m_places[size_t(i)]->screen();
+        m_squares[squareKey(squareOf(p.x), squareOf(p.y))].push_back(i);
+    }
+    m_squaresValid = true;
 }
 
 int Places::nearest(Vector2 click, double radius) const {
     double best = radius;
     int pick = -1;
-    for (int i = 0; i < count(); ++i) {
+    // Of equally near places the lower index, whatever order they are looked at in.
+    auto consider = [&](int i) {
         const double d = distance(click, m_places[size_t(i)]->screen());
-        if (d < best) {
+        if (d < best || (d == best && i < pick)) {
             best = d;
             pick = i;
         }
+    };
+    if (radius > kSquarePixels) {
+        for (int i = 0; i < count(); ++i)
+            consider(i);
+        return pick;
     }
+    if (!m_squaresValid)
+        sortIntoSquares();
+    const std::int64_t column = squareOf(click.x);
+    const std::int64_t row = squareOf(click.y);
+    for (std::int64_t c = column - 1; c <= column + 1; ++c)
+        for (std::int64_t r = row - 1; r <= row + 1; ++r) {
+            const auto square = m_squares.find(squareKey(c, r));
+            if (square != m_squares.end())
+                for (int i : square->second)
+                    consider(i);
+        }
     return pick;
 }

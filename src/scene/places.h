@@ -6,7 +6,9 @@
 #include "geometry/crossing.h"
 #include "geometry/projection.h"
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class DrawnObjects;
@@ -31,8 +33,15 @@ class Places {
     int nearest(Vector2 click, double radius) const;
 
   private:
+    // The places by the square of the picture (a pick radius wide) that they lie in, so that a pick looks at
+    // the nine squares around it rather than at every place: the keyboard's steps ask for thousands of picks.
+    // Made at the first pick after a change.
+    void sortIntoSquares() const;
+
     std::vector<std::unique_ptr<Crossing>> m_places;
     bool m_valid = false;
+    mutable std::unordered_map<std::int64_t, std::vector<int>> m_squares;
+    mutable bool m_squaresValid = false;
     // Where the crossings of each construction line's row (the pairs (i, j), j > i, in order) start in
     // m_places, one more for the first row of another line; and where in each such row the partners j that
     // are no construction lines begin. A new line's crossings are inserted there.
