@@ -63,6 +63,7 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
     if (m_options.language)
         m_preferences->setLanguageCode(languageCode(*m_options.language));
     m_language->setLanguage(initialLanguage());
+    m_viewKind = m_options.view.value_or(m_preferences->viewKind());
     createControls();
     connectTestMode();
     new FocusReturn(this);
@@ -93,6 +94,18 @@ void MainWindow::changeEvent(QEvent* event) {
         updateTitle();
     }
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::setViewKind(ViewKind kind) {
+    m_preferences->setViewKind(kind);
+    m_viewKind = kind;
+    for (QAction* action : m_viewKindGroup->actions())
+        action->setChecked(action->data().toInt() == int(kind));
+    if (!m_scene)
+        return;
+    m_scene->setViewKind(kind);
+    m_scene->fitViewToSolid();
+    m_scene->redraw();
 }
 
 void MainWindow::setLanguage(Language language) {
@@ -205,6 +218,8 @@ void MainWindow::newScene(const Construction& construction) {
             m_test.markRefused();
     });
     m_scene->setEdges(m_tutor->edgeEnds());
+    m_scene->setViewKind(m_viewKind);
+    m_scene->fitViewToSolid();
     m_scene->setShowApparentCrossings(m_preferences->showApparentCrossings());
     m_scene->setDrawingOptions(drawingOptions());
     m_scene->setSectionCompleteQuery(

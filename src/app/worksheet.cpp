@@ -93,6 +93,7 @@ double paintConstruction(QPainter& painter, const Construction& shown, QSize pix
     Tutor tutor(&construction);
     Scene scene(&picture, {}, nullptr, &construction);
     scene.setEdges(tutor.edgeEnds());
+    scene.setViewKind(ViewKind::School);
     scene.fitViewToSolid();
     scene.setDrawingOptions({true, true, solved});
     scene.setSectionCompleteQuery([&tutor, solved] { return solved && tutor.sectionComplete(); });

@@ -26,7 +26,10 @@ constexpr int kViewDraws = 20;
 Projection defaultView(const std::shared_ptr<const Solid>& solid) {
     Construction construction(solid);
     MemoryPicture picture(400, 400);
-    return Scene(&picture, {}, nullptr, &construction).projection();
+    Scene scene(&picture, {}, nullptr, &construction);
+    scene.setViewKind(ViewKind::School);
+    scene.fitViewToSolid();
+    return scene.projection();
 }
 
 // How much of the task's plane the view shows: the image of its given triangle against the triangle's true

@@ -23,14 +23,13 @@ Scene::Scene(Picture* picture, std::vector<Toggle*> toolButtons, TextSink* text,
       m_tools(*this, std::move(toolButtons), text, construction) {
     m_view.resize(picture->clientWidth(), picture->clientHeight());
     m_backBuffer.setSize(picture->clientWidth(), picture->clientHeight(), picture->devicePixelRatio());
-    m_view.setDefaultScale(defaultScaleFor(construction->solid()));
-    centerOrigin();
-    resetAxes();
+    fitViewToSolid();
     redraw();
 }
 
 void Scene::fitViewToSolid() {
-    m_view.setDefaultScale(defaultScaleFor(m_construction->solid()));
+    const Solid& solid = m_construction->solid();
+    m_view.setDefaultAxes(defaultAxes(m_viewKind, solid, defaultScaleFor(solid)));
     centerOrigin();
     resetAxes();
 }

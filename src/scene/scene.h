@@ -83,8 +83,12 @@ class Scene {
     const Projection& projection() const { return m_view.projection(); }
     Vector2 toScreen(Vector3 p) const { return m_view.toScreen(p); }
     void resetAxes() { m_view.resetAxes(); }
-    // The construction's solid has changed: the default view is fitted to it, and the view reset to it.
+    // The construction's solid or the view kind has changed: the default view is fitted to it, and the view
+    // reset to it (centred).
     void fitViewToSolid();
+    // Which default view NORM and the fit give; the turned one until set. The caller fits and redraws.
+    void setViewKind(ViewKind kind) { m_viewKind = kind; }
+    ViewKind viewKind() const { return m_viewKind; }
     void centerOrigin() { m_view.centerOrigin(); }
     void resizeView();
     void rotateAxes(int first, int second, double angle) { m_view.rotateAxes(first, second, angle); }
@@ -151,6 +155,7 @@ class Scene {
     Bitmap m_backBuffer;
     Renderer m_renderer;
     double m_solidSize = 20;
+    ViewKind m_viewKind = ViewKind::Turned;
     // Plain until the window asks for the school's drawing: the scene's own tests compare plain pictures.
     DrawingOptions m_drawingOptions{false, false, false};
     std::function<bool()> m_sectionComplete;

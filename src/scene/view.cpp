@@ -6,18 +6,14 @@
 #include <cmath>
 
 namespace {
-// Default images of the space unit vectors, in pixels.
-constexpr Vector2 kDefaultAxisX{0, 7.28286};
-constexpr Vector2 kDefaultAxisY{-8, -3};
-constexpr Vector2 kDefaultAxisZ{4.8, -5};
-
 constexpr int kTickInterval = 50;                     // milliseconds, while a button is held
 constexpr double kRotationStep = 0.06981317007977318; // 4 degrees
 constexpr double kZoomFactor = 1.1;
 } // namespace
 
 View::View(std::function<void()> aboutToChange, std::function<void()> redraw)
-    : m_aboutToChange(std::move(aboutToChange)), m_redraw(std::move(redraw)) {}
+    : m_aboutToChange(std::move(aboutToChange)), m_redraw(std::move(redraw)),
+      m_defaultAxes(kindAxes(ViewKind::Turned, 1)) {}
 
 View::~View() = default;
 
@@ -27,9 +23,9 @@ Vector2& View::axis(int i) {
 
 void View::resetAxes() {
     m_aboutToChange();
-    m_projection.axisX = kDefaultAxisX * m_defaultScale;
-    m_projection.axisY = kDefaultAxisY * m_defaultScale;
-    m_projection.axisZ = kDefaultAxisZ * m_defaultScale;
+    m_projection.axisX = m_defaultAxes.axisX;
+    m_projection.axisY = m_defaultAxes.axisY;
+    m_projection.axisZ = m_defaultAxes.axisZ;
     m_zoomLevel = 0;
 }
 
