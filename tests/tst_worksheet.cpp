@@ -98,17 +98,19 @@ void tst_Worksheet::pagesAndFooters_data() {
     QTest::addColumn<int>("tasks");
     QTest::addColumn<bool>("key");
     QTest::addColumn<int>("taskPages");
-    QTest::newRow("12 with key") << 12 << true << 2;
-    QTest::newRow("12 without key") << 12 << false << 2;
-    QTest::newRow("1 with key") << 1 << true << 1;
-    QTest::newRow("7 without key") << 7 << false << 2;
-    QTest::newRow("24 with key") << 24 << true << 4;
+    QTest::addColumn<QString>("kinds"); // that the sheet holds
+    QTest::newRow("12 with key") << 12 << true << 2 << "1, 2, 3, 4";
+    QTest::newRow("12 without key") << 12 << false << 2 << "1, 2, 3, 4";
+    QTest::newRow("1 with key") << 1 << true << 1 << "1";
+    QTest::newRow("7 without key") << 7 << false << 2 << "1, 2, 3, 4";
+    QTest::newRow("24 with key") << 24 << true << 4 << "1, 2, 3, 4";
 }
 
 void tst_Worksheet::pagesAndFooters() {
     QFETCH(int, tasks);
     QFETCH(bool, key);
     QFETCH(int, taskPages);
+    QFETCH(QString, kinds);
     const QString path = dir.filePath(QStringLiteral("pages.pdf"));
     const Worksheet sheet(sheetOptions({SolidKind::Cube, SolidKind::SquarePyramid}, tasks, 12345, key));
     QCOMPARE(sheet.write(path), QString());
@@ -118,7 +120,7 @@ void tst_Worksheet::pagesAndFooters() {
     else
         QCOMPARE(pages, taskPages);
     const QString settings =
-        QStringLiteral("Semienko 12345 · telesá: kocka, ihlan · typy: 1, 2, 3, 4 · úloh: %1").arg(tasks);
+        QStringLiteral("Semienko 12345 · telesá: kocka, ihlan · typy: %1 · úloh: %2").arg(kinds).arg(tasks);
     for (int page = 1; page <= pages; ++page) {
         const QString text = sheetPageText(path, page);
         QVERIFY2(text.contains(QStringLiteral("Strana %1 / %2").arg(page).arg(pages)), qPrintable(text));

@@ -191,6 +191,18 @@ Skúste „%1 --help“.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pohľad pre tento beh: school (školský, voľné rovnobežné premietanie) alebo turned (otočený); inak naposledy zvolený.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pohľad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznámy pohľad „%1“, možné sú: school, turned.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConstructionCheck</name>
@@ -682,6 +694,14 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Nový štvorsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Školský pohľad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otočený pohľad</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1379,6 +1399,30 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kocka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kváder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trojboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>šesťboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>štvorsten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

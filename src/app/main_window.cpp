@@ -8,6 +8,7 @@
 #include "app/focus_return.h"
 #include "app/tovmar_file.h"
 #include "app/window_placement.h"
+#include "construction/given_clearance.h"
 #include "construction/step_description.h"
 #include "construction/step_words.h"
 #include "tutor/tutor.h"
@@ -530,7 +531,14 @@ void MainWindow::onTaskClicked() {
 bool MainWindow::generateTask() {
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
-    if (!m_tutor->generateTask()) {
+    bool made = m_tutor->generateTask();
+    // A task whose point sits beside an edge it is not on reads wrong in the picture: drawn again.
+    for (int draw = 1; made && draw < kClearTaskDraws && !givenPointsClear(m_construction, m_scene->projection());
+         ++draw) {
+        m_construction.removeAllGivenPoints();
+        made = m_tutor->generateTask();
+    }
+    if (!made) {
         // Points entered by hand may have been removed even though no task was set.
         m_scene->redraw();
         m_taskButton->setEnabled(true);

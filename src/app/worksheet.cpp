@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The area inside the margins of an A4 page (pageLayout(): 210 × 297 mm, 15 mm on every side).
@@ -44,6 +45,8 @@ constexpr int kNumberSize = 39;   // 11 pt
 constexpr int kTaskTextSize = 32; // 9 pt
 constexpr int kStepTextSize = 25; // 7 pt
 constexpr int kFooterSize = 28;   // 8 pt
+// The names in the pictures at least this large, page units (8 pt), however small the picture is printed.
+constexpr double kLeastNameSize = 29;
 
 // The picture's pixels drawn for a task, the solid in the middle as on the screen. The key's picture is wider
 // and taller: the points where extended edges meet lie outside the solid and must be on it.
@@ -98,6 +101,11 @@ double paintConstruction(QPainter& painter, const Construction& shown, QSize pix
     scene.setDrawingOptions({true, true, solved});
     scene.setSectionCompleteQuery([&tutor, solved] { return solved && tutor.sectionComplete(); });
     const double scale = std::min(room.width() / pixels.width(), room.height() / pixels.height());
+    const int nameSize = std::max(scene.renderer().style().nameSize, int(std::ceil(kLeastNameSize / scale)));
+    scene.setNameSize(nameSize);
+    // The key's steps use points outside the solid (where a side meets an extended edge): all in the picture.
+    if (solved)
+        scene.frameConstruction(nameSize + 2 * scene.renderer().style().nameGap);
     const QPointF origin(room.left() + (room.width() - pixels.width() * scale) / 2, room.top());
     paintScene(painter, scene, origin, scale, true);
     return pixels.height() * scale;
@@ -218,7 +226,7 @@ void Worksheet::paintFrame(QPainter& painter, int page) const {
     painter.setFont(pageFont(kFooterSize));
     const QRectF bottom(0, kPageHeight - kFooterHeight + 2 * kTextGap, kBodyWidth,
                         kFooterHeight - 2 * kTextGap);
-    painter.drawText(bottom, Qt::AlignLeft | Qt::AlignBottom, worksheetSettingsLine(m_options));
+    painter.drawText(bottom, Qt::AlignLeft | Qt::AlignBottom, worksheetSettingsLine(m_options, m_tasks));
     painter.drawText(
         bottom, Qt::AlignRight | Qt::AlignBottom,
         QCoreApplication::translate("Worksheet", "Strana %1 / %2").arg(page + 1).arg(pageCount()));

@@ -3,7 +3,6 @@
 
 #include "geometry/school_names.h"
 #include "geometry/solid.h"
-#include "geometry/tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,18 +81,6 @@ double frontTurn(const Solid& solid) {
     return std::remainder(std::numbers::pi - std::atan2(d.z, d.y), 2 * std::numbers::pi);
 }
 
-double pointToSegment(Vector2 p, Vector2 a, Vector2 b) {
-    const Vector2 d = b - a;
-    const double l2 = dot(d, d);
-    const double t = l2 > 0 ? std::clamp(dot(p - a, d) / l2, 0.0, 1.0) : 0.0;
-    return distance(p, a + d * t);
-}
-
-// How far the image is from clear: 0 when clear, else the larger shortfall against either distance.
-double shortfall(const ImageClearance& c) {
-    return std::max({0.0, Tolerance::kVertexClearOfEdgePixels - c.toEdge,
-                     Tolerance::kVertexClearOfVertexPixels - c.toVertex});
-}
 } // namespace
 
 const char* viewKindName(ViewKind kind) {
@@ -107,26 +94,6 @@ std::optional<ViewKind> viewKindNamed(QStringView name) {
     return std::nullopt;
 }
 
-bool ImageClearance::clear() const {
-    return shortfall(*this) == 0;
-}
-
-ImageClearance imageClearance(const Solid& solid, const Projection& view) {
-    ImageClearance result{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-    std::vector<Vector2> images;
-    for (const Vector3& v : solid.vertices())
-        images.push_back(view.toScreen(v));
-    for (int v = 0; v < solid.vertexCount(); ++v) {
-        for (int w = v + 1; w < solid.vertexCount(); ++w)
-            result.toVertex = std::min(result.toVertex, distance(images[size_t(v)], images[size_t(w)]));
-        for (const Solid::Edge& e : solid.edges())
-            if (e[0] != v && e[1] != v)
-                result.toEdge = std::min(result.toEdge, pointToSegment(images[size_t(v)], images[size_t(e[0])],
-                                                                       images[size_t(e[1])]));
-    }
-    return result;
-}
-
 Projection defaultAxes(ViewKind kind, const Solid& solid, double scale) {
     Projection axes = kindAxes(kind, scale);
     if (kind == ViewKind::School)
@@ -136,7 +103,7 @@ Projection defaultAxes(ViewKind kind, const Solid& solid, double scale) {
     for (int step = 0; step <= kTurnSteps; ++step)
         for (int sign : {1, -1}) {
             const Projection turned = turnedAboutVertical(axes, sign * step * kTurnStep);
-            const double missing = shortfall(imageClearance(solid, turned));
+            const double missing = imageClearance(solid, turned).shortfall();
             if (missing == 0)
                 return turned;
             if (missing < least) {

@@ -3,6 +3,7 @@
 // turned about the vertical as little as it takes for no vertex to hide behind an edge or another vertex.
 #pragma once
 
+#include "geometry/image_clearance.h"
 #include "geometry/projection.h"
 
 #include <optional>
@@ -20,16 +21,6 @@ enum class ViewKind {
 // On the command line and in the preferences.
 const char* viewKindName(ViewKind kind);
 std::optional<ViewKind> viewKindNamed(QStringView name);
-
-// How near the picture brings a vertex to what it is not on, in pixels: the least distance of a vertex's image
-// from the image of an edge that does not end at it, and from another vertex's image.
-struct ImageClearance {
-    double toEdge = 0;
-    double toVertex = 0;
-    // At least Tolerance::kVertexClearOfEdgePixels and kVertexClearOfVertexPixels.
-    bool clear() const;
-};
-ImageClearance imageClearance(const Solid& solid, const Projection& view);
 
 // The kind's axes (no origin) at this scale, as they picture the cube.
 Projection kindAxes(ViewKind kind, double scale);

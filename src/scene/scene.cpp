@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "construction/construction.h"
+#include "geometry/framing.h"
 #include "platform/picture.h"
 
 namespace {
@@ -32,6 +33,20 @@ void Scene::fitViewToSolid() {
     m_view.setDefaultAxes(defaultAxes(m_viewKind, solid, defaultScaleFor(solid)));
     centerOrigin();
     resetAxes();
+}
+
+void Scene::frameConstruction(double margin) {
+    const Construction& c = *m_construction;
+    std::vector<Vector3> points = c.solid().vertices();
+    for (int i = 0; i < c.sectionPointCount(); ++i)
+        points.push_back(c.sectionPoint(i).position);
+    for (const ConstructionLine& line : c.lines()) {
+        points.push_back(line.a);
+        points.push_back(line.b);
+    }
+    const Projection view = framed(projection(), points, margin);
+    const Vector2 centre{double(view.maxX / 2), double(view.maxY / 2)};
+    setViewState({view.axisX, view.axisY, view.axisZ, view.origin - centre, zoomLevel()});
 }
 
 Scene::~Scene() {

@@ -86,6 +86,11 @@ class Scene {
     // The construction's solid or the view kind has changed: the default view is fitted to it, and the view
     // reset to it (centred).
     void fitViewToSolid();
+    // The view scaled and shifted so that the solid, every point of the construction and the points its lines
+    // were drawn through fill the picture but for a margin (pixels) on every side; the zoom level stays.
+    void frameConstruction(double margin);
+    // The names' letters, picture pixels: larger where the picture is printed small.
+    void setNameSize(int pixels) { m_style.nameSize = pixels; }
     // Which default view NORM and the fit give; the turned one until set. The caller fits and redraws.
     void setViewKind(ViewKind kind) { m_viewKind = kind; }
     ViewKind viewKind() const { return m_viewKind; }
@@ -153,7 +158,8 @@ class Scene {
     Construction* m_construction;
     Picture* m_picture;
     Bitmap m_backBuffer;
-    Renderer m_renderer;
+    Style m_style = kStyle; // before the renderer, which keeps a reference to it
+    Renderer m_renderer{m_style};
     double m_solidSize = 20;
     ViewKind m_viewKind = ViewKind::Turned;
     // Plain until the window asks for the school's drawing: the scene's own tests compare plain pictures.
