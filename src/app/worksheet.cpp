@@ -103,9 +103,9 @@ double paintConstruction(QPainter& painter, const Construction& shown, QSize pix
     const double scale = std::min(room.width() / pixels.width(), room.height() / pixels.height());
     const int nameSize = std::max(scene.renderer().style().nameSize, int(std::ceil(kLeastNameSize / scale)));
     scene.setNameSize(nameSize);
-    // The key's steps use points outside the solid (where a side meets an extended edge): all in the picture.
-    if (solved)
-        scene.frameConstruction(nameSize + 2 * scene.renderer().style().nameGap);
+    // The whole solid with its names, and in the key the points outside it that the steps use (where a side
+    // meets an extended edge).
+    scene.frameConstruction(nameSize + 2 * scene.renderer().style().nameGap);
     const QPointF origin(room.left() + (room.width() - pixels.width() * scale) / 2, room.top());
     paintScene(painter, scene, origin, scale, true);
     return pixels.height() * scale;
@@ -223,13 +223,20 @@ void Worksheet::paintFrame(QPainter& painter, int page) const {
     painter.drawLine(QPointF(0, kPageHeight - kFooterHeight + kTextGap),
                      QPointF(kBodyWidth, kPageHeight - kFooterHeight + kTextGap));
     painter.setPen(Qt::black);
-    painter.setFont(pageFont(kFooterSize));
+    const QFont footer = pageFont(kFooterSize);
+    painter.setFont(footer);
     const QRectF bottom(0, kPageHeight - kFooterHeight + 2 * kTextGap, kBodyWidth,
                         kFooterHeight - 2 * kTextGap);
-    painter.drawText(bottom, Qt::AlignLeft | Qt::AlignBottom, worksheetSettingsLine(m_options, m_tasks));
-    painter.drawText(
-        bottom, Qt::AlignRight | Qt::AlignBottom,
-        QCoreApplication::translate("Worksheet", "Strana %1 / %2").arg(page + 1).arg(pageCount()));
+    const QString pageNumber =
+        QCoreApplication::translate("Worksheet", "Strana %1 / %2").arg(page + 1).arg(pageCount());
+    painter.drawText(bottom, Qt::AlignRight | Qt::AlignBottom, pageNumber);
+    // All six solids named in full take more than the line beside the page number: smaller letters then.
+    const QString settings = worksheetSettingsLine(m_options, m_tasks);
+    const double room = kBodyWidth - QFontMetricsF(footer).horizontalAdvance(pageNumber) - kColumnGap;
+    const double width = QFontMetricsF(footer).horizontalAdvance(settings);
+    if (width > room)
+        painter.setFont(pageFont(int(kFooterSize * room / width)));
+    painter.drawText(bottom, Qt::AlignLeft | Qt::AlignBottom, settings);
 }
 
 void Worksheet::paintPage(QPainter& painter, int page) const {
