@@ -18,7 +18,6 @@
 
 Q_DECLARE_METATYPE(ViewKind)
 
-
 namespace {
 
 // The picture at start, the size the default views are made for.
@@ -75,9 +74,10 @@ void tst_DefaultView::nothingHidden_data() {
         for (ViewKind kind : {ViewKind::School, ViewKind::Turned})
             QTest::addRow("%s %s", info.name, viewKindName(kind)) << SolidShape::defaultOf(info.kind) << kind;
     // Solids a file may hold: a cuboid of other lengths, long, flat and tall prisms.
-    const SolidShape others[] = {{SolidKind::Cuboid, {40, 5, 30}},          {SolidKind::Cuboid, {10, 10, 100}},
-                                 {SolidKind::Cuboid, {30, 20, 3}},           {SolidKind::HexagonalPrism, {20, 5, 0}},
-                                 {SolidKind::TriangularPrism, {10, 60, 0}}, {SolidKind::SquarePyramid, {30, 5, 0}}};
+    const SolidShape others[] = {
+        {SolidKind::Cuboid, {40, 5, 30}},          {SolidKind::Cuboid, {10, 10, 100}},
+        {SolidKind::Cuboid, {30, 20, 3}},          {SolidKind::HexagonalPrism, {20, 5, 0}},
+        {SolidKind::TriangularPrism, {10, 60, 0}}, {SolidKind::SquarePyramid, {30, 5, 0}}};
     for (const SolidShape& shape : others)
         for (ViewKind kind : {ViewKind::School, ViewKind::Turned})
             QTest::addRow("%s %g %g %g %s", solidKindInfo(shape.kind).name, shape.dimensions[0],
@@ -145,8 +145,9 @@ void tst_DefaultView::schoolFrontEdge() {
     const Vector2 image = view.toScreen(depth) - view.toScreen({});
     QVERIFY(image.x > 0);
     QCOMPARE(image.x, -image.y);
-    QCOMPARE(std::hypot(image.x, image.y), distance(a, b) / distance(solid->vertex(vertexCalled(*solid, "A")),
-                                                                     solid->vertex(vertexCalled(*solid, "B"))) /
+    QCOMPARE(std::hypot(image.x, image.y), distance(a, b) /
+                                               distance(solid->vertex(vertexCalled(*solid, "A")),
+                                                        solid->vertex(vertexCalled(*solid, "B"))) /
                                                2);
 }
 
@@ -159,8 +160,8 @@ void tst_DefaultView::turnedCubeUnchanged() {
     QCOMPARE(view.origin, (Vector2{310, 234}));
 }
 
-// The hexagonal prism's back vertices sit beside its front edges in the pure turned view: the default turns it
-// about the vertical, by the smallest angle (in half degrees) that clears it.
+// The hexagonal prism's back vertices sit beside its front edges in the pure turned view: the default turns
+// it about the vertical, by the smallest angle (in half degrees) that clears it.
 void tst_DefaultView::clearingTurnIsSmallest() {
     const Solid prism = Solid::make(SolidShape::defaultOf(SolidKind::HexagonalPrism));
     const double scale = Solid::make(SolidShape{}).radius() / prism.radius();

@@ -859,14 +859,6 @@ Zkuste „%1 --help“.
         <translation>Zadané body roviny řezu %1:</translation>
     </message>
     <message>
-        <source>vo vrchole %1</source>
-        <translation>ve vrcholu %1</translation>
-    </message>
-    <message>
-        <source>na hrane %1</source>
-        <translation>na hraně %1</translation>
-    </message>
-    <message>
         <source>obrázok SVG sa nedá vytvoriť</source>
         <translation>obrázek SVG nelze vytvořit</translation>
     </message>
@@ -1169,8 +1161,9 @@ Zkuste „%1 --help“.
         <translation>%1 je střed hrany %2.</translation>
     </message>
     <message>
-        <source>%1 leží na hrane %2.</source>
-        <translation>%1 leží na hraně %2.</translation>
+        <source>%1,%2</source>
+        <comment>a ratio&apos;s part: whole, decimal comma, hundredths</comment>
+        <translation>%1,%2</translation>
     </message>
 </context>
 <context>

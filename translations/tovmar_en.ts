@@ -859,14 +859,6 @@ Try “%1 --help”.
         <translation>Given points of the cutting plane of %1:</translation>
     </message>
     <message>
-        <source>vo vrchole %1</source>
-        <translation>at vertex %1</translation>
-    </message>
-    <message>
-        <source>na hrane %1</source>
-        <translation>on edge %1</translation>
-    </message>
-    <message>
         <source>obrázok SVG sa nedá vytvoriť</source>
         <translation>the SVG picture cannot be created</translation>
     </message>
@@ -1169,8 +1161,9 @@ Try “%1 --help”.
         <translation>%1 is the midpoint of edge %2.</translation>
     </message>
     <message>
-        <source>%1 leží na hrane %2.</source>
-        <translation>%1 lies on edge %2.</translation>
+        <source>%1,%2</source>
+        <comment>a ratio&apos;s part: whole, decimal comma, hundredths</comment>
+        <translation>%1.%2</translation>
     </message>
 </context>
 <context>

@@ -846,14 +846,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>vo vrchole %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>na hrane %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>obrázok SVG sa nedá vytvoriť</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1156,7 +1148,8 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 leží na hrane %2.</source>
+        <source>%1,%2</source>
+        <comment>a ratio&apos;s part: whole, decimal comma, hundredths</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

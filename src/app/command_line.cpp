@@ -71,12 +71,13 @@ OptionText langOption() {
             QCoreApplication::translate("CommandLine", "jazyk")};
 }
 OptionText viewOption() {
-    return {{QStringLiteral("view")},
-            QCoreApplication::translate(
-                "CommandLine",
-                "Pohľad pre tento beh: school (školský, voľné rovnobežné premietanie) alebo turned (otočený); "
-                "inak naposledy zvolený."),
-            QCoreApplication::translate("CommandLine", "pohľad")};
+    return {
+        {QStringLiteral("view")},
+        QCoreApplication::translate(
+            "CommandLine",
+            "Pohľad pre tento beh: school (školský, voľné rovnobežné premietanie) alebo turned (otočený); "
+            "inak naposledy zvolený."),
+        QCoreApplication::translate("CommandLine", "pohľad")};
 }
 
 OptionText testOption() {
@@ -184,9 +185,9 @@ QString helpEntry(const QString& syntax, const QString& description, qsizetype c
 }
 
 QString helpText() {
-    const OptionText options[] = {helpOption(),   versionOption(), checkTextsOption(), solidOption(),
-                                  langOption(),   viewOption(),    testOption(),       worksheetOption(),
-                                  tasksOption(),  seedOption(),    kindsOption(),      noKeyOption()};
+    const OptionText options[] = {helpOption(),  versionOption(), checkTextsOption(), solidOption(),
+                                  langOption(),  viewOption(),    testOption(),       worksheetOption(),
+                                  tasksOption(), seedOption(),    kindsOption(),      noKeyOption()};
     qsizetype widest = fileArgument().names.constFirst().size();
     for (const OptionText& option : options)
         widest = std::max(widest, optionSyntax(option).size());
@@ -220,9 +221,8 @@ QString parseErrorReason(const QCommandLineParser& parser, const QStringList& ar
         return option == QLatin1String("--solid") || option == QLatin1String("-solid");
     };
     const auto takesValue = [](QStringView option) {
-        for (const OptionText& text :
-             {solidOption(), langOption(), viewOption(), worksheetOption(), tasksOption(), seedOption(),
-              kindsOption()})
+        for (const OptionText& text : {solidOption(), langOption(), viewOption(), worksheetOption(),
+                                       tasksOption(), seedOption(), kindsOption()})
             for (const QString& name : text.names)
                 if (option == QStringLiteral("--") + name || option == QStringLiteral("-") + name)
                     return true;

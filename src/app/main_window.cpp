@@ -533,8 +533,8 @@ bool MainWindow::generateTask() {
         m_instructionWindow->dismissFinishedMessage();
     bool made = m_tutor->generateTask();
     // A task whose point sits beside an edge it is not on reads wrong in the picture: drawn again.
-    for (int draw = 1; made && draw < kClearTaskDraws && !givenPointsClear(m_construction, m_scene->projection());
-         ++draw) {
+    for (int draw = 1;
+         made && draw < kClearTaskDraws && !givenPointsClear(m_construction, m_scene->projection()); ++draw) {
         m_construction.removeAllGivenPoints();
         made = m_tutor->generateTask();
     }

@@ -401,8 +401,9 @@ void MainWindow::createMenus() {
     QMenu* view = addMenu(QT_TR_NOOP("&Zobrazenie"));
     // The default view that NORM returns to: the school's oblique projection or the program's turned one.
     m_viewKindGroup = new QActionGroup(this);
-    for (auto [kind, text, name] : {std::tuple{ViewKind::School, QT_TR_NOOP("Školský pohľad"), "schoolViewAction"},
-                                    std::tuple{ViewKind::Turned, QT_TR_NOOP("Otočený pohľad"), "turnedViewAction"}}) {
+    for (auto [kind, text, name] :
+         {std::tuple{ViewKind::School, QT_TR_NOOP("Školský pohľad"), "schoolViewAction"},
+          std::tuple{ViewKind::Turned, QT_TR_NOOP("Otočený pohľad"), "turnedViewAction"}}) {
         QAction* action = add(view, text, name, QKeySequence(), [this, kind] { setViewKind(kind); });
         action->setCheckable(true);
         action->setData(int(kind));

@@ -105,7 +105,8 @@ double paintConstruction(QPainter& painter, const Construction& shown, QSize pix
     scene.setNameSize(nameSize);
     // The whole solid with its names, and in the key the points outside it that the steps use (where a side
     // meets an extended edge).
-    scene.frameConstruction(nameSize + 2 * scene.renderer().style().nameGap);
+    const Style& style = scene.renderer().style();
+    scene.frameConstruction(nameSize + 2 * style.nameGap + style.givenPoint.radius + style.givenPoint.width);
     const QPointF origin(room.left() + (room.width() - pixels.width() * scale) / 2, room.top());
     paintScene(painter, scene, origin, scale, true);
     return pixels.height() * scale;

@@ -156,7 +156,8 @@ QString worksheetSettingsLine(const WorksheetOptions& options, const WorksheetTa
     static_assert(std::size(kSolidNames) == kSolidKinds.size());
     QStringList solids;
     for (size_t i = 0; i < kSolidKinds.size(); ++i)
-        if (std::find(options.solids.begin(), options.solids.end(), kSolidKinds[i].kind) != options.solids.end())
+        if (std::find(options.solids.begin(), options.solids.end(), kSolidKinds[i].kind) !=
+            options.solids.end())
             solids << QCoreApplication::translate("Worksheet", kSolidNames[i]);
     QStringList kinds;
     for (size_t k = 0; k < kTaskKinds.size(); ++k)

@@ -24,7 +24,8 @@ double pointToSegment(Vector3 p, Vector3 a, Vector3 b) {
 } // namespace
 
 double ImageClearance::shortfall() const {
-    return std::max({0.0, Tolerance::kVertexClearOfEdgePixels - toEdge, Tolerance::kVertexClearOfVertexPixels - toVertex});
+    return std::max({0.0, Tolerance::kVertexClearOfEdgePixels - toEdge,
+                     Tolerance::kVertexClearOfVertexPixels - toVertex});
 }
 
 ImageClearance imageClearance(const Solid& solid, const Projection& view) {
@@ -37,8 +38,9 @@ ImageClearance imageClearance(const Solid& solid, const Projection& view) {
             result.toVertex = std::min(result.toVertex, distance(images[size_t(v)], images[size_t(w)]));
         for (const Solid::Edge& e : solid.edges())
             if (e[0] != v && e[1] != v)
-                result.toEdge = std::min(result.toEdge, pointToSegment(images[size_t(v)], images[size_t(e[0])],
-                                                                       images[size_t(e[1])]));
+                result.toEdge =
+                    std::min(result.toEdge,
+                             pointToSegment(images[size_t(v)], images[size_t(e[0])], images[size_t(e[1])]));
     }
     return result;
 }

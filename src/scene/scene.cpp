@@ -35,7 +35,7 @@ void Scene::fitViewToSolid() {
     resetAxes();
 }
 
-void Scene::frameConstruction(double margin) {
+std::vector<Vector3> Scene::framedPoints() const {
     const Construction& c = *m_construction;
     std::vector<Vector3> points = c.solid().vertices();
     for (int i = 0; i < c.sectionPointCount(); ++i)
@@ -44,7 +44,11 @@ void Scene::frameConstruction(double margin) {
         points.push_back(line.a);
         points.push_back(line.b);
     }
-    const Projection view = framed(projection(), points, margin);
+    return points;
+}
+
+void Scene::frameConstruction(double margin) {
+    const Projection view = framed(projection(), framedPoints(), margin);
     const Vector2 centre{double(view.maxX / 2), double(view.maxY / 2)};
     setViewState({view.axisX, view.axisY, view.axisZ, view.origin - centre, zoomLevel()});
 }

@@ -89,6 +89,9 @@ class Scene {
     // The view scaled and shifted so that the solid, every point of the construction and the points its lines
     // were drawn through fill the picture but for a margin (pixels) on every side; the zoom level stays.
     void frameConstruction(double margin);
+    // What frameConstruction() fits into the picture: the solid's vertices, the section points and the points
+    // the construction lines were drawn through.
+    std::vector<Vector3> framedPoints() const;
     // The names' letters, picture pixels: larger where the picture is printed small.
     void setNameSize(int pixels) { m_style.nameSize = pixels; }
     // Which default view NORM and the fit give; the turned one until set. The caller fits and redraws.

@@ -27,8 +27,8 @@ class View {
 
     // The default axes: the size and turn NORM gives.
     void resetAxes();
-    // The axes resetAxes() gives from now on (their origin is not used); the program's turned view of its cube
-    // until set.
+    // The axes resetAxes() gives from now on (their origin is not used); the program's turned view of its
+    // cube until set.
     void setDefaultAxes(const Projection& axes) { m_defaultAxes = axes; }
     void centerOrigin();
     // The picture is now width × height pixels: its centre keeps its place in space. Calls nothing back.
