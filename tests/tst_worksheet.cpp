@@ -7,7 +7,11 @@
 #include "app/worksheet.h"
 #include "construction/step_words.h"
 #include "construction/task_words.h"
+#include "construction/given_clearance.h"
 #include "geometry/school_names.h"
+#include "platform/picture.h"
+#include "scene/scene.h"
+#include "tutor/tutor.h"
 
 #include <QImage>
 #include <QProcess>
@@ -80,6 +84,7 @@ class tst_Worksheet : public QObject {
     void keyHasEveryStep();
     void nothingOverlaps();
     void sameSeedSameSheet();
+    void tasksReadTrue();
     void kindsSpreadOverSolids_data();
     void kindsSpreadOverSolids();
     void nothingPossible();
@@ -240,6 +245,47 @@ void tst_Worksheet::nothingOverlaps() {
             words.append({box, m.captured(5)});
         }
     }
+}
+
+// Seeds 1–8 on every solid: no given point is drawn beside an edge it is not on or near a vertex it is not
+// at, and a key's picture, framed, holds every point its steps drew through (those outside the solid too).
+void tst_Worksheet::tasksReadTrue() {
+    std::vector<SolidKind> all;
+    for (const SolidKindInfo& info : kSolidKinds)
+        all.push_back(info.kind);
+    int outside = 0;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        const WorksheetTasks made = makeWorksheetTasks(sheetOptions(all, 12, seed));
+        QCOMPARE(int(made.tasks.size()), 12);
+        for (const WorksheetTask& t : made.tasks) {
+            Construction task = t.task;
+            MemoryPicture taskPicture(400, 400);
+            Scene taskScene(&taskPicture, {}, nullptr, &task);
+            taskScene.setViewKind(ViewKind::School);
+            taskScene.fitViewToSolid();
+            QVERIFY2(givenPointsClear(task, taskScene.projection()),
+                     qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(taskSentence(task))));
+
+            Construction key = t.solution;
+            MemoryPicture keyPicture(480, 400);
+            Scene keyScene(&keyPicture, {}, nullptr, &key);
+            keyScene.setViewKind(ViewKind::School);
+            keyScene.fitViewToSolid();
+            const auto inside = [&keyScene](Vector3 p) {
+                const Vector2 s = keyScene.toScreen(p);
+                return s.x >= 20 - 1e-9 && s.y >= 20 - 1e-9 &&
+                       s.x <= keyScene.projection().maxX - 20 + 1e-9 &&
+                       s.y <= keyScene.projection().maxY - 20 + 1e-9;
+            };
+            const std::vector<Vector3> used = keyScene.framedPoints();
+            outside += int(std::count_if(used.begin(), used.end(), [&](Vector3 p) { return !inside(p); }));
+            keyScene.frameConstruction(20);
+            for (const Vector3& p : used)
+                QVERIFY2(inside(p),
+                         qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(taskSentence(key))));
+        }
+    }
+    QVERIFY(outside > 0); // the unframed default view does leave some out: the framing is what holds them
 }
 
 void tst_Worksheet::sameSeedSameSheet() {
