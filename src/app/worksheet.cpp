@@ -53,6 +53,13 @@ constexpr double kLeastNameSize = 29;
 constexpr QSize kTaskPicture(390, 360);
 constexpr QSize kKeyPicture(480, 400);
 constexpr double kKeyPictureHeight = 500; // page units
+// A key with a row of its own (the longest solutions, whose pictures hold the most) gets a larger picture.
+constexpr QSize kWideKeyPicture(640, 400);
+constexpr double kWideKeyPictureHeight = 800;
+
+bool isWide(double cellWidth) {
+    return cellWidth > kHalfWidth;
+}
 
 constexpr int kWrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
@@ -140,7 +147,7 @@ void Worksheet::layOutTaskPages() {
 double Worksheet::keyCellHeight(int task, double width) const {
     const double textWidth = width - numberWidth();
     const WorksheetTask& t = m_tasks.tasks[size_t(task)];
-    return kKeyPictureHeight + kTextGap +
+    return (isWide(width) ? kWideKeyPictureHeight : kKeyPictureHeight) + kTextGap +
            textHeight(pageFont(kTaskTextSize), textWidth, taskSentence(t.task)) + kTextGap +
            textHeight(pageFont(kStepTextSize), textWidth, stepsText(t.solution));
 }
@@ -191,9 +198,11 @@ void Worksheet::paintCell(QPainter& painter, const Cell& cell) const {
         painter.drawText(QRectF(left, cell.rect.top() + drawn + kTextGap, width, words), kWrap, text);
         return;
     }
-    const double drawn = paintConstruction(painter, t.solution, kKeyPicture,
-                                           QRectF(left, cell.rect.top(), width, kKeyPictureHeight), true);
-    double y = cell.rect.top() + std::max(drawn, kKeyPictureHeight) + kTextGap;
+    const bool wide = isWide(cell.rect.width());
+    const double pictureHeight = wide ? kWideKeyPictureHeight : kKeyPictureHeight;
+    const double drawn = paintConstruction(painter, t.solution, wide ? kWideKeyPicture : kKeyPicture,
+                                           QRectF(left, cell.rect.top(), width, pictureHeight), true);
+    double y = cell.rect.top() + std::max(drawn, pictureHeight) + kTextGap;
     painter.setPen(Qt::black);
     const QString sentence = taskSentence(t.task);
     const double sentenceHeight = textHeight(pageFont(kTaskTextSize), width, sentence);
