@@ -31,10 +31,13 @@ void schoolScene(BenchScene& s) {
     s.scene->setSectionCompleteQuery([] { return true; });
 }
 
-void redrawDrawn(benchmark::State& state, PictureSize size, int lines, SolidShape shape, bool school) {
+void redrawDrawn(benchmark::State& state, PictureSize size, int lines, SolidShape shape, bool school,
+                 ViewKind view = ViewKind::Turned) {
     BenchScene s(size, lines, kSectionItems, nullptr, shape);
     if (school)
         schoolScene(s);
+    s.scene->setViewKind(view);
+    s.scene->fitViewToSolid();
     Stopwatch watch(state);
     watch.setReportFrame(true);
     for (auto _ : state)
@@ -47,6 +50,11 @@ void redrawSolid(benchmark::State& state, PictureSize size, int lines, SolidShap
 
 void schoolRedraw(benchmark::State& state, PictureSize size, int lines, SolidShape shape) {
     redrawDrawn(state, size, lines, shape, true);
+}
+
+// The school's drawing in the school's view.
+void schoolViewRedraw(benchmark::State& state, PictureSize size, int lines, SolidShape shape) {
+    redrawDrawn(state, size, lines, shape, true, ViewKind::School);
 }
 
 void redraw(benchmark::State& state, PictureSize size, int lines) {
@@ -246,6 +254,15 @@ void registerSceneBenchmarks() {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    for (PictureSize size : {PictureSize{621, 469}, PictureSize{1920, 1080}})
+        for (const SolidKindInfo& info : kSolidKinds) {
+            const std::string name = "SchoolViewRedraw/" + std::to_string(size.width) + "x" +
+                                     std::to_string(size.height) + "/" + info.name + "/lines:200";
+            benchmark::RegisterBenchmark(name.c_str(), schoolViewRedraw, size, 200,
+                                         SolidShape::defaultOf(info.kind))
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     benchmark::RegisterBenchmark("SchoolRotationTick/621x469/lines:200", schoolRotationTick,
                                  PictureSize{621, 469}, 200)
         ->UseManualTime()

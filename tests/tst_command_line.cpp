@@ -20,6 +20,8 @@ class tst_CommandLine : public QObject {
     void solidOption();
     void testOption_data();
     void testOption();
+    void viewOption_data();
+    void viewOption();
     void checkTextsReport_data();
     void checkTextsReport();
     void worksheetOptions_data();
@@ -171,6 +173,34 @@ void tst_CommandLine::testOption() {
     const CommandLine line = parseCommandLine(QStringList{"/usr/bin/tovmar"} + arguments);
     QTEST(line.action, "action");
     QTEST(line.test, "test");
+}
+
+void tst_CommandLine::viewOption_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("view"); // ViewKind, -1 for none
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("school") << QStringList{"--view", "school"} << Action::Run << int(ViewKind::School) << "";
+    QTest::newRow("turned, with '=' and a file")
+        << QStringList{"--view=turned", "a.tovmar"} << Action::Run << int(ViewKind::Turned) << "";
+    QTest::newRow("without it") << QStringList{"a.tovmar"} << Action::Run << -1 << "";
+    QTest::newRow("an unknown view")
+        << QStringList{"--view", "skolsky"} << Action::Error << -1
+        << "tovmar: neznámy pohľad „skolsky“, možné sú: school, turned.\nSkúste „tovmar --help“.\n";
+    QTest::newRow("no value") << QStringList{"--view"} << Action::Error << -1
+                              << "tovmar: voľba „--view“ chce hodnotu.\nSkúste „tovmar --help“.\n";
+}
+
+void tst_CommandLine::viewOption() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, view);
+    const CommandLine line = parseCommandLine(QStringList{"/usr/bin/tovmar"} + arguments);
+    QTEST(line.action, "action");
+    QTEST(line.output, "output");
+    QCOMPARE(line.view.has_value(), view >= 0);
+    if (line.view)
+        QCOMPARE(int(*line.view), view);
 }
 
 void tst_CommandLine::checkTextsReport_data() {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Checks the picture's export (PNG at 1×, 2× and 4×, SVG, PDF) and its printed page on solved tasks of every kind,
-// the task's description on the page, the choice of format by the file name and the menu entries.
+// Checks the picture's export (PNG at 1×, 2× and 4×, SVG, PDF) and its printed page on solved tasks of every
+// kind, the task's description on the page, the choice of format by the file name and the menu entries.
 #include "test_main.h"
 #include "pixels.h"
 #include "metatypes.h"
@@ -20,8 +20,8 @@
 
 namespace {
 
-// A solved task of one kind (0 join, 1 parallel, 2 extend, 3 skew) from a fixed seed, shown whole, at a step of
-// its replay, or with its last step emphasized as after "Poraď".
+// A solved task of one kind (0 join, 1 parallel, 2 extend, 3 skew) from a fixed seed, shown whole, at a step
+// of its replay, or with its last step emphasized as after "Poraď".
 struct SolvedTask {
     SolvedTask(int kind, int replayStep, bool lastStepEmphasized) : fixture(621, 469, uint64_t(700 + kind)) {
         QTemporaryDir settingsDir;
@@ -146,7 +146,8 @@ QString sameContent(const QImage& screen, const QImage& large, int factor) {
         for (int x = 0; x < screen.width(); ++x)
             if (const QRgb c = screen.pixel(x, y); c != kWhite) {
                 ++ink;
-                missed += !hasColour(large, QRect(factor * (x - 1), factor * (y - 1), 3 * factor, 3 * factor), c);
+                missed +=
+                    !hasColour(large, QRect(factor * (x - 1), factor * (y - 1), 3 * factor, 3 * factor), c);
             }
     int largeInk = 0, largeMissed = 0;
     for (int y = 0; y < large.height(); ++y)
@@ -176,8 +177,8 @@ QString keep(const QString& file, const QString& name) {
 }
 
 QString rowName() {
-    return QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")),
-                                                                QStringLiteral("-"));
+    return QString::fromLatin1(QTest::currentDataTag())
+        .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"));
 }
 
 QByteArray readAll(const QString& path) {
@@ -217,7 +218,6 @@ int greyLevels(const QImage& image, QRect area) {
     return int(levels.size());
 }
 } // namespace
-
 
 class tst_Export : public QObject {
     Q_OBJECT
@@ -306,12 +306,14 @@ void tst_Export::svg() {
     int strokes = 0;
     for (int n : found.strokes)
         strokes += n;
-    if (strokes != task.scene().lineCount() || found.strokes != expected.strokes || found.circles != expected.circles)
-        QFAIL(qPrintable(QStringLiteral("strokes %1 (expected %2), circles %3 (expected %4), %5 lines drawn: %6")
-                             .arg(describe(found.strokes), describe(expected.strokes), describe(found.circles),
-                                  describe(expected.circles))
-                             .arg(task.scene().lineCount())
-                             .arg(keep(path, rowName()))));
+    if (strokes != task.scene().lineCount() || found.strokes != expected.strokes ||
+        found.circles != expected.circles)
+        QFAIL(qPrintable(
+            QStringLiteral("strokes %1 (expected %2), circles %3 (expected %4), %5 lines drawn: %6")
+                .arg(describe(found.strokes), describe(expected.strokes), describe(found.circles),
+                     describe(expected.circles))
+                .arg(task.scene().lineCount())
+                .arg(keep(path, rowName()))));
 }
 
 // The PDF is one A4 page; printing gives the same page (the same drawing and text in every stream).
@@ -376,14 +378,13 @@ void tst_Export::description_data() {
     QTest::newRow("one point on an edge")
         << QList<Vector3>{{-5, -10, -10}} << QList<Location>{Location::edge(0)}
         << QStringList{QStringLiteral("Zadané body roviny rezu kocky s hranou dĺžky 20:"),
-                       QStringLiteral("K[−5; −10; −10] na hrane BF")};
-    QTest::newRow("three, one at a vertex, a tenth")
+                       QStringLiteral("|BK| : |KF| = 3 : 1.")};
+    QTest::newRow("three, one at a vertex, two at no simple ratio")
         << QList<Vector3>{{-10, 2.5, -10}, {10, 10, 10}, {0.04, -10, 10}}
         << QList<Location>{Location::edge(1), Location::vertex(7), Location::edge(8)}
         << QStringList{QStringLiteral("Rez kocky s hranou dĺžky 20 rovinou KLM:"),
-                       QStringLiteral("K[−10; 2,5; −10] na hrane EF"),
-                       QStringLiteral("L[10; 10; 10] vo vrchole D"),
-                       QStringLiteral("M[0; −10; 10] na hrane CG")};
+                       QStringLiteral("|EK| : |KF| = 0,38 : 0,62."), QStringLiteral("L = D."),
+                       QStringLiteral("|CM| : |MG| = 0,50 : 0,50.")};
 }
 
 void tst_Export::description() {
@@ -396,8 +397,8 @@ void tst_Export::description() {
     QCOMPARE(taskDescription(*f.cube), lines);
 }
 
-// The page names the points as the picture does: on the hexagonal prism, whose vertices take K and L, the
-// given points are P, Q, R, and each edge is named by its vertices.
+// The page names the points as the picture and the worksheet do: on the hexagonal prism, whose vertices take
+// K and L, the given points are P, Q, R, and each edge is named by its vertices.
 void tst_Export::descriptionOnPrism() {
     CubeFixture f(SolidShape::defaultOf(SolidKind::HexagonalPrism), 621, 469);
     const Solid& prism = f.construction.solid();
@@ -412,9 +413,7 @@ void tst_Export::descriptionOnPrism() {
     const QString names = QStringLiteral("PQR");
     for (int i = 0; i < 3; ++i) {
         const int e = f.construction.sectionPoint(i).location.index;
-        QVERIFY2(lines[i + 1].startsWith(names[i] + QLatin1Char('[')) &&
-                     lines[i + 1].endsWith(QStringLiteral("] na hrane ") + edgeName(prism, e)),
-                 qPrintable(lines[i + 1]));
+        QCOMPARE(lines[i + 1], names[i] + QStringLiteral(" je stred hrany ") + edgeName(prism, e) + '.');
     }
 }
 
@@ -450,8 +449,9 @@ void tst_Export::unwritableFile() {
 // "Súbor" offers both with their keys, and no other action of the window takes those keys.
 void tst_Export::menuEntries() {
     WindowFixture w;
-    const QList<QPair<const char*, QKeySequence>> entries = {{"exportAction", QKeySequence(Qt::CTRL | Qt::Key_E)},
-                                                             {"printAction", QKeySequence(Qt::CTRL | Qt::Key_P)}};
+    const QList<QPair<const char*, QKeySequence>> entries = {
+        {"exportAction", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"printAction", QKeySequence(Qt::CTRL | Qt::Key_P)}};
     for (const auto& [name, key] : entries) {
         auto* action = w.control<QAction>(name);
         QVERIFY2(action, name);

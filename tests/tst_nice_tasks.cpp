@@ -148,7 +148,9 @@ void tst_NiceTasks::placeWords_data() {
     QTest::newRow("quarter from the second name")
         << cube << 2 << 3 << 0.25 << QStringLiteral("|AK| : |KE| = 3 : 1.");
     QTest::newRow("two thirds") << cube << 3 << 1 << 2.0 / 3 << QStringLiteral("|AK| : |KB| = 2 : 1.");
-    QTest::newRow("not nice") << cube << 3 << 1 << 0.37 << QStringLiteral("K leží na hrane AB.");
+    QTest::newRow("not nice") << cube << 3 << 1 << 0.37 << QStringLiteral("|AK| : |KB| = 0,37 : 0,63.");
+    QTest::newRow("not nice, from the second name")
+        << cube << 1 << 3 << 0.123 << QStringLiteral("|AK| : |KB| = 0,88 : 0,12.");
     QTest::newRow("pyramid's apex") << int(SolidKind::SquarePyramid) << 4 << 0 << 1.0 / 3
                                     << QStringLiteral("|AK| : |KV| = 2 : 1.");
     QTest::newRow("hexagonal prism's P")

@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include "app/picture_export.h"
+#include "construction/step_words.h"
 #include "geometry/school_names.h"
 #include "geometry/visibility.h"
 #include "platform/canvas.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -104,17 +106,25 @@ class tst_SchoolPicture : public QObject {
 void tst_SchoolPicture::namesKeepClear_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("seed");
+    QTest::addColumn<bool>("schoolView");
     for (const SolidKindInfo& info : kSolidKinds)
         for (int seed : {1, 2, 3})
-            QTest::addRow("%s, task %d", info.name, seed) << int(info.kind) << seed;
+            for (bool school : {false, true})
+                QTest::addRow("%s, task %d, %s view", info.name, seed, school ? "school" : "turned")
+                    << int(info.kind) << seed << school;
 }
 
-// In the default view every vertex and point has its name, no two names overlap, and each keeps a pixel clear
-// of every line drawn.
+// In either default view every vertex and point has its name, no two names overlap and each keeps a pixel
+// clear of every line drawn; in the school's view each also lies nearer to its own vertex or point than to
+// any other (in the turned view three of these tasks have a section point so near a vertex that no place
+// clear of the lines is, and the lines win).
 void tst_SchoolPicture::namesKeepClear() {
     QFETCH(int, kind);
     QFETCH(int, seed);
+    QFETCH(bool, schoolView);
     SolvedOnSolid s{SolidKind(kind), uint64_t(seed)};
+    s.scene.setViewKind(schoolView ? ViewKind::School : ViewKind::Turned);
+    s.scene.fitViewToSolid();
     QVERIFY(s.solve());
     QImage image(621, 469, QImage::Format_RGB32);
     Canvas canvas(&image);
@@ -143,6 +153,25 @@ void tst_SchoolPicture::namesKeepClear() {
         for (const SectionSegment& side : s.construction.sectionSegments())
             QVERIFY2(pieceClearance(name.box, p.toScreen(side.a), p.toScreen(side.b)) >= 1,
                      qPrintable(name.text + QStringLiteral(" on a side of the section")));
+    }
+    // Where each name's own point is drawn, and every point a name could be read as belonging to.
+    std::map<QString, Vector2> named;
+    for (int v = 0; v < solid.vertexCount(); ++v)
+        named[vertexName(solid, v)] = p.toScreen(solid.vertex(v));
+    const QStringList sectionNames = sectionPointNames(s.construction);
+    for (int i = 0; i < s.construction.sectionPointCount(); ++i)
+        named.try_emplace(sectionNames[i], p.toScreen(s.construction.sectionPoint(i).position));
+    const auto boxDistance = [](const QRectF& box, Vector2 at) {
+        return std::hypot(std::max({box.left() - at.x, 0.0, at.x - box.right()}),
+                          std::max({box.top() - at.y, 0.0, at.y - box.bottom()}));
+    };
+    for (const Annotations::Name& name : school.names) {
+        if (!schoolView)
+            break;
+        const double own = boxDistance(name.box, named.at(name.text));
+        for (const auto& [other, at] : named)
+            QVERIFY2(other == name.text || boxDistance(name.box, at) >= own,
+                     qPrintable(QStringLiteral("%1 nearer to %2").arg(name.text, other)));
     }
 }
 

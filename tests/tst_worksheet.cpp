@@ -7,7 +7,11 @@
 #include "app/worksheet.h"
 #include "construction/step_words.h"
 #include "construction/task_words.h"
+#include "construction/given_clearance.h"
 #include "geometry/school_names.h"
+#include "platform/picture.h"
+#include "scene/scene.h"
+#include "tutor/tutor.h"
 
 #include <QImage>
 #include <QProcess>
@@ -80,6 +84,7 @@ class tst_Worksheet : public QObject {
     void keyHasEveryStep();
     void nothingOverlaps();
     void sameSeedSameSheet();
+    void tasksReadTrue();
     void kindsSpreadOverSolids_data();
     void kindsSpreadOverSolids();
     void nothingPossible();
@@ -98,17 +103,19 @@ void tst_Worksheet::pagesAndFooters_data() {
     QTest::addColumn<int>("tasks");
     QTest::addColumn<bool>("key");
     QTest::addColumn<int>("taskPages");
-    QTest::newRow("12 with key") << 12 << true << 2;
-    QTest::newRow("12 without key") << 12 << false << 2;
-    QTest::newRow("1 with key") << 1 << true << 1;
-    QTest::newRow("7 without key") << 7 << false << 2;
-    QTest::newRow("24 with key") << 24 << true << 4;
+    QTest::addColumn<QString>("kinds"); // that the sheet holds
+    QTest::newRow("12 with key") << 12 << true << 2 << "1, 2, 3, 4";
+    QTest::newRow("12 without key") << 12 << false << 2 << "1, 2, 3, 4";
+    QTest::newRow("1 with key") << 1 << true << 1 << "1";
+    QTest::newRow("7 without key") << 7 << false << 2 << "1, 2, 3, 4";
+    QTest::newRow("24 with key") << 24 << true << 4 << "1, 2, 3, 4";
 }
 
 void tst_Worksheet::pagesAndFooters() {
     QFETCH(int, tasks);
     QFETCH(bool, key);
     QFETCH(int, taskPages);
+    QFETCH(QString, kinds);
     const QString path = dir.filePath(QStringLiteral("pages.pdf"));
     const Worksheet sheet(sheetOptions({SolidKind::Cube, SolidKind::SquarePyramid}, tasks, 12345, key));
     QCOMPARE(sheet.write(path), QString());
@@ -118,7 +125,7 @@ void tst_Worksheet::pagesAndFooters() {
     else
         QCOMPARE(pages, taskPages);
     const QString settings =
-        QStringLiteral("Semienko 12345 · telesá: kocka, ihlan · typy: 1, 2, 3, 4 · úloh: %1").arg(tasks);
+        QStringLiteral("Semienko 12345 · telesá: kocka, ihlan · typy: %1 · úloh: %2").arg(kinds).arg(tasks);
     for (int page = 1; page <= pages; ++page) {
         const QString text = sheetPageText(path, page);
         QVERIFY2(text.contains(QStringLiteral("Strana %1 / %2").arg(page).arg(pages)), qPrintable(text));
@@ -238,6 +245,47 @@ void tst_Worksheet::nothingOverlaps() {
             words.append({box, m.captured(5)});
         }
     }
+}
+
+// Seeds 1–8 on every solid: no given point is drawn beside an edge it is not on or near a vertex it is not
+// at, and a key's picture, framed, holds every point its steps drew through (those outside the solid too).
+void tst_Worksheet::tasksReadTrue() {
+    std::vector<SolidKind> all;
+    for (const SolidKindInfo& info : kSolidKinds)
+        all.push_back(info.kind);
+    int outside = 0;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        const WorksheetTasks made = makeWorksheetTasks(sheetOptions(all, 12, seed));
+        QCOMPARE(int(made.tasks.size()), 12);
+        for (const WorksheetTask& t : made.tasks) {
+            Construction task = t.task;
+            MemoryPicture taskPicture(400, 400);
+            Scene taskScene(&taskPicture, {}, nullptr, &task);
+            taskScene.setViewKind(ViewKind::School);
+            taskScene.fitViewToSolid();
+            QVERIFY2(givenPointsClear(task, taskScene.projection()),
+                     qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(taskSentence(task))));
+
+            Construction key = t.solution;
+            MemoryPicture keyPicture(480, 400);
+            Scene keyScene(&keyPicture, {}, nullptr, &key);
+            keyScene.setViewKind(ViewKind::School);
+            keyScene.fitViewToSolid();
+            const auto inside = [&keyScene](Vector3 p) {
+                const Vector2 s = keyScene.toScreen(p);
+                return s.x >= 20 - 1e-9 && s.y >= 20 - 1e-9 &&
+                       s.x <= keyScene.projection().maxX - 20 + 1e-9 &&
+                       s.y <= keyScene.projection().maxY - 20 + 1e-9;
+            };
+            const std::vector<Vector3> used = keyScene.framedPoints();
+            outside += int(std::count_if(used.begin(), used.end(), [&](Vector3 p) { return !inside(p); }));
+            keyScene.frameConstruction(20);
+            for (const Vector3& p : used)
+                QVERIFY2(inside(p),
+                         qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(taskSentence(key))));
+        }
+    }
+    QVERIFY(outside > 0); // the unframed default view does leave some out: the framing is what holds them
 }
 
 void tst_Worksheet::sameSeedSameSheet() {

@@ -87,7 +87,8 @@ void tst_WorksheetDialog::choicesMakeTheSheet() {
     QVERIFY(w.errors.isEmpty());
     QVERIFY(shownSeed >= 1); // a seed is offered, not left empty
     const QString text = dialogPdfText(path);
-    QVERIFY2(text.contains(QStringLiteral("Semienko 4242 · telesá: hranol3, ihlan · typy: 1, 3 · úloh: 5")),
+    QVERIFY2(text.contains(
+                 QStringLiteral("Semienko 4242 · telesá: trojboký hranol, ihlan · typy: 1, 3 · úloh: 5")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Strana 1 / 1"))); // no key
     QVERIFY(!text.contains(QStringLiteral("Výsledky")));

@@ -204,6 +204,18 @@ Zkuste „%1 --help“.
         <translation>%1: prohledané složky: %2
 </translation>
     </message>
+    <message>
+        <source>Pohľad pre tento beh: school (školský, voľné rovnobežné premietanie) alebo turned (otočený); inak naposledy zvolený.</source>
+        <translation>Pohled pro tento běh: school (školní, volné rovnoběžné promítání) nebo turned (otočený); jinak naposledy zvolený.</translation>
+    </message>
+    <message>
+        <source>pohľad</source>
+        <translation>pohled</translation>
+    </message>
+    <message>
+        <source>neznámy pohľad „%1“, možné sú: school, turned.</source>
+        <translation>neznámý pohled „%1“, možné jsou: school, turned.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionCheck</name>
@@ -705,6 +717,14 @@ Zkuste „%1 --help“.
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
         <translation>Klikněte blíž k vrcholu nebo hraně.</translation>
     </message>
+    <message>
+        <source>Školský pohľad</source>
+        <translation>Školní pohled</translation>
+    </message>
+    <message>
+        <source>Otočený pohľad</source>
+        <translation>Otočený pohled</translation>
+    </message>
 </context>
 <context>
     <name>Mark</name>
@@ -845,14 +865,6 @@ Zkuste „%1 --help“.
     <message>
         <source>Zadané body roviny rezu %1:</source>
         <translation>Zadané body roviny řezu %1:</translation>
-    </message>
-    <message>
-        <source>vo vrchole %1</source>
-        <translation>ve vrcholu %1</translation>
-    </message>
-    <message>
-        <source>na hrane %1</source>
-        <translation>na hraně %1</translation>
     </message>
     <message>
         <source>obrázok SVG sa nedá vytvoriť</source>
@@ -1157,8 +1169,9 @@ Zkuste „%1 --help“.
         <translation>%1 je střed hrany %2.</translation>
     </message>
     <message>
-        <source>%1 leží na hrane %2.</source>
-        <translation>%1 leží na hraně %2.</translation>
+        <source>%1,%2</source>
+        <comment>a ratio&apos;s part: whole, decimal comma, hundredths</comment>
+        <translation>%1,%2</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1418,30 @@ Zkuste „%1 --help“.
     <message>
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
         <translation>Semínko %1 · tělesa: %2 · druhy: %3 · úloh: %4</translation>
+    </message>
+    <message>
+        <source>kocka</source>
+        <translation>krychle</translation>
+    </message>
+    <message>
+        <source>kváder</source>
+        <translation>kvádr</translation>
+    </message>
+    <message>
+        <source>trojboký hranol</source>
+        <translation>trojboký hranol</translation>
+    </message>
+    <message>
+        <source>šesťboký hranol</source>
+        <translation>šestiboký hranol</translation>
+    </message>
+    <message>
+        <source>ihlan</source>
+        <translation>jehlan</translation>
+    </message>
+    <message>
+        <source>štvorsten</source>
+        <translation>čtyřstěn</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,18 @@ Try “%1 --help”.
         <translation>%1: folders searched: %2
 </translation>
     </message>
+    <message>
+        <source>Pohľad pre tento beh: school (školský, voľné rovnobežné premietanie) alebo turned (otočený); inak naposledy zvolený.</source>
+        <translation>The view of this run: school (the school’s oblique parallel projection) or turned; otherwise the one chosen last.</translation>
+    </message>
+    <message>
+        <source>pohľad</source>
+        <translation>view</translation>
+    </message>
+    <message>
+        <source>neznámy pohľad „%1“, možné sú: school, turned.</source>
+        <translation>unknown view “%1”; the choices are: school, turned.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionCheck</name>
@@ -705,6 +717,14 @@ Try “%1 --help”.
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
         <translation>Click nearer to a vertex or an edge.</translation>
     </message>
+    <message>
+        <source>Školský pohľad</source>
+        <translation>School view</translation>
+    </message>
+    <message>
+        <source>Otočený pohľad</source>
+        <translation>Turned view</translation>
+    </message>
 </context>
 <context>
     <name>Mark</name>
@@ -845,14 +865,6 @@ Try “%1 --help”.
     <message>
         <source>Zadané body roviny rezu %1:</source>
         <translation>Given points of the cutting plane of %1:</translation>
-    </message>
-    <message>
-        <source>vo vrchole %1</source>
-        <translation>at vertex %1</translation>
-    </message>
-    <message>
-        <source>na hrane %1</source>
-        <translation>on edge %1</translation>
     </message>
     <message>
         <source>obrázok SVG sa nedá vytvoriť</source>
@@ -1157,8 +1169,9 @@ Try “%1 --help”.
         <translation>%1 is the midpoint of edge %2.</translation>
     </message>
     <message>
-        <source>%1 leží na hrane %2.</source>
-        <translation>%1 lies on edge %2.</translation>
+        <source>%1,%2</source>
+        <comment>a ratio&apos;s part: whole, decimal comma, hundredths</comment>
+        <translation>%1.%2</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1415,30 @@ Try “%1 --help”.
     <message>
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
         <translation>Seed %1 · solids: %2 · kinds: %3 · tasks: %4</translation>
+    </message>
+    <message>
+        <source>kocka</source>
+        <translation>cube</translation>
+    </message>
+    <message>
+        <source>kváder</source>
+        <translation>cuboid</translation>
+    </message>
+    <message>
+        <source>trojboký hranol</source>
+        <translation>triangular prism</translation>
+    </message>
+    <message>
+        <source>šesťboký hranol</source>
+        <translation>hexagonal prism</translation>
+    </message>
+    <message>
+        <source>ihlan</source>
+        <translation>pyramid</translation>
+    </message>
+    <message>
+        <source>štvorsten</source>
+        <translation>tetrahedron</translation>
     </message>
 </context>
 <context>

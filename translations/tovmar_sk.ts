@@ -191,6 +191,18 @@ Skúste „%1 --help“.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pohľad pre tento beh: school (školský, voľné rovnobežné premietanie) alebo turned (otočený); inak naposledy zvolený.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pohľad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznámy pohľad „%1“, možné sú: school, turned.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConstructionCheck</name>
@@ -692,6 +704,14 @@ Skúste „%1 --help“.
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Školský pohľad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otočený pohľad</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mark</name>
@@ -831,14 +851,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Zadané body roviny rezu %1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vo vrchole %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>na hrane %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1144,7 +1156,8 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 leží na hrane %2.</source>
+        <source>%1,%2</source>
+        <comment>a ratio&apos;s part: whole, decimal comma, hundredths</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1391,6 +1404,30 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kocka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kváder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trojboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>šesťboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>štvorsten</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -70,6 +70,15 @@ OptionText langOption() {
                 "(inak naposledy zvolený, alebo podľa prostredia)."),
             QCoreApplication::translate("CommandLine", "jazyk")};
 }
+OptionText viewOption() {
+    return {
+        {QStringLiteral("view")},
+        QCoreApplication::translate(
+            "CommandLine",
+            "Pohľad pre tento beh: school (školský, voľné rovnobežné premietanie) alebo turned (otočený); "
+            "inak naposledy zvolený."),
+        QCoreApplication::translate("CommandLine", "pohľad")};
+}
 
 OptionText testOption() {
     return {{QStringLiteral("test")},
@@ -176,9 +185,9 @@ QString helpEntry(const QString& syntax, const QString& description, qsizetype c
 }
 
 QString helpText() {
-    const OptionText options[] = {helpOption(), versionOption(), checkTextsOption(), solidOption(),
-                                  langOption(), testOption(),    worksheetOption(),  tasksOption(),
-                                  seedOption(), kindsOption(),   noKeyOption()};
+    const OptionText options[] = {helpOption(),  versionOption(), checkTextsOption(), solidOption(),
+                                  langOption(),  viewOption(),    testOption(),       worksheetOption(),
+                                  tasksOption(), seedOption(),    kindsOption(),      noKeyOption()};
     qsizetype widest = fileArgument().names.constFirst().size();
     for (const OptionText& option : options)
         widest = std::max(widest, optionSyntax(option).size());
@@ -212,8 +221,8 @@ QString parseErrorReason(const QCommandLineParser& parser, const QStringList& ar
         return option == QLatin1String("--solid") || option == QLatin1String("-solid");
     };
     const auto takesValue = [](QStringView option) {
-        for (const OptionText& text :
-             {solidOption(), langOption(), worksheetOption(), tasksOption(), seedOption(), kindsOption()})
+        for (const OptionText& text : {solidOption(), langOption(), viewOption(), worksheetOption(),
+                                       tasksOption(), seedOption(), kindsOption()})
             for (const QString& name : text.names)
                 if (option == QStringLiteral("--") + name || option == QStringLiteral("-") + name)
                     return true;
@@ -311,7 +320,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption solid(solidOption().names, solidOption().description, solidOption().valueName);
     const QCommandLineOption test(testOption().names, testOption().description);
     const QCommandLineOption lang(langOption().names, langOption().description, langOption().valueName);
-    parser.addOptions({help, version, checkTexts, solid, test, lang});
+    const QCommandLineOption view(viewOption().names, viewOption().description, viewOption().valueName);
+    parser.addOptions({help, version, checkTexts, solid, test, lang, view});
     const QCommandLineOption worksheet(worksheetOption().names, worksheetOption().description,
                                        worksheetOption().valueName);
     const QCommandLineOption tasks(tasksOption().names, tasksOption().description, tasksOption().valueName);
@@ -358,6 +368,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.output =
             usageError(QCoreApplication::translate("CommandLine", "neznámy jazyk „%1“, možné sú: sk, cs, en.")
                            .arg(parser.value(lang)));
+    } else if (parser.isSet(view) && !viewKindNamed(parser.value(view))) {
+        result.action = CommandLine::Action::Error;
+        result.output = usageError(
+            QCoreApplication::translate("CommandLine", "neznámy pohľad „%1“, možné sú: school, turned.")
+                .arg(parser.value(view)));
     } else if (const QString why = readWorksheetOptions(parser, &result); !why.isEmpty()) {
         result.action = CommandLine::Action::Error;
         result.output = usageError(why);
@@ -371,6 +386,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     result.test = result.action == CommandLine::Action::Run && parser.isSet(test);
     if (parser.isSet(lang))
         result.language = languageFromCode(parser.value(lang));
+    if (result.action == CommandLine::Action::Run && parser.isSet(view))
+        result.view = viewKindNamed(parser.value(view));
     if (result.action == CommandLine::Action::Run && !parser.positionalArguments().isEmpty())
         result.file = parser.positionalArguments().constFirst();
     return result;

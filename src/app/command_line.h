@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/language.h"
+#include "geometry/default_view.h"
 #include "geometry/solid_shape.h"
 #include "settings/worksheet_options.h"
 
@@ -28,6 +29,8 @@ struct CommandLine {
     std::optional<SolidKind> solid;
     // --lang: the language of this run (and of --help, the messages and the worksheet).
     std::optional<Language> language;
+    // --view: the default view of this run (not remembered).
+    std::optional<ViewKind> view;
     // --test: this run starts in the student's test mode.
     bool test = false;
     // --worksheet: the PDF to write and what it is made from (--solid, --tasks, --seed, --kinds, --no-key).

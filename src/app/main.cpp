@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     options.solid = line.solid;
     options.testMode = line.test;
     options.language = line.language;
+    options.view = line.view;
     // After configureApplication(): the configuration folder is named after the application.
     options.settingsFile = settingsFilePath(
         QDir::current(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));

@@ -8,6 +8,7 @@
 #include "app/focus_return.h"
 #include "app/tovmar_file.h"
 #include "app/window_placement.h"
+#include "construction/given_clearance.h"
 #include "construction/step_description.h"
 #include "construction/step_words.h"
 #include "tutor/entry_key_stops.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
     if (m_options.language)
         m_preferences->setLanguageCode(languageCode(*m_options.language));
     m_language->setLanguage(initialLanguage());
+    m_viewKind = m_options.view.value_or(m_preferences->viewKind());
     createControls();
     connectTestMode();
     new FocusReturn(this);
@@ -96,6 +98,18 @@ void MainWindow::changeEvent(QEvent* event) {
         hideHelpInTexts(); // the captions are in the new language now
     }
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::setViewKind(ViewKind kind) {
+    m_preferences->setViewKind(kind);
+    m_viewKind = kind;
+    for (QAction* action : m_viewKindGroup->actions())
+        action->setChecked(action->data().toInt() == int(kind));
+    if (!m_scene)
+        return;
+    m_scene->setViewKind(kind);
+    m_scene->fitViewToSolid();
+    m_scene->redraw();
 }
 
 void MainWindow::setLanguage(Language language) {
@@ -208,6 +222,8 @@ void MainWindow::newScene(const Construction& construction) {
             m_test.markRefused();
     });
     m_scene->setEdges(m_tutor->edgeEnds());
+    m_scene->setViewKind(m_viewKind);
+    m_scene->fitViewToSolid();
     m_scene->setShowApparentCrossings(m_preferences->showApparentCrossings());
     m_scene->setDrawingOptions(drawingOptions());
     m_scene->setSectionCompleteQuery(
@@ -575,7 +591,14 @@ void MainWindow::onTaskClicked() {
 bool MainWindow::generateTask() {
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
-    if (!m_tutor->generateTask()) {
+    bool made = m_tutor->generateTask();
+    // A task whose point sits beside an edge it is not on reads wrong in the picture: drawn again.
+    for (int draw = 1;
+         made && draw < kClearTaskDraws && !givenPointsClear(m_construction, m_scene->projection()); ++draw) {
+        m_construction.removeAllGivenPoints();
+        made = m_tutor->generateTask();
+    }
+    if (!made) {
         // Points entered by hand may have been removed even though no task was set.
         m_scene->redraw();
         m_taskButton->setEnabled(true);

@@ -45,6 +45,8 @@ struct MainWindowOptions {
     bool startAtOnce = true; // tests may call start() themselves
     // --solid: this run starts on it instead of the solid chosen last, which stays remembered.
     std::optional<SolidKind> solid;
+    // --view: this run's default view instead of the one chosen last, which stays remembered.
+    std::optional<ViewKind> view;
     // --test: the run starts in test mode.
     bool testMode = false;
     // --lang: this run's language, remembered as the user's choice; else the one chosen last, else the
@@ -67,6 +69,11 @@ class MainWindow : public QMainWindow {
 
     void start();
     void finish();
+
+    // The default view that NORM and a new solid give, remembered as the user's choice; the picture shows it
+    // at once.
+    void setViewKind(ViewKind kind);
+    ViewKind viewKind() const { return m_viewKind; }
 
     // What the window drives; null before start() and after finish().
     Scene* scene() const { return m_scene.get(); }
@@ -217,6 +224,8 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<LanguageSwitch> m_language; // after the preferences, which it reads
     std::vector<std::function<void()>> m_captions;
     QActionGroup* m_languageGroup = nullptr;
+    QActionGroup* m_viewKindGroup = nullptr;
+    ViewKind m_viewKind = ViewKind::School;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<InstructionWindow> m_instructionWindow;
     Construction m_construction;

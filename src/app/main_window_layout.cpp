@@ -24,6 +24,7 @@
 #include <QStyleFactory>
 #include <QToolButton>
 #include <array>
+#include <tuple>
 
 namespace {
 // Client area at the window's default size; the panel keeps its distance from the right edge.
@@ -410,6 +411,18 @@ void MainWindow::createMenus() {
     m_replayAction->setEnabled(false);
 
     QMenu* view = addMenu(QT_TR_NOOP("&Zobrazenie"));
+    // The default view that NORM returns to: the school's oblique projection or the program's turned one.
+    m_viewKindGroup = new QActionGroup(this);
+    for (auto [kind, text, name] :
+         {std::tuple{ViewKind::School, QT_TR_NOOP("Školský pohľad"), "schoolViewAction"},
+          std::tuple{ViewKind::Turned, QT_TR_NOOP("Otočený pohľad"), "turnedViewAction"}}) {
+        QAction* action = add(view, text, name, QKeySequence(), [this, kind] { setViewKind(kind); });
+        action->setCheckable(true);
+        action->setData(int(kind));
+        action->setChecked(kind == m_viewKind);
+        m_viewKindGroup->addAction(action);
+    }
+    view->addSeparator();
     // Off by default: telling a real crossing from an apparent one is what the student is to work out.
     m_showApparentCrossingsAction = add(view, QT_TR_NOOP("Ukazovať zdanlivé priesečníky"),
                                         "showApparentCrossingsAction", QKeySequence(), [this](bool on) {

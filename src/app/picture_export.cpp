@@ -6,9 +6,12 @@
 #include "geometry/school_names.h"
 
 #include "construction/construction.h"
+#include "construction/task_words.h"
 #include "tutor/tutor.h"
 #include "platform/canvas.h"
 #include "platform/error_handler.h"
+#include "geometry/framing.h"
+#include "platform/picture.h"
 #include "scene/scene.h"
 
 #include <QCoreApplication>
@@ -54,11 +57,6 @@ QString coordinate(double v) {
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     return text.replace(QLatin1Char('-'), QChar(0x2212)); // a real minus sign
-}
-
-// As Slovak textbooks write a point's coordinates: with the decimal comma, parted by semicolons.
-QString pointText(Vector3 p) {
-    return QStringLiteral("[%1; %2; %3]").arg(coordinate(p.x), coordinate(p.y), coordinate(p.z));
 }
 
 // Whether the image has at most 256 colours, so that a palette image holds it exactly.
@@ -166,7 +164,6 @@ QStringList taskDescription(const Tutor& cube) {
     if (c.givenCount() == 0)
         return {QCoreApplication::translate("PictureExport", "Body roviny rezu ešte nie sú zadané.")};
     QStringList lines;
-    // Named as in the picture: "K[−5; −10; −10] na hrane BF", "L[10; 10; 10] vo vrchole D".
     QString plane;
     for (int i = 0; i < c.givenCount(); ++i)
         plane += sectionPointName(c.solid(), i);
@@ -176,15 +173,9 @@ QStringList taskDescription(const Tutor& cube) {
                         .arg(solidWithDimensions(cube), plane)
                   : QCoreApplication::translate("PictureExport", "Zadané body roviny rezu %1:")
                         .arg(solidWithDimensions(cube)));
-    for (int i = 0; i < c.givenCount(); ++i) {
-        const SectionPoint& p = c.sectionPoint(i);
-        const QString where = p.location.isVertex()
-                                  ? QCoreApplication::translate("PictureExport", "vo vrchole %1")
-                                        .arg(vertexName(c.solid(), p.location.index))
-                                  : QCoreApplication::translate("PictureExport", "na hrane %1")
-                                        .arg(edgeName(c.solid(), p.location.index));
-        lines << QStringLiteral("%1%2 %3").arg(sectionPointName(c.solid(), i), pointText(p.position), where);
-    }
+    // As the worksheet names them: "K je stred hrany AE.", "|AK| : |KE| = 1 : 3.", "L = D.".
+    for (int i = 0; i < c.givenCount(); ++i)
+        lines << givenPointPlace(c, i);
     return lines;
 }
 
@@ -206,19 +197,39 @@ void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const 
         metrics.boundingRect(QRectF(0, 0, area.width(), area.height()), kTextFlags, text).height();
     const double gap = metrics.lineSpacing();
 
-    // The picture as large as the page allows above the text, centred across the page.
-    const QSizeF picture = pictureSize(scene);
+    // The picture as large as the page allows above the text, centred across the page: the construction in
+    // the window's turn, framed round everything drawn, in a picture of the shape that it needs.
     const double room = std::max(area.height() - textHeight - gap, area.height() / 2);
-    const double scale = std::min(area.width() / picture.width(), room / picture.height());
-    const QPointF origin(area.left() + (area.width() - picture.width() * scale) / 2, area.top());
-    paintScene(painter, scene, origin, scale);
+    const Style& style = scene.renderer().style();
+    const double margin =
+        style.nameSize + 2 * style.nameGap + style.givenPoint.radius + style.givenPoint.width;
+    const ImageBox box = imageBox(scene.projection(), scene.framedPoints());
+    const int width = pictureSize(scene).width();
+    const double widest = (width - 2 * margin) / std::max(box.width(), 1.0);
+    const int height =
+        int(std::clamp(box.height() * widest + 2 * margin, 2 * margin + 1, width * room / area.width()));
+    Construction construction = cube.construction(); // the scene keeps a pointer to it
+    MemoryPicture picture(width, height);
+    Scene framedScene(&picture, {}, nullptr, &construction);
+    framedScene.setEdges(cube.edgeEnds());
+    framedScene.setDrawingOptions(scene.drawingOptions());
+    framedScene.setSectionCompleteQuery([&cube] { return cube.hasThreePoints() && cube.sectionComplete(); });
+    framedScene.setReplayStep(scene.replayStep());
+    framedScene.emphasizeLastStep(scene.lastStepEmphasized());
+    framedScene.setViewState(scene.viewState());
+    framedScene.frameConstruction(margin);
+
+    const QSizeF size(width, height);
+    const double scale = std::min(area.width() / size.width(), room / size.height());
+    const QPointF origin(area.left() + (area.width() - size.width() * scale) / 2, area.top());
+    paintScene(painter, framedScene, origin, scale);
     // A hairline frame shows on paper where the picture ends, as the window's edge does on screen.
     painter.setPen(QPen(QColor(160, 160, 160), 0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(origin, picture * scale));
+    painter.drawRect(QRectF(origin, size * scale));
 
     painter.setPen(Qt::black);
-    const QRectF textArea(area.left(), origin.y() + picture.height() * scale + gap, area.width(), textHeight);
+    const QRectF textArea(area.left(), origin.y() + size.height() * scale + gap, area.width(), textHeight);
     painter.drawText(textArea, kTextFlags, text);
     painter.restore();
 }

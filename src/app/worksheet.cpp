@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The area inside the margins of an A4 page (pageLayout(): 210 × 297 mm, 15 mm on every side).
@@ -44,12 +45,21 @@ constexpr int kNumberSize = 39;   // 11 pt
 constexpr int kTaskTextSize = 32; // 9 pt
 constexpr int kStepTextSize = 25; // 7 pt
 constexpr int kFooterSize = 28;   // 8 pt
+// The names in the pictures at least this large, page units (8 pt), however small the picture is printed.
+constexpr double kLeastNameSize = 29;
 
 // The picture's pixels drawn for a task, the solid in the middle as on the screen. The key's picture is wider
 // and taller: the points where extended edges meet lie outside the solid and must be on it.
 constexpr QSize kTaskPicture(390, 360);
 constexpr QSize kKeyPicture(480, 400);
 constexpr double kKeyPictureHeight = 500; // page units
+// A key with a row of its own (the longest solutions, whose pictures hold the most) gets a larger picture.
+constexpr QSize kWideKeyPicture(640, 400);
+constexpr double kWideKeyPictureHeight = 800;
+
+bool isWide(double cellWidth) {
+    return cellWidth > kHalfWidth;
+}
 
 constexpr int kWrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
@@ -93,10 +103,17 @@ double paintConstruction(QPainter& painter, const Construction& shown, QSize pix
     Tutor tutor(&construction);
     Scene scene(&picture, {}, nullptr, &construction);
     scene.setEdges(tutor.edgeEnds());
+    scene.setViewKind(ViewKind::School);
     scene.fitViewToSolid();
     scene.setDrawingOptions({true, true, solved});
     scene.setSectionCompleteQuery([&tutor, solved] { return solved && tutor.sectionComplete(); });
     const double scale = std::min(room.width() / pixels.width(), room.height() / pixels.height());
+    const int nameSize = std::max(scene.renderer().style().nameSize, int(std::ceil(kLeastNameSize / scale)));
+    scene.setNameSize(nameSize);
+    // The whole solid with its names, and in the key the points outside it that the steps use (where a side
+    // meets an extended edge).
+    const Style& style = scene.renderer().style();
+    scene.frameConstruction(nameSize + 2 * style.nameGap + style.givenPoint.radius + style.givenPoint.width);
     const QPointF origin(room.left() + (room.width() - pixels.width() * scale) / 2, room.top());
     paintScene(painter, scene, origin, scale, true);
     return pixels.height() * scale;
@@ -130,7 +147,7 @@ void Worksheet::layOutTaskPages() {
 double Worksheet::keyCellHeight(int task, double width) const {
     const double textWidth = width - numberWidth();
     const WorksheetTask& t = m_tasks.tasks[size_t(task)];
-    return kKeyPictureHeight + kTextGap +
+    return (isWide(width) ? kWideKeyPictureHeight : kKeyPictureHeight) + kTextGap +
            textHeight(pageFont(kTaskTextSize), textWidth, taskSentence(t.task)) + kTextGap +
            textHeight(pageFont(kStepTextSize), textWidth, stepsText(t.solution));
 }
@@ -181,9 +198,11 @@ void Worksheet::paintCell(QPainter& painter, const Cell& cell) const {
         painter.drawText(QRectF(left, cell.rect.top() + drawn + kTextGap, width, words), kWrap, text);
         return;
     }
-    const double drawn = paintConstruction(painter, t.solution, kKeyPicture,
-                                           QRectF(left, cell.rect.top(), width, kKeyPictureHeight), true);
-    double y = cell.rect.top() + std::max(drawn, kKeyPictureHeight) + kTextGap;
+    const bool wide = isWide(cell.rect.width());
+    const double pictureHeight = wide ? kWideKeyPictureHeight : kKeyPictureHeight;
+    const double drawn = paintConstruction(painter, t.solution, wide ? kWideKeyPicture : kKeyPicture,
+                                           QRectF(left, cell.rect.top(), width, pictureHeight), true);
+    double y = cell.rect.top() + std::max(drawn, pictureHeight) + kTextGap;
     painter.setPen(Qt::black);
     const QString sentence = taskSentence(t.task);
     const double sentenceHeight = textHeight(pageFont(kTaskTextSize), width, sentence);
@@ -214,13 +233,20 @@ void Worksheet::paintFrame(QPainter& painter, int page) const {
     painter.drawLine(QPointF(0, kPageHeight - kFooterHeight + kTextGap),
                      QPointF(kBodyWidth, kPageHeight - kFooterHeight + kTextGap));
     painter.setPen(Qt::black);
-    painter.setFont(pageFont(kFooterSize));
+    const QFont footer = pageFont(kFooterSize);
+    painter.setFont(footer);
     const QRectF bottom(0, kPageHeight - kFooterHeight + 2 * kTextGap, kBodyWidth,
                         kFooterHeight - 2 * kTextGap);
-    painter.drawText(bottom, Qt::AlignLeft | Qt::AlignBottom, worksheetSettingsLine(m_options));
-    painter.drawText(
-        bottom, Qt::AlignRight | Qt::AlignBottom,
-        QCoreApplication::translate("Worksheet", "Strana %1 / %2").arg(page + 1).arg(pageCount()));
+    const QString pageNumber =
+        QCoreApplication::translate("Worksheet", "Strana %1 / %2").arg(page + 1).arg(pageCount());
+    painter.drawText(bottom, Qt::AlignRight | Qt::AlignBottom, pageNumber);
+    // All six solids named in full take more than the line beside the page number: smaller letters then.
+    const QString settings = worksheetSettingsLine(m_options, m_tasks);
+    const double room = kBodyWidth - QFontMetricsF(footer).horizontalAdvance(pageNumber) - kColumnGap;
+    const double width = QFontMetricsF(footer).horizontalAdvance(settings);
+    if (width > room)
+        painter.setFont(pageFont(int(kFooterSize * room / width)));
+    painter.drawText(bottom, Qt::AlignLeft | Qt::AlignBottom, settings);
 }
 
 void Worksheet::paintPage(QPainter& painter, int page) const {

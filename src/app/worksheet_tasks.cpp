@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/worksheet_tasks.h"
 
+#include "construction/given_clearance.h"
 #include "platform/picture.h"
 #include "scene/scene.h"
 #include "tutor/random_source.h"
@@ -19,14 +20,18 @@ namespace {
 constexpr int kMaxSolverSteps = 100;
 // A plane seen less than this (planeSeen) is drawn again: its section would be a sliver in the key.
 constexpr double kLeastSeen = 0.3;
-// Draws of a task before one seen too little is taken all the same.
-constexpr int kViewDraws = 20;
+// Draws of a task before one seen too little, or with a given point beside another edge, is taken all the
+// same.
+constexpr int kViewDraws = kClearTaskDraws;
 
 // The default view of the solid, as the sheet draws it.
 Projection defaultView(const std::shared_ptr<const Solid>& solid) {
     Construction construction(solid);
     MemoryPicture picture(400, 400);
-    return Scene(&picture, {}, nullptr, &construction).projection();
+    Scene scene(&picture, {}, nullptr, &construction);
+    scene.setViewKind(ViewKind::School);
+    scene.fitViewToSolid();
+    return scene.projection();
 }
 
 // How much of the task's plane the view shows: the image of its given triangle against the triangle's true
@@ -126,7 +131,7 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
             bool made = false;
             for (int draw = 0; draw < kViewDraws; ++draw) {
                 made = tutor.generateNiceTask(kinds[k]);
-                if (!made || planeSeen(task, view) >= kLeastSeen)
+                if (!made || (planeSeen(task, view) >= kLeastSeen && givenPointsClear(task, view)))
                     break;
             }
             if (!made)
@@ -142,15 +147,22 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
     return result;
 }
 
-QString worksheetSettingsLine(const WorksheetOptions& options) {
+QString worksheetSettingsLine(const WorksheetOptions& options, const WorksheetTasks& tasks) {
+    // In the order of kSolidKinds.
+    static constexpr const char* kSolidNames[] = {
+        QT_TRANSLATE_NOOP("Worksheet", "kocka"),           QT_TRANSLATE_NOOP("Worksheet", "kváder"),
+        QT_TRANSLATE_NOOP("Worksheet", "trojboký hranol"), QT_TRANSLATE_NOOP("Worksheet", "šesťboký hranol"),
+        QT_TRANSLATE_NOOP("Worksheet", "ihlan"),           QT_TRANSLATE_NOOP("Worksheet", "štvorsten")};
+    static_assert(std::size(kSolidNames) == kSolidKinds.size());
     QStringList solids;
-    for (const SolidKindInfo& info : kSolidKinds)
-        for (SolidKind kind : options.solids)
-            if (kind == info.kind)
-                solids << QLatin1String(info.name);
+    for (size_t i = 0; i < kSolidKinds.size(); ++i)
+        if (std::find(options.solids.begin(), options.solids.end(), kSolidKinds[i].kind) !=
+            options.solids.end())
+            solids << QCoreApplication::translate("Worksheet", kSolidNames[i]);
     QStringList kinds;
     for (size_t k = 0; k < kTaskKinds.size(); ++k)
-        if (options.kinds & taskKindBit(kTaskKinds[k]))
+        if (std::any_of(tasks.tasks.begin(), tasks.tasks.end(),
+                        [&](const WorksheetTask& t) { return t.kind == kTaskKinds[k]; }))
             kinds << QString::number(k + 1);
     return QCoreApplication::translate("Worksheet", "Semienko %1 · telesá: %2 · typy: %3 · úloh: %4")
         .arg(options.seed)

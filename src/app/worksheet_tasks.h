@@ -28,7 +28,7 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options);
 // The kinds that at least one of the solids can have (taskKindBit each).
 uint8_t possibleTaskKinds(const std::vector<SolidKind>& solids);
 
-// The footer's line that lets the same sheet be made again: "Semienko 12345 · telesá: kocka, ihlan · typy: 1,
-// 2, 3, 4 · úloh: 12" (the solids by their command-line names, the kinds numbered from 1 as the options list
-// them).
-QString worksheetSettingsLine(const WorksheetOptions& options);
+// The footer's line that tells how the sheet was made: "Semienko 12345 · telesá: kocka, ihlan · typy: 1, 2 ·
+// úloh: 12" (the solids chosen, named in the sheet's language; the kinds the sheet holds, numbered from 1 as
+// the options list them).
+QString worksheetSettingsLine(const WorksheetOptions& options, const WorksheetTasks& tasks);

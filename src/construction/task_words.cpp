@@ -58,5 +58,14 @@ QString givenPointPlace(const Construction& c, int i) {
                 .arg(part)
                 .arg(whole - part);
         }
-    return QCoreApplication::translate("TaskWords", "%1 leží na hrane %2.").arg(name, edge);
+    // Any other point by its ratio in hundredths of the edge: "|AK| : |KB| = 0,37 : 0,63."
+    const int hundredths = int(std::lround(along * 100));
+    const auto decimal = [](int h) {
+        return QCoreApplication::translate("TaskWords", "%1,%2",
+                                           "a ratio's part: whole, decimal comma, hundredths")
+            .arg(h / 100)
+            .arg(h % 100, 2, 10, QLatin1Char('0'));
+    };
+    return QStringLiteral("|%1%2| : |%2%3| = %4 : %5.")
+        .arg(edge.left(1), name, edge.mid(1), decimal(hundredths), decimal(100 - hundredths));
 }

@@ -14,5 +14,6 @@ QString solidWithVertices(const Solid& solid);
 QString taskSentence(const Construction& construction);
 
 // Where given point i lies: a vertex, the midpoint of its edge, a ratio of small whole numbers measured from
-// the edge's first vertex by name, or only its edge when no such ratio fits (a point entered by a click).
+// the edge's first vertex by name, or when no such ratio fits (a point entered by a click) the ratio with two
+// decimals.
 QString givenPointPlace(const Construction& construction, int i);

@@ -66,4 +66,10 @@ inline constexpr double kNearVertexPixels = 9;
 inline constexpr double kPickRadiusPixels = 15;
 inline constexpr double kSameImagePixels = 10;
 
+// A default view keeps every vertex's image this far from an edge it is not on and from another vertex's
+// image, and a generated given point as far from an edge it is not on and from a vertex: nearer, a student
+// copying the picture takes the point for one of the edge's or for the vertex.
+inline constexpr double kVertexClearOfEdgePixels = 6;
+inline constexpr double kVertexClearOfVertexPixels = 10;
+
 } // namespace Tolerance

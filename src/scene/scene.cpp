@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "construction/construction.h"
+#include "geometry/framing.h"
 #include "platform/picture.h"
 
 namespace {
@@ -23,16 +24,33 @@ Scene::Scene(Picture* picture, std::vector<Toggle*> toolButtons, TextSink* text,
       m_tools(*this, std::move(toolButtons), text, construction) {
     m_view.resize(picture->clientWidth(), picture->clientHeight());
     m_backBuffer.setSize(picture->clientWidth(), picture->clientHeight(), picture->devicePixelRatio());
-    m_view.setDefaultScale(defaultScaleFor(construction->solid()));
-    centerOrigin();
-    resetAxes();
+    fitViewToSolid();
     redraw();
 }
 
 void Scene::fitViewToSolid() {
-    m_view.setDefaultScale(defaultScaleFor(m_construction->solid()));
+    const Solid& solid = m_construction->solid();
+    m_view.setDefaultAxes(defaultAxes(m_viewKind, solid, defaultScaleFor(solid)));
     centerOrigin();
     resetAxes();
+}
+
+std::vector<Vector3> Scene::framedPoints() const {
+    const Construction& c = *m_construction;
+    std::vector<Vector3> points = c.solid().vertices();
+    for (int i = 0; i < c.sectionPointCount(); ++i)
+        points.push_back(c.sectionPoint(i).position);
+    for (const ConstructionLine& line : c.lines()) {
+        points.push_back(line.a);
+        points.push_back(line.b);
+    }
+    return points;
+}
+
+void Scene::frameConstruction(double margin) {
+    const Projection view = framed(projection(), framedPoints(), margin);
+    const Vector2 centre{double(view.maxX / 2), double(view.maxY / 2)};
+    setViewState({view.axisX, view.axisY, view.axisZ, view.origin - centre, zoomLevel()});
 }
 
 Scene::~Scene() {

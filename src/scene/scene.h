@@ -83,8 +83,20 @@ class Scene {
     const Projection& projection() const { return m_view.projection(); }
     Vector2 toScreen(Vector3 p) const { return m_view.toScreen(p); }
     void resetAxes() { m_view.resetAxes(); }
-    // The construction's solid has changed: the default view is fitted to it, and the view reset to it.
+    // The construction's solid or the view kind has changed: the default view is fitted to it, and the view
+    // reset to it (centred).
     void fitViewToSolid();
+    // The view scaled and shifted so that the solid, every point of the construction and the points its lines
+    // were drawn through fill the picture but for a margin (pixels) on every side; the zoom level stays.
+    void frameConstruction(double margin);
+    // What frameConstruction() fits into the picture: the solid's vertices, the section points and the points
+    // the construction lines were drawn through.
+    std::vector<Vector3> framedPoints() const;
+    // The names' letters, picture pixels: larger where the picture is printed small.
+    void setNameSize(int pixels) { m_style.nameSize = pixels; }
+    // Which default view NORM and the fit give; the turned one until set. The caller fits and redraws.
+    void setViewKind(ViewKind kind) { m_viewKind = kind; }
+    ViewKind viewKind() const { return m_viewKind; }
     void centerOrigin() { m_view.centerOrigin(); }
     void resizeView();
     void rotateAxes(int first, int second, double angle) { m_view.rotateAxes(first, second, angle); }
@@ -149,8 +161,10 @@ class Scene {
     Construction* m_construction;
     Picture* m_picture;
     Bitmap m_backBuffer;
-    Renderer m_renderer;
+    Style m_style = kStyle; // before the renderer, which keeps a reference to it
+    Renderer m_renderer{m_style};
     double m_solidSize = 20;
+    ViewKind m_viewKind = ViewKind::Turned;
     // Plain until the window asks for the school's drawing: the scene's own tests compare plain pictures.
     DrawingOptions m_drawingOptions{false, false, false};
     std::function<bool()> m_sectionComplete;

@@ -116,6 +116,13 @@ double boxClearance(const QRectF& box, QPointF a, QPointF b) {
     return nearest;
 }
 
+// From the point to the nearest point of the box: 0 inside.
+double boxDistance(const QRectF& box, QPointF p) {
+    const double dx = std::max({box.left() - p.x(), 0.0, p.x() - box.right()});
+    const double dy = std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()});
+    return length(dx, dy);
+}
+
 struct Anchor {
     QString text;
     QPointF at;
@@ -207,19 +214,22 @@ std::vector<Annotations::Name> placeNames(const std::vector<Anchor>& anchors, QP
                     if (room == 0)
                         break;
                 }
-                for (const QPointF& mark : marks) {
-                    const double dx = std::max({box.left() - mark.x(), 0.0, mark.x() - box.right()});
-                    const double dy = std::max({box.top() - mark.y(), 0.0, mark.y() - box.bottom()});
-                    room = std::min(room, std::max(0.0, length(dx, dy) - markRadius));
-                }
-                if (!overlaps && room >= kEnoughClearance) {
+                for (const QPointF& mark : marks)
+                    room = std::min(room, std::max(0.0, boxDistance(box, mark) - markRadius));
+                // A name nearer to another vertex or point than to its own reads as that one's.
+                const double own = boxDistance(box, anchor.at);
+                bool misread = false;
+                for (const Anchor& other : anchors)
+                    misread = misread || (&other != &anchor && boxDistance(box, other.at) < own);
+                if (!overlaps && !misread && room >= kEnoughClearance) {
                     best = box;
                     roomFound = true;
                     break;
                 }
-                // Where no place has room: clear of other names first, then of the lines, then near.
-                const double score = (overlaps ? -1000 : 0) + 100 * room - 3 * farther +
-                                     QPointF::dotProduct(direction, outward);
+                // Where no place has room: clear of other names first, then of the lines, then nearer its own
+                // point than any other, then near.
+                const double score = (overlaps ? -1000 : 0) + (misread ? -100 : 0) + 100 * room -
+                                     3 * farther + QPointF::dotProduct(direction, outward);
                 if (score > bestScore) {
                     bestScore = score;
                     best = box;

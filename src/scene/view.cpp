@@ -7,11 +7,6 @@
 #include <cmath>
 
 namespace {
-// Default images of the space unit vectors, in pixels.
-constexpr Vector2 kDefaultAxisX{0, 7.28286};
-constexpr Vector2 kDefaultAxisY{-8, -3};
-constexpr Vector2 kDefaultAxisZ{4.8, -5};
-
 constexpr int kTickInterval = 50;                     // milliseconds, while a button is held
 constexpr double kRotationStep = 0.06981317007977318; // 4 degrees
 constexpr double kZoomFactor = 1.1;
@@ -25,7 +20,8 @@ double smallerSide(const Projection& p) {
 } // namespace
 
 View::View(std::function<void()> aboutToChange, std::function<void()> redraw)
-    : m_aboutToChange(std::move(aboutToChange)), m_redraw(std::move(redraw)) {}
+    : m_aboutToChange(std::move(aboutToChange)), m_redraw(std::move(redraw)),
+      m_defaultAxes(kindAxes(ViewKind::Turned, 1)) {}
 
 View::~View() = default;
 
@@ -35,10 +31,10 @@ Vector2& View::axis(int i) {
 
 void View::resetAxes() {
     m_aboutToChange();
-    const double scale = m_defaultScale * smallerSide(m_projection) / kDefaultPictureSide;
-    m_projection.axisX = kDefaultAxisX * scale;
-    m_projection.axisY = kDefaultAxisY * scale;
-    m_projection.axisZ = kDefaultAxisZ * scale;
+    const double scale = smallerSide(m_projection) / kDefaultPictureSide;
+    m_projection.axisX = m_defaultAxes.axisX * scale;
+    m_projection.axisY = m_defaultAxes.axisY * scale;
+    m_projection.axisZ = m_defaultAxes.axisZ * scale;
     m_zoomLevel = 0;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "geometry/axis.h"
+#include "geometry/default_view.h"
 #include "geometry/projection.h"
 #include "scene/view_state.h"
 
@@ -24,9 +25,11 @@ class View {
     const Projection& projection() const { return m_projection; }
     Vector2 toScreen(Vector3 p) const { return m_projection.toScreen(p); }
 
-    // The default axes (the size, turn and position NORM gives) multiplied by scale.
+    // The default axes: the size and turn NORM gives.
     void resetAxes();
-    void setDefaultScale(double scale) { m_defaultScale = scale; }
+    // The axes resetAxes() gives from now on (their origin is not used); the program's turned view of its
+    // cube until set.
+    void setDefaultAxes(const Projection& axes) { m_defaultAxes = axes; }
     void centerOrigin();
     // The picture is now width × height pixels: its centre keeps its place in space. Calls nothing back.
     void resize(int width, int height);
@@ -63,6 +66,6 @@ class View {
     Axis m_rotationAxis = Axis::X;
     int m_rotationDirection = 0;
     int m_zoomLevel = 0;
-    double m_defaultScale = 1;
+    Projection m_defaultAxes;
     int m_zoomDirection = 0;
 };

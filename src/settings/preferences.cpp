@@ -24,6 +24,7 @@ const QString kDashHiddenLines = QStringLiteral("view/dashHiddenLines");
 const QString kFillSection = QStringLiteral("view/fillSection");
 const QString kSolid = QStringLiteral("solid/kind");
 const QString kLanguage = QStringLiteral("view/language");
+const QString kViewKind = QStringLiteral("view/kind");
 const QString kCuboidKeys[3] = {QStringLiteral("solid/cuboidAB"), QStringLiteral("solid/cuboidBC"),
                                 QStringLiteral("solid/cuboidAE")};
 const QString kWorksheetSolids = QStringLiteral("worksheet/solids");
@@ -95,6 +96,15 @@ QString Preferences::languageCode() const {
 
 void Preferences::setLanguageCode(const QString& code) {
     m_settings.setValue(kLanguage, code);
+    m_settings.sync();
+}
+
+ViewKind Preferences::viewKind() const {
+    return viewKindNamed(m_settings.value(kViewKind).toString()).value_or(ViewKind::School);
+}
+
+void Preferences::setViewKind(ViewKind kind) {
+    m_settings.setValue(kViewKind, QLatin1String(viewKindName(kind)));
     m_settings.sync();
 }
 

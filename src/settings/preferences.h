@@ -4,6 +4,7 @@
 // its own.
 #pragma once
 
+#include "geometry/default_view.h"
 #include "geometry/solid_shape.h"
 #include "settings/worksheet_options.h"
 
@@ -36,6 +37,10 @@ class Preferences {
     void setDashHiddenLines(bool on);
     bool fillSection() const;
     void setFillSection(bool on);
+
+    // The default view chosen last; the school's before any choice or for a damaged entry.
+    ViewKind viewKind() const;
+    void setViewKind(ViewKind kind);
 
     // The language chosen last ("sk", "cs", "en"), empty before any choice.
     QString languageCode() const;

@@ -36,6 +36,9 @@ WindowFixture::WindowFixture(const QByteArray& settingsBytes, bool startAtOnce, 
     options.preferencesFile = dir.filePath(QStringLiteral("tovmar.conf"));
     options.textFolder = dir.path();
     options.startAtOnce = startAtOnce;
+    // The window's tests were written against the turned view, as with --view turned; a test of the school's
+    // view, or of the default, clears or changes this and starts again.
+    options.view = ViewKind::Turned;
     form = std::make_unique<MainWindow>(&random, options);
     form->show();
     QApplication::processEvents();
