@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings file read at start and written at release, and the options dialog that edits the settings.
+// The settings file read at start and written when the window ends, and the options dialog that edits the settings.
 #include "test_main.h"
 #include "test_files.h"
 #include "platform/error_handler.h"
@@ -140,6 +140,7 @@ void tst_Settings::file() {
                 dialog.storeSettings(settings);
             }
         }
+        settings.saveReportingErrors(); // as the window does at the end
     }
 
     QTEST(readFile(path), "after");
@@ -153,6 +154,7 @@ void tst_Settings::defaultNameInCurrentFolder() {
         QCOMPARE(int(settings.taskKinds()), 3);
         QVERIFY(settings.autoTaskOn());
         settings.setTaskKinds(6);
+        settings.saveReportingErrors();
     }
     QCOMPARE(readFile(QDir(dir->path()).filePath("Tovmar.ini")), QByteArray("\x06\x01"));
 }
@@ -180,6 +182,7 @@ void tst_Settings::cannotCreate() {
         Settings settings(name);
         QCOMPARE(int(settings.taskKinds()), 15);
         QCOMPARE(int(settings.autoTask()), 0);
+        settings.saveReportingErrors();
     }
 
     QCOMPARE(errors, QStringList{"Súbor „" + name + "“ sa nedá vytvoriť."});
@@ -200,6 +203,7 @@ void tst_Settings::missingFolderIsMade() {
         Settings settings(path);
         settings.setTaskKinds(9);
         settings.setAutoTask(true);
+        settings.saveReportingErrors();
     }
     QCOMPARE(errors, QStringList());
     QCOMPARE(readFile(path), QByteArray("\x09\x01"));

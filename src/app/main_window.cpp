@@ -164,7 +164,8 @@ void MainWindow::start() {
 }
 
 void MainWindow::finish() {
-    m_settings.reset(); // writes the settings file
+    m_settings->saveReportingErrors();
+    m_settings.reset();
     m_instructionWindow.reset();
     m_tutor.reset();
     m_scene.reset();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads the two-byte settings file at start and replaces it atomically at the end, making its folder if
-// needed.
+// Reads the two-byte settings file at start and replaces it atomically when asked (at the end), making its
+// folder if needed.
 #include "settings/settings.h"
 
 #include "platform/error_handler.h"
@@ -24,7 +24,7 @@ Settings::Settings(QString fileName) : m_fileName(std::move(fileName)) {
     m_autoTask = static_cast<uint8_t>(bytes[1]);
 }
 
-Settings::~Settings() {
+void Settings::saveReportingErrors() const {
     try {
         save();
     } catch (const std::exception& e) {

@@ -11,10 +11,8 @@ class Settings : public TaskKindChoice {
   public:
     static constexpr uint8_t kAllKinds = kAllTaskKinds;
 
-    // Reads the file; a missing, unreadable or short file gives the defaults.
+    // Reads the file; a missing, unreadable or short file gives the defaults. Nothing is written until asked.
     explicit Settings(QString fileName = QStringLiteral("Tovmar.ini"));
-    // Writes the file; a failure is reported through reportError and the program goes on.
-    ~Settings() override;
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
@@ -28,6 +26,8 @@ class Settings : public TaskKindChoice {
     void setAutoTask(bool on) { m_autoTask = on ? 1 : 0; }
     // Writes the file anew, making its folder first; throws FileCreateError when it cannot be created.
     void save() const;
+    // The same at the program's end: a failure is reported through reportError and the program goes on.
+    void saveReportingErrors() const;
 
   private:
     uint8_t m_taskKinds = kAllKinds;
