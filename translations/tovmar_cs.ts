@@ -296,6 +296,10 @@ Zkuste „%1 --help“.
         <source>Súbor „%1“ sa nedá vytvoriť.</source>
         <translation>Soubor „%1“ nelze vytvořit.</translation>
     </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
+        <translation>Soubor „%1“ nelze uložit: %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionWindow</name>
@@ -488,10 +492,6 @@ Zkuste „%1 --help“.
     <message>
         <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
         <translation>Soubor „%1“ nelze otevřít: %2.</translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation>Soubor „%1“ nelze uložit: %2.</translation>
     </message>
     <message>
         <source>Otvoriť konštrukciu</source>
@@ -917,10 +917,6 @@ Zkuste „%1 --help“.
     <message>
         <source>Zrušiť</source>
         <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation>Soubor „%1“ nelze uložit: %2.</translation>
     </message>
     <message>
         <source>Tlačiť</source>
@@ -1520,10 +1516,6 @@ Zkuste „%1 --help“.
     <message>
         <source>Dokument PDF (*.pdf)</source>
         <translation>Dokument PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation>Soubor „%1“ nelze uložit: %2.</translation>
     </message>
 </context>
 </TS>

@@ -296,6 +296,10 @@ Try “%1 --help”.
         <source>Súbor „%1“ sa nedá vytvoriť.</source>
         <translation>The file “%1” cannot be created.</translation>
     </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
+        <translation>The file “%1” cannot be saved: %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionWindow</name>
@@ -488,10 +492,6 @@ Try “%1 --help”.
     <message>
         <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
         <translation>The file “%1” cannot be opened: %2.</translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation>The file “%1” cannot be saved: %2.</translation>
     </message>
     <message>
         <source>Otvoriť konštrukciu</source>
@@ -917,10 +917,6 @@ Try “%1 --help”.
     <message>
         <source>Zrušiť</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation>The file “%1” cannot be saved: %2.</translation>
     </message>
     <message>
         <source>Tlačiť</source>
@@ -1517,10 +1513,6 @@ Try “%1 --help”.
     <message>
         <source>Dokument PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
-        <translation>The file “%1” cannot be saved: %2.</translation>
     </message>
 </context>
 </TS>

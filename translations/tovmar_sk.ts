@@ -283,6 +283,10 @@ Skúste „%1 --help“.
         <source>Súbor „%1“ sa nedá vytvoriť.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InstructionWindow</name>
@@ -474,10 +478,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -903,10 +903,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Zrušiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1506,10 +1502,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Dokument PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá uložiť: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -15,6 +15,7 @@
 #include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "platform/error_handler.h"
+#include "platform/file_error.h"
 #include "platform/hold_button.h"
 #include "platform/picture_widget.h"
 #include "platform/action_toggle.h"
@@ -707,7 +708,7 @@ bool MainWindow::saveFile(const QString& path) {
             path,
             {m_construction, m_scene ? std::optional(m_scene->viewState()) : std::nullopt, testResult()},
             &why)) {
-        reportError(tr("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        reportError(fileNotSavedText(path, why));
         return false;
     }
     m_filePath = QFileInfo(path).absoluteFilePath();
@@ -719,7 +720,7 @@ bool MainWindow::saveFile(const QString& path) {
 bool MainWindow::saveTaskFile(const QString& path) {
     QString why;
     if (!writeTovmarFile(path, {taskOnly(m_construction), std::nullopt}, &why)) {
-        reportError(tr("Súbor „%1“ sa nedá uložiť: %2.").arg(QDir::toNativeSeparators(path), why));
+        reportError(fileNotSavedText(path, why));
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "tutor/tutor.h"
 #include "platform/canvas.h"
 #include "platform/error_handler.h"
+#include "platform/file_error.h"
 #include "geometry/framing.h"
 #include "platform/picture.h"
 #include "platform/png_writer.h"
@@ -338,8 +339,7 @@ QString exportPictureWithDialog(QWidget* parent, const Scene& scene, const Tutor
         break;
     }
     if (!why.isEmpty()) {
-        reportError(QCoreApplication::translate("PictureExport", "Súbor „%1“ sa nedá uložiť: %2.")
-                        .arg(QDir::toNativeSeparators(path), why));
+        reportError(fileNotSavedText(path, why));
         return {};
     }
     return path;

@@ -6,6 +6,7 @@
 #include "app/solid_texts.h"
 #include "app/worksheet.h"
 #include "platform/error_handler.h"
+#include "platform/file_error.h"
 #include "settings/options_dialog.h"
 #include "settings/preferences.h"
 #include "tutor/random_source.h"
@@ -189,8 +190,7 @@ QString makeWorksheetWithDialog(QWidget* parent, Preferences& preferences, Rando
         return {};
     }
     if (const QString why = sheet.write(path); !why.isEmpty()) {
-        reportError(QCoreApplication::translate("WorksheetDialog", "Súbor „%1“ sa nedá uložiť: %2.")
-                        .arg(QDir::toNativeSeparators(path), why));
+        reportError(fileNotSavedText(path, why));
         return {};
     }
     return path;

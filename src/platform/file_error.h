@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QString>
 #include <stdexcept>
 
@@ -23,3 +24,10 @@ class FileCreateError : public FileError {
     explicit FileCreateError(const QString& file)
         : FileError(QCoreApplication::translate("FileError", "Súbor „%1“ sa nedá vytvoriť.").arg(file)) {}
 };
+
+// What the user is told when a file they chose cannot be written: its path as their system writes it, and
+// why.
+inline QString fileNotSavedText(const QString& path, const QString& why) {
+    return QCoreApplication::translate("FileError", "Súbor „%1“ sa nedá uložiť: %2.")
+        .arg(QDir::toNativeSeparators(path), why);
+}
