@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,6 +42,14 @@ int finish(const CommandLine& line) {
     }
     return -1;
 }
+// A run that needs no window: the application its work needs, speaking the language asked for.
+template <typename App>
+int runWithoutWindow(int& argc, char** argv, Language language, const std::function<int()>& work) {
+    App app(argc, argv);
+    LanguageSwitch translation;
+    translation.setLanguage(language);
+    return work();
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,25 +60,17 @@ int main(int argc, char** argv) {
     const Language language =
         early.language.value_or(languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
     if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version ||
-        (early.action == CommandLine::Action::Error && !early.mayBeQtOptions)) {
-        QCoreApplication core(argc, argv);
-        LanguageSwitch translation;
-        translation.setLanguage(language);
-        return finish(parseCommandLine(arguments(argc, argv)));
-    }
-    if (early.action == CommandLine::Action::CheckTexts) {
-        QCoreApplication core(argc, argv);
-        LanguageSwitch translation;
-        translation.setLanguage(language);
-        return checkTexts();
-    }
+        (early.action == CommandLine::Action::Error && !early.mayBeQtOptions))
+        return runWithoutWindow<QCoreApplication>(
+            argc, argv, language, [&] { return finish(parseCommandLine(arguments(argc, argv))); });
+    if (early.action == CommandLine::Action::CheckTexts)
+        return runWithoutWindow<QCoreApplication>(argc, argv, language, checkTexts);
     if (early.action == CommandLine::Action::Worksheet) {
         // The sheet's fonts need a QGuiApplication, a display none: a class's sheets are made on servers too.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication gui(argc, argv);
-        LanguageSwitch translation;
-        translation.setLanguage(language);
-        return writeWorksheetFile(parseCommandLine(arguments(argc, argv)));
+        return runWithoutWindow<QGuiApplication>(argc, argv, language, [&] {
+            return writeWorksheetFile(parseCommandLine(arguments(argc, argv)));
+        });
     }
 
     Application app(argc, argv);
