@@ -9,7 +9,7 @@
 
 namespace {
 // %1 is the solid's name in the genitive ("kocky").
-constexpr std::array<std::pair<SolverStep, const char*>, 14> kExplanations{{
+constexpr std::array<std::pair<SolverStep, const char*>, 16> kExplanations{{
     {SolverStep::WholeFace,
      QT_TRANSLATE_NOOP("SolverStep", "3 body rezu sú v jednej stene, teda rez %1 je presne táto stena.")},
     {SolverStep::WholeEdge,
@@ -94,6 +94,23 @@ constexpr std::array<std::pair<SolverStep, const char*>, 14> kExplanations{{
          "ktorý "
          "leží aj "
          "v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).")},
+    {SolverStep::FacePlanesLine,
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Roviny dvoch stien %1, ktoré nemajú spoločnú hranu, sa pretínajú v priamke. Určujú ju dva jej "
+         "body: v "
+         "každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v "
+         "rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny "
+         "rezu aj v rovine druhej steny.")},
+    {SolverStep::AuxiliaryPlane,
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina určená dvoma "
+         "zadanými "
+         "bodmi a bodom, ktorý leží v rovine steny s každým z nich. Roviny stien pretína v priamkach cez "
+         "spoločné body a rovinu rezu v priamke tých dvoch zadaných bodov. Kde sa táto priamka pretne s "
+         "priesečnicou pomocnej roviny a roviny steny tretieho bodu, leží bod roviny rezu v rovine tej "
+         "steny.")},
 }};
 
 // Words of earlier versions, still read from their files (those that ended without a full stop are the
