@@ -105,12 +105,9 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kExplanations{{
     {SolverStep::AuxiliaryPlane,
      QT_TRANSLATE_NOOP(
          "SolverStep",
-         "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina určená dvoma "
-         "zadanými "
-         "bodmi a bodom, ktorý leží v rovine steny s každým z nich. Roviny stien pretína v priamkach cez "
-         "spoločné body a rovinu rezu v priamke tých dvoch zadaných bodov. Kde sa táto priamka pretne s "
-         "priesečnicou pomocnej roviny a roviny steny tretieho bodu, leží bod roviny rezu v rovine tej "
-         "steny.")},
+         "Priamka dvoch bodov roviny rezu pretína rovinu steny %1 v bode, ktorý nájde pomocná "
+         "rovina vedená touto priamkou: kde jej priesečnica s rovinou steny pretína tú priamku, leží "
+         "bod roviny rezu v rovine steny. S ďalším bodom rezu v tej rovine určuje priamku rezu v nej.")},
 }};
 
 // Words of earlier versions, still read from their files (those that ended without a full stop are the

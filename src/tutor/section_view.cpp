@@ -126,8 +126,9 @@ std::optional<Vector3> SectionView::settled(Vector3 x, Location where) const {
     if (vertexInPlane(a) &&
         vertexInPlane(b)) // a whole edge in the plane: each of its points is the section's
         return std::fabs(planeDistance(x)) < settle ? std::optional(x) : std::nullopt;
-    if (const std::optional<Vector3> c = crossing(where.index); c && distance(*c, x) < settle)
-        return c;
+    // The plane crosses the edge inside: there, or the lines were not the section's.
+    if (const std::optional<Vector3> c = crossing(where.index))
+        return distance(*c, x) < settle ? c : std::nullopt;
     for (int v : {a, b})
         if (vertexInPlane(v) && distance(vertex(v), x) < settle)
             return vertex(v);
