@@ -63,9 +63,10 @@ class TraceThroughFacePlanesRule : public SolverRule {
     bool apply(SolverContext& s) const override;
 };
 
-// The traces and the auxiliary plane on any convex solid: planes of faces, the cutting plane and, for given
-// points no two of which share a face, an auxiliary plane through two of them, meeting in lines and points
-// until a new corner of the section is found (plane_rules.cpp).
+// The traces and the auxiliary plane on any convex solid: the planes of the faces, the cutting plane and an
+// auxiliary plane through two given points and a vertex, meeting in lines and points until a new corner of
+// the section is found, the construction of fewest lines first (plane_meetings.h). Where the solid's picture
+// does not fix it, a line of the cutting plane meets a face's plane through space.
 class PlanesRule : public SolverRule {
   public:
     bool apply(SolverContext& s) const override;
