@@ -21,7 +21,7 @@ constexpr double kLineThroughPoints = 0.002 / 20;
 // three lines more.
 constexpr double kAuxiliaryCost = 3;
 // A construction of more lines than this is no help to a student; the search gives up beyond it.
-constexpr double kMostCost = 12;
+constexpr double kMostCost = 8;
 
 double length(Vector3 v) {
     return std::sqrt(dot(v, v));
