@@ -3,12 +3,15 @@
 // and on each of the other solids.
 #include "bench_support.h"
 
+#include "geometry/convex_hull.h"
 #include "tutor/random_source.h"
 #include "instructions/instruction_window.h"
 #include "settings/settings.h"
 
 #include <QString>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 constexpr int kTaskSeeds = 16; // the iterations cycle through this many tasks of the kind
@@ -57,11 +60,29 @@ void wholeSolution(benchmark::State& state, PictureSize size, int kind) {
     }
 }
 // The same on each solid, through the tasks of every kind it can have.
-void wholeSolutionOn(benchmark::State& state, SolidShape shape) {
+// The convex hull of twelve points on a sphere: twenty triangles, none of them parallel, the solid that the
+// school's constructions do not reach and the planes' meetings do.
+std::shared_ptr<const Solid> twentyFaces() {
+    RandomSource random(20);
+    for (;;) {
+        std::vector<Vector3> points;
+        while (points.size() < 12) {
+            const Vector3 p{2 * random.randomFraction() - 1, 2 * random.randomFraction() - 1,
+                            2 * random.randomFraction() - 1};
+            const double r = std::sqrt(dot(p, p));
+            if (r <= 1 && r >= 0.1)
+                points.push_back(p * (12 / r));
+        }
+        auto solid = std::make_shared<const Solid>(convexHull(points));
+        if (!solid->whyInvalid() && solid->faceCount() == 20)
+            return solid;
+    }
+}
+
+void wholeSolutionOn(benchmark::State& state, std::shared_ptr<const Solid> solid) {
     InstructionWindow text(nullptr, QStringLiteral(TOVMAR_DATA_DIR));
     text.showSituation();
     MemoryPicture picture(621, 469);
-    const auto solid = std::make_shared<const Solid>(Solid::make(shape));
     Construction construction(solid);
     Scene scene(&picture, {}, &text, &construction);
     std::unique_ptr<Tutor> tutor;
@@ -75,10 +96,17 @@ void wholeSolutionOn(benchmark::State& state, SolidShape shape) {
         tutor->setRandom(&random);
         tutor->setTextSink(&text);
         tutor->setCompletionHandler([&scene] { scene.cancelTool(false); });
-        if (!tutor->generateTask()) {
-            state.SkipWithError("no task generated");
-            break;
-        }
+        // A solid of no school's kind may refuse a kind in some draws: three points inside random edges then.
+        if (!tutor->generateTask())
+            while (!tutor->hasThreePoints()) {
+                construction = Construction(solid);
+                for (int k = 0; k < 3; ++k) {
+                    const int e = random.randomIndex(solid->edgeCount());
+                    const Segment& edge = tutor->edge(e);
+                    const double t = 0.1 + 0.8 * random.randomFraction();
+                    construction.appendGivenPoint({edge.a() + (edge.b() - edge.a()) * t, Location::edge(e)});
+                }
+            }
         watch.time([&] {
             tutor->setAdviceMode(false);
             bool first = true;
@@ -99,10 +127,15 @@ void wholeSolutionOn(benchmark::State& state, SolidShape shape) {
 void registerSolveBenchmarks() {
     for (const SolidKindInfo& info : kSolidKinds) {
         const std::string name = std::string("WholeSolution/621x469/solid:") + info.name;
-        benchmark::RegisterBenchmark(name.c_str(), wholeSolutionOn, SolidShape::defaultOf(info.kind))
+        benchmark::RegisterBenchmark(
+            name.c_str(), wholeSolutionOn,
+            std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(info.kind))))
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("WholeSolution/621x469/solid:random20", wholeSolutionOn, twentyFaces())
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     for (PictureSize size : kPictureSizes)
         for (int kind = 0; kind < 4; ++kind) {
             const QString name = QStringLiteral("WholeSolution/%1x%2/%3")

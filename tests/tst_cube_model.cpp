@@ -5,6 +5,7 @@
 #include "vector_checks.h"
 #include "metatypes.h"
 #include "cube_fixture.h"
+#include "tutor/solver_rules.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
 #include "geometry/tolerances.h"
@@ -80,7 +81,6 @@ class FixedPlace : public Crossing {
 };
 
 } // namespace
-
 
 class tst_CubeModel : public QObject {
     Q_OBJECT
@@ -436,7 +436,7 @@ void tst_CubeModel::solverSnapsGivenPoints() {
     f.construction.appendGivenPoint({Vector3{-4, -10, -10}, Location::edge(0)});
     f.construction.appendGivenPoint({Vector3{2, -10, -10}, Location::edge(0)});
     f.construction.appendGivenPoint({Vector3{9.991, 10, 10}, Location::edge(11)});
-    QVERIFY(f.cube->stepWholeEdge()); // appends vertices 0 and 1, the ends of edge 0
+    QVERIFY(f.cube->applyRule(WholeEdgeRule())); // appends vertices 0 and 1, the ends of edge 0
     QCOMPARE(f.construction.sectionPointCount(), 5);
     QVERIFY(same(f.construction.sectionPoint(2).position, f.cube->vertex(7)));
     QCOMPARE(f.construction.sectionPoint(2).location, Location::vertex(7));

@@ -56,6 +56,7 @@ TaskKind hardestStep(const Construction& solved) {
             return TaskKind::Skew;
         case SolverStep::ExtendEdge:
         case SolverStep::ParallelToEdge:
+        case SolverStep::FacePlanesLine:
             kind = TaskKind::ExtendEdge;
             break;
         case SolverStep::OppositeParallel:
@@ -66,6 +67,13 @@ TaskKind hardestStep(const Construction& solved) {
         }
     }
     return kind;
+}
+
+bool usesStep(const Construction& solved, SolverStep step) {
+    for (const ConstructionStep& s : solved.steps())
+        if (s.kind == ConstructionStep::Kind::Solver && s.solverStep == step)
+            return true;
+    return false;
 }
 
 uint8_t kindsOf(const SolidShape& shape) {
@@ -139,6 +147,12 @@ void tst_SolidSections::generatedTasks() {
         const QString fault = solveAndCheck(f, kStepBound, NearMatch::Outline);
         QVERIFY2(fault.isEmpty(),
                  qPrintable(QStringLiteral("seed %1, task %2: %3").arg(seed).arg(task, fault)));
+        QVERIFY2(kind != TaskKind::ExtendEdge || usesStep(f.construction, SolverStep::ExtendEdge) ||
+                     usesStep(f.construction, SolverStep::FacePlanesLine),
+                 qPrintable(QStringLiteral("seed %1, task %2: no edge extended").arg(seed).arg(task)));
+        QVERIFY2(
+            kind != TaskKind::Skew || !usesStep(f.construction, SolverStep::WholeEdge),
+            qPrintable(QStringLiteral("seed %1, task %2: a whole edge in the plane").arg(seed).arg(task)));
         QVERIFY2(hardestStep(f.construction) == kind,
                  qPrintable(QStringLiteral("seed %1, task %2: solved as %3")
                                 .arg(seed)
@@ -202,12 +216,6 @@ void tst_SolidSections::clickedTasks() {
           general, inFace, general + inFace - int(faults.size()), atVertex, refused);
     for (qsizetype i = 0; i < std::min<qsizetype>(5, faults.size()); ++i)
         qInfo("  %s", qPrintable(faults[i]));
-    // Known: on the pyramid a few triples with points beside vertices still go wrong. The solver snaps a
-    // point it finds beside a vertex onto the vertex, and a chain of extended edges through the base's plane
-    // carries that offset far enough to stop short or to leave a point off the plane.
-    // The sanitizer build's tenth of the sweep happens to miss those triples.
-    if (shape.kind == SolidKind::SquarePyramid && kSolidTaskStride == 1)
-        QEXPECT_FAIL("", "a few pyramid triples beside vertices", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.value(0)));
     QVERIFY(atVertex > 0);
 }

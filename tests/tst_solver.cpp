@@ -7,6 +7,7 @@
 #include "cube_fixture.h"
 #include "construction/step_words.h"
 #include "section_oracle.h"
+#include "tutor/solver_rules.h"
 
 #include "geometry/line.h"
 #include "geometry/school_names.h"
@@ -210,7 +211,11 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
 }
 } // namespace
 
-using StepFn = bool (Tutor::*)();
+using StepFn = const SolverRule*;
+const WholeEdgeRule kWholeEdgeRule;
+const OppositeParallelRule kOppositeParallelRule;
+const ExtendEdgeRule kExtendEdgeRule;
+const WholeFaceRule kWholeFaceRule;
 
 Q_DECLARE_METATYPE(Task)
 Q_DECLARE_METATYPE(StepFn)
@@ -452,7 +457,7 @@ void tst_Solver::nearlyParallelSkew() {
     Tutor& c = *f.cube;
     f.setTask({Vector3{9.98, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
     for (int part = 0; part < 4 && f.construction.sectionPointCount() == 3; ++part)
-        QVERIFY(c.stepSkew());
+        QVERIFY(c.applyRule(SkewRule()));
     QCOMPARE(f.construction.sectionPointCount(), 4);
     const QString error = solveAndCheck(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -693,13 +698,13 @@ void tst_Solver::eighthPointNeverWritten_data() {
                                                                    {Vector3{-2, 10, 10}, Location::edge(11)},
                                                                    {Vector3{4, 10, 10}, Location::edge(11)},
                                                                    {Vector3{8, 10, 10}, Location::edge(11)}}
-                                                << Pairs{} << StepFn(&Tutor::stepWholeEdge);
+                                                << Pairs{} << StepFn(&kWholeEdgeRule);
     QTest::newRow("whole edge needs one end") << rectangle
                                               << QList<NewPoint>{{V(0), Location::vertex(0)},
                                                                  {Vector3{-6, 10, 10}, Location::edge(11)},
                                                                  {Vector3{4, 10, 10}, Location::edge(11)},
                                                                  {Vector3{8, 10, 10}, Location::edge(11)}}
-                                              << Pairs{} << StepFn(&Tutor::stepWholeEdge);
+                                              << Pairs{} << StepFn(&kWholeEdgeRule);
     // Face 5, opposite face 0 of points 0 and 1, holds only point 2: the parallel would cross edge 8.
     QTest::newRow("parallel") << Task{{Vector3{0, -10, -10}, Vector3{-4, 10, -10}, Vector3{2, 10, 10}},
                                       {Location::edge(0), Location::edge(5), Location::edge(11)}}
@@ -707,7 +712,7 @@ void tst_Solver::eighthPointNeverWritten_data() {
                                                  {V(1), Location::vertex(1)},
                                                  {V(2), Location::vertex(2)},
                                                  {V(3), Location::vertex(3)}}
-                              << Pairs{} << StepFn(&Tutor::stepOppositeParallel);
+                              << Pairs{} << StepFn(&kOppositeParallelRule);
     // Edge 3 extended meets the drawn side (0, 1); face 3 holds only point 2: edge 4 would be crossed.
     QTest::newRow("extension") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 10, 0}},
                                        {Location::edge(0), Location::edge(1), Location::edge(7)}}
@@ -715,13 +720,13 @@ void tst_Solver::eighthPointNeverWritten_data() {
                                                   {V(2), Location::vertex(2)},
                                                   {V(4), Location::vertex(4)},
                                                   {V(6), Location::vertex(6)}}
-                               << Pairs{{0, 1}} << StepFn(&Tutor::stepExtendEdge);
+                               << Pairs{{0, 1}} << StepFn(&kExtendEdgeRule);
     // Two more points on face 0's edges leave room for three of its four corners.
     QTest::newRow("whole face") << Task{{Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 0, -10}},
                                         {Location::edge(0), Location::edge(1), Location::edge(3)}}
                                 << QList<NewPoint>{{Vector3{0, 10, -10}, Location::edge(5)},
                                                    {Vector3{5, -10, -10}, Location::edge(0)}}
-                                << Pairs{} << StepFn(&Tutor::stepWholeFace);
+                                << Pairs{} << StepFn(&kWholeFaceRule);
 }
 
 void tst_Solver::eighthPointNeverWritten() {
@@ -739,7 +744,7 @@ void tst_Solver::eighthPointNeverWritten() {
     c.setAdviceMode(true);
 
     const Record before = snapshot(f);
-    QVERIFY(!(c.*step)());
+    QVERIFY(!c.applyRule(*step));
     QVERIFY(snapshot(f) == before);
     QVERIFY(f.text.messages.isEmpty());
 

@@ -1100,6 +1100,14 @@ Skúste „%1 --help“.
         <source>Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu, ktorý leží aj v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu, sa pretínajú v priamke. Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny rezu aj v rovine druhej steny.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priamka dvoch bodov roviny rezu pretína rovinu steny %1 v bode, ktorý nájde pomocná rovina vedená touto priamkou: kde jej priesečnica s rovinou steny pretína tú priamku, leží bod roviny rezu v rovine steny. S ďalším bodom rezu v tej rovine určuje priamku rezu v nej.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StepWords</name>

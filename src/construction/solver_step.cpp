@@ -9,7 +9,7 @@
 
 namespace {
 // %1 is the solid's name in the genitive ("kocky").
-constexpr std::array<std::pair<SolverStep, const char*>, 14> kExplanations{{
+constexpr std::array<std::pair<SolverStep, const char*>, 16> kExplanations{{
     {SolverStep::WholeFace,
      QT_TRANSLATE_NOOP("SolverStep", "3 body rezu sú v jednej stene, teda rez %1 je presne táto stena.")},
     {SolverStep::WholeEdge,
@@ -94,6 +94,20 @@ constexpr std::array<std::pair<SolverStep, const char*>, 14> kExplanations{{
          "ktorý "
          "leží aj "
          "v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).")},
+    {SolverStep::FacePlanesLine,
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Roviny dvoch stien %1, ktoré nemajú spoločnú hranu, sa pretínajú v priamke. Určujú ju dva jej "
+         "body: v "
+         "každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v "
+         "rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny "
+         "rezu aj v rovine druhej steny.")},
+    {SolverStep::AuxiliaryPlane,
+     QT_TRANSLATE_NOOP(
+         "SolverStep",
+         "Priamka dvoch bodov roviny rezu pretína rovinu steny %1 v bode, ktorý nájde pomocná "
+         "rovina vedená touto priamkou: kde jej priesečnica s rovinou steny pretína tú priamku, leží "
+         "bod roviny rezu v rovine steny. S ďalším bodom rezu v tej rovine určuje priamku rezu v nej.")},
 }};
 
 // Words of earlier versions, still read from their files (those that ended without a full stop are the

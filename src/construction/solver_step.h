@@ -23,12 +23,17 @@ enum class SolverStep {
     // ... or by projecting into a prism's base.
     SkewProjectionToBase,
     SkewSecondPlane,
-    SkewPointAbove
+    SkewPointAbove,
+    // On any solid: the line in which the planes of two faces without a common edge meet ...
+    FacePlanesLine,
+    // ... and the auxiliary plane through two given points and a point of a face's plane of each.
+    AuxiliaryPlane
 };
 
 // Whether the step belongs to the construction with an auxiliary plane for pairwise face-disjoint edges.
 constexpr bool isSkewPart(SolverStep step) {
-    return step == SolverStep::Skew || step >= SolverStep::SkewParallelInFace;
+    return step == SolverStep::Skew || step == SolverStep::AuxiliaryPlane ||
+           (step >= SolverStep::SkewParallelInFace && step <= SolverStep::SkewPointAbove);
 }
 
 // What the step did and why, for the advice and the replay, on a solid of this kind, in the user's language.

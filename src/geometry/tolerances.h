@@ -47,6 +47,20 @@ inline constexpr double kOnEdge = 0.001 / 20;
 // solver draws whole, a section point read from a file.
 inline constexpr double kInPlane = 0.001 / 20;
 
+// A vertex this near the plane of the given points lies in it to rounding: the given points are exact to a
+// few ulps, and the nearest vertex a plane misses lies far farther off.
+inline constexpr double kExactlyInPlane = 1e-9 / 20;
+
+// A section point that a rule constructs is recorded where the plane crosses its edge when the two lie this
+// near each other (strictly); farther apart, the rule's lines did not fix the point and the rule does not
+// apply. Lines through a vertex that stands for a corner beside it carry that offset (up to kSnapToVertex)
+// on, enlarged by the slant of later crossings; a wrong construction misses by far more.
+inline constexpr double kSettleOnEdge = 0.05 / 20;
+
+// A point that the solver's construction lines give farther than this many sizes from the solid's centre is
+// not used: the picture would not show it, and a line through it and a near point turns with its rounding.
+inline constexpr double kFarthestConstruction = 30;
+
 // The normal of the given points' plane (the cross product of two sides, a square of lengths) shorter than
 // this times the size squared: two given points at one place, no plane.
 inline constexpr double kNoPlane = 0.001 / (20 * 20);

@@ -56,6 +56,7 @@ TaskKind kindOfSolution(const Construction& solved) {
             return TaskKind::Skew;
         case SolverStep::ExtendEdge:
         case SolverStep::ParallelToEdge:
+        case SolverStep::FacePlanesLine:
             kind = TaskKind::ExtendEdge;
             break;
         case SolverStep::OppositeParallel:
@@ -66,6 +67,23 @@ TaskKind kindOfSolution(const Construction& solved) {
         }
     }
     return kind;
+}
+
+// Whether a solution is one of the kind's: the kind's technique is the hardest it needs; a trace task extends
+// an edge to a side's line at least once (a side parallel to an edge alone makes none), and an auxiliary
+// plane's task has no plane through a whole edge, beside which a given point would be no corner of the
+// section.
+bool solvedAsKind(const Construction& solved, TaskKind kind) {
+    bool trace = false, wholeEdge = false;
+    for (const ConstructionStep& step : solved.steps()) {
+        if (step.kind != ConstructionStep::Kind::Solver)
+            continue;
+        trace = trace || step.solverStep == SolverStep::ExtendEdge ||
+                step.solverStep == SolverStep::FacePlanesLine;
+        wholeEdge = wholeEdge || step.solverStep == SolverStep::WholeEdge;
+    }
+    return kindOfSolution(solved) == kind && (kind != TaskKind::ExtendEdge || trace) &&
+           (kind != TaskKind::Skew || !wholeEdge);
 }
 
 // Draws of candidates for one task, before one is kept.
@@ -270,7 +288,7 @@ bool Tutor::generateSolidTask(TaskKind kind, bool nice) {
         const Construction task = trial;
         while (solver.solveStep()) {
         }
-        if (!solver.sectionComplete() || kindOfSolution(trial) != kind)
+        if (!solver.sectionComplete() || !solvedAsKind(trial, kind))
             continue;
         *m_construction = Construction(m_construction->sharedSolid());
         for (const SectionPoint& point : task.sectionPoints())

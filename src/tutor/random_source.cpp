@@ -9,10 +9,19 @@ RandomSource RandomSource::fromClock() {
         static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
+// The engine's raw 64-bit draws mapped by our own rule (multiply and shift, drawing again in the few cases
+// that would favour some indices), so that a seed gives the same tasks with any standard library: the
+// library's distributions map the same draws differently.
 int RandomSource::randomIndex(int n) {
     if (n <= 1)
         return 0;
-    return std::uniform_int_distribution<int>(0, n - 1)(engine);
+    const uint64_t range = uint64_t(n);
+    const uint64_t unfair = (0 - range) % range; // 2^64 mod n
+    for (;;) {
+        const unsigned __int128 scaled = static_cast<unsigned __int128>(engine()) * range;
+        if (uint64_t(scaled) >= unfair)
+            return int(scaled >> 64);
+    }
 }
 
 double RandomSource::randomFraction() {

@@ -12,7 +12,7 @@ class RandomSource {
     static RandomSource fromClock();
 
     // Virtual so that tests can script the draws.
-    // A whole number drawn uniformly from 0..n-1 (n >= 1).
+    // A whole number drawn uniformly from 0..n-1 (n >= 1), the same for a seed with any standard library.
     virtual int randomIndex(int n);
     // A real drawn uniformly from [0, 1).
     virtual double randomFraction();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step, the extension carried on: where no face next to a side holds a section point, the extended
 // edges still give points of the plane in the planes of the faces, two of which fix the plane's line there.
-#include "tutor/tutor.h"
+#include "tutor/solver_rules.h"
 
 #include "geometry/tolerances.h"
 
@@ -27,19 +27,20 @@ struct PlanePoint {
 // crosses an edge of g lies a section point: the extension of an edge to the section line, as in
 // stepExtendEdge, done through the plane of a face that holds no section point yet (a pyramid's base under
 // three points on its side edges, or a prism's side face between two lateral edges that carry points).
-bool Tutor::stepExtendThroughFacePlanes() {
-    if (sectionCount() >= m_construction->sectionPointLimit())
+bool TraceThroughFacePlanesRule::apply(SolverContext& s) const {
+    if (s.sectionCount() >= s.construction().sectionPointLimit())
         return false;
-    const Solid& s = solid();
+    const Solid& body = s.solid();
     // Two points of a face's plane this far apart fix its trace well enough to carry on: points nearer each
     // other (beside a vertex) turn their line by more than the solver's tolerances over the solid.
-    const double apart = Tolerance::kGivenAtVertex * size();
-    std::vector<std::vector<PlanePoint>> known(size_t(s.faceCount()));
-    std::vector<std::optional<PlanePoint>> traceEnd(size_t(s.faceCount())); // the trace runs from known[f][0]
-    for (int f = 0; f < s.faceCount(); ++f)
-        for (int p = 0; p < sectionCount(); ++p)
-            if (pointOnFace(p, f))
-                known[size_t(f)].push_back({position(p), {}});
+    const double apart = Tolerance::kGivenAtVertex * s.size();
+    std::vector<std::vector<PlanePoint>> known(size_t(body.faceCount()));
+    std::vector<std::optional<PlanePoint>> traceEnd(
+        size_t(body.faceCount())); // the trace runs from known[f][0]
+    for (int f = 0; f < body.faceCount(); ++f)
+        for (int p = 0; p < s.sectionCount(); ++p)
+            if (s.pointOnFace(p, f))
+                known[size_t(f)].push_back({s.position(p), {}});
 
     // The second known point of the face apart from the first, which fixes the trace.
     auto settle = [&](int f) {
@@ -51,24 +52,24 @@ bool Tutor::stepExtendThroughFacePlanes() {
     // Two section points on edges from one vertex that share no face (the opposite side edges of a pyramid):
     // the plane of the two edges meets the plane of a face through their other ends in the line of those
     // ends, and the line of the two points meets that line in a point of the section plane there.
-    for (int p = 0; p < sectionCount(); ++p)
-        for (int q = p + 1; q < sectionCount(); ++q) {
-            if (!location(p).isEdge() || !location(q).isEdge() || commonFace({p, q}) != -1)
+    for (int p = 0; p < s.sectionCount(); ++p)
+        for (int q = p + 1; q < s.sectionCount(); ++q) {
+            if (!s.location(p).isEdge() || !s.location(q).isEdge() || s.commonFace({p, q}) != -1)
                 continue;
-            const Solid::Edge e1 = s.edgeVertices(location(p).edgeIndex());
-            const Solid::Edge e2 = s.edgeVertices(location(q).edgeIndex());
+            const Solid::Edge e1 = body.edgeVertices(s.location(p).edgeIndex());
+            const Solid::Edge e2 = body.edgeVertices(s.location(q).edgeIndex());
             for (int i = 0; i < 2; ++i)
                 for (int j = 0; j < 2; ++j) {
                     if (e1[size_t(i)] != e2[size_t(j)])
                         continue;
                     const int a = e1[size_t(1 - i)], c = e2[size_t(1 - j)];
-                    const Line ends(vertex(a), vertex(c));
-                    const Line joining(position(p), position(q));
+                    const Line ends(s.vertex(a), s.vertex(c));
+                    const Line joining(s.position(p), s.position(q));
                     const Line::Meeting y = joining.intersect(ends);
                     if (!y.crosses)
                         continue;
-                    for (int g = 0; g < s.faceCount(); ++g) {
-                        const std::vector<int>& corners = s.faceVertices(g);
+                    for (int g = 0; g < body.faceCount(); ++g) {
+                        const std::vector<int>& corners = body.faceVertices(g);
                         if (std::find(corners.begin(), corners.end(), a) != corners.end() &&
                             std::find(corners.begin(), corners.end(), c) != corners.end())
                             known[size_t(g)].push_back(
@@ -76,25 +77,25 @@ bool Tutor::stepExtendThroughFacePlanes() {
                     }
                 }
         }
-    for (int f = 0; f < s.faceCount(); ++f)
+    for (int f = 0; f < body.faceCount(); ++f)
         settle(f);
 
     // Each round carries the traces known so far across the edges of their faces; a face gains its trace at
     // most once, so this ends.
     for (bool grew = true; grew;) {
         grew = false;
-        for (int f = 0; f < s.faceCount(); ++f) {
+        for (int f = 0; f < body.faceCount(); ++f) {
             if (!traceEnd[size_t(f)])
                 continue;
             const PlanePoint& from = known[size_t(f)][0];
             const PlanePoint& to = *traceEnd[size_t(f)];
             const Line trace(from.at, to.at);
-            for (int k : s.faceEdges(f)) {
-                const auto [f0, f1] = s.edgeFaces(k);
+            for (int k : body.faceEdges(f)) {
+                const auto [f0, f1] = body.edgeFaces(k);
                 const int g = f0 == f ? f1 : f0;
                 if (g == -1 || traceEnd[size_t(g)])
                     continue;
-                const Line edgeLine(edge(k).a(), edge(k).b());
+                const Line edgeLine(s.edge(k).a(), s.edge(k).b());
                 const Line::Meeting x = edgeLine.intersect(trace);
                 if (!x.crosses)
                     continue;
@@ -112,9 +113,9 @@ bool Tutor::stepExtendThroughFacePlanes() {
                 const PlanePoint& a = known[size_t(g)][0];
                 const PlanePoint& b = *traceEnd[size_t(g)];
                 const Line gTrace(a.at, b.at);
-                for (int h : s.faceEdges(g)) {
-                    const Line::Meeting y = gTrace.intersect(edge(h));
-                    if (!y.crosses || isSectionPoint(y.point))
+                for (int h : body.faceEdges(g)) {
+                    const Line::Meeting y = gTrace.intersect(s.edge(h));
+                    if (!y.crosses || s.isSectionPoint(y.point) || !s.settled(y.point, Location::edge(h)))
                         continue;
                     const SolverStep step =
                         a.edgesPlane || b.edgesPlane ? SolverStep::PlaneOfTwoEdges : SolverStep::ExtendEdge;
@@ -122,9 +123,9 @@ bool Tutor::stepExtendThroughFacePlanes() {
                     drawn.insert(drawn.end(), b.lines.begin(), b.lines.end());
                     drawn.push_back({gTrace.a(), gTrace.b()});
                     for (const auto& [p, q] : drawn)
-                        addSolverLine(p, q, step);
-                    appendSectionPoint(y.point, Location::edge(h));
-                    explain(step);
+                        s.addSolverLine(p, q, step);
+                    s.appendSectionPoint(y.point, Location::edge(h));
+                    s.explain(step);
                     return true;
                 }
             }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: two section points in one face are joined by a side of the section.
-#include "tutor/tutor.h"
+#include "tutor/solver_rules.h"
 
-bool Tutor::stepJoinInFace() {
-    for (int i = 0; i < sectionCount(); ++i)
-        for (int j = i + 1; j < sectionCount(); ++j)
-            if (!joined(i, j) && commonFace({i, j}) != -1) {
-                drawSectionSegment(i, j);
-                explain(SolverStep::JoinInFace);
+bool JoinInFaceRule::apply(SolverContext& s) const {
+    for (int i = 0; i < s.sectionCount(); ++i)
+        for (int j = i + 1; j < s.sectionCount(); ++j)
+            if (!s.joined(i, j) && s.commonFace({i, j}) != -1) {
+                s.drawSectionSegment(i, j);
+                s.explain(SolverStep::JoinInFace);
                 return true;
             }
     return false;

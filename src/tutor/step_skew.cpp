@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: no two given points share a face, so an auxiliary plane yields a fourth point.
-#include "tutor/tutor.h"
+#include "tutor/skew_ways.h"
+#include "tutor/solver_rules.h"
 
 #include "geometry/tolerances.h"
 
@@ -22,53 +23,25 @@ Line lineOf(const Segment& edge) {
 }
 } // namespace
 
-bool Tutor::isDrawn(const Line& line) const {
-    const double reach = Tolerance::kSamePoint * size();
-    for (const ConstructionLine& drawn : m_construction->lines()) {
-        const Line along(drawn.a, drawn.b);
-        if (along.distanceTo(line.a()) < reach && along.distanceTo(line.b()) < reach)
-            return true;
-    }
-    return false;
-}
-
-void Tutor::drawNextSkewPart(const std::vector<SkewPart>& parts, Vector3 point, int edge) {
-    for (size_t k = 0; k < parts.size(); ++k) {
-        const bool last = k + 1 == parts.size();
-        std::vector<const Line*> missing;
-        for (const Line& line : parts[k].lines)
-            if (!isDrawn(line))
-                missing.push_back(&line);
-        if (missing.empty() && !last)
-            continue;
-        for (const Line* line : missing)
-            addSolverLine(line->a(), line->b(), parts[k].step);
-        if (last)
-            appendSectionPoint(point, Location::edge(edge));
-        explain(parts[k].step);
-        return;
-    }
-}
-
-bool Tutor::stepSkew() {
+bool SkewRule::apply(SolverContext& s) const {
     // Only the three given points are known; this also leaves room for the one point appended.
-    if (sectionCount() > 3)
+    if (s.sectionCount() > 3)
         return false;
     for (int p = 0; p < 3; ++p)
-        if (joined(p, (p + 1) % 3))
+        if (s.joined(p, (p + 1) % 3))
             return false;
-    if (commonFace({0, 1}) != -1 || commonFace({1, 2}) != -1 || commonFace({0, 2}) != -1)
+    if (s.commonFace({0, 1}) != -1 || s.commonFace({1, 2}) != -1 || s.commonFace({0, 2}) != -1)
         return false;
     // A given point at a vertex lies on each of the vertex's edges; no face holds it with another given
     // point, so any of them is as skew to the others as an edge point's edge.
     std::array<std::vector<int>, 3> choices;
     for (int p = 0; p < 3; ++p)
-        choices[size_t(p)] = location(p).isVertex() ? solid().vertexEdges(location(p).index)
-                                                    : std::vector<int>{location(p).edgeIndex()};
+        choices[size_t(p)] = s.location(p).isVertex() ? s.solid().vertexEdges(s.location(p).index)
+                                                      : std::vector<int>{s.location(p).edgeIndex()};
     for (int a : choices[0])
         for (int b : choices[1])
             for (int c : choices[2])
-                if (skewByParallelInFace(a, b, c) || skewByProjection({a, b, c}))
+                if (skewByParallelInFace(s, a, b, c) || skewByProjection(s, {a, b, c}))
                     return true;
     return false;
 }
@@ -79,44 +52,44 @@ bool Tutor::stepSkew() {
 // parallel holds both the line XE (in G's plane) and the line AB (in the section plane): they meet at Y, a
 // point of the section in G's plane, and the line YC is the section's line in G's plane. Where it crosses an
 // edge of G lies the fourth section point.
-bool Tutor::skewByParallelInFace(int a, int b, int c) {
-    const std::unique_ptr<Line> parallelThroughB = Line::parallelThrough(position(1), lineOf(edge(a)));
-    const EdgeSet besideB = edgeNeighbours(b); // the edges of b's two faces
-    for (int opposite = 0; opposite < solid().edgeCount(); ++opposite) {
-        if (!hasEdge(besideB, opposite) || shareVertex(solid(), opposite, b) ||
-            hasEdge(edgeNeighbours(a), opposite))
+bool skewByParallelInFace(SolverContext& s, int a, int b, int c) {
+    const std::unique_ptr<Line> parallelThroughB = Line::parallelThrough(s.position(1), lineOf(s.edge(a)));
+    const EdgeSet besideB = s.edgeNeighbours(b); // the edges of b's two faces
+    for (int opposite = 0; opposite < s.solid().edgeCount(); ++opposite) {
+        if (!hasEdge(besideB, opposite) || shareVertex(s.solid(), opposite, b) ||
+            hasEdge(s.edgeNeighbours(a), opposite))
             continue;
-        const Line::Meeting x = lineOf(edge(opposite)).intersect(*parallelThroughB);
+        const Line::Meeting x = lineOf(s.edge(opposite)).intersect(*parallelThroughB);
         if (!x.crosses)
             continue;
-        const auto [f0, f1] = solid().edgeFaces(opposite);
-        const int g = hasEdge(faceEdges(f0), b) ? f1 : f0;
-        if (!hasEdge(faceEdges(g), c))
+        const auto [f0, f1] = s.solid().edgeFaces(opposite);
+        const int g = hasEdge(s.faceEdges(f0), b) ? f1 : f0;
+        if (!hasEdge(s.faceEdges(g), c))
             continue;
-        const std::vector<int>& cornersOfG = solid().faceVertices(g);
-        const auto [a0, a1] = solid().edgeVertices(a);
+        const std::vector<int>& cornersOfG = s.solid().faceVertices(g);
+        const auto [a0, a1] = s.solid().edgeVertices(a);
         const bool a0InG = std::find(cornersOfG.begin(), cornersOfG.end(), a0) != cornersOfG.end();
         const bool a1InG = std::find(cornersOfG.begin(), cornersOfG.end(), a1) != cornersOfG.end();
         if (!a0InG && !a1InG)
             continue;
-        const Line xe(x.point, vertex(a0InG ? a0 : a1));
-        const Line ab(position(0), position(1));
+        const Line xe(x.point, s.vertex(a0InG ? a0 : a1));
+        const Line ab(s.position(0), s.position(1));
         const Line::Meeting y = xe.intersect(ab);
         if (!y.crosses)
             continue;
-        const Line yc(y.point, position(2));
-        for (int m = 0; m < solid().edgeCount(); ++m) {
-            if (!hasEdge(faceEdges(g), m) || m == opposite || m == c)
+        const Line yc(y.point, s.position(2));
+        for (int m = 0; m < s.solid().edgeCount(); ++m) {
+            if (!hasEdge(s.faceEdges(g), m) || m == opposite || m == c)
                 continue;
-            const Line::Meeting fourth = yc.intersect(edge(m));
-            if (!fourth.crosses || isSectionPoint(fourth.point))
+            const Line::Meeting fourth = yc.intersect(s.edge(m));
+            if (!fourth.crosses || s.isSectionPoint(fourth.point))
                 continue;
-            drawNextSkewPart({{SolverStep::SkewParallelInFace, {*parallelThroughB}},
-                              {SolverStep::SkewTraceInFacePlane, {xe}},
-                              {SolverStep::SkewPointInFacePlane, {ab}},
-                              {SolverStep::Skew, {yc}}},
-                             fourth.point, m);
-            return true;
+            if (s.drawNextPart({{SolverStep::SkewParallelInFace, {*parallelThroughB}},
+                                {SolverStep::SkewTraceInFacePlane, {xe}},
+                                {SolverStep::SkewPointInFacePlane, {ab}},
+                                {SolverStep::Skew, {yc}}},
+                               fourth.point, m))
+                return true;
         }
     }
     return false;

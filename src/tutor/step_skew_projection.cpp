@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step, second way: the given points projected along the side edges of a prism into its base.
-#include "tutor/tutor.h"
+#include "tutor/skew_ways.h"
 
 #include "geometry/tolerances.h"
 
@@ -48,47 +48,47 @@ std::optional<PrismBase> prismBase(const Solid& solid, int face) {
 // VC'. Both planes hold the vertical through R = A'B' x VC', which meets AB at Q, a point of the section in
 // the plane of s and C; the line CQ meets s at the fourth section point. Any two given points can play A and
 // B. A given point at a vertex stands on the edge given for it.
-bool Tutor::skewByProjection(const std::array<int, 3>& edges) {
-    const Solid& s = solid();
-    for (int face = 0; face < s.faceCount(); ++face) {
-        const std::optional<PrismBase> base = prismBase(s, face);
+bool skewByProjection(SolverContext& s, const std::array<int, 3>& edges) {
+    const Solid& body = s.solid();
+    for (int face = 0; face < body.faceCount(); ++face) {
+        const std::optional<PrismBase> base = prismBase(body, face);
         if (!base)
             continue;
         // Each given point's image, with the line that carries it down where one is needed.
         Vector3 image[3];
         std::optional<Line> carrier[3];
         Vector3 sideDirection;
-        for (int e = 0; e < s.edgeCount(); ++e) {
-            const auto [u, v] = s.edgeVertices(e);
+        for (int e = 0; e < body.edgeCount(); ++e) {
+            const auto [u, v] = body.edgeVertices(e);
             if (base->below[size_t(u)] != u)
                 sideDirection = s.vertex(u) - s.vertex(base->below[size_t(u)]);
             else if (base->below[size_t(v)] != v)
                 sideDirection = s.vertex(v) - s.vertex(base->below[size_t(v)]);
         }
         for (int p = 0; p < 3; ++p) {
-            const auto [u, v] = s.edgeVertices(edges[size_t(p)]);
+            const auto [u, v] = body.edgeVertices(edges[size_t(p)]);
             const int fu = base->below[size_t(u)], fv = base->below[size_t(v)];
             if (fu == fv) { // a side edge: its foot
                 image[p] = s.vertex(fu);
             } else if (fu == u && fv == v) { // in the base
-                image[p] = position(p);
+                image[p] = s.position(p);
             } else { // in the top: down its side face
                 const Vector3 pu = s.vertex(u), pv = s.vertex(v);
-                const double t = dot(position(p) - pu, pv - pu) / dot(pv - pu, pv - pu);
+                const double t = dot(s.position(p) - pu, pv - pu) / dot(pv - pu, pv - pu);
                 image[p] = s.vertex(fu) + (s.vertex(fv) - s.vertex(fu)) * t;
-                carrier[p] = Line(position(p), image[p]);
+                carrier[p] = Line(s.position(p), image[p]);
             }
         }
         for (int k = 0; k < 3; ++k) {
             const int i = (k + 1) % 3, j = (k + 2) % 3;
             const Line trace(image[i], image[j]);
-            const Line above(position(i), position(j));
-            for (int side = 0; side < s.edgeCount(); ++side) {
-                const auto [u, v] = s.edgeVertices(side);
+            const Line above(s.position(i), s.position(j));
+            for (int side = 0; side < body.edgeCount(); ++side) {
+                const auto [u, v] = body.edgeVertices(side);
                 const int foot = base->below[size_t(u)];
                 // A side edge through a given point would give that point again.
                 if (foot != base->below[size_t(v)] ||
-                    hasEdge(edgeSetOf(0) | edgeSetOf(1) | edgeSetOf(2), side))
+                    hasEdge(s.edgeSetOf(0) | s.edgeSetOf(1) | s.edgeSetOf(2), side))
                     continue;
                 const Line toFoot(s.vertex(foot), image[k]);
                 const Line::Meeting r = toFoot.intersect(trace);
@@ -98,9 +98,9 @@ bool Tutor::skewByProjection(const std::array<int, 3>& edges) {
                 const Line::Meeting q = vertical.intersect(above);
                 if (!q.crosses)
                     continue;
-                const Line cq(position(k), q.point);
-                const Line::Meeting fourth = cq.intersect(edge(side));
-                if (!fourth.crosses || isSectionPoint(fourth.point))
+                const Line cq(s.position(k), q.point);
+                const Line::Meeting fourth = cq.intersect(s.edge(side));
+                if (!fourth.crosses || s.isSectionPoint(fourth.point))
                     continue;
                 // A point in the top is carried down in the part that uses its image.
                 std::vector<Line> firstPlane, secondPlane;
@@ -111,12 +111,12 @@ bool Tutor::skewByProjection(const std::array<int, 3>& edges) {
                 if (carrier[k])
                     secondPlane.push_back(*carrier[k]);
                 secondPlane.push_back(toFoot);
-                drawNextSkewPart({{SolverStep::SkewProjectionToBase, firstPlane},
-                                  {SolverStep::SkewSecondPlane, secondPlane},
-                                  {SolverStep::SkewPointAbove, {vertical, above}},
-                                  {SolverStep::Skew, {cq}}},
-                                 fourth.point, side);
-                return true;
+                if (s.drawNextPart({{SolverStep::SkewProjectionToBase, firstPlane},
+                                    {SolverStep::SkewSecondPlane, secondPlane},
+                                    {SolverStep::SkewPointAbove, {vertical, above}},
+                                    {SolverStep::Skew, {cq}}},
+                                   fourth.point, side))
+                    return true;
             }
         }
     }

@@ -3,6 +3,10 @@
 // solver.
 #include "tutor/tutor.h"
 
+#include "construction/step_words.h"
+#include "tutor/completion_check.h"
+#include "tutor/solver.h"
+
 #include "geometry/tolerances.h"
 #include "platform/text_sink.h"
 
@@ -10,41 +14,16 @@ Tutor::Tutor(Construction* construction) : m_construction(construction) {}
 
 Tutor::~Tutor() = default;
 
-const Tutor::Tables& Tutor::tables() const {
-    const Solid& s = solid();
-    if (m_tables.solid.get() == &s)
-        return m_tables;
-    Q_ASSERT(s.edgeCount() <= 64);
-    Tables t;
-    t.solid = m_construction->sharedSolid();
-    for (int f = 0; f < s.faceCount(); ++f) {
-        EdgeSet set = 0;
-        for (int e : s.faceEdges(f))
-            set |= edgeBit(e);
-        t.faceEdges.push_back(set);
-    }
-    for (int v = 0; v < s.vertexCount(); ++v) {
-        EdgeSet set = 0;
-        for (int e : s.vertexEdges(v))
-            set |= edgeBit(e);
-        t.vertexEdges.push_back(set);
-    }
-    for (int e = 0; e < s.edgeCount(); ++e) {
-        EdgeSet set = 0;
-        for (int f : s.edgeFaces(e))
-            set |= t.faceEdges[size_t(f)];
-        t.edgeNeighbours.push_back(set & ~edgeBit(e));
-        t.edges.push_back(
-            std::make_unique<Segment>(s.vertex(s.edgeVertices(e)[0]), s.vertex(s.edgeVertices(e)[1])));
-    }
-    m_tables = std::move(t);
-    return m_tables;
+const SolidTables& Tutor::tables() const {
+    if (!m_tables || m_tables->solid != m_construction->sharedSolid())
+        m_tables = std::make_shared<const SolidTables>(m_construction->sharedSolid());
+    return *m_tables;
 }
 
 std::vector<std::pair<Vector3, Vector3>> Tutor::edgeEnds() const {
     std::vector<std::pair<Vector3, Vector3>> ends;
-    for (const auto& e : tables().edges)
-        ends.emplace_back(e->a(), e->b());
+    for (const Segment& e : tables().edges)
+        ends.emplace_back(e.a(), e.b());
     return ends;
 }
 
@@ -67,98 +46,8 @@ Vector3 Tutor::currentMarkPosition() const {
     return position(m_construction->currentMark());
 }
 
-bool Tutor::hasThreePoints() const {
-    return m_construction->givenCount() >= 3 && commonEdge({0, 1, 2}) == -1;
-}
-
-bool Tutor::pointsCollinear() const {
-    return m_construction->givenCount() >= 3 && commonEdge({0, 1, 2}) != -1;
-}
-
-bool Tutor::inOneFace() const {
-    return hasThreePoints() && commonFace({0, 1, 2}) != -1;
-}
-
-Vector3 Tutor::planeNormal() const {
-    return cross(position(1) - position(0), position(2) - position(0));
-}
-
-EdgeSet Tutor::edgesAt(Location where) const {
-    switch (where.kind) {
-    case Location::Kind::Vertex:
-        return tables().vertexEdges[size_t(where.index)];
-    case Location::Kind::Edge:
-        return edgeBit(where.index);
-    }
-    return 0;
-}
-
-EdgeSet Tutor::edgeSetOf(int p) const {
-    return edgesAt(location(p));
-}
-
-int Tutor::commonEdge(std::initializer_list<int> points) const {
-    int result = -1;
-    for (int e = 0; e < solid().edgeCount(); ++e) {
-        bool all = true;
-        for (int p : points)
-            all = all && hasEdge(edgeSetOf(p), e);
-        if (all)
-            result = e;
-    }
-    return result;
-}
-
-bool Tutor::pointOnFace(int p, int f) const {
-    return (edgeSetOf(p) & faceEdges(f)) != 0;
-}
-
-bool Tutor::isSectionPoint(Vector3 x) const {
-    for (int p = 0; p < sectionCount(); ++p)
-        if (distance(position(p), x) < Tolerance::kSamePoint * size())
-            return true;
-    return false;
-}
-
-int Tutor::soleSectionPointOn(int f) const {
-    int sole = -1;
-    for (int p = 0; p < sectionCount(); ++p)
-        if (pointOnFace(p, f)) {
-            if (sole != -1)
-                return -1;
-            sole = p;
-        }
-    return sole;
-}
-
-// Fewer than two points have no common face.
-int Tutor::commonFace(std::initializer_list<int> points) const {
-    if (points.size() < 2)
-        return -1;
-    for (int f = 0; f < solid().faceCount(); ++f) {
-        bool all = true;
-        for (int p : points)
-            if (!pointOnFace(p, f)) {
-                all = false;
-                break;
-            }
-        if (all)
-            return f;
-    }
-    return -1;
-}
-
 int Tutor::appendSectionPoint(Vector3 x, Location location) {
     return m_construction->appendSectionPoint({x, location});
-}
-
-void Tutor::drawSectionSegment(int i, int j) {
-    m_construction->addSectionSegment({position(i), position(j)});
-    m_construction->setJoined(i, j);
-}
-
-void Tutor::addSolverLine(Vector3 a, Vector3 b, SolverStep step) {
-    m_construction->addLine({a, b, ConstructionLine::Origin::SolverStep, {}, step});
 }
 
 void Tutor::showText(SituationText text) {
@@ -173,10 +62,31 @@ void Tutor::message(const QString& text) {
     m_text->endMessage();
 }
 
-// Every step is kept with the construction for the replay, which tells its words; advice mode shows them once
-// the step is recorded (solveStep), so that they can name what it drew.
-void Tutor::explain(SolverStep step) {
-    m_lastStep = step;
+bool Tutor::solveStep() {
+    const Solver::Outcome outcome = Solver::step(*m_construction, tables());
+    if (outcome.drew) {
+        Q_ASSERT(outcome.step);
+        m_construction->recordSolverStep(outcome.step.value_or(SolverStep::WholeFace));
+        // Told once the step is recorded, so that the words can name what it drew.
+        if (m_adviceMode)
+            message(stepWords(*m_construction, int(m_construction->steps().size()) - 1));
+    } else if (outcome.step && m_adviceMode) {
+        // A face drawn before is still the answer, though nothing is left to draw.
+        message(solverStepExplanation(*outcome.step, m_construction->solidKind()));
+    }
+    completeIfDone();
+    return outcome.drew;
+}
+
+bool Tutor::applyRule(const SolverRule& rule) {
+    const Solver::Outcome outcome = Solver::apply(rule, *m_construction, tables());
+    if (outcome.drew)
+        m_construction->recordSolverStep(outcome.step.value_or(SolverStep::WholeFace));
+    return outcome.drew;
+}
+
+bool Tutor::sectionComplete() const {
+    return ::sectionComplete(view());
 }
 
 // A complete section ends the construction: tools off, closing text.

@@ -5,7 +5,8 @@
 
 #include "construction/construction.h"
 #include "geometry/line.h"
-#include "tutor/edge_set.h"
+#include "tutor/section_view.h"
+#include "tutor/solid_tables.h"
 #include "tutor/task_kind.h"
 #include "scene/pick.h"
 #include "scene/section_marker.h"
@@ -20,6 +21,7 @@
 
 struct Projection;
 class RandomSource;
+class SolverRule;
 class TextSink;
 enum class SituationText;
 
@@ -44,7 +46,7 @@ class Tutor : public SectionMarker {
     // The longest edge: the size that the tolerances (geometry/tolerances.h) are fractions of.
     double size() const { return solid().size(); }
     Vector3 vertex(int v) const { return solid().vertex(v); }
-    const Segment& edge(int e) const { return *tables().edges[size_t(e)]; }
+    const Segment& edge(int e) const { return tables().edges[size_t(e)]; }
     // The ends of the edges, for the scene to draw.
     std::vector<std::pair<Vector3, Vector3>> edgeEnds() const;
 
@@ -73,76 +75,32 @@ class Tutor : public SectionMarker {
     bool solveStep();
     bool sectionComplete() const;
 
-    bool hasThreePoints() const;
-    bool pointsCollinear() const;
+    bool hasThreePoints() const { return view().hasThreePoints(); }
+    bool pointsCollinear() const { return view().pointsCollinear(); }
     // The three given points lie in one face.
-    bool inOneFace() const;
+    bool inOneFace() const { return view().inOneFace(); }
     // The normal of the plane of the three given points: the cross product of two sides, not normalised.
-    Vector3 planeNormal() const;
+    Vector3 planeNormal() const { return view().planeNormal(); }
     // The edges on which section point p lies: its edge, or the edges of its vertex.
-    EdgeSet edgeSetOf(int p) const;
+    EdgeSet edgeSetOf(int p) const { return view().edgeSetOf(p); }
     // The edges through a location: its edge, or the edges of its vertex.
-    EdgeSet edgesAt(Location where) const;
+    EdgeSet edgesAt(Location where) const { return view().edgesAt(where); }
     EdgeSet faceEdges(int f) const { return tables().faceEdges[size_t(f)]; }
     // The edges that share a face with edge e, e itself excluded.
     EdgeSet edgeNeighbours(int e) const { return tables().edgeNeighbours[size_t(e)]; }
     // The highest edge that holds every listed section point, or -1.
-    int commonEdge(std::initializer_list<int> points) const;
-    bool pointOnFace(int p, int f) const;
-    // Whether a section point lies at x (closer than Tolerance::kSamePoint of the size).
-    bool isSectionPoint(Vector3 x) const;
-    // The section point on face f when it is the only one there (the next side starts from it), else -1.
-    int soleSectionPointOn(int f) const;
+    int commonEdge(std::initializer_list<int> points) const { return view().commonEdge(points); }
+    bool pointOnFace(int p, int f) const { return view().pointOnFace(p, f); }
     // The lowest face that holds every listed section point, or -1.
-    int commonFace(std::initializer_list<int> points) const;
+    int commonFace(std::initializer_list<int> points) const { return view().commonFace(points); }
 
-    // The solver's steps in the order solveStep tries them; each can be tried on its own.
-    bool stepWholeFace();
-    bool stepWholeEdge();
-    bool stepJoinInFace();
-    bool stepOppositeParallel();
-    bool stepExtendEdge();
-    bool stepParallelToEdge();
-    bool stepSkew();
-    bool stepExtendThroughFacePlanes();
+    // One rule of the solver on its own, as solveStep would take it (without advice or completion).
+    bool applyRule(const SolverRule& rule);
 
   private:
-    // A side of the section (joined points i and j in face `face`) beside an edge of that face through
-    // neither, whose other face holds one section point, c: where the extend steps carry the section on.
-    struct SideAtEdge {
-        int i, j, face, edge, nextFace, c;
-    };
-    // Offers each such case in turn, until tryCase has drawn a step.
-    bool forEachSideAtEdge(const std::function<bool(const SideAtEdge&)>& tryCase);
-    // The section's line in the next face runs along `line` from c: where it meets another edge of that face,
-    // records the lines drawn to find it, the new point and its side to c, and the step. False when it meets
-    // none.
-    bool continueInNextFace(const SideAtEdge& at, const Line& line, std::initializer_list<const Line*> drawn,
-                            SolverStep step);
-    // The two ways of the skew step: a parallel in a face of the middle point's edge (the cube's), and the
-    // projection into a prism's base.
-    bool skewByParallelInFace(int a, int b, int c);
-    bool skewByProjection(const std::array<int, 3>& edges);
-    // One "Poraď" of the skew construction: the lines of a part, told by its own rule. The last part ends
-    // with the new section point on edge `edge`.
-    struct SkewPart {
-        SolverStep step;
-        std::vector<Line> lines;
-    };
-    // Draws the first part whose lines are not all drawn yet (by the solver or by the user), so that each
-    // call goes one part further; the last part also appends the section point.
-    void drawNextSkewPart(const std::vector<SkewPart>& parts, Vector3 point, int edge);
-    // Whether a construction line runs along `line`.
-    bool isDrawn(const Line& line) const;
-    // The solid's incidences as edge sets and its edges as segments, made again when the solid changes.
-    struct Tables {
-        std::shared_ptr<const Solid> solid; // held, so that no other solid takes its address
-        std::vector<EdgeSet> faceEdges;
-        std::vector<EdgeSet> vertexEdges;
-        std::vector<EdgeSet> edgeNeighbours;
-        std::vector<std::unique_ptr<Segment>> edges;
-    };
-    const Tables& tables() const;
+    // The solid's incidences, made again when the construction's solid changes.
+    const SolidTables& tables() const;
+    SectionView view() const { return SectionView(*m_construction, tables()); }
 
     Vector3 position(int i) const { return m_construction->sectionPoint(i).position; }
     Location location(int i) const { return m_construction->sectionPoint(i).location; }
@@ -174,11 +132,6 @@ class Tutor : public SectionMarker {
     SectionPoint snappedGiven(SectionPoint point) const;
     // Records a section point; returns its index.
     int appendSectionPoint(Vector3 x, Location location);
-    // The red section segment between section points i and j, recorded as joined.
-    void drawSectionSegment(int i, int j);
-    void addSolverLine(Vector3 a, Vector3 b, SolverStep step);
-    // Records which step ran; in advice mode it is explained at once.
-    void explain(SolverStep step);
     void showText(SituationText text);
     void message(const QString& text);
     // The message that refuses a mark, and the handler told of it.
@@ -186,9 +139,8 @@ class Tutor : public SectionMarker {
     void completeIfDone();
 
     Construction* m_construction;
-    mutable Tables m_tables;
+    mutable std::shared_ptr<const SolidTables> m_tables;
     bool m_adviceMode = false;
-    std::optional<SolverStep> m_lastStep; // that solveStep ran
     TextSink* m_text = nullptr;
     RandomSource* m_random = nullptr;
     const TaskKindChoice* m_taskKinds = nullptr;

@@ -16,6 +16,11 @@ CubeFixture::CubeFixture(const SolidShape& shape, int width, int height, uint64_
     wire();
 }
 
+CubeFixture::CubeFixture(std::shared_ptr<const Solid> solid, int width, int height, uint64_t seed)
+    : picture(width, height), random(seed), construction(std::move(solid)) {
+    wire();
+}
+
 void CubeFixture::wire() {
     scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{}, &text, &construction);
     cube = std::make_unique<Tutor>(&construction);

@@ -46,6 +46,7 @@ class CubeFixture {
   public:
     explicit CubeFixture(int width = 621, int height = 469, uint64_t seed = 1);
     CubeFixture(const SolidShape& shape, int width, int height, uint64_t seed = 1);
+    CubeFixture(std::shared_ptr<const Solid> solid, int width, int height, uint64_t seed = 1);
 
     // Sets the task's three given points directly, as point entry would record them, each within 0.01 of a
     // vertex made that vertex.

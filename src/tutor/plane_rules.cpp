@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule that holds on any convex solid: the traces carried through the planes of faces, and an auxiliary
+// plane where no line of the cutting plane is known yet.
+#include "tutor/solver_rules.h"
+
+#include "tutor/plane_meetings.h"
+#include "geometry/tolerances.h"
+
+#include <cmath>
+
+bool PlanesRule::apply(SolverContext& s) const {
+    if (s.full())
+        return false;
+    // The auxiliary plane through the first two given points and a vertex off their line and the cutting
+    // plane: its line in the cutting plane is the line of the two points.
+    std::optional<std::array<Vector3, 3>> auxiliary;
+    const Line first(s.position(0), s.position(1));
+    const double away = Tolerance::kGivenAtVertex * s.size();
+    for (int v = 0; v < s.solid().vertexCount() && !auxiliary; ++v)
+        if (std::fabs(s.planeDistance(s.vertex(v))) > away && first.distanceTo(s.vertex(v)) > away)
+            auxiliary = std::array{s.position(0), s.position(1), s.vertex(v)};
+    // Where the solid's picture does not fix it (a solid of triangles, whose vertices could lie deeper or
+    // nearer without any face bending), a line of the cutting plane meets a face's plane only through space.
+    const std::optional<PlaneMeetings::Corner> corner = PlaneMeetings(s, auxiliary, true).cheapestNewCorner();
+    if (!corner)
+        return false;
+    for (const PlaneMeetings::DrawnLine& line : corner->lines)
+        if (!s.isDrawn(Line(line.a, line.b)))
+            s.addSolverLine(line.a, line.b, line.step);
+    s.appendSectionPoint(corner->at, corner->where);
+    s.explain(corner->step);
+    return true;
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The order of the rules, and the step that runs the first one that applies.
+#include "tutor/solver.h"
+
+#include <array>
+
+namespace {
+const WholeFaceRule kWholeFace;
+const WholeEdgeRule kWholeEdge;
+const JoinInFaceRule kJoinInFace;
+const OppositeParallelRule kOppositeParallel;
+const ExtendEdgeRule kExtendEdge;
+const ParallelToEdgeRule kParallelToEdge;
+const SkewRule kSkew;
+const TraceThroughFacePlanesRule kTraceThroughFacePlanes;
+const PlanesRule kPlanes;
+
+struct Ordered {
+    const SolverRule& rule;
+    bool acrossFaces; // only where the given points do not lie in one face
+};
+
+// The school's constructions first, each where it applies; the planes' meetings, which find every corner on
+// any solid, last.
+const std::array<Ordered, 9> kOrder{{
+    {kWholeFace, false},
+    {kWholeEdge, true},
+    {kJoinInFace, true},
+    {kOppositeParallel, true},
+    {kExtendEdge, true},
+    {kParallelToEdge, true},
+    {kSkew, true},
+    {kTraceThroughFacePlanes, true},
+    {kPlanes, true},
+}};
+} // namespace
+
+Solver::Outcome Solver::apply(const SolverRule& rule, Construction& construction, const SolidTables& tables) {
+    const Construction before = construction;
+    const int first = construction.sectionPointCount();
+    SolverContext s(construction, tables);
+    if (!rule.apply(s))
+        return {false, s.step()};
+    if (s.failed()) {
+        construction = before;
+        return {};
+    }
+    s.snapToVertices(first);
+    return {true, s.step()};
+}
+
+Solver::Outcome Solver::step(Construction& construction, const SolidTables& tables) {
+    const SectionView view(construction, tables);
+    if (!view.hasThreePoints())
+        return {};
+    const bool inOneFace = view.inOneFace();
+    for (const Ordered& entry : kOrder) {
+        if (entry.acrossFaces && inOneFace)
+            continue;
+        const Outcome outcome = apply(entry.rule, construction, tables);
+        if (outcome.drew || outcome.step)
+            return outcome;
+    }
+    return {};
+}
