@@ -5,15 +5,15 @@
 #include <array>
 
 namespace {
-const WholeFaceRule kWholeFace;
-const WholeEdgeRule kWholeEdge;
-const JoinInFaceRule kJoinInFace;
-const OppositeParallelRule kOppositeParallel;
-const ExtendEdgeRule kExtendEdge;
-const ParallelToEdgeRule kParallelToEdge;
-const SkewRule kSkew;
-const TraceThroughFacePlanesRule kTraceThroughFacePlanes;
-const PlanesRule kPlanes;
+const WholeFaceRule kWholeFaceRule;
+const WholeEdgeRule kWholeEdgeRule;
+const JoinInFaceRule kJoinInFaceRule;
+const OppositeParallelRule kOppositeParallelRule;
+const ExtendEdgeRule kExtendEdgeRule;
+const ParallelToEdgeRule kParallelToEdgeRule;
+const SkewRule kSkewRule;
+const TraceThroughFacePlanesRule kTraceThroughFacePlanesRule;
+const PlanesRule kPlanesRule;
 
 struct Ordered {
     const SolverRule& rule;
@@ -23,15 +23,15 @@ struct Ordered {
 // The school's constructions first, each where it applies; the planes' meetings, which find every corner on
 // any solid, last.
 const std::array<Ordered, 9> kOrder{{
-    {kWholeFace, false},
-    {kWholeEdge, true},
-    {kJoinInFace, true},
-    {kOppositeParallel, true},
-    {kExtendEdge, true},
-    {kParallelToEdge, true},
-    {kSkew, true},
-    {kTraceThroughFacePlanes, true},
-    {kPlanes, true},
+    {kWholeFaceRule, false},
+    {kWholeEdgeRule, true},
+    {kJoinInFaceRule, true},
+    {kOppositeParallelRule, true},
+    {kExtendEdgeRule, true},
+    {kParallelToEdgeRule, true},
+    {kSkewRule, true},
+    {kTraceThroughFacePlanesRule, true},
+    {kPlanesRule, true},
 }};
 } // namespace
 
