@@ -928,13 +928,6 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
-    <name>PngWriter</name>
-    <message>
-        <source>prázdny obrázok</source>
-        <translation>prázdný obrázek</translation>
-    </message>
-</context>
-<context>
     <name>Solid</name>
     <message>
         <source>teleso musí mať aspoň 4 vrcholy a 4 steny</source>

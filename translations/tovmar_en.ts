@@ -928,13 +928,6 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
-    <name>PngWriter</name>
-    <message>
-        <source>prázdny obrázok</source>
-        <translation>empty picture</translation>
-    </message>
-</context>
-<context>
     <name>Solid</name>
     <message>
         <source>teleso musí mať aspoň 4 vrcholy a 4 steny</source>

@@ -13,7 +13,6 @@
 #include "platform/file_error.h"
 #include "geometry/framing.h"
 #include "platform/picture.h"
-#include "platform/png_writer.h"
 #include "scene/scene.h"
 
 #include <QCoreApplication>
@@ -42,6 +41,9 @@ constexpr char kPageTitle[] = QT_TRANSLATE_NOOP("PictureExport", "Rez telesa");
 // Qt's PNG quality chooses zlib's level, (100 - quality) * 9 / 91: 60 gives level 3, which writes a 4×
 // picture in half the time of the default level for a file about a third larger (tens of kilobytes).
 constexpr int kPngQuality = 60;
+// Full colour is four times the data: level 1 (quality 80) writes a 4× picture in four fifths of the time of
+// level 3 for a file hardly larger (about 150 kB).
+constexpr int kFullColourPngQuality = 80;
 // The usual names of the three points of a section plane in Slovak textbooks (plane KLM).
 
 QSize pictureSize(const Scene& scene) {
@@ -237,16 +239,14 @@ QString exportPng(const QString& path, const Scene& scene, int factor) {
     return saveWhole(path, [&](QIODevice& file) -> QString {
         // A picture of few colours is exact as a palette image, a third of the data and half the time to
         // compress (with up to 256 colours and dithering avoided, Qt keeps them exactly). The smooth edges of
-        // a larger one blend its colours into thousands of shades: it is written in full colour by our own
-        // writer, which takes a third of the time of Qt's.
-        const QImage image = renderPicture(scene, factor);
-        if (!fitsPalette(image))
-            return writeRgbPng(file, image);
+        // a larger one blend its colours into thousands of shades: it is written in full colour.
+        QImage image = renderPicture(scene, factor);
+        const bool palette = fitsPalette(image);
+        if (palette)
+            image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
         QImageWriter writer(&file, "png");
-        writer.setQuality(kPngQuality);
-        const QImage palette =
-            image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-        return writer.write(palette) ? QString() : writer.errorString();
+        writer.setQuality(palette ? kPngQuality : kFullColourPngQuality);
+        return writer.write(image) ? QString() : writer.errorString();
     });
 }
 
