@@ -278,12 +278,18 @@ void tst_HandTasks::clickedTriples() {
     QFETCH(bool, sampled);
     Watchdog watchdog(kHangLimit);
     // A picture of one pixel: entry and the solver depend on the view only, and a new scene per task stays
-    // cheap (a picture-sized back buffer per task costs more than the task). The view is centred on pixel
-    // (0, 0), so click coordinates count from the image of the cube's centre.
-    auto fresh = [] {
-        auto c = std::make_unique<CubeFixture>(621, 469);
+    // cheap (a picture-sized back buffer per task costs more than the task). It gets the view of the default
+    // picture (which a picture of one pixel would draw smaller), centred on pixel (0, 0), so click
+    // coordinates count from the image of the cube's centre.
+    const ViewState closeUp = [] {
+        CubeFixture sized(621, 469);
         for (int i = 0; i < kCloseUpZoom; ++i)
-            c->scene->zoomStep(1);
+            sized.scene->zoomStep(1);
+        return sized.scene->viewState();
+    }();
+    auto fresh = [closeUp] {
+        auto c = std::make_unique<CubeFixture>(1, 1);
+        c->scene->setViewState(closeUp);
         return c;
     };
 
