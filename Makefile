@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two entry points for a fresh Debian 12 machine (as root): `make run` and `make test`.
 PACKAGES := qt6-base-dev libgl-dev libbenchmark-dev cmake g++ make
+# clang-format: a test keeps the tree as .clang-format writes it.
+PACKAGES += clang-format
 # Qt's own dialogs (file, print, standard buttons) in the program's language: qtbase_sk and qtbase_cs from Qt's
 # translations; lrelease (qt6-l10n-tools) and its CMake functions (qt6-tools-dev) build our catalogues.
 PACKAGES += qt6-translations-l10n qt6-l10n-tools qt6-tools-dev

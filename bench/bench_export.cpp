@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture's export: a PNG at four times the default picture's size with 200 construction lines, written to a
-// file and, apart, only drawn.
+// The picture's export: a PNG at four times the default picture's size with 200 construction lines, written
+// to a file and, apart, only drawn.
 #include "bench_support.h"
 
 #include "app/picture_export.h"

@@ -104,7 +104,9 @@ void replayStep(benchmark::State& state) {
 } // namespace
 
 void registerHistoryBenchmarks() {
-    benchmark::RegisterBenchmark("Open/200 lines/621x469", openSaved)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Open/200 lines/621x469", openSaved)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Undo/200 lines/621x469", undoRedo, true)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

@@ -12,7 +12,6 @@ Q_DECLARE_METATYPE(PictureKind)
 
 namespace {
 
-
 QImage look(PictureKind kind, QIcon::Mode mode) {
     return buttonPicture(kind)
         .pixmap(buttonPictureSize(kind), mode)

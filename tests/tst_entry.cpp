@@ -12,7 +12,6 @@
 #include <QPointF>
 #include <QtTest>
 
-
 namespace {
 
 // A view with easy images: 10 px per unit along x (right) and y (down), z drawn as (6, -8) per unit.

@@ -14,7 +14,6 @@
 #include <memory>
 #include <set>
 
-
 namespace {
 
 // Returns queued draws (then 0 and a fixed fraction) and logs every draw: "I<n>" or "F".

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Undo and redo through the real window: every kind of step, the stage the window returns to, and a long random
-// sequence checked against the constructions recorded before each action.
+// Undo and redo through the real window: every kind of step, the stage the window returns to, and a long
+// random sequence checked against the constructions recorded before each action.
 #include "test_main.h"
 #include "metatypes.h"
 #include "window_fixture.h"
@@ -31,11 +31,14 @@ constexpr HistoryStage kTaskSetStage{true, false, SituationText::TaskSet};
 constexpr HistoryStage kCompleteStage{false, false, SituationText::Complete};
 
 HistoryStage stageOf(const WindowFixture& w) {
-    return {w.control<QToolButton>("lineToolButton")->isEnabled() && w.control<QToolButton>("adviceButton")->isEnabled(),
+    return {w.control<QToolButton>("lineToolButton")->isEnabled() &&
+                w.control<QToolButton>("adviceButton")->isEnabled(),
             w.control<QToolButton>("taskButton")->isEnabled(), w.form->instructionWindow()->currentText()};
 }
 
-void trigger(const WindowFixture& w, const char* name) { w.control<QAction>(name)->trigger(); }
+void trigger(const WindowFixture& w, const char* name) {
+    w.control<QAction>(name)->trigger();
+}
 
 // Releases the tool that is down, as the user does by pressing its button again, and dismisses a finished
 // message: what is left is the stage's own text.
@@ -58,7 +61,7 @@ Q_DECLARE_METATYPE(Setup)
 
 class tst_History : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void undoRedoEachStep_data();
     void undoRedoEachStep();
     void undoEndsActiveTool();
@@ -80,29 +83,32 @@ void tst_History::undoRedoEachStep_data() {
     QTest::newRow("a given point") << nothing
                                    << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[0])); })
                                    << "Späť: bod" << kEnteringStage << kEnteringStage;
-    QTest::newRow("the third given point") << twoPoints
-                                           << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[2])); })
-                                           << "Späť: bod" << kEnteringStage << kTaskSetStage;
-    QTest::newRow("a given point removed") << twoPoints
-                                           << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[0])); })
-                                           << "Späť: bod" << kEnteringStage << kEnteringStage;
+    QTest::newRow("the third given point")
+        << twoPoints << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[2])); }) << "Späť: bod"
+        << kEnteringStage << kTaskSetStage;
+    QTest::newRow("a given point removed")
+        << twoPoints << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[0])); }) << "Späť: bod"
+        << kEnteringStage << kEnteringStage;
     QTest::newRow("Zadanie") << twoPoints << Setup([](WindowFixture& w) { w.clickButton("taskButton"); })
                              << "Späť: Zadanie" << kEnteringStage << kTaskSetStage;
     QTest::newRow("a line") << Setup(enterTask) << Setup([](WindowFixture& w) {
         w.clickButton("lineToolButton");
         w.clickPicture(w.pixelOf(kGiven[0]));
         w.clickPicture(w.pixelOf(kGiven[1]));
-    }) << "Späť: priamka" << kTaskSetStage << kTaskSetStage;
+    }) << "Späť: priamka" << kTaskSetStage
+                            << kTaskSetStage;
     QTest::newRow("a parallel") << Setup(enterTask) << Setup([](WindowFixture& w) {
         w.clickButton("parallelToolButton");
         w.clickPicture(w.pixelOf(kGiven[2]));
         w.clickPicture(w.pixelOf({10, 0, -10})); // the middle of edge 3, away from every place
-    }) << "Späť: rovnobežka" << kTaskSetStage << kTaskSetStage;
+    }) << "Späť: rovnobežka" << kTaskSetStage
+                                << kTaskSetStage;
     QTest::newRow("a mark") << Setup(enterTask) << Setup([](WindowFixture& w) {
         w.clickButton("markToolButton");
         w.clickPicture(w.pixelOf(kGiven[0]));
         w.clickPicture(w.pixelOf(kGiven[1]));
-    }) << "Späť: úsečka rezu" << kTaskSetStage << kTaskSetStage;
+    }) << "Späť: úsečka rezu"
+                            << kTaskSetStage << kTaskSetStage;
     QTest::newRow("the mark that completes") << Setup([](WindowFixture& w) {
         enterTask(w);
         w.clickButton("markToolButton");
@@ -112,10 +118,13 @@ void tst_History::undoRedoEachStep_data() {
         w.clickButton("markToolButton");
         w.clickPicture(w.pixelOf(kGiven[2]));
         w.clickPicture(w.pixelOf(kGiven[0]));
-    }) << "Späť: úsečka rezu" << kTaskSetStage << kCompleteStage;
-    QTest::newRow("Poraď") << Setup(enterTask) << Setup([](WindowFixture& w) { w.clickButton("adviceButton"); })
-                           << "Späť: Poraď" << kTaskSetStage << kTaskSetStage;
-    QTest::newRow("Urob celý") << Setup(enterTask) << Setup([](WindowFixture& w) { w.clickButton("solveAllButton"); })
+    }) << "Späť: úsečka rezu" << kTaskSetStage
+                                             << kCompleteStage;
+    QTest::newRow("Poraď") << Setup(enterTask)
+                           << Setup([](WindowFixture& w) { w.clickButton("adviceButton"); }) << "Späť: Poraď"
+                           << kTaskSetStage << kTaskSetStage;
+    QTest::newRow("Urob celý") << Setup(enterTask)
+                               << Setup([](WindowFixture& w) { w.clickButton("solveAllButton"); })
                                << "Späť: Urob celý" << kTaskSetStage << kCompleteStage;
     QTest::newRow("Nová kocka") << Setup([](WindowFixture& w) {
         enterTask(w);
@@ -191,7 +200,7 @@ void tst_History::randomSequence() {
     QRandomGenerator rng(20261216);
     std::vector<Construction> history{w.form->construction()};
     size_t now = 0;
-    const char* buttons[] = {"taskButton", "adviceButton", "solveAllButton", "newCubeButton",
+    const char* buttons[] = {"taskButton",     "adviceButton",       "solveAllButton", "newCubeButton",
                              "lineToolButton", "parallelToolButton", "markToolButton"};
     for (int round = 0; round < 400; ++round) {
         const int choice = rng.bounded(10);

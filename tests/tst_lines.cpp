@@ -18,7 +18,6 @@
 
 namespace {
 
-
 std::unique_ptr<Line> lineOrSection(bool segment, Vector3 a, Vector3 b) {
     if (segment)
         return std::make_unique<Segment>(a, b);

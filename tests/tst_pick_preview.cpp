@@ -43,7 +43,9 @@ struct PickScene {
     Scene scene;
 };
 
-QPoint pixelOf(Vector2 v) { return {int(std::lround(v.x)), int(std::lround(v.y))}; }
+QPoint pixelOf(Vector2 v) {
+    return {int(std::lround(v.x)), int(std::lround(v.y))};
+}
 
 // A place as a comparable value: a point's position, or the two lines' indices and the picture crossing.
 struct PlaceRecord {
@@ -86,10 +88,10 @@ class tst_PickPreview : public QObject {
 };
 
 void tst_PickPreview::toolPick_data() {
-    QTest::addColumn<bool>("parallel");   // the tool: "Rovnobežka", else "Priamka"
-    QTest::addColumn<QPoint>("before");   // a click before the preview (none: (-1, -1))
-    QTest::addColumn<QPoint>("cursor");   // where the preview is asked and the click then made
-    QTest::addColumn<QPoint>("follow");   // a click after it that completes the tool's step (none: (-1, -1))
+    QTest::addColumn<bool>("parallel"); // the tool: "Rovnobežka", else "Priamka"
+    QTest::addColumn<QPoint>("before"); // a click before the preview (none: (-1, -1))
+    QTest::addColumn<QPoint>("cursor"); // where the preview is asked and the click then made
+    QTest::addColumn<QPoint>("follow"); // a click after it that completes the tool's step (none: (-1, -1))
     QTest::addColumn<Pick::Kind>("kind");
     QTest::addColumn<QPoint>("target"); // the place's pixel, or a pixel of the line
     QTest::addColumn<int>("line");      // the line's index, for a line
@@ -97,35 +99,38 @@ void tst_PickPreview::toolPick_data() {
     const QPoint none(-1, -1);
     const QPoint p3(100, 400);
     using K = Pick::Kind;
-    QTest::newRow("line: point") << false << none << QPoint(104, 103) << p3 << K::Place << QPoint(100, 100) << -1;
-    QTest::newRow("line: 14 px picks") << false << none << QPoint(114, 100) << p3 << K::Place << QPoint(100, 100)
-                                       << -1;
+    QTest::newRow("line: point") << false << none << QPoint(104, 103) << p3 << K::Place << QPoint(100, 100)
+                                 << -1;
+    QTest::newRow("line: 14 px picks")
+        << false << none << QPoint(114, 100) << p3 << K::Place << QPoint(100, 100) << -1;
     QTest::newRow("line: 16 px misses") << false << none << QPoint(116, 100) << none << K::None << none << -1;
-    QTest::newRow("line: real crossing") << false << none << QPoint(302, 252) << p3 << K::Place
-                                         << QPoint(300, 250) << -1;
-    QTest::newRow("line: skew crossing") << false << none << QPoint(401, 331) << p3 << K::SkewPlace
-                                         << QPoint(400, 330) << -1;
+    QTest::newRow("line: real crossing")
+        << false << none << QPoint(302, 252) << p3 << K::Place << QPoint(300, 250) << -1;
+    QTest::newRow("line: skew crossing")
+        << false << none << QPoint(401, 331) << p3 << K::SkewPlace << QPoint(400, 330) << -1;
     QTest::newRow("line: nothing near") << false << none << QPoint(200, 180) << none << K::None << none << -1;
-    QTest::newRow("line, second: point") << false << QPoint(100, 100) << QPoint(500, 103) << none << K::Place
-                                         << QPoint(500, 100) << -1;
-    QTest::newRow("line, second: crossing") << false << QPoint(100, 100) << QPoint(398, 248) << none << K::Place
-                                            << QPoint(400, 250) << -1;
-    QTest::newRow("line, second: skew") << false << QPoint(100, 100) << QPoint(300, 333) << none << K::SkewPlace
-                                        << QPoint(300, 330) << -1;
-    QTest::newRow("parallel: a place before its line") << true << none << QPoint(300, 253) << QPoint(400, 150)
-                                                       << K::Place << QPoint(300, 250) << -1;
-    QTest::newRow("parallel: line") << true << none << QPoint(306, 150) << p3 << K::Line << QPoint(300, 150) << 0;
-    QTest::newRow("parallel: line far from places") << true << none << QPoint(550, 336) << p3 << K::Line
-                                                   << QPoint(550, 330) << 3;
-    QTest::newRow("parallel: nothing near") << true << none << QPoint(200, 180) << none << K::None << none << -1;
+    QTest::newRow("line, second: point")
+        << false << QPoint(100, 100) << QPoint(500, 103) << none << K::Place << QPoint(500, 100) << -1;
+    QTest::newRow("line, second: crossing")
+        << false << QPoint(100, 100) << QPoint(398, 248) << none << K::Place << QPoint(400, 250) << -1;
+    QTest::newRow("line, second: skew")
+        << false << QPoint(100, 100) << QPoint(300, 333) << none << K::SkewPlace << QPoint(300, 330) << -1;
+    QTest::newRow("parallel: a place before its line")
+        << true << none << QPoint(300, 253) << QPoint(400, 150) << K::Place << QPoint(300, 250) << -1;
+    QTest::newRow("parallel: line") << true << none << QPoint(306, 150) << p3 << K::Line << QPoint(300, 150)
+                                    << 0;
+    QTest::newRow("parallel: line far from places")
+        << true << none << QPoint(550, 336) << p3 << K::Line << QPoint(550, 330) << 3;
+    QTest::newRow("parallel: nothing near")
+        << true << none << QPoint(200, 180) << none << K::None << none << -1;
     QTest::newRow("parallel, wants a line: the nearer of two")
         << true << QPoint(100, 100) << QPoint(302, 254) << none << K::Line << QPoint(300, 250) << 0;
-    QTest::newRow("parallel, wants a line: line") << true << QPoint(100, 100) << QPoint(450, 256) << none
-                                                  << K::Line << QPoint(450, 250) << 1;
-    QTest::newRow("parallel, wants a place: skew") << true << QPoint(306, 150) << QPoint(402, 329) << none
-                                                   << K::SkewPlace << QPoint(400, 330) << -1;
-    QTest::newRow("parallel, wants a place: point") << true << QPoint(306, 150) << QPoint(498, 98) << none
-                                                    << K::Place << QPoint(500, 100) << -1;
+    QTest::newRow("parallel, wants a line: line")
+        << true << QPoint(100, 100) << QPoint(450, 256) << none << K::Line << QPoint(450, 250) << 1;
+    QTest::newRow("parallel, wants a place: skew")
+        << true << QPoint(306, 150) << QPoint(402, 329) << none << K::SkewPlace << QPoint(400, 330) << -1;
+    QTest::newRow("parallel, wants a place: point")
+        << true << QPoint(306, 150) << QPoint(498, 98) << none << K::Place << QPoint(500, 100) << -1;
 }
 
 // A place pick gives a line through the place's space point, a skew pick a message and no line, a line pick a
@@ -206,10 +211,10 @@ void tst_PickPreview::entryPick_data() {
     QTest::newRow("near a vertex") << nothing << 6 << -1 << QPoint(3, -2) << K::NewPoint << -1;
     QTest::newRow("on an edge") << nothing << -1 << 5 << QPoint(0, 2) << K::NewPoint << -1;
     QTest::newRow("far from all") << nothing << -1 << -1 << QPoint(5, 5) << K::None << -1;
-    QTest::newRow("at a given vertex") << QList<QPoint>{{2, -1}, {6, -1}} << 6 << -1 << QPoint(1, 1)
-                                       << K::RemovedPoint << 1;
-    QTest::newRow("at a given edge point") << QList<QPoint>{{-1, 5}} << -1 << 5 << QPoint(2, 1)
-                                           << K::RemovedPoint << 0;
+    QTest::newRow("at a given vertex")
+        << QList<QPoint>{{2, -1}, {6, -1}} << 6 << -1 << QPoint(1, 1) << K::RemovedPoint << 1;
+    QTest::newRow("at a given edge point")
+        << QList<QPoint>{{-1, 5}} << -1 << 5 << QPoint(2, 1) << K::RemovedPoint << 0;
     QTest::newRow("a fourth while three lie on one edge")
         << QList<QPoint>{{0, -1}, {-1, 0}, {1, -1}} << -1 << 4 << QPoint(0, 0) << K::None << -1;
     QTest::newRow("three on one edge: one removed")
@@ -353,10 +358,10 @@ void tst_PickPreview::apparentCrossingInWindow() {
 }
 
 void tst_PickPreview::incrementalPlaces_data() {
-    QTest::addColumn<bool>("cube");       // the cube's edges drawn
-    QTest::addColumn<int>("segments");    // red section segments
-    QTest::addColumn<int>("lines");       // construction lines at first
-    QTest::addColumn<int>("added");       // lines then appended at once
+    QTest::addColumn<bool>("cube");        // the cube's edges drawn
+    QTest::addColumn<int>("segments");     // red section segments
+    QTest::addColumn<int>("lines");        // construction lines at first
+    QTest::addColumn<int>("added");        // lines then appended at once
     QTest::addColumn<bool>("throughTool"); // the first added line by two picks of the line tool
     QTest::newRow("cube, one line") << true << 0 << 30 << 1 << false;
     QTest::newRow("cube and segments, one line") << true << 3 << 30 << 1 << false;
@@ -382,7 +387,8 @@ void tst_PickPreview::incrementalPlaces() {
     std::uniform_real_distribution<double> coordinate(-15, 15);
     auto randomPoint = [&] { return Vector3{coordinate(random), coordinate(random), coordinate(random)}; };
     auto addLine = [&] {
-        f.construction.addLine({randomPoint(), randomPoint(), ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
+        f.construction.addLine(
+            {randomPoint(), randomPoint(), ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
     };
     for (int i = 0; i < segments; ++i)
         f.construction.addSectionSegment({randomPoint(), randomPoint()});
@@ -402,7 +408,8 @@ void tst_PickPreview::incrementalPlaces() {
         for (int i = 0; i < added; ++i)
             addLine();
     }
-    f.construction.recordStep(ConstructionStep::Kind::Line, QString()); // a new revision, nothing drawn changes
+    f.construction.recordStep(ConstructionStep::Kind::Line,
+                              QString()); // a new revision, nothing drawn changes
     QVERIFY2(f.scene->placesValid(), "the places were rebuilt instead of updated");
     const std::vector<PlaceRecord> updated = records(*f.scene);
 

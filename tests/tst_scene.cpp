@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // A scene of a construction without the cube's edges, with three fake tool buttons, in the default view.
 struct EmptyScene {
     EmptyScene() : scene(&picture, {&buttons[0], &buttons[1], &buttons[2]}, &text, &construction) {}
@@ -53,7 +52,6 @@ bool sameImage(const QImage& actual, const QImage& expected, const char* name) {
 }
 
 } // namespace
-
 
 class tst_Scene : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings file read at start and written when the window ends, and the options dialog that edits the settings.
+// The settings file read at start and written when the window ends, and the options dialog that edits the
+// settings.
 #include "test_main.h"
 #include "test_files.h"
 #include "platform/error_handler.h"

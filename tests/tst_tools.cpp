@@ -48,7 +48,6 @@ bool sameDirection(Vector3 a, Vector3 b) {
 
 } // namespace
 
-
 class tst_Tools : public QObject {
     Q_OBJECT
   private slots:

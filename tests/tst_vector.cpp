@@ -14,7 +14,6 @@ char* toString(const Vector3& v) {
     return QTest::toString(QStringLiteral("(%1, %2, %3)").arg(v.x).arg(v.y).arg(v.z));
 }
 
-
 class tst_Vector : public QObject {
     Q_OBJECT
   private slots:

@@ -21,7 +21,7 @@ class QPainter;
 int roundPixel(double v);
 
 class Canvas {
-public:
+  public:
     explicit Canvas(QImage* image = nullptr) : m_image(image) {}
     // Draws with a painter that the caller has begun on any paint device (an export, a printer), through the
     // painter's transformation; the painter is not owned, must outlive the drawing, and is left with the
@@ -74,7 +74,7 @@ public:
     // Copies the box from (x1, y1) up to (x2, y2) of source (an image of the same picture) onto the same box.
     void drawPart(const QImage& source, int x1, int y1, int x2, int y2);
 
-private:
+  private:
     bool drawThinLine(int x1, int y1, int x2, int y2);
     void changed();
     void setUp(QPainter& painter) const;

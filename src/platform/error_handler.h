@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application's general error handler: an error escaping an event handler is shown and the program goes on.
+// The application's general error handler: an error escaping an event handler is shown and the program goes
+// on.
 #pragma once
 
 #include <QApplication>
@@ -13,7 +14,7 @@ using ErrorReporter = std::function<void(const QString&)>;
 ErrorReporter setErrorReporter(ErrorReporter reporter);
 
 class Application : public QApplication {
-public:
+  public:
     Application(int& argc, char** argv) : QApplication(argc, argv) {}
     bool notify(QObject* receiver, QEvent* event) override;
 };

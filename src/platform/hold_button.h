@@ -7,7 +7,7 @@
 
 class HoldButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     using QPushButton::QPushButton;
 
     bool isHeld() const { return m_held; }
@@ -28,7 +28,7 @@ public:
     void hideEvent(QHideEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     void startHold();
     void endHold();
 

@@ -5,7 +5,7 @@
 #include "platform/bitmap.h"
 
 class Picture {
-public:
+  public:
     virtual ~Picture() = default;
     virtual Canvas& canvas() = 0;
     virtual const QImage& image() const = 0;
@@ -19,8 +19,10 @@ public:
 
 // A picture that is only a bitmap of a given size: for tests and benchmarks.
 class MemoryPicture : public Picture {
-public:
-    MemoryPicture(int width, int height) : m_width(width), m_height(height) { m_bitmap.setSize(width, height); }
+  public:
+    MemoryPicture(int width, int height) : m_width(width), m_height(height) {
+        m_bitmap.setSize(width, height);
+    }
     Canvas& canvas() override { return m_bitmap.canvas(); }
     const QImage& image() const override { return m_bitmap.image(); }
     int clientWidth() const override { return m_width; }
@@ -35,7 +37,7 @@ public:
         m_height = height;
     }
 
-private:
+  private:
     int m_width, m_height;
     qreal m_ratio = 1.0;
     Bitmap m_bitmap;

@@ -10,8 +10,8 @@
 // Throws FileOpenError(path) when the file cannot be opened.
 QStringList loadStringList(const QString& path);
 
-// UTF-8 when the bytes begin with its byte-order mark (dropped) or are valid UTF-8 with at least one multi-byte
-// sequence; anything else is Windows-1250.
+// UTF-8 when the bytes begin with its byte-order mark (dropped) or are valid UTF-8 with at least one
+// multi-byte sequence; anything else is Windows-1250.
 QString decodeText(QByteArrayView bytes);
 
 // Decodes Windows-1250 with the platform's codec when it has one, else with decodeWindows1250ByTable.

@@ -3,7 +3,7 @@
 #pragma once
 
 class Toggle {
-public:
+  public:
     virtual ~Toggle() = default;
     virtual bool isOn() const = 0;
     virtual void setOn(bool on) = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a click at a spot of the picture picks (or would pick): the value that the preview shows and the click uses.
+// What a click at a spot of the picture picks (or would pick): the value that the preview shows and the click
+// uses.
 #pragma once
 
 #include "geometry/vector.h"
@@ -14,7 +15,8 @@ struct Pick {
         RemovedPoint, // entry of the given points: the given point the click would remove
     };
     Kind kind = Kind::None;
-    int index = -1;     // Place, SkewPlace: the scene's place; Line: the scene's line; RemovedPoint: the given point
+    int index =
+        -1; // Place, SkewPlace: the scene's place; Line: the scene's line; RemovedPoint: the given point
     Vector3 position{}; // NewPoint, RemovedPoint: where the point is in space
     friend bool operator==(const Pick&, const Pick&) = default;
 };

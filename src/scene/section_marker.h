@@ -8,9 +8,10 @@
 class Crossing;
 
 class SectionMarker {
-public:
+  public:
     virtual ~SectionMarker() = default;
-    // The first mark of a run: true when the place is (or now is) a section point, which becomes the current mark.
+    // The first mark of a run: true when the place is (or now is) a section point, which becomes the current
+    // mark.
     virtual bool markPoint(const Crossing& place) = 0;
     // A further mark: checked like the first and joined to the previous one where they share a face; a mark
     // that joins nothing (the same point, no common face, a pair already joined) says why.

@@ -5,6 +5,6 @@
 #include <QJsonValue>
 #include <QStringList>
 
-// The value with the part at a path like "sectionPoints/0/location" (array indices as numbers) replaced; a null
-// replacement removes an object's field.
+// The value with the part at a path like "sectionPoints/0/location" (array indices as numbers) replaced; a
+// null replacement removes an object's field.
 QJsonValue edited(QJsonValue value, QStringList path, const QJsonValue& replacement);
