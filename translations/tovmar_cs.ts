@@ -1107,12 +1107,12 @@ Zkuste „%1 --help“.
         <translation>Průsečík obou přímek v podstavě leží v obou pomocných rovinách, a proto v nich leží i rovnoběžka s bočními hranami vedená tímto průsečíkem. Ta protíná přímku dvou zadaných bodů první pomocné roviny v bodě roviny řezu, který leží i ve druhé pomocné rovině (tři roviny bez společné přímky se protínají v jednom bodě).</translation>
     </message>
     <message>
-        <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu, sa pretínajú v priamke. Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny rezu aj v rovine druhej steny.</source>
-        <translation>Roviny dvou stěn %1, které nemají společnou hranu, se protínají v přímce. Určují ji dva její body: v každém se protínají dvě přímky jedné roviny, z nichž jedna leží v rovině první stěny a druhá v rovině druhé stěny. Kde tuto přímku protíná přímka řezu v rovině jedné stěny, leží bod roviny řezu i v rovině druhé stěny.</translation>
-    </message>
-    <message>
         <source>Priamka dvoch bodov roviny rezu pretína rovinu steny %1 v bode, ktorý nájde pomocná rovina vedená touto priamkou: kde jej priesečnica s rovinou steny pretína tú priamku, leží bod roviny rezu v rovine steny. S ďalším bodom rezu v tej rovine určuje priamku rezu v nej.</source>
         <translation>Přímka dvou bodů roviny řezu protíná rovinu stěny %1 v bodě, který najde pomocná rovina vedená touto přímkou: kde její průsečnice s rovinou stěny protíná tuto přímku, leží bod roviny řezu v rovině stěny. S dalším bodem řezu v této rovině určuje přímku řezu v ní.</translation>
+    </message>
+    <message>
+        <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny rezu aj v rovine druhej steny.</source>
+        <translation>Roviny dvou stěn %1, které nemají společnou hranu a nejsou rovnoběžné, se protínají v přímce. Určují ji dva její body: v každém se protínají dvě přímky jedné roviny, z nichž jedna leží v rovině první stěny a druhá v rovině druhé stěny. Kde tuto přímku protíná přímka řezu v rovině jedné stěny, leží bod roviny řezu i v rovině druhé stěny.</translation>
     </message>
 </context>
 <context>

@@ -1107,12 +1107,12 @@ Try “%1 --help”.
         <translation>The intersection of the two lines in the base lies in both auxiliary planes, and so does the parallel to the side edges through it. This parallel meets the line through the two given points of the first auxiliary plane in a point of the cutting plane that also lies in the second auxiliary plane (three planes that share no line meet in one point).</translation>
     </message>
     <message>
-        <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu, sa pretínajú v priamke. Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny rezu aj v rovine druhej steny.</source>
-        <translation>The planes of two faces of the %1 without a common edge meet in a line. Two of its points fix it: in each, two lines of one plane meet, one in the plane of the first face and the other in the plane of the second. Where the line of the section in the plane of one face crosses this line lies a point of the cutting plane in the plane of the other face too.</translation>
-    </message>
-    <message>
         <source>Priamka dvoch bodov roviny rezu pretína rovinu steny %1 v bode, ktorý nájde pomocná rovina vedená touto priamkou: kde jej priesečnica s rovinou steny pretína tú priamku, leží bod roviny rezu v rovine steny. S ďalším bodom rezu v tej rovine určuje priamku rezu v nej.</source>
         <translation>The line of two points of the cutting plane meets the plane of a face of the %1 in a point that an auxiliary plane through this line finds: where its intersection with the plane of the face crosses the line lies a point of the cutting plane in the plane of the face. With another section point in that plane it fixes the line of the section there.</translation>
+    </message>
+    <message>
+        <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny rezu aj v rovine druhej steny.</source>
+        <translation>The planes of two faces of the %1 that have no common edge and are not parallel meet in a line. Two of its points fix it: in each, two lines of one plane meet, one in the plane of the first face and the other in the plane of the second. Where the line of the section in the plane of one face crosses this line lies a point of the cutting plane in the plane of the other face too.</translation>
     </message>
 </context>
 <context>

@@ -97,11 +97,10 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kExplanations{{
     {SolverStep::FacePlanesLine,
      QT_TRANSLATE_NOOP(
          "SolverStep",
-         "Roviny dvoch stien %1, ktoré nemajú spoločnú hranu, sa pretínajú v priamke. Určujú ju dva jej "
-         "body: v "
-         "každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v "
-         "rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny "
-         "rezu aj v rovine druhej steny.")},
+         "Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. "
+         "Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v "
+         "rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine "
+         "jednej steny, leží bod roviny rezu aj v rovine druhej steny.")},
     {SolverStep::AuxiliaryPlane,
      QT_TRANSLATE_NOOP(
          "SolverStep",
