@@ -1259,8 +1259,8 @@ Zkuste „%1 --help“.
         <translation>Bod byl zadán nesprávně. Přímky, na kterých ležel, se v prostoru neprotínají.</translation>
     </message>
     <message>
-        <source>Označovanie začína odznova: prvý označený bod sa ešte s ničím nespojí, každý ďalší sa spojí s predošlým.</source>
-        <translation>Označování začíná znovu: první označený bod se ještě s ničím nespojí, každý další se spojí s předchozím.</translation>
+        <source>Označovanie začína odznova: prvý označený bod sa ešte s ničím nespojí, každý ďalší sa spojí s predošlým, ak s ním leží v jednej stene.</source>
+        <translation>Označování začíná znovu: první označený bod se ještě s ničím nespojí, každý další se spojí s předchozím, pokud s ním leží v jedné stěně.</translation>
     </message>
 </context>
 <context>

@@ -1256,8 +1256,8 @@ Try “%1 --help”.
         <translation>The point was chosen wrongly. The lines it lies on do not intersect in space.</translation>
     </message>
     <message>
-        <source>Označovanie začína odznova: prvý označený bod sa ešte s ničím nespojí, každý ďalší sa spojí s predošlým.</source>
-        <translation>Marking starts afresh: the first point you mark is not joined to anything yet, each further one is joined to the one before.</translation>
+        <source>Označovanie začína odznova: prvý označený bod sa ešte s ničím nespojí, každý ďalší sa spojí s predošlým, ak s ním leží v jednej stene.</source>
+        <translation>Marking starts afresh: the first point you mark is not joined to anything yet, each further one is joined to the one before when both lie in one face.</translation>
     </message>
 </context>
 <context>

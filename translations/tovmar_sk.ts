@@ -1246,7 +1246,7 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Označovanie začína odznova: prvý označený bod sa ešte s ničím nespojí, každý ďalší sa spojí s predošlým.</source>
+        <source>Označovanie začína odznova: prvý označený bod sa ešte s ničím nespojí, každý ďalší sa spojí s predošlým, ak s ním leží v jednej stene.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

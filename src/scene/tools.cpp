@@ -70,7 +70,8 @@ void Tools::beginMarkTool(SectionMarker* marker) {
     if (!m_construction->sectionSegments().empty())
         message(QCoreApplication::translate("Tools",
                                             "Označovanie začína odznova: prvý označený bod sa ešte s "
-                                            "ničím nespojí, každý ďalší sa spojí s predošlým."));
+                                            "ničím nespojí, každý ďalší sa spojí s predošlým, ak s ním "
+                                            "leží v jednej stene."));
 }
 
 void Tools::cancel(bool showText) {
