@@ -21,8 +21,8 @@ Construction prismWithLines() {
         std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(SolidKind::HexagonalPrism))));
     RandomSource random(3);
     Tutor tutor(&c);
-    tutor.setRandom(&random);
-    if (!tutor.generateTask())
+    tutor.generator().setRandom(&random);
+    if (!tutor.generator().generateTask())
         qFatal("no task on the prism");
     while (tutor.solveStep()) {
     }

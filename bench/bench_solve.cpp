@@ -35,11 +35,11 @@ void wholeSolution(benchmark::State& state, PictureSize size, int kind) {
         cube = std::make_unique<Tutor>(&construction);
         scene.setEdges(cube->edgeEnds());
         RandomSource random(uint64_t(seed++ % kTaskSeeds));
-        cube->setRandom(&random);
-        cube->setTaskKinds(&settings);
+        cube->generator().setRandom(&random);
+        cube->generator().setTaskKinds(&settings);
         cube->setTextSink(&text);
         cube->setCompletionHandler([&scene] { scene.cancelTool(false); });
-        if (!cube->generateTask()) {
+        if (!cube->generator().generateTask()) {
             state.SkipWithError("no task generated");
             break;
         }
@@ -93,16 +93,16 @@ void wholeSolutionOn(benchmark::State& state, std::shared_ptr<const Solid> solid
         tutor = std::make_unique<Tutor>(&construction);
         scene.setEdges(tutor->edgeEnds());
         RandomSource random(uint64_t(seed++ % kTaskSeeds));
-        tutor->setRandom(&random);
+        tutor->generator().setRandom(&random);
         tutor->setTextSink(&text);
         tutor->setCompletionHandler([&scene] { scene.cancelTool(false); });
         // A solid of no school's kind may refuse a kind in some draws: three points inside random edges then.
-        if (!tutor->generateTask())
+        if (!tutor->generator().generateTask())
             while (!tutor->hasThreePoints()) {
                 construction = Construction(solid);
                 for (int k = 0; k < 3; ++k) {
                     const int e = random.randomIndex(solid->edgeCount());
-                    const Segment& edge = tutor->edge(e);
+                    const Segment& edge = tutor->view().edge(e);
                     const double t = 0.1 + 0.8 * random.randomFraction();
                     construction.appendGivenPoint({edge.a() + (edge.b() - edge.a()) * t, Location::edge(e)});
                 }

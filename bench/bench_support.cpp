@@ -47,9 +47,9 @@ BenchScene::BenchScene(PictureSize size, int lines, int section, TextSink* text,
 
 void BenchScene::setTask() {
     RandomSource random(kSceneSeed);
-    cube->setRandom(&random);
-    cube->generateTask();
-    cube->setRandom(nullptr);
+    cube->generator().setRandom(&random);
+    cube->generator().generateTask();
+    cube->generator().setRandom(nullptr);
 }
 
 double threadCpuSeconds() {

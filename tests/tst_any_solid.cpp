@@ -99,8 +99,8 @@ void tst_AnySolid::clickedAndGenerated() {
             CubeFixture f(solid, 1, 1);
             for (int k = 0; k < 3; ++k) {
                 const int e = std::uniform_int_distribution<int>(0, solid->edgeCount() - 1)(local);
-                const Vector3 p = anyPointOn(f.cube->edge(e), solid->size(), local);
-                f.cube->placePoint(kAnySolidView.toScreen(p), kAnySolidView);
+                const Vector3 p = anyPointOn(f.cube->view().edge(e), solid->size(), local);
+                f.cube->entry().placePoint(kAnySolidView.toScreen(p), kAnySolidView);
             }
             if (!f.cube->hasThreePoints() || f.construction.givenCount() < 3) {
                 ++refused;
@@ -121,7 +121,7 @@ void tst_AnySolid::clickedAndGenerated() {
         if (n % kGeneratedEvery != 0)
             continue;
         Construction probe(solid);
-        const uint8_t kinds = Tutor(&probe).availableTaskKinds();
+        const uint8_t kinds = Tutor(&probe).generator().availableTaskKinds();
         std::vector<TaskKind> possible;
         for (TaskKind kind : kTaskKinds)
             if (kinds & taskKindBit(kind))
@@ -130,8 +130,8 @@ void tst_AnySolid::clickedAndGenerated() {
         const TaskKind kind = possible[size_t(n) % possible.size()];
         const EnabledKinds choice(kind);
         CubeFixture f(solid, 1, 1, seed);
-        f.cube->setTaskKinds(&choice);
-        if (!f.cube->generateTask()) {
+        f.cube->generator().setTaskKinds(&choice);
+        if (!f.cube->generator().generateTask()) {
             // No candidate of the kind's rule needed the kind's technique: the generator refuses, as it does
             // a kind the solid cannot have, and leaves no task.
             QVERIFY(!f.cube->hasThreePoints());

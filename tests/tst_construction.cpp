@@ -123,8 +123,8 @@ void tst_Construction::solvedTasksRoundTrip() {
         QTemporaryDir dir;
         Settings settings(dir.filePath(QStringLiteral("Tovmar.ini")));
         settings.setTaskKinds(uint8_t(1u << kind));
-        live.cube->setTaskKinds(&settings);
-        QVERIFY(live.cube->generateTask());
+        live.cube->generator().setTaskKinds(&settings);
+        QVERIFY(live.cube->generator().generateTask());
         live.cube->setAdviceMode(true);
         int steps = 0;
         do {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the cube: its construction, its topology tables against the geometry, and its small shared queries.
-#include "tutor/cube_topology.h"
+#include "cube_numbering.h"
 #include "test_main.h"
 #include "vector_checks.h"
 #include "metatypes.h"
@@ -35,8 +35,8 @@ bool inPlane(Vector3 v, Plane p) {
 struct EdgeGeometry {
     explicit EdgeGeometry(const Tutor& cube) {
         for (int e = 0; e < 12; ++e) {
-            A[e] = cube.edge(e).a();
-            B[e] = cube.edge(e).b();
+            A[e] = cube.view().edge(e).a();
+            B[e] = cube.view().edge(e).b();
         }
     }
     Vector3 direction(int e) const { return B[e] - A[e]; }
@@ -60,8 +60,8 @@ struct EdgeGeometry {
 // A point at a location: the vertex, or the middle of the edge.
 SectionPoint pointAt(const Tutor& cube, Location where) {
     if (where.isVertex())
-        return {cube.vertex(where.index), where};
-    return {(cube.edge(where.index).a() + cube.edge(where.index).b()) * 0.5, where};
+        return {cube.solid().vertex(where.index), where};
+    return {(cube.view().edge(where.index).a() + cube.view().edge(where.index).b()) * 0.5, where};
 }
 
 // Records points at the locations as the given points.
@@ -111,9 +111,9 @@ class tst_CubeModel : public QObject {
 void tst_CubeModel::construction() {
     CubeFixture f;
     const Tutor& cube = *f.cube;
-    QVERIFY(same(cube.vertex(5), Vector3{10, -10, 10}));
-    QVERIFY(same(cube.edge(7).a(), Vector3{10, 10, -10}));
-    QVERIFY(same(cube.edge(7).b(), Vector3{10, 10, 10}));
+    QVERIFY(same(cube.solid().vertex(5), Vector3{10, -10, 10}));
+    QVERIFY(same(cube.view().edge(7).a(), Vector3{10, 10, -10}));
+    QVERIFY(same(cube.view().edge(7).b(), Vector3{10, 10, 10}));
     // The scene draws the cube's twelve edges and nothing else.
     QCOMPARE(f.scene->objectCount(), 12);
     for (int e = 0; e < 12; ++e) {
@@ -121,9 +121,9 @@ void tst_CubeModel::construction() {
         const Line* drawn = f.scene->lineObject(e);
         QVERIFY(drawn->isSegment());
         QCOMPARE(f.scene->drawnLine(e).kind, DrawnLine::Kind::Edge);
-        QVERIFY(same(drawn->a(), cube.edge(e).a()));
-        QVERIFY(same(drawn->b(), cube.edge(e).b()));
-        QVERIFY(cube.edge(e).isSegment());
+        QVERIFY(same(drawn->a(), cube.view().edge(e).a()));
+        QVERIFY(same(drawn->b(), cube.view().edge(e).b()));
+        QVERIFY(cube.view().edge(e).isSegment());
     }
     QCOMPARE(f.construction.givenCount(), 0);
     QCOMPARE(f.construction.sectionPointCount(), 0);
@@ -149,7 +149,7 @@ void tst_CubeModel::vertices() {
     QFETCH(Vector3, position);
 
     CubeFixture f;
-    QVERIFY(same(f.cube->vertex(v), position));
+    QVERIFY(same(f.cube->solid().vertex(v), position));
 }
 
 // Edges join vertices one edge length apart along one axis; each vertex holds exactly the edges that end
@@ -160,8 +160,8 @@ void tst_CubeModel::edgeTables() {
     const EdgeGeometry g(cube);
     int perAxis[3] = {};
     for (int e = 0; e < 12; ++e) {
-        QVERIFY(same(g.A[e], cube.vertex(kEdgeVertices[e][0])));
-        QVERIFY(same(g.B[e], cube.vertex(kEdgeVertices[e][1])));
+        QVERIFY(same(g.A[e], cube.solid().vertex(kEdgeVertices[e][0])));
+        QVERIFY(same(g.B[e], cube.solid().vertex(kEdgeVertices[e][1])));
         const Vector3 d = g.direction(e);
         QCOMPARE(dot(d, d), 400.0);
         for (int k = 0; k < 3; ++k)
@@ -192,7 +192,7 @@ void tst_CubeModel::edgeTables() {
     for (int v = 0; v < 8; ++v) {
         EdgeSet atVertex = 0;
         for (int e = 0; e < 12; ++e)
-            if (same(g.A[e], cube.vertex(v)) || same(g.B[e], cube.vertex(v)))
+            if (same(g.A[e], cube.solid().vertex(v)) || same(g.B[e], cube.solid().vertex(v)))
                 atVertex |= EdgeSet(1u << e);
         QCOMPARE(kVertexEdges[v], atVertex);
     }
@@ -234,9 +234,9 @@ void tst_CubeModel::faceTables() {
     for (int k = 0; k < 4; ++k) {
         const int v = kFaceVertices[face][k];
         const int next = kFaceVertices[face][(k + 1) % 4];
-        QVERIFY(inPlane(cube.vertex(v), plane));
+        QVERIFY(inPlane(cube.solid().vertex(v), plane));
         seen.insert(v);
-        const Vector3 step = cube.vertex(next) - cube.vertex(v);
+        const Vector3 step = cube.solid().vertex(next) - cube.solid().vertex(v);
         QCOMPARE(dot(step, step), 400.0);
     }
     QCOMPARE(seen.size(), size_t(4));
@@ -311,9 +311,9 @@ void tst_CubeModel::commonEdge() {
     CubeFixture f;
     const Tutor& cube = *f.cube;
     giveAt(f, locations);
-    const int actual = locations.size() == 1   ? cube.commonEdge({0})
-                       : locations.size() == 2 ? cube.commonEdge({0, 1})
-                                               : cube.commonEdge({0, 1, 2});
+    const int actual = locations.size() == 1   ? cube.view().commonEdge({0})
+                       : locations.size() == 2 ? cube.view().commonEdge({0, 1})
+                                               : cube.view().commonEdge({0, 1, 2});
     QCOMPARE(actual, edge);
 }
 
@@ -340,9 +340,9 @@ void tst_CubeModel::commonFace() {
     CubeFixture f;
     const Tutor& cube = *f.cube;
     giveAt(f, locations);
-    const int actual = locations.size() == 1   ? cube.commonFace({0})
-                       : locations.size() == 2 ? cube.commonFace({0, 1})
-                                               : cube.commonFace({0, 1, 2});
+    const int actual = locations.size() == 1   ? cube.view().commonFace({0})
+                       : locations.size() == 2 ? cube.view().commonFace({0, 1})
+                                               : cube.view().commonFace({0, 1, 2});
     QCOMPARE(actual, face);
 }
 
@@ -363,7 +363,8 @@ void tst_CubeModel::pointOnFace() {
     CubeFixture f;
     giveAt(f, {Location::vertex(0), Location::edge(0), location});
     for (int face = 0; face < 6; ++face)
-        QVERIFY2(f.cube->pointOnFace(2, face) == faces.contains(face), qPrintable(QString::number(face)));
+        QVERIFY2(f.cube->view().pointOnFace(2, face) == faces.contains(face),
+                 qPrintable(QString::number(face)));
 }
 
 // A marked section point within 0.01 (strictly) of a vertex becomes that vertex; points recorded before it
@@ -389,7 +390,7 @@ void tst_CubeModel::snapToVertices() {
     // Vertex 3 at the space origin, so that a distance of exactly 0.01 survives the arithmetic.
     Construction construction(std::make_shared<const Solid>(Solid::cube(Vector3{-20, -20, 0}, 20)));
     Tutor cube(&construction);
-    QVERIFY(same(cube.vertex(3), Vector3{0, 0, 0}));
+    QVERIFY(same(cube.solid().vertex(3), Vector3{0, 0, 0}));
 
     // The plane through the offset point, falling by a quarter along x and y; where it meets the vertical
     // edges 2, 4 and 6 (edge 7 holds the offset point). Vertex 3 lies 0.008 and more off it.
@@ -407,11 +408,11 @@ void tst_CubeModel::snapToVertices() {
     const int slot = recordedBefore ? 1 : 3;
     const std::vector<SectionPoint> before = construction.sectionPoints();
 
-    QVERIFY(cube.markPoint(FixedPlace(recordedBefore ? onEdge4.position : offset)));
+    QVERIFY(cube.marking().markPoint(FixedPlace(recordedBefore ? onEdge4.position : offset)));
     QCOMPARE(construction.sectionPointCount(), 4);
     QCOMPARE(construction.currentMark(), 3);
     if (snaps) {
-        QVERIFY(same(construction.sectionPoint(slot).position, cube.vertex(3)));
+        QVERIFY(same(construction.sectionPoint(slot).position, cube.solid().vertex(3)));
         QCOMPARE(construction.sectionPoint(slot).location, Location::vertex(3));
     } else {
         QVERIFY(same(construction.sectionPoint(slot).position, offset));
@@ -438,7 +439,7 @@ void tst_CubeModel::solverSnapsGivenPoints() {
     f.construction.appendGivenPoint({Vector3{9.991, 10, 10}, Location::edge(11)});
     QVERIFY(f.cube->applyRule(WholeEdgeRule())); // appends vertices 0 and 1, the ends of edge 0
     QCOMPARE(f.construction.sectionPointCount(), 5);
-    QVERIFY(same(f.construction.sectionPoint(2).position, f.cube->vertex(7)));
+    QVERIFY(same(f.construction.sectionPoint(2).position, f.cube->solid().vertex(7)));
     QCOMPARE(f.construction.sectionPoint(2).location, Location::vertex(7));
     QVERIFY(same(f.construction.sectionPoint(0).position, Vector3{-4, -10, -10}));
     QCOMPARE(f.construction.sectionPoint(0).location, Location::edge(0));
@@ -469,7 +470,7 @@ void tst_CubeModel::threePoints() {
     CubeFixture f;
     giveAt(f, locations);
     QCOMPARE(f.cube->hasThreePoints(), hasThree);
-    QCOMPARE(f.cube->pointsCollinear(), pointsCollinear);
+    QCOMPARE(f.cube->view().pointsCollinear(), pointsCollinear);
 }
 
 // The tolerances are fractions of the cube's size: a given point read from a file may lie off its edge by a
@@ -492,7 +493,7 @@ void tst_CubeModel::fileCheckFollowsSize() {
     const auto solid = std::make_shared<const Solid>(Solid::cube(corner, size));
     Construction empty(solid);
     const Tutor cube(&empty);
-    auto middle = [&cube](int e) { return (cube.edge(e).a() + cube.edge(e).b()) * 0.5; };
+    auto middle = [&cube](int e) { return (cube.view().edge(e).a() + cube.view().edge(e).b()) * 0.5; };
     Construction c(solid);
     c.appendGivenPoint({middle(0), Location::edge(0)});
     c.appendGivenPoint({middle(1), Location::edge(1)});

@@ -28,7 +28,7 @@ class EntryFixture : public CubeFixture {
         view.origin = Vector2{310 + originShift.x(), 234 + originShift.y()};
     }
 
-    bool click(QPoint p) { return cube->placePoint({double(p.x()), double(p.y())}, view); }
+    bool click(QPoint p) { return cube->entry().placePoint({double(p.x()), double(p.y())}, view); }
 
     Projection view;
 };
@@ -37,8 +37,9 @@ class EntryFixture : public CubeFixture {
 // what the scene draws.
 struct EntryState {
     explicit EntryState(const CubeFixture& f)
-        : construction(f.construction), collinear(f.cube->pointsCollinear()), inOneFace(f.cube->inOneFace()),
-          objectCount(f.scene->objectCount()), points(drawnPoints(*f.scene)) {}
+        : construction(f.construction), collinear(f.cube->view().pointsCollinear()),
+          inOneFace(f.cube->view().inOneFace()), objectCount(f.scene->objectCount()),
+          points(drawnPoints(*f.scene)) {}
     bool operator==(const EntryState&) const = default;
 
     Construction construction;
@@ -161,7 +162,7 @@ void tst_Entry::coincidingVertices() {
 
     QVERIFY(f.click(click));
     QCOMPARE(f.construction.sectionPoint(0).location, Location::vertex(vertex));
-    QVERIFY(same(f.construction.sectionPoint(0).position, f.cube->vertex(vertex)));
+    QVERIFY(same(f.construction.sectionPoint(0).position, f.cube->solid().vertex(vertex)));
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -184,10 +185,10 @@ void tst_Entry::beyondEdgeEnd() {
     QVERIFY(f.click(click));
     const SectionPoint& given = f.construction.sectionPoint(0);
     QCOMPARE(given.location, Location::vertex(vertex));
-    QVERIFY2(same(given.position, f.cube->vertex(vertex)), qPrintable(show(given.position)));
+    QVERIFY2(same(given.position, f.cube->solid().vertex(vertex)), qPrintable(show(given.position)));
     QCOMPARE(f.scene->lineCount(), 12);
     QVERIFY(f.scene->pointCount() >= 1);
-    QVERIFY(same(f.scene->drawnPoint(0).position, f.cube->vertex(vertex)));
+    QVERIFY(same(f.scene->drawnPoint(0).position, f.cube->solid().vertex(vertex)));
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -237,7 +238,7 @@ void tst_Entry::removal() {
     }
 
     QCOMPARE(record.givenCount(), int(remaining.size()));
-    QVERIFY(!c.pointsCollinear());
+    QVERIFY(!c.view().pointsCollinear());
     QVERIFY(!c.hasThreePoints());
     for (int i = 0; i < remaining.size(); ++i) {
         const SectionPoint& a = added[remaining[i]];
@@ -265,14 +266,14 @@ void tst_Entry::collinearRefusesMore() {
     for (QPoint p : {V0, kEdge0Middle, V1})
         QVERIFY(f.click(p));
     QCOMPARE(f.construction.givenCount(), 3);
-    QVERIFY(c.pointsCollinear());
+    QVERIFY(c.view().pointsCollinear());
     QVERIFY(!c.hasThreePoints());
-    QVERIFY(!c.inOneFace());
+    QVERIFY(!c.view().inOneFace());
     const EntryState before(f);
 
     QVERIFY(!f.click(click));
     QVERIFY(EntryState(f) == before);
-    QVERIFY(c.pointsCollinear());
+    QVERIFY(c.view().pointsCollinear());
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -296,13 +297,13 @@ void tst_Entry::taskSet() {
 
     for (int i = 0; i < clicks.size(); ++i) {
         QVERIFY(!c.hasThreePoints());
-        QVERIFY(!c.inOneFace());
+        QVERIFY(!c.view().inOneFace());
         QVERIFY(f.click(clicks[i]));
     }
     QCOMPARE(f.construction.givenCount(), 3);
     QVERIFY(c.hasThreePoints());
-    QVERIFY(!c.pointsCollinear());
-    QCOMPARE(c.inOneFace(), inOneFace);
+    QVERIFY(!c.view().pointsCollinear());
+    QCOMPARE(c.view().inOneFace(), inOneFace);
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }

@@ -27,9 +27,9 @@ struct SolvedTask {
         QTemporaryDir settingsDir;
         Settings settings(settingsDir.filePath(QStringLiteral("Tovmar.ini")));
         settings.setTaskKinds(uint8_t(1u << kind));
-        fixture.cube->setTaskKinds(&settings);
-        generated = fixture.cube->generateTask();
-        fixture.cube->setTaskKinds(nullptr);
+        fixture.cube->generator().setTaskKinds(&settings);
+        generated = fixture.cube->generator().generateTask();
+        fixture.cube->generator().setTaskKinds(nullptr);
         while (fixture.cube->solveStep()) {
         }
         if (replayStep >= 0)
@@ -404,7 +404,7 @@ void tst_Export::descriptionOnPrism() {
     const Solid& prism = f.construction.solid();
     for (int e : {0, 4, 20 % prism.edgeCount()})
         f.construction.appendGivenPoint(
-            {(f.cube->edge(e).a() + f.cube->edge(e).b()) * 0.5, Location::edge(e)});
+            {(f.cube->view().edge(e).a() + f.cube->view().edge(e).b()) * 0.5, Location::edge(e)});
     const QStringList lines = taskDescription(*f.cube);
     QCOMPARE(lines.size(), 4);
     QVERIFY2(lines[0].startsWith(QStringLiteral("Rez pravidelného šesťbokého hranola")) &&

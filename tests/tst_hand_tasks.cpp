@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tasks entered by hand with clicks, then solved with "Urob celý": the section record never overflows, the
 // solver stops, and the section is complete.
-#include "tutor/cube_topology.h"
+#include "cube_numbering.h"
 #include "test_main.h"
 #include "metatypes.h"
 #include "raise_warning_filter.h"
@@ -77,7 +77,7 @@ QPoint pixel(Vector2 s) {
 // as there is. Beside a vertex its three edges are almost equally near, so such pixels are rare and found by
 // trying all around it; in the close-up view they exist beside some vertices only.
 std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, const Spot& s) {
-    const Vector3 vertex = cube.vertex(kEdgeVertices[s.index][s.end]);
+    const Vector3 vertex = cube.solid().vertex(kEdgeVertices[s.index][s.end]);
     const QPoint c = pixel(scene.toScreen(vertex));
     std::optional<QPoint> found;
     double foundGap = 0;
@@ -86,11 +86,11 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, con
             const Vector2 click{double(c.x() + dx), double(c.y() + dy)};
             bool clear = true;
             for (int v = 0; v < 8; ++v)
-                clear = clear && distance(click, scene.toScreen(cube.vertex(v))) >= 9.5;
+                clear = clear && distance(click, scene.toScreen(cube.solid().vertex(v))) >= 9.5;
             double best = 14.5;
             int nearest = -1;
             for (int i = 0; i < 12 && clear; ++i) {
-                const double d = screenDistance(cube.edge(i), click, scene.projection());
+                const double d = screenDistance(cube.view().edge(i), click, scene.projection());
                 if (d < best) {
                     best = d;
                     nearest = i;
@@ -98,7 +98,8 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, con
             }
             if (!clear || nearest != s.index)
                 continue;
-            const double d = distance(liftToSegment(cube.edge(s.index), click, scene.projection()), vertex);
+            const double d =
+                distance(liftToSegment(cube.view().edge(s.index), click, scene.projection()), vertex);
             if (d >= s.from && d < s.to && (!found || std::fabs(d - kSnap) < foundGap)) {
                 found = QPoint(int(click.x), int(click.y));
                 foundGap = std::fabs(d - kSnap);
@@ -110,9 +111,9 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, con
 std::optional<QPoint> spotPixel(const Scene& scene, const Tutor& cube, const Spot& s) {
     switch (s.kind) {
     case Spot::Vertex:
-        return pixel(scene.toScreen(cube.vertex(s.index)));
+        return pixel(scene.toScreen(cube.solid().vertex(s.index)));
     case Spot::OnEdge: {
-        const Segment& e = cube.edge(s.index);
+        const Segment& e = cube.view().edge(s.index);
         return pixel(scene.toScreen(e.a() + (e.b() - e.a()) * s.where));
     }
     case Spot::NearVertex:
@@ -338,7 +339,7 @@ void tst_HandTasks::clickedTriples() {
         watchdog.progress(describe(clicks).toStdString());
         const auto c = fresh();
         for (const QPoint& p : clicks)
-            c->cube->placePoint({double(p.x()), double(p.y())}, c->scene->projection());
+            c->cube->entry().placePoint({double(p.x()), double(p.y())}, c->scene->projection());
         if (!c->cube->hasThreePoints())
             continue; // on one edge, or a click that removed an earlier point
         ++tasks;

@@ -241,13 +241,13 @@ void tst_MainWindow::collinearPointsMessage() {
     MainWindow& f = *w.form;
     for (double x : {-10.0, 0.0, 10.0})
         w.clickPicture(w.pixelOf(Vector3{x, -10, -10})); // edge 0
-    QVERIFY(f.cube()->pointsCollinear());
+    QVERIFY(f.cube()->view().pointsCollinear());
     checkStage(w, kEntering);
     QCOMPARE(f.instructionWindow()->mode(), Mode::MessageOverGeneral);
     QVERIFY(w.shownText().startsWith(
         QStringLiteral("Tri body na priamke neurčujú rovinu!\nNejaký alebo všetky musíte zrušiť")));
     w.clickPicture(w.pixelOf(Vector3{0, -10, -10})); // removes the middle point
-    QVERIFY(!f.cube()->pointsCollinear());
+    QVERIFY(!f.cube()->view().pointsCollinear());
     QCOMPARE(f.construction().givenCount(), 2);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tasks whose given points are clicked near vertices, solved with "Urob celý": every one ends with a complete
 // section that matches the plane's exact section.
-#include "tutor/cube_topology.h"
+#include "cube_numbering.h"
 #include "test_main.h"
 #include "metatypes.h"
 #include "geometry/projection.h"
@@ -74,7 +74,7 @@ struct CloseView {
     // A click at the whole pixel nearest to the image of p.
     void clickAt(Vector3 p) {
         const Vector2 s = view.toScreen(p);
-        fixture.cube->placePoint({double(std::lround(s.x)), double(std::lround(s.y))}, view);
+        fixture.cube->entry().placePoint({double(std::lround(s.x)), double(std::lround(s.y))}, view);
     }
 
     CubeFixture fixture;

@@ -60,7 +60,7 @@ void tst_NiceTasks::pointsAtNiceRatiosKeepTheKind_data() {
     QTest::addColumn<int>("kind");
     for (const SolidKindInfo& info : kSolidKinds) {
         Construction probe = niceConstruction(info.kind);
-        const uint8_t available = Tutor(&probe).availableTaskKinds();
+        const uint8_t available = Tutor(&probe).generator().availableTaskKinds();
         for (TaskKind kind : kTaskKinds)
             if (available & taskKindBit(kind))
                 QTest::addRow("%s, kind %d", info.name, int(kind) + 1) << int(info.kind) << int(kind);
@@ -75,8 +75,9 @@ void tst_NiceTasks::pointsAtNiceRatiosKeepTheKind() {
         Construction c = niceConstruction(SolidKind(solid));
         RandomSource random(seed);
         Tutor tutor(&c);
-        tutor.setRandom(&random);
-        QVERIFY2(tutor.generateNiceTask(TaskKind(kind)), qPrintable(QStringLiteral("seed %1").arg(seed)));
+        tutor.generator().setRandom(&random);
+        QVERIFY2(tutor.generator().generateNiceTask(TaskKind(kind)),
+                 qPrintable(QStringLiteral("seed %1").arg(seed)));
         QCOMPARE(c.givenCount(), 3);
         for (int i = 0; i < 3; ++i) {
             const SectionPoint& p = c.sectionPoint(i);
@@ -112,8 +113,8 @@ void tst_NiceTasks::sameSeedSameTask() {
         Construction c = niceConstruction(SolidKind::HexagonalPrism);
         RandomSource random(seed);
         Tutor tutor(&c);
-        tutor.setRandom(&random);
-        tutor.generateNiceTask(TaskKind::ExtendEdge);
+        tutor.generator().setRandom(&random);
+        tutor.generator().generateNiceTask(TaskKind::ExtendEdge);
         return c;
     };
     QCOMPARE(taskOf(5), taskOf(5));
@@ -127,9 +128,9 @@ void tst_NiceTasks::kindTheSolidCannotHave() {
     const Construction before = c;
     RandomSource random(1);
     Tutor tutor(&c);
-    tutor.setRandom(&random);
-    QVERIFY(!tutor.generateNiceTask(TaskKind::Parallel));
-    QVERIFY(!tutor.generateNiceTask(TaskKind::Skew));
+    tutor.generator().setRandom(&random);
+    QVERIFY(!tutor.generator().generateNiceTask(TaskKind::Parallel));
+    QVERIFY(!tutor.generator().generateNiceTask(TaskKind::Skew));
     QCOMPARE(c, before);
 }
 

@@ -236,21 +236,22 @@ void tst_PickPreview::entryPick() {
         if (v < 0 && e < 0)
             return Vector2{0, 0}; // the picture's corner
         if (v >= 0)
-            return scene.toScreen(f.cube->vertex(v));
-        const Segment& s = f.cube->edge(e);
+            return scene.toScreen(f.cube->solid().vertex(v));
+        const Segment& s = f.cube->view().edge(e);
         return scene.toScreen((s.a() + s.b()) * 0.5);
     };
     for (QPoint p : before)
-        QVERIFY(f.clickAt(p.x() >= 0 ? f.cube->vertex(p.x())
-                                     : (f.cube->edge(p.y()).a() + f.cube->edge(p.y()).b()) * 0.5));
+        QVERIFY(f.clickAt(p.x() >= 0
+                              ? f.cube->solid().vertex(p.x())
+                              : (f.cube->view().edge(p.y()).a() + f.cube->view().edge(p.y()).b()) * 0.5));
     QCOMPARE(f.construction.givenCount(), before.size());
 
     const QPoint cursor = pixelOf(imageOf(vertex, edge)) + offset;
     const Vector2 click{double(cursor.x()), double(cursor.y())};
-    const Pick pick = f.cube->entryPick(click, scene.projection());
+    const Pick pick = f.cube->entry().entryPick(click, scene.projection());
     QCOMPARE(pick.kind, kind);
     const Construction unchanged = f.construction;
-    const bool changed = f.cube->placePoint(click, scene.projection());
+    const bool changed = f.cube->entry().placePoint(click, scene.projection());
     QCOMPARE(changed, kind != Pick::Kind::None);
     switch (kind) {
     case Pick::Kind::NewPoint:
@@ -258,7 +259,7 @@ void tst_PickPreview::entryPick() {
         QVERIFY(f.construction.sectionPoints().back().position == pick.position);
         QVERIFY(distance(scene.toScreen(pick.position), click) < 15);
         if (vertex >= 0)
-            QVERIFY(pick.position == f.cube->vertex(vertex));
+            QVERIFY(pick.position == f.cube->solid().vertex(vertex));
         break;
     case Pick::Kind::RemovedPoint: {
         QCOMPARE(pick.index, removed);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the clickable places: crossings of drawn lines in the picture, and whether they are points in space.
-#include "tutor/cube_topology.h"
+#include "cube_numbering.h"
 #include "test_main.h"
 #include "flat_projection.h"
 #include "vector_checks.h"
@@ -138,14 +138,14 @@ void tst_Places::cubeVertices() {
             for (int e2 = 0; e2 < 12; ++e2) {
                 if (e1 == e2 || !hasEdge(kVertexEdges[v], e1) || !hasEdge(kVertexEdges[v], e2))
                     continue;
-                const Crossing place(&cube.edge(e1), &cube.edge(e2), f.scene->projection());
+                const Crossing place(&cube.view().edge(e1), &cube.view().edge(e2), f.scene->projection());
                 const QByteArray where =
                     QStringLiteral("vertex %1, edges %2 and %3").arg(v).arg(e1).arg(e2).toLatin1();
                 QVERIFY2(place.inImage(), where);
-                QVERIFY2(near(place.screen(), f.scene->toScreen(cube.vertex(v)), 1e-9), where);
+                QVERIFY2(near(place.screen(), f.scene->toScreen(cube.solid().vertex(v)), 1e-9), where);
                 const std::optional<Vector3> p = place.spacePoint();
                 QVERIFY2(p, where);
-                QVERIFY2(near(*p, cube.vertex(v), 1e-9), where);
+                QVERIFY2(near(*p, cube.solid().vertex(v), 1e-9), where);
             }
 }
 

@@ -82,7 +82,7 @@ QImage exportedPng(const Scene& scene, int factor) {
 }
 
 QPoint pixelAlong(WindowFixture& w, int edge, double t) {
-    const Segment& e = w.form->cube()->edge(edge);
+    const Segment& e = w.form->cube()->view().edge(edge);
     return w.pixelOf(e.a() + (e.b() - e.a()) * t);
 }
 
@@ -141,7 +141,7 @@ void tst_ReferencePictures::marks() {
     WindowFixture w(settingsOfKind(1));
     w.setSchoolDrawing(false);
     w.clickButton("taskButton");
-    const QPoint vertex = w.pixelOf(w.form->cube()->vertex(6));
+    const QPoint vertex = w.pixelOf(w.form->cube()->solid().vertex(6));
     if (state == QLatin1String("parallel")) {
         w.clickButton("parallelToolButton");
         w.clickPicture(pixelAlong(w, 4, 0.8)); // an edge, far from any place
@@ -151,7 +151,7 @@ void tst_ReferencePictures::marks() {
         w.clickButton("lineToolButton");
         w.clickPicture(vertex);
         QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::LineSecond);
-        w.movePointer(w.pixelOf(w.form->cube()->vertex(1)));
+        w.movePointer(w.pixelOf(w.form->cube()->solid().vertex(1)));
     } else if (state == QLatin1String("new point") || state == QLatin1String("given point")) {
         w.clickButton("newCubeButton");
         w.clickPicture(pixelAlong(w, 0, 0.5));

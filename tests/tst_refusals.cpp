@@ -76,7 +76,7 @@ void tst_Refusals::markSaysWhy() {
     QVERIFY(w.form->cube()->hasThreePoints());
     auto position = [&](const QString& name) {
         if (name.startsWith(QLatin1Char('v')))
-            return w.form->cube()->vertex(name.mid(1).toInt());
+            return w.form->cube()->solid().vertex(name.mid(1).toInt());
         return c.sectionPoint(int(QStringLiteral("KLM").indexOf(name))).position;
     };
     showSituationTexts(w);

@@ -270,7 +270,7 @@ void tst_Scene::constructionChangeDuringTool() {
     else if (tool == Scene::ToolMode::ParallelStart)
         s.beginParallelTool();
     else if (tool == Scene::ToolMode::MarkFirst)
-        s.beginMarkTool(&cube);
+        s.beginMarkTool(&cube.marking());
     QCOMPARE(s.toolMode(), tool);
     s.buildPlaces();
     QCOMPARE(s.placeCount(), 2);

@@ -40,13 +40,13 @@ struct SolvedOnSolid {
         : picture(621, 469), random(seed),
           construction(std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(kind)))),
           scene(&picture, std::vector<Toggle*>{}, &text, &construction), tutor(&construction) {
-        tutor.setRandom(&random);
+        tutor.generator().setRandom(&random);
         scene.setEdges(tutor.edgeEnds());
         scene.setDrawingOptions(DrawingOptions{});
         scene.setSectionCompleteQuery([this] { return tutor.sectionComplete(); });
     }
     bool solve() {
-        if (!tutor.generateTask())
+        if (!tutor.generator().generateTask())
             return false;
         while (tutor.solveStep()) {
         }

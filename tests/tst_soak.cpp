@@ -178,14 +178,14 @@ QString Soak::clickButton(QAbstractButton* b, const QString& name) {
 
 QString Soak::clickNearVertex() {
     const int v = uniform(0, 7);
-    return click(jitter(m_window.pixelOf(m_form.cube()->vertex(v))), Qt::LeftButton,
+    return click(jitter(m_window.pixelOf(m_form.cube()->solid().vertex(v))), Qt::LeftButton,
                  QStringLiteral("near vertex %1").arg(v));
 }
 
 QString Soak::clickNearEdge() {
     const int e = uniform(0, 11);
     const double f = std::uniform_real_distribution<double>(0, 1)(m_rng);
-    const Segment& edge = m_form.cube()->edge(e);
+    const Segment& edge = m_form.cube()->view().edge(e);
     return click(jitter(m_window.pixelOf(edge.a() + (edge.b() - edge.a()) * f)), Qt::LeftButton,
                  QStringLiteral("near edge %1 at %2").arg(e).arg(f, 0, 'f', 3));
 }
@@ -385,7 +385,7 @@ QString Soak::act() {
         const Construction& c = construction();
         const int i = uniform(0, std::max(c.sectionPointCount() - 1, 0));
         const QPoint p = m_window.pixelOf(c.sectionPointCount() > 0 ? c.sectionPoint(i).position
-                                                                    : m_form.cube()->vertex(0));
+                                                                    : m_form.cube()->solid().vertex(0));
         return click(p + offset(2), Qt::LeftButton, QStringLiteral("marking section point %1").arg(i));
     }
     if (chance(3)) {

@@ -4,7 +4,7 @@
 #include "test_main.h"
 #include "metatypes.h"
 #include "geometry/solid.h"
-#include "tutor/cube_topology.h"
+#include "cube_numbering.h"
 #include "scene/view.h"
 
 #include <QtTest>

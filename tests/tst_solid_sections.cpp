@@ -78,7 +78,7 @@ bool usesStep(const Construction& solved, SolverStep step) {
 
 uint8_t kindsOf(const SolidShape& shape) {
     Construction construction(std::make_shared<const Solid>(Solid::make(shape)));
-    return Tutor(&construction).availableTaskKinds();
+    return Tutor(&construction).generator().availableTaskKinds();
 }
 
 // A view of a thousand pixels per unit at a slant that pictures no two edges of the solids along one line:
@@ -138,8 +138,9 @@ void tst_SolidSections::generatedTasks() {
     for (int i = 0; i < kGeneratedPerKind; i += kSolidTaskStride) {
         const uint64_t seed = uint64_t(int(shape.kind) * 10 + int(kind)) * 100000 + uint64_t(i);
         CubeFixture f(shape, 1, 1, seed);
-        f.cube->setTaskKinds(&choice);
-        QVERIFY2(f.cube->generateTask(), qPrintable(QStringLiteral("seed %1 sets no task").arg(seed)));
+        f.cube->generator().setTaskKinds(&choice);
+        QVERIFY2(f.cube->generator().generateTask(),
+                 qPrintable(QStringLiteral("seed %1 sets no task").arg(seed)));
         const QString task = taskText(*f.cube);
         nearVertex += sectionOf(*f.cube).nearVertex;
         // A plane within snapping reach of a vertex may have a red segment run across a corner it cuts off
@@ -193,15 +194,16 @@ void tst_SolidSections::clickedTasks() {
         }
         std::array<Vector3, 3> points;
         for (int k = 0; k < 3; ++k) {
-            points[size_t(k)] = randomPointOn(f.cube->edge(edges[size_t(k)]), solid.size(), rng);
-            f.cube->placePoint(kFineView.toScreen(points[size_t(k)]), kFineView);
+            points[size_t(k)] = randomPointOn(f.cube->view().edge(edges[size_t(k)]), solid.size(), rng);
+            f.cube->entry().placePoint(kFineView.toScreen(points[size_t(k)]), kFineView);
         }
         // On one edge, or a point that removed an earlier one: no task, as in the window.
-        if (!f.cube->hasThreePoints() || f.cube->pointsCollinear() || f.construction.givenCount() < 3) {
+        if (!f.cube->hasThreePoints() || f.cube->view().pointsCollinear() ||
+            f.construction.givenCount() < 3) {
             ++refused;
             continue;
         }
-        if (f.cube->inOneFace() != wantFace)
+        if (f.cube->view().inOneFace() != wantFace)
             continue;
         for (int k = 0; k < 3; ++k)
             atVertex += f.construction.sectionPoint(k).location.isVertex();
@@ -252,8 +254,8 @@ void tst_SolidSections::markedCorners() {
     Section section;
     for (uint64_t seed = 1; !f || section.nearVertex; ++seed) {
         f = std::make_unique<CubeFixture>(shape, 621, 469, seed);
-        f->cube->setTaskKinds(&choice);
-        QVERIFY(f->cube->generateTask());
+        f->cube->generator().setTaskKinds(&choice);
+        QVERIFY(f->cube->generator().generateTask());
         section = sectionOf(*f->cube);
     }
     const Projection& view = f->scene->projection();
@@ -262,7 +264,7 @@ void tst_SolidSections::markedCorners() {
     // the solid.
     std::optional<Vector3> vertexOffPlane;
     for (const Vector3& v : f->cube->solid().vertices())
-        if (section.planeDistance(v) > 0.1 * f->cube->size())
+        if (section.planeDistance(v) > 0.1 * f->cube->solid().size())
             vertexOffPlane = v;
     QVERIFY(vertexOffPlane);
     Vector3 centre{0, 0, 0};
@@ -275,19 +277,19 @@ void tst_SolidSections::markedCorners() {
     for (const auto& [at, refusal] : wrong) {
         const Construction before = f->construction;
         f->text.clear();
-        QVERIFY(!f->cube->markPoint(PointCrossing(at, view)));
+        QVERIFY(!f->cube->marking().markPoint(PointCrossing(at, view)));
         QCOMPARE(f->text.messages, QStringList{refusal});
         QVERIFY(f->construction == before);
     }
 
     // The first mark of the run, as the mark tool makes it, then one side per mark.
-    QVERIFY(f->cube->markPoint(PointCrossing(section.corner(0), view)));
+    QVERIFY(f->cube->marking().markPoint(PointCrossing(section.corner(0), view)));
     for (qsizetype k = 1; k <= section.corners.size(); ++k) {
         QVERIFY(!f->cube->sectionComplete());
         f->text.clear();
-        f->cube->markSectionPoint(PointCrossing(section.corner(k), view));
+        f->cube->marking().markSectionPoint(PointCrossing(section.corner(k), view));
         QVERIFY2(f->text.messages.isEmpty(), qPrintable(f->text.messages.join(QLatin1Char('\n'))));
-        QVERIFY(f->cube->lastMark().newSegment);
+        QVERIFY(f->cube->marking().lastMark().newSegment);
     }
     QVERIFY(f->cube->sectionComplete());
     QCOMPARE(f->disableCount, 1);

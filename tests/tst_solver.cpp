@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on worked tasks: which step runs, which points it appends, which sides it draws and joins.
-#include "tutor/cube_topology.h"
+#include "cube_numbering.h"
 #include "test_main.h"
 #include "enabled_kinds.h"
 #include "metatypes.h"
@@ -401,7 +401,7 @@ void tst_Solver::wholeFace() {
     Tutor& c = *f.cube;
     const Construction& record = f.construction;
     f.setTask(task.points, task.locations);
-    QVERIFY(c.inOneFace());
+    QVERIFY(c.view().inOneFace());
     c.setAdviceMode(true);
     const SceneCounts before = count(*f.scene);
 
@@ -487,8 +487,8 @@ void tst_Solver::skewInParts() {
     bool wayTaken = false;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         CubeFixture f(shape, 621, 469, seed);
-        f.cube->setTaskKinds(&choice);
-        QVERIFY(f.cube->generateTask());
+        f.cube->generator().setTaskKinds(&choice);
+        QVERIFY(f.cube->generator().generateTask());
         f.cube->setAdviceMode(true);
         const QByteArray where = "seed " + QByteArray::number(seed);
         QStringList told;
@@ -573,7 +573,7 @@ void tst_Solver::wordsNameOnEverySolid_data() {
     for (const SolidKindInfo& info : kSolidKinds) {
         const SolidShape shape = SolidShape::defaultOf(info.kind);
         Construction probe(std::make_shared<const Solid>(Solid::make(shape)));
-        const uint8_t kinds = Tutor(&probe).availableTaskKinds();
+        const uint8_t kinds = Tutor(&probe).generator().availableTaskKinds();
         for (TaskKind kind : kTaskKinds)
             if (kinds & taskKindBit(kind))
                 QTest::addRow("%s, kind %d", info.name, int(kind)) << shape << kind;
@@ -588,8 +588,8 @@ void tst_Solver::wordsNameOnEverySolid() {
     const EnabledKinds choice(kind);
     for (uint64_t seed = 1; seed <= 5; ++seed) {
         CubeFixture f(shape, 621, 469, seed);
-        f.cube->setTaskKinds(&choice);
-        QVERIFY(f.cube->generateTask());
+        f.cube->generator().setTaskKinds(&choice);
+        QVERIFY(f.cube->generator().generateTask());
         f.cube->setAdviceMode(true);
         f.text.clear();
         int steps = 0;
@@ -662,7 +662,7 @@ void tst_Solver::sectionComplete() {
         else
             f.construction.appendSectionPoint(pointAt(locations[i]));
     }
-    QCOMPARE(f.cube->inOneFace(), inOneFace);
+    QCOMPARE(f.cube->view().inOneFace(), inOneFace);
     for (const auto& [i, j] : joins)
         f.construction.setJoined(i, j);
     QCOMPARE(f.cube->sectionComplete(), complete);
@@ -674,7 +674,7 @@ void tst_Solver::noTaskNoStep() {
     Tutor& c = *f.cube;
     f.setTask({V(0), Vector3{0, -10, -10}, V(1)},
               {Location::vertex(0), Location::edge(0), Location::vertex(1)});
-    QVERIFY(c.pointsCollinear());
+    QVERIFY(c.view().pointsCollinear());
     const int objects = f.scene->objectCount();
     const Construction before = f.construction;
     QVERIFY(!c.solveStep());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver against the section computed straight from the plane: many generated tasks, all skew triples.
-#include "tutor/cube_topology.h"
+#include "cube_numbering.h"
 #include "test_main.h"
 #include "metatypes.h"
 #include "section_oracle.h"
@@ -29,8 +29,8 @@ constexpr int kTasksPerKind = 5000;
 void checkGenerated(Settings& settings, int kind, uint64_t seed, int* nearVertex = nullptr) {
     settings.setTaskKinds(uint8_t(1u << kind));
     CubeFixture f(621, 469, seed);
-    f.cube->setTaskKinds(&settings);
-    QVERIFY(f.cube->generateTask());
+    f.cube->generator().setTaskKinds(&settings);
+    QVERIFY(f.cube->generator().generateTask());
     const QString task = taskText(*f.cube);
     if (nearVertex && sectionOf(*f.cube).nearVertex)
         ++*nearVertex;
@@ -114,7 +114,7 @@ void tst_SolverCheck::skewTriples() {
     CubeFixture f;
     std::array<Vector3, 3> midpoints;
     for (int i = 0; i < 3; ++i)
-        midpoints[i] = (f.cube->edge(edges[i]).a() + f.cube->edge(edges[i]).b()) * 0.5;
+        midpoints[i] = (f.cube->view().edge(edges[i]).a() + f.cube->view().edge(edges[i]).b()) * 0.5;
     f.setTask(midpoints, edges);
     const QString fault = solveAndCheck(f, kStepBound);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));

@@ -163,8 +163,8 @@ void tst_Translations::wordsOfOneLanguage() {
     QVERIFY(language.setLanguage(*languageFromCode(code)));
     const EnabledKinds choice(kind);
     CubeFixture f(SolidShape::defaultOf(solid), 621, 469, 7);
-    f.cube->setTaskKinds(&choice);
-    QVERIFY(f.cube->generateTask());
+    f.cube->generator().setTaskKinds(&choice);
+    QVERIFY(f.cube->generator().generateTask());
     f.cube->setAdviceMode(true);
     QStringList texts = taskDescription(*f.cube);
     texts << taskSentence(f.construction);

@@ -216,10 +216,10 @@ void MainWindow::newScene(const Construction& construction) {
         m_instructionWindow.get(), &m_construction);
     m_tutor = std::make_unique<Tutor>(&m_construction);
     m_tutor->setTextSink(m_instructionWindow.get());
-    m_tutor->setRandom(m_random);
-    m_tutor->setTaskKinds(m_settings.get());
+    m_tutor->generator().setRandom(m_random);
+    m_tutor->generator().setTaskKinds(m_settings.get());
     m_tutor->setCompletionHandler([this] { disableTools(); });
-    m_tutor->setMarkRefusedHandler([this] {
+    m_tutor->marking().setMarkRefusedHandler([this] {
         if (m_testMode)
             m_test.markRefused();
     });
@@ -380,12 +380,12 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
             finishTestIfComplete();
         return;
     }
-    if (m_tutor->placePoint({double(x), double(y)}, m_scene->projection()))
+    if (m_tutor->entry().placePoint({double(x), double(y)}, m_scene->projection()))
         m_scene->redraw();
     else if (m_construction.givenCount() < Construction::kMaxGivenPoints)
         message(tr("Kliknite bližšie k vrcholu alebo hrane."));
     pushChange(before, tr("bod"));
-    if (m_tutor->pointsCollinear())
+    if (m_tutor->view().pointsCollinear())
         message(tr("Tri body na priamke neurčujú rovinu!"), tr("Nejaký alebo všetky musíte zrušiť"));
     if (m_tutor->hasThreePoints())
         enableTaskControls();
@@ -404,8 +404,9 @@ void MainWindow::pictureMoved(int x, int y) {
         return;
     Pick pick;
     if (x >= 0 && !isReplaying())
-        pick = m_tutor->hasThreePoints() ? m_scene->pickAt(x, y)
-                                         : m_tutor->entryPick({double(x), double(y)}, m_scene->projection());
+        pick = m_tutor->hasThreePoints()
+                   ? m_scene->pickAt(x, y)
+                   : m_tutor->entry().entryPick({double(x), double(y)}, m_scene->projection());
     m_scene->showPreview(pick);
     m_picture->setToolTip(m_scene->previewToolTip());
 }
@@ -479,7 +480,7 @@ void MainWindow::onToolTriggered(int tool, bool on) {
         m_scene->beginParallelTool();
         return;
     default:
-        m_scene->beginMarkTool(m_tutor.get());
+        m_scene->beginMarkTool(&m_tutor->marking());
         return;
     }
 }
@@ -593,12 +594,12 @@ void MainWindow::onTaskClicked() {
 bool MainWindow::generateTask() {
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
-    bool made = m_tutor->generateTask();
+    bool made = m_tutor->generator().generateTask();
     // A task whose point sits beside an edge it is not on reads wrong in the picture: drawn again.
     for (int draw = 1;
          made && draw < kClearTaskDraws && !givenPointsClear(m_construction, m_scene->projection()); ++draw) {
         m_construction.removeAllGivenPoints();
-        made = m_tutor->generateTask();
+        made = m_tutor->generator().generateTask();
     }
     if (!made) {
         // Points entered by hand may have been removed even though no task was set.
@@ -608,10 +609,10 @@ bool MainWindow::generateTask() {
         if (enabled == 0)
             message(tr("Všetky možnosti zadania sú vypnuté"),
                     tr("Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia"));
-        else if ((enabled & m_tutor->availableTaskKinds()) == 0)
+        else if ((enabled & m_tutor->generator().availableTaskKinds()) == 0)
             message(tr("Toto teleso nemá žiadnu zo zapnutých možností zadania"),
                     tr("Má len: %1. Zadajte body ručne, alebo zmeňte nastavenia")
-                        .arg(taskKindNames(m_tutor->availableTaskKinds())));
+                        .arg(taskKindNames(m_tutor->generator().availableTaskKinds())));
         else // every draw of candidates failed, which the kinds of these solids make most unlikely
             message(tr("Úlohu sa nepodarilo zadať"), tr("Skúste „Zadanie“ znova, alebo zadajte body ručne"));
         return false;

@@ -134,7 +134,7 @@ QString solidWithDimensions(const Tutor& cube) {
     switch (shape.kind) {
     case SolidKind::Cube:
         return QCoreApplication::translate("PictureExport", "kocky s hranou dĺžky %1")
-            .arg(coordinate(distance(cube.vertex(0), cube.vertex(1))));
+            .arg(coordinate(distance(cube.solid().vertex(0), cube.solid().vertex(1))));
     case SolidKind::Cuboid:
         return QCoreApplication::translate("PictureExport", "kvádra s hranami dĺžok %1, %2, %3")
             .arg(coordinate(a), coordinate(b), coordinate(c));

@@ -73,7 +73,7 @@ uint8_t possibleTaskKinds(const std::vector<SolidKind>& solids) {
     uint8_t kinds = 0;
     for (SolidKind kind : solids) {
         Construction probe(defaultSolid(kind));
-        kinds |= Tutor(&probe).availableTaskKinds();
+        kinds |= Tutor(&probe).generator().availableTaskKinds();
     }
     return kinds;
 }
@@ -92,7 +92,7 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
         std::vector<std::shared_ptr<const Solid>> able;
         for (const auto& solid : solids) {
             Construction probe(solid);
-            if (Tutor(&probe).availableTaskKinds() & taskKindBit(kind))
+            if (Tutor(&probe).generator().availableTaskKinds() & taskKindBit(kind))
                 able.push_back(solid);
         }
         if (able.empty()) {
@@ -127,10 +127,10 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
             const Projection view = defaultView(solid);
             Construction task(solid);
             Tutor tutor(&task);
-            tutor.setRandom(&random);
+            tutor.generator().setRandom(&random);
             bool made = false;
             for (int draw = 0; draw < kViewDraws; ++draw) {
-                made = tutor.generateNiceTask(kinds[k]);
+                made = tutor.generator().generateNiceTask(kinds[k]);
                 if (!made || (planeSeen(task, view) >= kLeastSeen && givenPointsClear(task, view)))
                     break;
             }

@@ -44,7 +44,7 @@ Vector3 place(double p, double q, double height) {
 }
 
 // A regular polygon round the origin, counter-clockwise from above, A at the left and B in front of it in the
-// default view (as the cube's A and B, cube_topology.h's vertices 3 and 1).
+// default view (as the cube's A and B, vertices 3 and 1 of the cube's numbering).
 std::vector<std::pair<double, double>> regularPolygon(int n, double side) {
     const double radius = side / (2 * std::sin(std::numbers::pi / n));
     std::vector<std::pair<double, double>> corners;

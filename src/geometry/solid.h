@@ -15,7 +15,7 @@
 
 // Faces are cycles of vertex indices, counter-clockwise seen from outside. Edges are the pairs of vertices
 // that follow each other in a face, the lower index first, numbered in ascending order of the pair; for the
-// cube this is the numbering of tutor/cube_topology.h.
+// cube this is the numbering that tests/support/cube_numbering.h writes out.
 //
 // The factories build the school's solids centred at the origin and standing on their base in the default
 // view, which pictures the x axis downwards: the base lies in the plane of largest x and the solid rises

@@ -11,7 +11,7 @@
 QString constructionFault(const Construction& construction) {
     Construction copy = construction;
     const Tutor cube(&copy);
-    const double edgeLength = cube.size();
+    const double edgeLength = cube.solid().size();
     const int given = copy.givenCount();
     // As the mark check measures.
     const double onEdge = Tolerance::kOnEdge * edgeLength;
@@ -31,8 +31,8 @@ QString constructionFault(const Construction& construction) {
                                                            "bod rezu %1 nie je na hrane telesa")
                                    .arg(i + 1);
         const bool onItsPlace = p.location.isVertex()
-                                    ? distance(p.position, cube.vertex(p.location.index)) < onEdge
-                                    : cube.edge(p.location.index).distanceTo(p.position) < onEdge;
+                                    ? distance(p.position, cube.solid().vertex(p.location.index)) < onEdge
+                                    : cube.view().edge(p.location.index).distanceTo(p.position) < onEdge;
         if (!onItsPlace)
             return i < given ? QCoreApplication::translate("ConstructionCheck",
                                                            "zadaný bod %1 neleží na svojej hrane")
@@ -43,10 +43,10 @@ QString constructionFault(const Construction& construction) {
     }
     if (given < Construction::kMaxGivenPoints)
         return {};
-    if (cube.pointsCollinear())
+    if (cube.view().pointsCollinear())
         return QCoreApplication::translate("ConstructionCheck", "tri zadané body ležia na jednej priamke");
     auto position = [&copy](int i) { return copy.sectionPoint(i).position; };
-    const Vector3 normal = cube.planeNormal();
+    const Vector3 normal = cube.view().planeNormal();
     const double normalLength = std::sqrt(dot(normal, normal));
     if (normalLength < Tolerance::kNoPlane * edgeLength * edgeLength) // two given points at one place
         return QCoreApplication::translate("ConstructionCheck", "tri zadané body neurčujú rovinu");

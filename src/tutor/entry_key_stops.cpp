@@ -18,9 +18,9 @@ std::vector<KeyStop> entryKeyStops(const Tutor& tutor, const Projection& project
         return {};
     std::vector<Vector2> spots;
     for (int v = 0; v < tutor.solid().vertexCount(); ++v)
-        spots.push_back(projection.toScreen(tutor.vertex(v)));
+        spots.push_back(projection.toScreen(tutor.solid().vertex(v)));
     for (int e = 0; e < tutor.solid().edgeCount(); ++e) {
-        const Segment& edge = tutor.edge(e);
+        const Segment& edge = tutor.view().edge(e);
         for (int k = 1; k < kEdgeParts; ++k)
             spots.push_back(projection.toScreen(edge.a() + (edge.b() - edge.a()) * (double(k) / kEdgeParts)));
     }
@@ -36,7 +36,7 @@ std::vector<KeyStop> entryKeyStops(const Tutor& tutor, const Projection& project
     return keyStops(
         candidates,
         [&](int x, int y) {
-            return tutor.entryPick({double(x), double(y)}, projection);
+            return tutor.entry().entryPick({double(x), double(y)}, projection);
         },
         width, height);
 }

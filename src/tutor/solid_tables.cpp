@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tutor/solid_tables.h"
 
+#include "construction/construction.h"
+
 SolidTables::SolidTables(std::shared_ptr<const Solid> held) : solid(std::move(held)) {
     const Solid& s = *solid;
     Q_ASSERT(s.edgeCount() <= 64);
@@ -23,4 +25,10 @@ SolidTables::SolidTables(std::shared_ptr<const Solid> held) : solid(std::move(he
         edgeNeighbours.push_back(set & ~edgeBit(e));
         edges.emplace_back(s.vertex(s.edgeVertices(e)[0]), s.vertex(s.edgeVertices(e)[1]));
     }
+}
+
+const SolidTables& ConstructionTables::tables() const {
+    if (!m_tables || m_tables->solid != m_construction->sharedSolid())
+        m_tables = std::make_shared<const SolidTables>(m_construction->sharedSolid());
+    return *m_tables;
 }

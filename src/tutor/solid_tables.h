@@ -19,3 +19,18 @@ struct SolidTables {
     std::vector<EdgeSet> edgeNeighbours; // the edges that share a face with edge e, e itself excluded
     std::vector<Segment> edges;
 };
+
+class Construction;
+class SectionView;
+
+// The tables of a construction's current solid, made again when the construction is given another solid. The
+// tables hold their solid, so a solid at the address they were made for is still that solid.
+class ConstructionTables {
+  public:
+    explicit ConstructionTables(const Construction* construction) : m_construction(construction) {}
+    const SolidTables& tables() const;
+
+  private:
+    const Construction* m_construction;
+    mutable std::shared_ptr<const SolidTables> m_tables;
+};

@@ -2,6 +2,8 @@
 // The order of the rules, and the step that runs the first one that applies.
 #include "tutor/solver.h"
 
+#include "tutor/vertex_snap.h"
+
 #include <array>
 
 namespace {
@@ -45,7 +47,7 @@ Solver::Outcome Solver::apply(const SolverRule& rule, Construction& construction
         construction = before;
         return {};
     }
-    s.snapToVertices(first);
+    snapToVertices(construction, first);
     return {true, s.step()};
 }
 
@@ -62,4 +64,11 @@ Solver::Outcome Solver::step(Construction& construction, const SolidTables& tabl
             return outcome;
     }
     return {};
+}
+
+Solver::Outcome Solver::stepAndRecord(Construction& construction, const SolidTables& tables) {
+    const Outcome outcome = step(construction, tables);
+    if (outcome.drew)
+        construction.recordSolverStep(outcome.step.value_or(SolverStep::WholeFace));
+    return outcome;
 }

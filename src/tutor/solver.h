@@ -18,6 +18,8 @@ class Solver {
     // Performs the first rule of the order that applies, on the construction of three given points. A rule
     // whose point misses the plane (SolverContext::failed) has its drawing undone and the next one is tried.
     static Outcome step(Construction& construction, const SolidTables& tables);
+    // step, with the step recorded in the construction when it drew.
+    static Outcome stepAndRecord(Construction& construction, const SolidTables& tables);
     // The same with one rule alone.
     static Outcome apply(const SolverRule& rule, Construction& construction, const SolidTables& tables);
 };

@@ -21,13 +21,6 @@ void SolverContext::addSolverLine(Vector3 a, Vector3 b, SolverStep step) {
     m_record.addLine({a, b, ConstructionLine::Origin::SolverStep, {}, step});
 }
 
-void SolverContext::snapToVertices(int first) {
-    for (int i = first; i < sectionCount(); ++i)
-        for (int v = 0; v < solid().vertexCount(); ++v)
-            if (distance(vertex(v), position(i)) < Tolerance::kSnapToVertex * size())
-                m_record.moveSectionPoint(i, {vertex(v), Location::vertex(v)});
-}
-
 bool SolverContext::isDrawn(const Line& line) const {
     const double reach = Tolerance::kSamePoint * size();
     for (const ConstructionLine& drawn : construction().lines()) {

@@ -21,9 +21,6 @@ class SolverContext : public SectionView {
     // The red side between section points i and j, recorded as joined.
     void drawSectionSegment(int i, int j);
     void addSolverLine(Vector3 a, Vector3 b, SolverStep step);
-    // Moves the section points from index `first` on that lie closer than Tolerance::kSnapToVertex to a
-    // vertex onto it.
-    void snapToVertices(int first);
 
     // Whether a construction line runs along `line`.
     bool isDrawn(const Line& line) const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: two section points on one edge put the whole edge into the section.
 #include "tutor/solver_rules.h"
+#include "tutor/vertex_snap.h"
 
 #include "geometry/tolerances.h"
 
@@ -50,11 +51,11 @@ bool WholeEdgeRule::apply(SolverContext& s) const {
                 continue;
             if (a == -1) {
                 s.appendSectionPoint(s.vertex(from), Location::edge(e));
-                s.snapToVertices(0);
+                snapToVertices(s.record(), 0);
             }
             if (b == -1) {
                 s.appendSectionPoint(s.vertex(to), Location::edge(e));
-                s.snapToVertices(0);
+                snapToVertices(s.record(), 0);
             }
             s.record().addSectionSegment({s.vertex(from), s.vertex(to)});
             joinPointsOnEdge(e);

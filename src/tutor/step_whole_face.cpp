@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Solver step: the three given points lie in one face, so the section is that whole face.
 #include "tutor/solver_rules.h"
+#include "tutor/vertex_snap.h"
 
 #include "geometry/tolerances.h"
 
@@ -37,7 +38,7 @@ bool WholeFaceRule::apply(SolverContext& s) const {
         if (corner[k] == -1) {
             const int v = corners[size_t(k)];
             corner[k] = s.appendSectionPoint(s.vertex(v), Location::vertex(v));
-            s.snapToVertices(corner[k]);
+            snapToVertices(s.record(), corner[k]);
         }
     bool drew = false;
     for (int k = 0; k < n; ++k) {

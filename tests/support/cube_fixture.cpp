@@ -25,7 +25,7 @@ void CubeFixture::wire() {
     scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{}, &text, &construction);
     cube = std::make_unique<Tutor>(&construction);
     cube->setTextSink(&text);
-    cube->setRandom(&random);
+    cube->generator().setRandom(&random);
     cube->setCompletionHandler([this] {
         ++disableCount;
         scene->cancelTool(false);
@@ -35,12 +35,12 @@ void CubeFixture::wire() {
 
 void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array<Location, 3>& locations) {
     const double snapToVertex =
-        Tolerance::kSnapToVertex * cube->size(); // as the cube snaps the points it records
+        Tolerance::kSnapToVertex * cube->solid().size(); // as the cube snaps the points it records
     for (int i = 0; i < 3; ++i) {
         SectionPoint point{points[i], locations[i]};
         for (int v = 0; v < cube->solid().vertexCount(); ++v)
-            if (distance(cube->vertex(v), point.position) < snapToVertex)
-                point = {cube->vertex(v), Location::vertex(v)};
+            if (distance(cube->solid().vertex(v), point.position) < snapToVertex)
+                point = {cube->solid().vertex(v), Location::vertex(v)};
         construction.appendGivenPoint(point);
     }
 }
@@ -51,7 +51,8 @@ void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array
 
 bool CubeFixture::clickAt(Vector3 p) {
     const Vector2 s = scene->toScreen(p);
-    return cube->placePoint({double(std::lround(s.x)), double(std::lround(s.y))}, scene->projection());
+    return cube->entry().placePoint({double(std::lround(s.x)), double(std::lround(s.y))},
+                                    scene->projection());
 }
 
 Vector3 spaceAt(const Projection& view, Vector2 pixel, double z) {

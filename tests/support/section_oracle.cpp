@@ -136,7 +136,7 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near, double with
     const double tolerance = (within > 0     ? within
                               : s.nearVertex ? kNearSectionTolerance
                                              : kSectionTolerance) *
-                             c.size();
+                             c.solid().size();
 
     int steps = 0;
     while (steps < stepBound && c.solveStep())
@@ -153,10 +153,10 @@ QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near, double with
         const Location where = k.sectionPoint(i).location;
         if (s.planeDistance(p) >= tolerance)
             return QStringLiteral("point %1 %2 off the plane").arg(i).arg(text(p));
-        const bool onPlace = where.isEdge()
-                                 ? segmentDistance(p, c.edge(where.index).a(), c.edge(where.index).b()) <
-                                       kSectionTolerance * c.size()
-                                 : distance(p, c.vertex(where.index)) == 0;
+        const bool onPlace = where.isEdge() ? segmentDistance(p, c.view().edge(where.index).a(),
+                                                              c.view().edge(where.index).b()) <
+                                                  kSectionTolerance * c.solid().size()
+                                            : distance(p, c.solid().vertex(where.index)) == 0;
         if (!onPlace)
             return QStringLiteral("point %1 %2 not at its %3 %4")
                 .arg(i)

@@ -14,8 +14,8 @@ Construction solvedOnSolid(SolidKind kind, uint64_t seed) {
     Construction construction(std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(kind))));
     RandomSource random(seed);
     Tutor tutor(&construction);
-    tutor.setRandom(&random);
-    if (!tutor.generateTask())
+    tutor.generator().setRandom(&random);
+    if (!tutor.generator().generateTask())
         return construction;
     // Far more steps than any section takes; a solver that runs on would otherwise hang the test.
     for (int step = 0; step < 100 && tutor.solveStep(); ++step) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's cube's fixed numbering: vertices, edges, faces, and the tables its task generator draws from.
-// The solid (geometry/solid.h) computes the same numbering for the cube.
+// The cube's numbering written out by hand: vertices, edges, faces and their incidences, which the tests
+// compare with what the solid (geometry/solid.h) computes for the cube and use to aim at its edges.
 //
 // Vertex v is the corner plus the edge length along x, y and z for bits 0, 1 and 2 of v:
 //

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checking the section points that the user marks, and joining them with section segments.
-#include "tutor/tutor.h"
+#include "tutor/section_marking.h"
+
+#include "construction/solver_step.h"
+#include "platform/text_sink.h"
+#include "tutor/section_view.h"
+#include "tutor/vertex_snap.h"
 
 #include "geometry/crossing.h"
 #include "geometry/school_names.h"
@@ -34,77 +39,91 @@ QString markText(const char* text) {
 }
 } // namespace
 
-void Tutor::refuseMark(const QString& text) {
+Vector3 SectionMarking::currentMarkPosition() const {
+    return m_construction->sectionPoint(m_construction->currentMark()).position;
+}
+
+void SectionMarking::message(const QString& text) {
+    if (!m_text)
+        return;
+    m_text->addMessage(text);
+    m_text->endMessage();
+}
+
+void SectionMarking::refuseMark(const QString& text) {
     message(text);
     if (m_onMarkRefused)
         m_onMarkRefused();
 }
 
-bool Tutor::markPoint(const Crossing& place) {
+bool SectionMarking::markPoint(const Crossing& place) {
     m_lastMark = {};
-    if (!hasThreePoints())
+    const SectionView view(*m_construction, m_tables.tables());
+    if (!view.hasThreePoints())
         return false;
+    const Solid& solid = view.solid();
+    const double size = view.size();
     const std::optional<Vector3> point = place.spacePoint();
     if (!point) {
         refuseMark(markText(kNotInSpace));
         return false;
     }
     const Vector3 p = *point;
-    const double existingPoint = Tolerance::kSamePoint * size(); // strictly closer
-    const double inPlane = Tolerance::kInPlane * size();         // at most
-    const double onEdge = Tolerance::kOnEdge * size();           // strictly closer to the edge segment
-    const double atEnd = Tolerance::kAtVertex * size();          // at most this far from an end vertex
-    for (int i = 0; i < sectionCount(); ++i)
-        if (distance(position(i), p) < existingPoint) {
+    const double existingPoint = Tolerance::kSamePoint * size; // strictly closer
+    const double inPlane = Tolerance::kInPlane * size;         // at most
+    const double onEdge = Tolerance::kOnEdge * size;           // strictly closer to the edge segment
+    const double atEnd = Tolerance::kAtVertex * size;          // at most this far from an end vertex
+    for (int i = 0; i < view.sectionCount(); ++i)
+        if (distance(view.position(i), p) < existingPoint) {
             m_construction->setCurrentMark(i);
             return true;
         }
 
-    const Vector3 n = planeNormal();
+    const Vector3 n = view.planeNormal();
     const double nLength = std::sqrt(dot(n, n));
-    auto planeDistance = [&](Vector3 q) { return std::fabs(dot(q - position(0), n)) / nLength; };
+    auto planeDistance = [&](Vector3 q) { return std::fabs(dot(q - view.position(0), n)) / nLength; };
     if (planeDistance(p) > inPlane) {
         QString plane;
         for (int i = 0; i < Construction::kMaxGivenPoints; ++i)
-            plane += sectionPointName(solid(), i);
+            plane += sectionPointName(solid, i);
         refuseMark(markText(kNotInSection).arg(plane));
         return false;
     }
 
     int e = -1;
-    for (int i = 0; i < solid().edgeCount(); ++i)
-        if (edge(i).distanceTo(p) < onEdge)
+    for (int i = 0; i < solid.edgeCount(); ++i)
+        if (view.edge(i).distanceTo(p) < onEdge)
             e = i;
     if (e == -1) {
         refuseMark(markText(kNotOnEdge).arg(solidGenitive(m_construction->solidKind())));
         return false;
     }
 
-    const Vector3 a = edge(e).a();
-    const Vector3 b = edge(e).b();
+    const Vector3 a = view.edge(e).a();
+    const Vector3 b = view.edge(e).b();
     const bool inside = distance(p, a) > atEnd && distance(p, b) > atEnd;
     if (inside && (planeDistance(a) <= inPlane || planeDistance(b) <= inPlane)) {
-        QString first = vertexName(solid(), solid().edgeVertices(e)[0]);
-        QString second = vertexName(solid(), solid().edgeVertices(e)[1]);
+        QString first = vertexName(solid, solid.edgeVertices(e)[0]);
+        QString second = vertexName(solid, solid.edgeVertices(e)[1]);
         if (second < first)
             std::swap(first, second);
-        refuseMark(markText(kWholeEdge).arg(edgeName(solid(), e), first, second));
+        refuseMark(markText(kWholeEdge).arg(edgeName(solid, e), first, second));
         return false;
     }
 
-    if (sectionCount() >= m_construction->sectionPointLimit()) {
+    if (view.sectionCount() >= m_construction->sectionPointLimit()) {
         refuseMark(markText(kRecordFull));
         return false;
     }
-    const int i = appendSectionPoint(p, Location::edge(e));
+    const int i = m_construction->appendSectionPoint({p, Location::edge(e)});
     m_construction->setCurrentMark(i);
-    snapToVertices(i);
+    snapToVertices(*m_construction, i);
     m_lastMark.newPoint = true;
-    m_lastMark.atVertex = location(i).isVertex();
+    m_lastMark.atVertex = m_construction->sectionPoint(i).location.isVertex();
     return true;
 }
 
-void Tutor::markSectionPoint(const Crossing& place) {
+void SectionMarking::markSectionPoint(const Crossing& place) {
     const int previous = m_construction->currentMark();
     if (!markPoint(place))
         return;
@@ -113,19 +132,21 @@ void Tutor::markSectionPoint(const Crossing& place) {
         message(markText(kSameMark));
         return;
     }
-    if (commonFace({previous, current}) == -1) {
+    const SectionView view(*m_construction, m_tables.tables());
+    if (view.commonFace({previous, current}) == -1) {
         message(markText(kNoCommonFace));
         return;
     }
-    if (joined(previous, current)) {
+    if (view.joined(previous, current)) {
         message(markText(kAlreadyJoined));
         return;
     }
     m_construction->setJoined(previous, current);
     // In a one-face task the sides along the face's edges are drawn; the diagonals only count as joined.
-    if (!inOneFace() || commonEdge({previous, current}) != -1) {
-        m_construction->addSectionSegment({position(previous), position(current)});
+    if (!view.inOneFace() || view.commonEdge({previous, current}) != -1) {
+        m_construction->addSectionSegment({view.position(previous), view.position(current)});
         m_lastMark.newSegment = true;
     }
-    completeIfDone();
+    if (m_onJoined)
+        m_onJoined();
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Random tasks of the four kinds, each needing its own technique of construction. The cube draws its tasks
-// from its fixed tables (cube_topology.h), as it always has; another solid draws candidates by the same rules
-// and keeps one whose solution needs exactly its kind's technique. A worksheet's tasks (nice ratios) are
-// drawn that way on every solid, the cube too: a midpoint can make a side parallel to an edge and so change
-// the kind.
-#include "tutor/tutor.h"
+// Random tasks of the four kinds. Every solid, the cube too, draws candidates by the kind's rule on its
+// incidences and keeps one whose solution needs exactly its kind's technique: a point's place on its edge can
+// make a side parallel to an edge and so change the kind.
+#include "tutor/task_generator.h"
 
-#include "tutor/cube_topology.h"
+#include "tutor/completion_check.h"
+#include "tutor/given_point_entry.h"
 #include "tutor/random_source.h"
+#include "tutor/section_view.h"
+#include "tutor/solver.h"
 
 #include <algorithm>
 #include <utility>
@@ -86,6 +87,14 @@ bool solvedAsKind(const Construction& solved, TaskKind kind) {
            (kind != TaskKind::Skew || !wholeEdge);
 }
 
+// A random point of an edge keeps a tenth of it clear of either end.
+constexpr double kAnywhereFrom = 0.1;
+constexpr double kAnywhereOnEdge = 0.8;
+
+Vector3 pointAlong(const Segment& edge, double f) {
+    return edge.a() + (edge.b() - edge.a()) * f;
+}
+
 // Draws of candidates for one task, before one is kept.
 constexpr int kCandidateDraws = 400;
 
@@ -94,38 +103,33 @@ constexpr int kCandidateDraws = 400;
 constexpr std::array<std::pair<int, int>, 6> kNiceFractions{{{1, 2}, {1, 2}, {1, 3}, {2, 3}, {1, 4}, {3, 4}}};
 } // namespace
 
-bool Tutor::isProgramCube() const {
-    return solid().vertexCount() == 8 && solid().shape() && solid().shape()->kind == SolidKind::Cube;
-}
-
-uint8_t Tutor::availableTaskKinds() const {
-    if (isProgramCube())
-        return kAllTaskKinds;
+uint8_t TaskGenerator::availableTaskKinds() const {
     uint8_t kinds = taskKindBit(TaskKind::ExtendEdge);
-    for (int v = 0; v < solid().vertexCount(); ++v)
-        if (solid().vertexEdges(v).size() == 3)
+    for (int v = 0; v < m_construction->solid().vertexCount(); ++v)
+        if (m_construction->solid().vertexEdges(v).size() == 3)
             kinds |= taskKindBit(TaskKind::Join);
-    if (!solid().parallelFaces().empty())
+    if (!m_construction->solid().parallelFaces().empty())
         kinds |= taskKindBit(TaskKind::Parallel);
     if (!skewTriples().empty())
         kinds |= taskKindBit(TaskKind::Skew);
     return kinds;
 }
 
-std::vector<std::array<int, 3>> Tutor::skewTriples() const {
+std::vector<std::array<int, 3>> TaskGenerator::skewTriples() const {
     std::vector<std::array<int, 3>> triples;
-    const int n = solid().edgeCount();
+    const int n = m_construction->solid().edgeCount();
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b)
             for (int c = b + 1; c < n; ++c)
-                if (!hasEdge(edgeNeighbours(a), b) && !hasEdge(edgeNeighbours(a), c) &&
-                    !hasEdge(edgeNeighbours(b), c))
+                if (!hasEdge(tables().edgeNeighbours[size_t(a)], b) &&
+                    !hasEdge(tables().edgeNeighbours[size_t(a)], c) &&
+                    !hasEdge(tables().edgeNeighbours[size_t(b)], c))
                     triples.push_back({a, b, c});
     return triples;
 }
 
-bool Tutor::generateTask() {
-    if (hasThreePoints())
+bool TaskGenerator::generateTask() {
+    if (SectionView(*m_construction, tables()).hasThreePoints())
         return false;
     if (m_construction->givenCount() > 0)
         m_construction->removeAllGivenPoints();
@@ -144,75 +148,12 @@ bool Tutor::generateTask() {
     size_t k = 0;
     while (r > cumulative[k])
         ++k;
-    if (!isProgramCube())
-        return generateSolidTask(kTaskKinds[k], false);
-    switch (kTaskKinds[k]) {
-    case TaskKind::Join:
-        generateJoinTask();
-        break;
-    case TaskKind::Parallel:
-        generateParallelTask();
-        break;
-    case TaskKind::ExtendEdge:
-        generateExtendTask();
-        break;
-    case TaskKind::Skew:
-        generateSkewTask();
-        break;
-    }
-    return true;
-}
-
-void Tutor::addGivenOnEdge(int e) {
-    const double f = 0.8 * m_random->randomFraction() + 0.1;
-    const Segment& along = edge(e);
-    const Vector3 p = along.a() + (along.b() - along.a()) * f;
-    snapToVertices(m_construction->appendGivenPoint(snappedGiven({p, Location::edge(e)})));
-}
-
-void Tutor::generateJoinTask() {
-    const int v = m_random->randomIndex(8);
-    for (int e = 0; e < 12; ++e)
-        if (hasEdge(kVertexEdges[v], e))
-            addGivenOnEdge(e);
-}
-
-void Tutor::generateParallelTask() {
-    const int r = m_random->randomIndex(12);
-    int a = kParallelPairs[r][0];
-    int b = kParallelPairs[r][1];
-    addGivenOnEdge(a);
-    addGivenOnEdge(b);
-    if (m_random->randomIndex(2) == 0)
-        std::swap(a, b);
-    const CubeEdgeSet c = kEdgeNeighbours[a] & ~kEdgeNeighbours[b] & ~CubeEdgeSet(1u << b);
-    addGivenOnEdge(nthEdge(c, m_random->randomIndex(3)));
-}
-
-void Tutor::generateExtendTask() {
-    const int v = m_random->randomIndex(8);
-    const int n = m_random->randomIndex(3);
-    const int s = nthEdge(kVertexEdges[v], n);
-    for (int e = 0; e < 12; ++e)
-        if (hasEdge(kVertexEdges[v], e) && e != s)
-            addGivenOnEdge(e);
-    const CubeEdgeSet pair = kVertexEdges[v] & ~CubeEdgeSet(1u << s);
-    int face = 0;
-    while ((kFaceEdges[face] & pair) != pair)
-        ++face;
-    const EdgeSet c = kAllEdges & ~kFaceEdges[face] & ~kFaceEdges[5 - face] & ~CubeEdgeSet(1u << s);
-    addGivenOnEdge(nthEdge(c, m_random->randomIndex(3)));
-}
-
-void Tutor::generateSkewTask() {
-    const int t = m_random->randomIndex(8);
-    for (int e : kSkewTriples[t])
-        addGivenOnEdge(e);
+    return generateSolidTask(kTaskKinds[k], false);
 }
 
 // Candidates by the kind's rule on the solid's incidences; the solution decides.
-std::array<int, 3> Tutor::candidateEdges(TaskKind kind) const {
-    const Solid& s = solid();
+std::array<int, 3> TaskGenerator::candidateEdges(TaskKind kind) const {
+    const Solid& s = m_construction->solid();
     auto pick = [this](const std::vector<int>& from) {
         return from[size_t(m_random->randomIndex(int(from.size())))];
     };
@@ -232,12 +173,13 @@ std::array<int, 3> Tutor::candidateEdges(TaskKind kind) const {
     case TaskKind::Parallel: {
         std::vector<std::array<int, 2>> pairs;
         for (const auto& [a, b] : s.parallelEdges())
-            if (hasEdge(edgeNeighbours(a), b))
+            if (hasEdge(tables().edgeNeighbours[size_t(a)], b))
                 pairs.push_back({a, b});
         auto [a, b] = pairs[size_t(m_random->randomIndex(int(pairs.size())))];
         if (m_random->randomIndex(2) == 0)
             std::swap(a, b);
-        const EdgeSet third = edgeNeighbours(a) & ~edgeNeighbours(b) & ~edgeBit(b);
+        const EdgeSet third =
+            tables().edgeNeighbours[size_t(a)] & ~tables().edgeNeighbours[size_t(b)] & ~edgeBit(b);
         return {a, b, third ? pickFrom(third) : pick(all)};
     }
     case TaskKind::ExtendEdge: {
@@ -259,36 +201,33 @@ std::array<int, 3> Tutor::candidateEdges(TaskKind kind) const {
     return {0, 1, 2};
 }
 
-bool Tutor::generateNiceTask(TaskKind kind) {
+bool TaskGenerator::generateNiceTask(TaskKind kind) {
     if (!m_random || !(availableTaskKinds() & taskKindBit(kind)))
         return false;
     return generateSolidTask(kind, true);
 }
 
-void Tutor::addGivenAtNiceRatio(int e) {
-    const auto [part, whole] = kNiceFractions[size_t(m_random->randomIndex(int(kNiceFractions.size())))];
-    const Segment& along = edge(e);
-    const Vector3 p = along.a() + (along.b() - along.a()) * (double(part) / whole);
-    m_construction->appendGivenPoint({p, Location::edge(e)});
-}
-
-bool Tutor::generateSolidTask(TaskKind kind, bool nice) {
+bool TaskGenerator::generateSolidTask(TaskKind kind, bool nice) {
     for (int draw = 0; draw < kCandidateDraws; ++draw) {
         Construction trial(m_construction->sharedSolid());
-        Tutor solver(&trial);
-        solver.m_random = m_random;
+        GivenPointEntry entry(&trial, m_tables);
         for (int e : candidateEdges(kind)) {
-            if (nice)
-                solver.addGivenAtNiceRatio(e);
-            else
-                solver.addGivenOnEdge(e);
+            if (nice) {
+                const auto [part, whole] =
+                    kNiceFractions[size_t(m_random->randomIndex(int(kNiceFractions.size())))];
+                trial.appendGivenPoint(
+                    {pointAlong(tables().edges[size_t(e)], double(part) / whole), Location::edge(e)});
+            } else {
+                entry.addOnEdge(e, kAnywhereOnEdge * m_random->randomFraction() + kAnywhereFrom);
+            }
         }
-        if (!solver.hasThreePoints() || solver.inOneFace())
+        const SectionView view(trial, tables());
+        if (!view.hasThreePoints() || view.inOneFace())
             continue;
         const Construction task = trial;
-        while (solver.solveStep()) {
+        while (Solver::stepAndRecord(trial, tables()).drew) {
         }
-        if (!solver.sectionComplete() || !solvedAsKind(trial, kind))
+        if (!sectionComplete(SectionView(trial, tables())) || !solvedAsKind(trial, kind))
             continue;
         *m_construction = Construction(m_construction->sharedSolid());
         for (const SectionPoint& point : task.sectionPoints())
