@@ -84,7 +84,7 @@ class tst_AnySolid : public QObject {
 // solved by "Urob celý" and compared with the exact section.
 void tst_AnySolid::clickedAndGenerated() {
     std::mt19937 rng(31);
-    int clicked = 0, generated = 0, refused = 0, faces = 0, nearVertex = 0, noTask = 0;
+    int clicked = 0, generated = 0, refused = 0, faces = 0, noTask = 0;
     std::array<int, kTaskKinds.size()> ofKind{};
     QStringList faults;
     for (int n = 0; n < kRandomSolids; ++n) {
@@ -106,13 +106,11 @@ void tst_AnySolid::clickedAndGenerated() {
                 ++refused;
                 continue;
             }
-            // A plane within snapping reach of a vertex has that vertex stand for a corner beside it, and a
-            // face through the vertex that the plane misses by more then holds three section points: such a
-            // section is drawn near the exact one, not along it, and is counted apart.
-            if (sectionOf(*f.cube).nearVertex) {
-                ++nearVertex;
-                continue;
-            }
+            // Entry refuses a plane within snapping reach of a vertex that it cannot move through the vertex:
+            // the vertex would stand for a corner beside it.
+            if (sectionOf(*f.cube).nearVertex)
+                faults
+                    << QStringLiteral("solid %1, clicked %2: beside a vertex").arg(n).arg(taskText(*f.cube));
             const QString task = taskText(*f.cube);
             if (const QString fault = solveAndCheck(f, stepBound(*solid), NearMatch::Sides); !fault.isEmpty())
                 faults << QStringLiteral("solid %1, clicked %2: %3").arg(n).arg(task, fault);
@@ -138,10 +136,8 @@ void tst_AnySolid::clickedAndGenerated() {
             ++noTask;
             continue;
         }
-        if (sectionOf(*f.cube).nearVertex) {
-            ++nearVertex;
-            continue;
-        }
+        if (sectionOf(*f.cube).nearVertex)
+            faults << QStringLiteral("solid %1, generated %2: beside a vertex").arg(n).arg(taskText(*f.cube));
         const QString task = taskText(*f.cube);
         if (const QString fault = solveAndCheck(f, stepBound(*solid), NearMatch::Sides); !fault.isEmpty())
             faults << QStringLiteral("solid %1, generated %2: %3").arg(n).arg(task, fault);
@@ -150,11 +146,11 @@ void tst_AnySolid::clickedAndGenerated() {
     }
     qInfo(
         "%d solids of %d faces on average: %d clicked and %d generated tasks (%d, %d, %d, %d of the kinds), "
-        "%d solved whole and exact; %d clicked triples gave no task, %d planes passed beside a vertex; %d "
+        "%d solved whole and exact; %d clicked triples gave no task (a point refused, or on one line); %d "
         "kinds gave no task",
         kRandomSolids / kAnySolidStride, faces * kAnySolidStride / kRandomSolids, clicked, generated,
         ofKind[0], ofKind[1], ofKind[2], ofKind[3], clicked + generated - int(faults.size()), refused,
-        nearVertex, noTask);
+        noTask);
     for (qsizetype i = 0; i < std::min<qsizetype>(5, faults.size()); ++i)
         qInfo("  %s", qPrintable(faults[i]));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.value(0)));

@@ -6,6 +6,7 @@
 #include "metatypes.h"
 #include "cube_fixture.h"
 #include "geometry/projection.h"
+#include "geometry/school_names.h"
 
 #include <QList>
 #include <QPoint>
@@ -89,6 +90,8 @@ class tst_Entry : public QObject {
     void taskSet();
     void clickAfterTask_data();
     void clickAfterTask();
+    void planeBesideVertex_data();
+    void planeBesideVertex();
 };
 
 void tst_Entry::thresholds_data() {
@@ -326,6 +329,92 @@ void tst_Entry::clickAfterTask() {
 
     QVERIFY(!f.click(click));
     QVERIFY(EntryState(f) == before);
+}
+
+namespace {
+// The cube with its vertex 7 raised by `lift` above the top face's plane, which then falls into two
+// triangles.
+std::shared_ptr<const Solid> cubeWithRaisedCorner(double lift) {
+    const Solid& cube = Construction().solid();
+    std::vector<Vector3> vertices = cube.vertices();
+    vertices[7].z += lift;
+    std::vector<std::vector<int>> faces;
+    for (int f = 0; f < cube.faceCount(); ++f) {
+        const std::vector<int>& face = cube.faceVertices(f);
+        if (std::find(face.begin(), face.end(), 7) == face.end() ||
+            std::find(face.begin(), face.end(), 4) == face.end()) {
+            faces.push_back(face);
+            continue;
+        }
+        // The top face split along its diagonal 4-7, the ridge, each half in the face's own order.
+        const auto at = [&](int k) { return face[size_t(k) % face.size()]; };
+        const int four = int(std::find(face.begin(), face.end(), 4) - face.begin());
+        faces.push_back({at(four), at(four + 1), at(four + 2)});
+        faces.push_back({at(four), at(four + 2), at(four + 3)});
+    }
+    return std::make_shared<const Solid>(std::move(vertices), std::move(faces));
+}
+} // namespace
+
+// A plane that passes beside a vertex within the distance at which the solver records a corner as the
+// vertex: moved through the vertex by a small move of one given point, or refused with the vertex named.
+void tst_Entry::planeBesideVertex_data() {
+    QTest::addColumn<double>("lift");             // of the cube's vertex 7; 0: the cube itself
+    QTest::addColumn<QList<int>>("edges");        // the given points' edges (cube numbering)
+    QTest::addColumn<QList<double>>("fractions"); // and their places on them
+    QTest::addColumn<bool>("accepted");
+
+    // The plane x + 3y - 2z = 20 + e passes e / sqrt(14) beside vertex 7 (10, 10, 10) and crosses its edge
+    // to vertex 6 at e from it; each given point moves a third or a half of e to pass through it.
+    const double e = 0.004;
+    QTest::newRow("cube, a point moves")
+        << 0.0 << QList<int>{3, 1, 6} << QList<double>{(20 + e) / 60, (40 + e) / 60, (10 - e / 2) / 20}
+        << true;
+    // Given at the three other vertices of the top face: none of them can move.
+    QTest::newRow("raised corner, given at vertices")
+        << 0.004 << QList<int>{8, 8, 9} << QList<double>{0.0, 1.0, 1.0} << false;
+    QTest::newRow("raised corner, clear of the snapping")
+        << 0.05 << QList<int>{8, 8, 9} << QList<double>{0.0, 1.0, 1.0} << true;
+}
+
+void tst_Entry::planeBesideVertex() {
+    QFETCH(double, lift);
+    QFETCH(QList<int>, edges);
+    QFETCH(QList<double>, fractions);
+    QFETCH(bool, accepted);
+    const std::shared_ptr<const Solid> solid =
+        lift == 0 ? Construction().sharedSolid() : cubeWithRaisedCorner(lift);
+    QVERIFY2(!solid->whyInvalid(), qPrintable(solid->whyInvalid().value_or(QString())));
+    CubeFixture f(solid, 621, 469);
+    GivenPointEntry& entry = f.cube->entry();
+    QVERIFY(entry.addOnEdge(edges[0], fractions[0]));
+    QVERIFY(entry.addOnEdge(edges[1], fractions[1]));
+    const QList<Vector3> before{f.construction.sectionPoint(0).position,
+                                f.construction.sectionPoint(1).position};
+    f.text.clear();
+    QCOMPARE(entry.addOnEdge(edges[2], fractions[2]), accepted);
+    if (!accepted) {
+        // The generator's point is refused silently (it draws again); a click is told why.
+        QCOMPARE(f.construction.givenCount(), 2);
+        QVERIFY(f.text.messages.isEmpty());
+        QVERIFY(!f.clickAt(f.construction.solid().vertex(6)));
+        QCOMPARE(f.construction.givenCount(), 2);
+        QCOMPARE(f.text.messages.size(), 1);
+        QVERIFY2(f.text.messages[0].contains(vertexName(*solid, 7)), qPrintable(f.text.messages[0]));
+        return;
+    }
+    QVERIFY(f.text.messages.isEmpty());
+    QCOMPARE(f.construction.givenCount(), 3);
+    const SectionView view = f.cube->view();
+    for (int v = 0; v < solid->vertexCount(); ++v)
+        QVERIFY2(!view.vertexBesidePlane(v), qPrintable(QStringLiteral("vertex %1").arg(v)));
+    if (lift == 0) {
+        QVERIFY(std::fabs(view.planeDistance(solid->vertex(7))) < 1e-9);
+        double moved = 0;
+        for (int i = 0; i < 2; ++i)
+            moved = std::max(moved, distance(before[i], view.position(i)));
+        QVERIFY2(moved > 0 && moved < 0.01, qPrintable(QString::number(moved)));
+    }
 }
 
 TOVMAR_TEST_MAIN(tst_Entry)

@@ -142,10 +142,9 @@ void tst_SolidSections::generatedTasks() {
         QVERIFY2(f.cube->generator().generateTask(),
                  qPrintable(QStringLiteral("seed %1 sets no task").arg(seed)));
         const QString task = taskText(*f.cube);
+        // The entry settles a plane within snapping reach of a vertex through it, or refuses it.
         nearVertex += sectionOf(*f.cube).nearVertex;
-        // A plane within snapping reach of a vertex may have a red segment run across a corner it cuts off
-        // there, by far less than the tolerance: the outlines are compared.
-        const QString fault = solveAndCheck(f, kStepBound, NearMatch::Outline);
+        const QString fault = solveAndCheck(f, kStepBound, NearMatch::Sides);
         QVERIFY2(fault.isEmpty(),
                  qPrintable(QStringLiteral("seed %1, task %2: %3").arg(seed).arg(task, fault)));
         QVERIFY2(kind != TaskKind::ExtendEdge || usesStep(f.construction, SolverStep::ExtendEdge) ||
@@ -160,7 +159,8 @@ void tst_SolidSections::generatedTasks() {
                                 .arg(task, QLatin1String(kindName(hardestStep(f.construction))))));
         ++tasks;
     }
-    qInfo("%d tasks solved whole and exact, %d of them passing near a vertex", tasks, nearVertex);
+    QCOMPARE(nearVertex, 0);
+    qInfo("%d tasks solved whole and exact", tasks);
 }
 
 void tst_SolidSections::clickedTasks_data() {
@@ -249,15 +249,12 @@ void tst_SolidSections::markedCorners() {
     QFETCH(QString, notOnEdge);
     QFETCH(QString, offPlane);
     const EnabledKinds choice(kind);
-    // A task whose corners lie clear of the vertices: a corner beside one would be marked as the vertex.
-    std::unique_ptr<CubeFixture> f;
-    Section section;
-    for (uint64_t seed = 1; !f || section.nearVertex; ++seed) {
-        f = std::make_unique<CubeFixture>(shape, 621, 469, seed);
-        f->cube->generator().setTaskKinds(&choice);
-        QVERIFY(f->cube->generator().generateTask());
-        section = sectionOf(*f->cube);
-    }
+    auto f = std::make_unique<CubeFixture>(shape, 621, 469, 1);
+    f->cube->generator().setTaskKinds(&choice);
+    QVERIFY(f->cube->generator().generateTask());
+    // Its corners lie clear of the vertices: a corner beside one would be marked as the vertex.
+    const Section section = sectionOf(*f->cube);
+    QVERIFY(!section.nearVertex);
     const Projection& view = f->scene->projection();
 
     // Off the plane: a vertex that is no corner. Off the edges: the centre of the section, inside a face or

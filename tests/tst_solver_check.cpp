@@ -78,8 +78,8 @@ void tst_SolverCheck::generatedTasks() {
         if (QTest::currentTestFailed())
             return;
     }
-    // Nearly all tasks are checked to the tight tolerance.
-    QVERIFY(nearVertex < kTasksPerKind / kTaskStride / 100);
+    // The entry settles a plane beside a vertex through it or refuses it: all are checked tightly.
+    QCOMPARE(nearVertex, 0);
 }
 
 void tst_SolverCheck::generatedNearVertex_data() {

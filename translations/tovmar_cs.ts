@@ -287,6 +287,17 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <source>Rovina by prešla tesne vedľa vrcholu %1, no nie ním: na obrázku by sa nedalo rozlíšiť, či rez prechádza vrcholom. Zvoľte bod o kúsok ďalej.</source>
+        <translation>Rovina by prošla těsně vedle vrcholu %1, ale ne jím: na obrázku by nešlo rozlišit, zda řez vrcholem prochází. Zvolte bod o kousek dál.</translation>
+    </message>
+    <message>
+        <source>Kliknite bližšie k vrcholu alebo hrane.</source>
+        <translation>Klikněte blíž k vrcholu nebo hraně.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Súbor „%1“ sa nedá otvoriť.</source>
@@ -712,10 +723,6 @@ Zkuste „%1 --help“.
     <message>
         <source>Nový štvorsten</source>
         <translation>Nový čtyřstěn</translation>
-    </message>
-    <message>
-        <source>Kliknite bližšie k vrcholu alebo hrane.</source>
-        <translation>Klikněte blíž k vrcholu nebo hraně.</translation>
     </message>
     <message>
         <source>Školský pohľad</source>

@@ -287,6 +287,17 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <source>Rovina by prešla tesne vedľa vrcholu %1, no nie ním: na obrázku by sa nedalo rozlíšiť, či rez prechádza vrcholom. Zvoľte bod o kúsok ďalej.</source>
+        <translation>The plane would pass just beside vertex %1, not through it: the picture could not show whether the section passes through the vertex. Choose the point a little farther away.</translation>
+    </message>
+    <message>
+        <source>Kliknite bližšie k vrcholu alebo hrane.</source>
+        <translation>Click nearer to a vertex or an edge.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Súbor „%1“ sa nedá otvoriť.</source>
@@ -712,10 +723,6 @@ Try “%1 --help”.
     <message>
         <source>Nový štvorsten</source>
         <translation>New tetrahedron</translation>
-    </message>
-    <message>
-        <source>Kliknite bližšie k vrcholu alebo hrane.</source>
-        <translation>Click nearer to a vertex or an edge.</translation>
     </message>
     <message>
         <source>Školský pohľad</source>

@@ -274,6 +274,17 @@ Skúste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>Entry</name>
+    <message>
+        <source>Rovina by prešla tesne vedľa vrcholu %1, no nie ním: na obrázku by sa nedalo rozlíšiť, či rez prechádza vrcholom. Zvoľte bod o kúsok ďalej.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kliknite bližšie k vrcholu alebo hrane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Súbor „%1“ sa nedá otvoriť.</source>
@@ -698,10 +709,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Nový štvorsten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kliknite bližšie k vrcholu alebo hrane.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

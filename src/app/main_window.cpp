@@ -380,10 +380,9 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
             finishTestIfComplete();
         return;
     }
+    // A click that places nothing is told why by the entry.
     if (m_tutor->entry().placePoint({double(x), double(y)}, m_scene->projection()))
         m_scene->redraw();
-    else if (m_construction.givenCount() < Construction::kMaxGivenPoints)
-        message(tr("Kliknite bližšie k vrcholu alebo hrane."));
     pushChange(before, tr("bod"));
     if (m_tutor->view().pointsCollinear())
         message(tr("Tri body na priamke neurčujú rovinu!"), tr("Nejaký alebo všetky musíte zrušiť"));

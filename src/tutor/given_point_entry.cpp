@@ -6,19 +6,38 @@
 #include "tutor/vertex_snap.h"
 
 #include "geometry/projection.h"
+#include "geometry/school_names.h"
 #include "geometry/tolerances.h"
+#include "platform/text_sink.h"
+
+#include <QCoreApplication>
+
+namespace {
+const char* const kNothingNear = QT_TRANSLATE_NOOP("Entry", "Kliknite bližšie k vrcholu alebo hrane.");
+// %1: the vertex.
+const char* const kBesideVertex = QT_TRANSLATE_NOOP(
+    "Entry", "Rovina by prešla tesne vedľa vrcholu %1, no nie ním: na obrázku by sa nedalo rozlíšiť, či rez "
+             "prechádza vrcholom. Zvoľte bod o kúsok ďalej.");
+} // namespace
 
 bool GivenPointEntry::placePoint(Vector2 click, const Projection& projection) {
     const Decision entry = decide(click, projection);
     switch (entry.action) {
     case Decision::Action::None:
+        // Nothing near the click; with three points given (all on one line), no fourth is taken.
+        if (m_construction->givenCount() < Construction::kMaxGivenPoints)
+            tell(QCoreApplication::translate("Entry", kNothingNear));
         return false;
     case Decision::Action::Remove:
         m_construction->removeGivenPoint(entry.removed);
         return true;
     case Decision::Action::Add:
-        snapToVertices(*m_construction, m_construction->appendGivenPoint(entry.point));
+        *m_construction = entry.added;
         return true;
+    case Decision::Action::Refuse:
+        tell(QCoreApplication::translate("Entry", kBesideVertex)
+                 .arg(vertexName(m_construction->solid(), entry.beside)));
+        return false;
     }
     return false;
 }
@@ -27,6 +46,7 @@ Pick GivenPointEntry::entryPick(Vector2 click, const Projection& projection) con
     const Decision entry = decide(click, projection);
     switch (entry.action) {
     case Decision::Action::None:
+    case Decision::Action::Refuse:
         return {};
     case Decision::Action::Remove:
         return {Pick::Kind::RemovedPoint, entry.removed,
@@ -63,7 +83,7 @@ GivenPointEntry::Decision GivenPointEntry::decide(Vector2 click, const Projectio
         // A click at a given vertex removes it.
         for (int j = 0; j < c.givenCount(); ++j)
             if (c.sectionPoint(j).location == Location::vertex(v))
-                return {Action::Remove, {}, j};
+                return {Action::Remove, {}, j, -1, {}};
     } else {
         best = Tolerance::kPickRadiusPixels;
         int e = -1;
@@ -82,17 +102,87 @@ GivenPointEntry::Decision GivenPointEntry::decide(Vector2 click, const Projectio
         for (int j = 0; j < c.givenCount(); ++j)
             if (distance(image, projection.toScreen(c.sectionPoint(j).position)) <
                 Tolerance::kSameImagePixels)
-                return {Action::Remove, {}, j};
+                return {Action::Remove, {}, j, -1, {}};
     }
 
     if (c.givenCount() == Construction::kMaxGivenPoints) // a fourth point while three lie on one edge
         return {};
-    return {Action::Add, point, -1};
+    return adding(point);
 }
 
-void GivenPointEntry::addOnEdge(int e, double f) {
+GivenPointEntry::Decision GivenPointEntry::adding(SectionPoint point) const {
+    Decision decision{Decision::Action::Add, point, -1, -1, *m_construction};
+    snapToVertices(decision.added, decision.added.appendGivenPoint(point));
+    if (const int beside = settleBesideVertices(decision.added); beside != -1)
+        return {Decision::Action::Refuse, {}, -1, beside, {}};
+    return decision;
+}
+
+void GivenPointEntry::tell(const QString& text) {
+    if (!m_text)
+        return;
+    m_text->addMessage(text);
+    m_text->endMessage();
+}
+
+bool GivenPointEntry::addOnEdge(int e, double f) {
     const Segment& along = m_tables.tables().edges[size_t(e)];
     const Vector3 p = along.a() + (along.b() - along.a()) * f;
-    const SectionPoint point = snappedGiven(m_construction->solid(), {p, Location::edge(e)});
-    snapToVertices(*m_construction, m_construction->appendGivenPoint(point));
+    const Decision decision = adding(snappedGiven(m_construction->solid(), {p, Location::edge(e)}));
+    if (decision.action != Decision::Action::Add)
+        return false;
+    *m_construction = decision.added;
+    return true;
+}
+
+// The solver records a corner within the snapping distance of a vertex as the vertex; were the plane to pass
+// beside it, the faces at the vertex would hold corners that the plane misses, and the section drawn would
+// leave the exact one. A move of a given point far below what the entry takes for one click makes the
+// vertex the corner it looks like.
+int GivenPointEntry::settleBesideVertices(Construction& c) const {
+    constexpr int kSettlingRounds = 3; // a moved point may come near another vertex; rarely twice
+    int beside = -1;
+    for (int round = 0; round <= kSettlingRounds; ++round) {
+        const SectionView view(c, m_tables.tables());
+        if (c.givenCount() != Construction::kMaxGivenPoints || !view.hasThreePoints() ||
+            view.pointsCollinear())
+            return -1;
+        beside = -1;
+        for (int v = 0; v < c.solid().vertexCount() && beside == -1; ++v)
+            if (view.vertexBesidePlane(v))
+                beside = v;
+        if (beside == -1 || round == kSettlingRounds)
+            return beside;
+        int moved = -1;
+        Vector3 to{};
+        double shortest = Tolerance::kGivenAtVertex * view.size();
+        for (int i = 0; i < Construction::kMaxGivenPoints; ++i)
+            if (const std::optional<Vector3> p = throughVertex(c, i, beside);
+                p && distance(*p, view.position(i)) < shortest) {
+                shortest = distance(*p, view.position(i));
+                moved = i;
+                to = *p;
+            }
+        if (moved == -1)
+            return beside;
+        c.moveSectionPoint(moved, snappedGiven(c.solid(), {to, view.location(moved)}));
+    }
+    return beside;
+}
+
+std::optional<Vector3> GivenPointEntry::throughVertex(const Construction& c, int i, int v) const {
+    const Location where = c.sectionPoint(i).location;
+    if (!where.isEdge())
+        return std::nullopt;
+    const Vector3 a = c.sectionPoint((i + 1) % 3).position;
+    const Vector3 b = c.sectionPoint((i + 2) % 3).position;
+    const Vector3 normal = cross(b - a, c.solid().vertex(v) - a);
+    const Segment& edge = m_tables.tables().edges[size_t(where.index)];
+    const double along = dot(edge.b() - edge.a(), normal);
+    if (along == 0)
+        return std::nullopt;
+    const double t = dot(a - edge.a(), normal) / along;
+    if (!(t >= 0 && t <= 1))
+        return std::nullopt;
+    return edge.a() + (edge.b() - edge.a()) * t;
 }

@@ -105,6 +105,10 @@ bool SectionView::vertexInPlane(int v) const {
     return false;
 }
 
+bool SectionView::vertexBesidePlane(int v) const {
+    return vertexInPlane(v) && std::fabs(planeDistance(vertex(v))) > Tolerance::kExactlyInPlane * size();
+}
+
 std::optional<Vector3> SectionView::crossing(int e) const {
     const auto [a, b] = solid().edgeVertices(e);
     const double da = planeDistance(vertex(a)), db = planeDistance(vertex(b));

@@ -55,6 +55,8 @@ class SectionView {
     // as the solver snaps it), and where the plane crosses edge e apart from such vertices.
     double planeDistance(Vector3 p) const;
     bool vertexInPlane(int v) const;
+    // In the plane only by the snapping: the plane passes within the snapping distance, not through it.
+    bool vertexBesidePlane(int v) const;
     std::optional<Vector3> crossing(int e) const;
     // Where a section point that a rule's lines give at x on its place lies exactly: where the plane crosses
     // that place, within Tolerance::kSettleOnEdge of x. Nothing when x is farther: the lines were not the

@@ -210,7 +210,7 @@ bool TaskGenerator::generateNiceTask(TaskKind kind) {
 bool TaskGenerator::generateSolidTask(TaskKind kind, bool nice) {
     for (int draw = 0; draw < kCandidateDraws; ++draw) {
         Construction trial(m_construction->sharedSolid());
-        GivenPointEntry entry(&trial, m_tables);
+        GivenPointEntry entry(&trial, m_tables); // refuses a plane beside a vertex: the draw is not kept
         for (int e : candidateEdges(kind)) {
             if (nice) {
                 const auto [part, whole] =

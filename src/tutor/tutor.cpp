@@ -16,6 +16,7 @@ Tutor::Tutor(Construction* construction)
 
 void Tutor::setTextSink(TextSink* text) {
     m_text = text;
+    m_entry.setTextSink(text);
     m_marking.setTextSink(text);
 }
 
