@@ -159,7 +159,7 @@ void tst_Construction::refusedDocuments_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QJsonValue>("value"); // null: the field is removed
     QTest::addColumn<QString>("reason");
-    QTest::newRow("another version") << "version" << QJsonValue(2) << "verzia";
+    QTest::newRow("another version") << "version" << QJsonValue(3) << "verzia";
     QTest::newRow("no version") << "version" << QJsonValue() << "version";
     QTest::newRow("no given count") << "givenCount" << QJsonValue() << "givenCount";
     QTest::newRow("four given points") << "givenCount" << QJsonValue(4) << "givenCount";
@@ -194,9 +194,8 @@ void tst_Construction::refusedDocuments_data() {
         << "lines/2/parallelTo/kind" << QJsonValue("curve") << "„lines[2].parallelTo.kind“";
     QTest::newRow("negative reference")
         << "lines/2/parallelTo/index" << QJsonValue(-1) << "„lines[2].parallelTo.index“";
-    QTest::newRow("step without words") << "lines/3/explanation" << QJsonValue() << "explanation";
-    QTest::newRow("step in words of no step")
-        << "lines/3/explanation" << QJsonValue("Spojil som 2 body") << "explanation";
+    QTest::newRow("step without its rule") << "lines/3/rule" << QJsonValue() << "rule";
+    QTest::newRow("step of no rule") << "lines/3/rule" << QJsonValue("JoinTwoPoints") << "rule";
     QTest::newRow("no segments") << "sectionSegments" << QJsonValue() << "sectionSegments";
     QTest::newRow("joined slot 7") << "joined/0" << QJsonValue(QJsonArray{0, 7}) << "„joined[0]“";
     QTest::newRow("joined triple") << "joined/0" << QJsonValue(QJsonArray{0, 1, 2}) << "joined";

@@ -91,8 +91,8 @@ void tst_SolidFiles::roundTrip() {
     const QString first = w.dir.filePath(QStringLiteral("first.tovmar"));
     writeConstructionFile(first, original);
     const QJsonObject root = readJsonFile(first);
-    QCOMPARE(root["version"].toInt(), 2);
-    QCOMPARE(root["construction"].toObject()["version"].toInt(), 1);
+    QCOMPARE(root["version"].toInt(), 3);
+    QCOMPARE(root["construction"].toObject()["version"].toInt(), 2);
     const QJsonObject solid = root["solid"].toObject();
     QCOMPARE(solid["name"].toString(), QLatin1String(solidKindInfo(kind).name));
     QCOMPARE(solid["dimensions"].toArray().size(), solidKindInfo(kind).dimensionCount);
@@ -294,7 +294,7 @@ void tst_SolidFiles::refused_data() {
         cube["solid"] = solidToJson(Solid::make(SolidShape{}));
         return cube;
     }) << "údaj „sectionPoints[2].location“ má nesprávnu hodnotu"; // an edge the cube has not
-    QTest::newRow("a later version") << replaceAt("version", 3) << "nepodporovaná verzia súboru (3)";
+    QTest::newRow("a later version") << replaceAt("version", 4) << "nepodporovaná verzia súboru (4)";
 }
 
 // Refused with its reason, naming the file; the prism on screen, its picture, title and history stay.

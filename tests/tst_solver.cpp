@@ -539,32 +539,19 @@ void tst_Solver::drawnPartIsSkipped() {
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
-// A file keeps a solver step's words: every step's words on every solid read back as that step, and so do
-// the words that earlier versions wrote for the skew construction.
+// A file keeps a solver step by its name: every step's name reads back as that step, and no two steps share
+// one.
 void tst_Solver::wordsReadBack() {
-    for (const SolidKindInfo& info : kSolidKinds)
-        for (int s = 0; s <= int(SolverStep::SkewPointAbove); ++s) {
-            const SolverStep step = SolverStep(s);
-            QCOMPARE(solverStepFromExplanation(solverStepExplanation(step, info.kind)), std::optional(step));
-        }
-    const QString former =
-        QStringLiteral("Keď žiadne 2 zadané body roviny nie sú v tej istej stene kocky, treba "
-                       "to riešiť pomerne zložitým postupom, ktorý som práve ukázal. "
-                       "Pokračovanie je už ľahšie.");
-    QCOMPARE(solverStepFromExplanation(former), std::optional(SolverStep::Skew));
-    QCOMPARE(solverStepFromExplanation(former.mid(1)), std::nullopt);
-    // The words before each ended with a full stop.
-    QCOMPARE(solverStepFromExplanation(QStringLiteral("Spojil som 2 body rezu v jednej stene")),
-             std::optional(SolverStep::JoinInFace));
-    QCOMPARE(solverStepFromExplanation(
-                 QStringLiteral("Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v "
-                                "protiľahlej stene")),
-             std::optional(SolverStep::OppositeParallel));
-    QCOMPARE(
-        solverStepFromExplanation(QStringLiteral("Niekedy treba predĺžiť hranu ihlana a úsečku patriacu "
-                                                 "rezu, čím sa získa ďalší bod rezu (mimo ihlana). Ten už "
-                                                 "stačí spojiť s iným bodom.")),
-        std::optional(SolverStep::ExtendEdge));
+    QSet<QString> names;
+    for (int s = 0; s <= int(SolverStep::AuxiliaryPlane); ++s) {
+        const SolverStep step = SolverStep(s);
+        const QString name = solverStepName(step);
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(solverStepNamed(name), std::optional(step));
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), int(SolverStep::AuxiliaryPlane) + 1);
+    QCOMPARE(solverStepNamed(QStringLiteral("JoinInFac")), std::nullopt);
 }
 
 void tst_Solver::wordsNameOnEverySolid_data() {

@@ -144,7 +144,7 @@ void tst_TovmarFile::refusedFiles_data() {
         return writeBytes(w, whole.left(whole.size() / 2));
     }) << "nie je to súbor konštrukcie";
     QTest::newRow("another program's JSON") << withEdit("format", "inkscape") << "programu Tovmar";
-    QTest::newRow("another file version") << withEdit("version", 3) << "verzia súboru (3)";
+    QTest::newRow("another file version") << withEdit("version", 4) << "verzia súboru (4)";
     QTest::newRow("another construction version") << withEdit("construction/version", 7) << "verzia formátu";
     const QJsonObject test{
         {"seconds", 252}, {"refusedMarks", 2}, {"undoneMarks", 1}, {"steps", 9}, {"complete", true}};

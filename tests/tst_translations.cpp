@@ -11,11 +11,14 @@
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/picture_export.h"
+#include "app/tovmar_file.h"
+#include "construction/step_description.h"
 #include "construction/step_words.h"
 #include "construction/task_words.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QDirIterator>
 #include <QMenu>
 #include <QMenuBar>
@@ -260,12 +263,17 @@ void tst_Translations::languageFromEnvironment() {
 // A file of an earlier version keeps the sentence that named the cube for every solid: it is shown as this
 // version says it, in the language chosen.
 void tst_Translations::formerUserSentence() {
-    const ConstructionStep step{ConstructionStep::Kind::Mark,
-                                SolverStep::WholeFace,
-                                QStringLiteral("Označený bod rezu vo vrchole kocky"),
-                                0,
-                                4,
-                                0};
+    QString error;
+    const std::optional<TovmarDocument> former = readTovmarFile(
+        QDir(QStringLiteral(TOVMAR_FORMER_FILES_DIR)).filePath(QStringLiteral("v1-kocka-kind4.tovmar")),
+        &error);
+    QVERIFY2(former, qPrintable(error));
+    const std::vector<ConstructionStep>& steps = former->construction.steps();
+    const auto atVertex = std::find_if(steps.begin(), steps.end(), [](const ConstructionStep& s) {
+        return userActionName(s.userSentence) == QLatin1String("MarkAtVertex");
+    });
+    QVERIFY(atVertex != steps.end());
+    const ConstructionStep step = *atVertex;
     QCOMPARE(stepExplanation(step), QStringLiteral("Označený bod rezu vo vrchole"));
     LanguageSwitch english;
     QVERIFY(english.setLanguage(Language::English));

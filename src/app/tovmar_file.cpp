@@ -21,8 +21,9 @@
 
 namespace {
 // Version 1 held no solid: its constructions are on the program's cube. Version 2 names and describes its
-// solid.
-constexpr int kFileVersion = 2;
+// solid. Version 3 keeps the steps by their names, where earlier versions kept their Slovak words.
+constexpr int kFileVersion = 3;
+constexpr int kSentencesVersion = 2;
 constexpr int kCubeOnlyVersion = 1;
 const char* const kFormat = "tovmar";
 constexpr double kLargestAxis = 1.0e4;        // pixels per unit, far beyond the largest zoom
@@ -167,13 +168,13 @@ std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* 
         return refuse(
             QCoreApplication::translate("TovmarFile", "nie je to súbor konštrukcie programu Tovmar"));
     const double version = root.value("version").toDouble();
-    if (version != kFileVersion && version != kCubeOnlyVersion)
+    if (version != kFileVersion && version != kSentencesVersion && version != kCubeOnlyVersion)
         return refuse(QCoreApplication::translate("TovmarFile", "nepodporovaná verzia súboru (%1)")
                           .arg(root.value("version").toVariant().toString()));
 
     QString why;
     std::shared_ptr<const Solid> solid = Construction().sharedSolid();
-    if (version == kFileVersion) {
+    if (version != kCubeOnlyVersion) {
         if (!root.contains("solid"))
             return refuse(QCoreApplication::translate("TovmarFile", "chýba teleso"));
         solid = solidFromJson(root.value("solid"), &why);

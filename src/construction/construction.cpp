@@ -97,13 +97,7 @@ QString stepExplanation(const ConstructionStep& step, SolidKind kind) {
     // A user's sentence is kept in Slovak; one the catalogue does not know (a file's own) is shown as it is.
     return step.kind == ConstructionStep::Kind::Solver
                ? solverStepExplanation(step.solverStep, kind)
-               : QCoreApplication::translate("UserStep",
-                                             currentUserSentence(step.userSentence).toUtf8().constData());
-}
-
-QString stepSourceWords(const ConstructionStep& step, SolidKind kind) {
-    return step.kind == ConstructionStep::Kind::Solver ? solverStepSourceWords(step.solverStep, kind)
-                                                       : step.userSentence;
+               : QCoreApplication::translate("UserStep", step.userSentence.toUtf8().constData());
 }
 
 void Construction::recordStep(ConstructionStep::Kind kind, const QString& sentence) {

@@ -55,8 +55,6 @@ struct ConstructionStep {
 
 // What the step did and why, for the instruction window, on a solid of this kind, in the user's language.
 QString stepExplanation(const ConstructionStep& step, SolidKind kind = SolidKind::Cube);
-// The same in Slovak, as files keep it.
-QString stepSourceWords(const ConstructionStep& step, SolidKind kind = SolidKind::Cube);
 
 class Construction {
   public:

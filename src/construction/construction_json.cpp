@@ -3,6 +3,9 @@
 // was valid, so a refused document changes nothing.
 #include "construction/construction_json.h"
 
+#include "construction/former_wordings.h"
+#include "construction/step_description.h"
+
 #include "geometry/tolerances.h"
 
 #include <QCoreApplication>
@@ -159,17 +162,38 @@ class Reader {
         return names[0].first;
     }
 
-    // The file keeps a solver step as its words: words of no step are refused.
-    SolverStep solverStep(const QJsonObject& object, const FieldPath& path) {
-        const QJsonValue explanation = field(object, "explanation", path);
+    // A solver step by its name ("rule"), or in a format 1 file by its words ("explanation"), which no
+    // version changes: anything else is refused.
+    SolverStep solverStep(const QJsonObject& object, const char* list, qsizetype i, bool byName) {
+        const char* key = byName ? "rule" : "explanation";
+        const FieldPath path(list, i, key);
+        const QJsonValue value = field(object, key, path);
         if (failed())
             return {};
-        const std::optional<SolverStep> step = solverStepFromExplanation(explanation.toString());
-        if (!explanation.isString() || !step) {
+        const std::optional<SolverStep> step =
+            byName ? solverStepNamed(value.toString()) : solverStepFromFormerWords(value.toString());
+        if (!value.isString() || !step) {
             outOfRange(path);
             return {};
         }
         return *step;
+    }
+
+    // A user's step by the name of its action ("action"), by its words where no action of ours says them,
+    // or in a format 1 file by its words as that version wrote them.
+    QString userSentence(const QJsonObject& object, qsizetype i, bool byName) {
+        if (byName && object.contains("action")) {
+            const FieldPath path("steps", i, "action");
+            const QString sentence = userActionSentence(object.value("action").toString());
+            if (sentence.isNull())
+                outOfRange(path);
+            return sentence;
+        }
+        const FieldPath path("steps", i, "explanation");
+        const QJsonValue explanation = field(object, "explanation", path);
+        if (!failed() && !explanation.isString())
+            outOfRange(path);
+        return byName ? explanation.toString() : currentUserSentence(explanation.toString());
     }
 
   private:
@@ -200,7 +224,7 @@ QJsonObject constructionToJson(const Construction& construction) {
             l.insert("parallelTo", reference);
         }
         if (line.origin == ConstructionLine::Origin::SolverStep)
-            l.insert("explanation", solverStepSourceWords(line.solverStep, construction.solidKind()));
+            l.insert("rule", solverStepName(line.solverStep));
         lines.append(l);
     }
     QJsonArray segments;
@@ -214,13 +238,18 @@ QJsonObject constructionToJson(const Construction& construction) {
                 joined.append(QJsonArray{i, j});
     QJsonArray steps;
     for (const ConstructionStep& step : construction.steps()) {
-        QJsonObject st{{"explanation", stepSourceWords(step, construction.solidKind())},
-                       {"lineCount", step.lineCount},
+        QJsonObject st{{"lineCount", step.lineCount},
                        {"sectionPointCount", step.sectionPointCount},
                        {"segmentCount", step.segmentCount}};
         for (const auto& [kind, text] : kStepKinds)
             if (kind == step.kind)
                 st.insert("kind", QLatin1String(text));
+        if (step.kind == ConstructionStep::Kind::Solver)
+            st.insert("rule", solverStepName(step.solverStep));
+        else if (const QString action = userActionName(step.userSentence); !action.isEmpty())
+            st.insert("action", action);
+        else // words of no action of ours, as a file gave them
+            st.insert("explanation", step.userSentence);
         steps.append(st);
     }
     return {{"version", kConstructionFormatVersion},
@@ -240,9 +269,11 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, std::s
     const QJsonValue version = json.value("version");
     if (version.isUndefined())
         r.missing("version");
-    else if (version.toDouble() != kConstructionFormatVersion)
+    else if (version.toDouble() != kConstructionFormatVersion &&
+             version.toDouble() != kSentencesFormatVersion)
         r.fail(QCoreApplication::translate("ConstructionJson", "nepodporovaná verzia formátu (%1)")
                    .arg(version.toVariant().toString()));
+    const bool byName = version.toDouble() != kSentencesFormatVersion;
 
     const int given = r.integer(json, "givenCount", "givenCount", 0, Construction::kMaxGivenPoints);
     const QJsonArray points = r.array(json, "sectionPoints", "sectionPoints");
@@ -276,7 +307,7 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, std::s
             line.parallelTo.index = r.integer(reference, "index", path.then("index"), 0, 1 << 20);
         }
         if (line.origin == ConstructionLine::Origin::SolverStep)
-            line.solverStep = r.solverStep(l, item("lines", i, "explanation"));
+            line.solverStep = r.solverStep(l, "lines", i, byName);
         if (!r.failed())
             c.addLine(line);
     }
@@ -312,14 +343,10 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, std::s
         const QJsonObject st = r.object(steps[i], item("steps", i));
         ConstructionStep step;
         step.kind = r.name(st, "kind", item("steps", i, "kind"), kStepKinds);
-        if (step.kind == ConstructionStep::Kind::Solver) {
-            step.solverStep = r.solverStep(st, item("steps", i, "explanation"));
-        } else {
-            const QJsonValue explanation = r.field(st, "explanation", item("steps", i, "explanation"));
-            if (!r.failed() && !explanation.isString())
-                r.outOfRange(item("steps", i, "explanation"));
-            step.userSentence = explanation.toString();
-        }
+        if (step.kind == ConstructionStep::Kind::Solver)
+            step.solverStep = r.solverStep(st, "steps", i, byName);
+        else
+            step.userSentence = r.userSentence(st, i, byName);
         step.lineCount = r.integer(st, "lineCount", item("steps", i, "lineCount"), previous.lineCount,
                                    int(c.lines().size()));
         step.sectionPointCount =

@@ -8,7 +8,9 @@
 #include <QString>
 #include <optional>
 
-constexpr int kConstructionFormatVersion = 1;
+// Format 2 keeps each step by a name; format 1, still read, kept it as its Slovak sentence.
+constexpr int kConstructionFormatVersion = 2;
+constexpr int kSentencesFormatVersion = 1;
 
 QJsonObject constructionToJson(const Construction& construction);
 

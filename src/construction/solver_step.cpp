@@ -109,15 +109,24 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kExplanations{{
          "bod roviny rezu v rovine steny. S ďalším bodom rezu v tej rovine určuje priamku rezu v nej.")},
 }};
 
-// Words of earlier versions, still read from their files (those that ended without a full stop are the
-// present ones without it).
-constexpr std::array<std::pair<SolverStep, const char*>, 3> kFormerExplanations{{
-    {SolverStep::OppositeParallel,
-     "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene"},
-    {SolverStep::ExtendEdge, "Niekedy treba predĺžiť hranu %1 a úsečku patriacu rezu, čím sa získa ďalší "
-                             "bod rezu (mimo %1). Ten už stačí spojiť s iným bodom."},
-    {SolverStep::Skew, "Keď žiadne 2 zadané body roviny nie sú v tej istej stene %1, treba to riešiť "
-                       "pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je už ľahšie."},
+// The names by which files keep the steps: English, and never changed.
+constexpr std::array<std::pair<SolverStep, const char*>, 16> kStepNames{{
+    {SolverStep::WholeFace, "WholeFace"},
+    {SolverStep::WholeEdge, "WholeEdge"},
+    {SolverStep::JoinInFace, "JoinInFace"},
+    {SolverStep::OppositeParallel, "OppositeParallel"},
+    {SolverStep::ExtendEdge, "ExtendEdge"},
+    {SolverStep::Skew, "Skew"},
+    {SolverStep::ParallelToEdge, "ParallelToEdge"},
+    {SolverStep::PlaneOfTwoEdges, "PlaneOfTwoEdges"},
+    {SolverStep::SkewParallelInFace, "SkewParallelInFace"},
+    {SolverStep::SkewTraceInFacePlane, "SkewTraceInFacePlane"},
+    {SolverStep::SkewPointInFacePlane, "SkewPointInFacePlane"},
+    {SolverStep::SkewProjectionToBase, "SkewProjectionToBase"},
+    {SolverStep::SkewSecondPlane, "SkewSecondPlane"},
+    {SolverStep::SkewPointAbove, "SkewPointAbove"},
+    {SolverStep::FacePlanesLine, "FacePlanesLine"},
+    {SolverStep::AuxiliaryPlane, "AuxiliaryPlane"},
 }};
 
 constexpr std::array<std::pair<SolidKind, const char*>, 6> kGenitives{{
@@ -146,28 +155,16 @@ QString solverStepExplanation(SolverStep step, SolidKind kind) {
     return {};
 }
 
-QString solverStepSourceWords(SolverStep step, SolidKind kind) {
-    for (const auto& [s, text] : kExplanations)
-        if (s == step) {
-            const QString words = QString::fromUtf8(text);
-            for (const auto& [k, genitive] : kGenitives)
-                if (k == kind && words.contains(QLatin1String("%1")))
-                    return words.arg(QString::fromUtf8(genitive));
-            return words;
-        }
+QString solverStepName(SolverStep step) {
+    for (const auto& [s, name] : kStepNames)
+        if (s == step)
+            return QLatin1String(name);
     return {};
 }
 
-std::optional<SolverStep> solverStepFromExplanation(const QString& explanation) {
-    for (const auto& [s, text] : kExplanations)
-        for (const auto& [kind, word] : kGenitives) {
-            const QString words = solverStepSourceWords(s, kind);
-            if (explanation == words || explanation + QLatin1Char('.') == words)
-                return s;
-        }
-    for (const auto& [s, text] : kFormerExplanations)
-        for (const auto& [kind, word] : kGenitives)
-            if (explanation == QString::fromUtf8(text).arg(QString::fromUtf8(word)))
-                return s;
+std::optional<SolverStep> solverStepNamed(QStringView name) {
+    for (const auto& [s, text] : kStepNames)
+        if (name == QLatin1String(text))
+            return s;
     return std::nullopt;
 }

@@ -5,63 +5,73 @@
 #include <QCoreApplication>
 
 namespace {
+// A user's actions by the names files keep them by (English, never changed) and their sentences.
+constexpr std::pair<const char*, const char*> kUserActions[] = {
+    {"Line", QT_TRANSLATE_NOOP("UserStep", "Priamka cez dva body")},
+    {"ParallelToEdge", QT_TRANSLATE_NOOP("UserStep", "Rovnobežka s hranou cez bod")},
+    {"ParallelToSide", QT_TRANSLATE_NOOP("UserStep", "Rovnobežka so stranou rezu cez bod")},
+    {"ParallelToLine", QT_TRANSLATE_NOOP("UserStep", "Rovnobežka s priamkou cez bod")},
+    {"Join", QT_TRANSLATE_NOOP("UserStep", "Spojené dva body rezu úsečkou")},
+    {"MarkAtVertex", QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu vo vrchole")},
+    {"MarkAtVertexJoined",
+     QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu vo vrchole, spojený úsečkou s predchádzajúcim")},
+    {"MarkOnEdge", QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu na hrane")},
+    {"MarkOnEdgeJoined",
+     QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu na hrane, spojený úsečkou s predchádzajúcim")},
+};
+
+QString sentenceOf(const char* action) {
+    return userActionSentence(QString::fromLatin1(action));
+}
+
 QString name(const char* text) {
     return QCoreApplication::translate("UserStep", text);
 }
 } // namespace
 
 UserStep lineStep() {
-    return {ConstructionStep::Kind::Line,
-            QString::fromUtf8(QT_TRANSLATE_NOOP("UserStep", "Priamka cez dva body")),
-            name(QT_TRANSLATE_NOOP("UserStep", "priamka"))};
+    return {ConstructionStep::Kind::Line, sentenceOf("Line"), name(QT_TRANSLATE_NOOP("UserStep", "priamka"))};
 }
 
 UserStep parallelStep(LineReference::Kind to) {
-    const char* sentence = "";
+    const char* action = "";
     switch (to) {
     case LineReference::Kind::Edge:
-        sentence = QT_TRANSLATE_NOOP("UserStep", "Rovnobežka s hranou cez bod");
+        action = "ParallelToEdge";
         break;
     case LineReference::Kind::SectionSegment:
-        sentence = QT_TRANSLATE_NOOP("UserStep", "Rovnobežka so stranou rezu cez bod");
+        action = "ParallelToSide";
         break;
     case LineReference::Kind::ConstructionLine:
-        sentence = QT_TRANSLATE_NOOP("UserStep", "Rovnobežka s priamkou cez bod");
+        action = "ParallelToLine";
         break;
     }
-    return {ConstructionStep::Kind::Parallel, QString::fromUtf8(sentence),
+    return {ConstructionStep::Kind::Parallel, sentenceOf(action),
             name(QT_TRANSLATE_NOOP("UserStep", "rovnobežka"))};
 }
 
-QString currentUserSentence(const QString& stored) {
-    // Earlier versions named the cube for every solid; their files keep those words.
-    constexpr std::pair<const char*, const char*> kFormer[] = {
-        {"Označený bod rezu vo vrchole kocky", "Označený bod rezu vo vrchole"},
-        {"Označený bod rezu vo vrchole kocky, spojený úsečkou s predchádzajúcim",
-         "Označený bod rezu vo vrchole, spojený úsečkou s predchádzajúcim"},
-    };
-    for (const auto& [former, current] : kFormer)
-        if (stored == QString::fromUtf8(former))
-            return QString::fromUtf8(current);
-    return stored;
+QString userActionName(const QString& sentence) {
+    for (const auto& [name, text] : kUserActions)
+        if (sentence == QString::fromUtf8(text))
+            return QLatin1String(name);
+    return {};
+}
+
+QString userActionSentence(QStringView name) {
+    for (const auto& [action, text] : kUserActions)
+        if (name == QLatin1String(action))
+            return QString::fromUtf8(text);
+    return {};
 }
 
 std::optional<UserStep> markStep(const MarkOutcome& outcome) {
     if (!outcome.newPoint && !outcome.newSegment)
         return std::nullopt;
     if (!outcome.newPoint)
-        return UserStep{ConstructionStep::Kind::Mark,
-                        QString::fromUtf8(QT_TRANSLATE_NOOP("UserStep", "Spojené dva body rezu úsečkou")),
+        return UserStep{ConstructionStep::Kind::Mark, sentenceOf("Join"),
                         name(QT_TRANSLATE_NOOP("UserStep", "úsečka rezu"))};
-    const char* sentence =
-        outcome.atVertex
-            ? (outcome.newSegment ? QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu vo vrchole, spojený "
-                                                                  "úsečkou s predchádzajúcim")
-                                  : QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu vo vrchole"))
-            : (outcome.newSegment
-                   ? QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu na hrane, spojený úsečkou "
-                                                   "s predchádzajúcim")
-                   : QT_TRANSLATE_NOOP("UserStep", "Označený bod rezu na hrane"));
-    return UserStep{ConstructionStep::Kind::Mark, QString::fromUtf8(sentence),
+    const char* action = outcome.atVertex ? (outcome.newSegment ? "MarkAtVertexJoined" : "MarkAtVertex")
+                                          : (outcome.newSegment ? "MarkOnEdgeJoined" : "MarkOnEdge");
+    return UserStep{ConstructionStep::Kind::Mark, sentenceOf(action),
                     name(QT_TRANSLATE_NOOP("UserStep", "bod rezu"))};
 }

@@ -21,8 +21,10 @@ struct MarkOutcome {
     bool newSegment = false;
 };
 
-// A user's sentence as this version says it: a file may keep an earlier version's words.
-QString currentUserSentence(const QString& stored);
+// The name by which a file keeps the action of this sentence (Slovak source), empty for words of no action
+// of ours; and the sentence of such a name, null for no action's name.
+QString userActionName(const QString& sentence);
+QString userActionSentence(QStringView name);
 
 UserStep lineStep();
 UserStep parallelStep(LineReference::Kind to);
