@@ -1070,14 +1070,6 @@ Zkuste „%1 --help“.
         <translation>Spojil jsem 2 body řezu v jedné stěně.</translation>
     </message>
     <message>
-        <source>Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene (dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).</source>
-        <translation>Další úsečku řezu jsem dostal tak, že jsem vedl rovnoběžku s úsečkou řezu v protilehlé stěně (dvě rovnoběžné roviny protíná třetí rovina v rovnoběžných přímkách).</translation>
-    </message>
-    <message>
-        <source>Niekedy treba predĺžiť hranu %1 a úsečku patriacu rezu, čím sa získa ďalší bod rezu (mimo %1): tri roviny bez spoločnej priamky sa pretínajú v jednom bode. Ten už stačí spojiť s iným bodom.</source>
-        <translation>Někdy je třeba prodloužit hranu %1 a úsečku, která patří řezu, a tak získat další bod řezu (vně %1): tři roviny bez společné přímky se protínají v jednom bodě. Ten už stačí spojit s jiným bodem.</translation>
-    </message>
-    <message>
         <source>Úsečka rezu v stene je rovnobežná s hranou tejto steny, takže rovina rezu je s tou hranou rovnobežná a susednú stenu pri nej pretína v rovnobežke s ňou. Tú som viedol bodom rezu v susednej stene.</source>
         <translation>Úsečka řezu ve stěně je rovnoběžná s hranou této stěny, takže rovina řezu je s touto hranou rovnoběžná a sousední stěnu u této hrany protíná v rovnoběžce s ní. Tu jsem vedl bodem řezu v sousední stěně.</translation>
     </message>
@@ -1098,10 +1090,6 @@ Zkuste „%1 --help“.
         <translation>Rovnoběžka protíná hranu stěny v bodě pomocné roviny, který leží i v rovině stěny se třetím zadaným bodem; v této rovině leží i krajní bod hrany, na níž leží první bod. Jejich spojnice je průsečnice pomocné roviny s rovinou této stěny (dva společné body dvou rovin určují jejich průsečnici).</translation>
     </message>
     <message>
-        <source>Priamka prvých dvoch zadaných bodov leží v rovine rezu aj v pomocnej rovine, preto pretína priesečnicu z predošlého kroku v bode, ktorý patrí rovine rezu aj rovine steny s tretím bodom (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).</source>
-        <translation>Přímka prvních dvou zadaných bodů leží v rovině řezu i v pomocné rovině, proto protíná průsečnici z předchozího kroku v bodě, který patří rovině řezu i rovině stěny se třetím bodem (tři roviny bez společné přímky se protínají v jednom bodě).</translation>
-    </message>
-    <message>
         <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina cez dva zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine).</source>
         <translation>Žádné dva zadané body neleží v jedné stěně %1, proto pomůže pomocná rovina procházející dvěma zadanými body a rovnoběžná s bočními hranami. Podstavu protíná v přímce průmětů těchto bodů, které jsem dostal posunutím bodů ve směru bočních hran do podstavy (rovnoběžné přímky leží v jedné rovině).</translation>
     </message>
@@ -1110,16 +1098,28 @@ Zkuste „%1 --help“.
         <translation>Druhá pomocná rovina prochází boční hranou a třetím zadaným bodem. Podstavu protíná v přímce procházející krajním bodem této hrany v podstavě a průmětem třetího bodu (dva společné body dvou rovin určují jejich průsečnici).</translation>
     </message>
     <message>
-        <source>Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu, ktorý leží aj v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).</source>
-        <translation>Průsečík obou přímek v podstavě leží v obou pomocných rovinách, a proto v nich leží i rovnoběžka s bočními hranami vedená tímto průsečíkem. Ta protíná přímku dvou zadaných bodů první pomocné roviny v bodě roviny řezu, který leží i ve druhé pomocné rovině (tři roviny bez společné přímky se protínají v jednom bodě).</translation>
-    </message>
-    <message>
         <source>Priamka dvoch bodov roviny rezu pretína rovinu steny %1 v bode, ktorý nájde pomocná rovina vedená touto priamkou: kde jej priesečnica s rovinou steny pretína tú priamku, leží bod roviny rezu v rovine steny. S ďalším bodom rezu v tej rovine určuje priamku rezu v nej.</source>
         <translation>Přímka dvou bodů roviny řezu protíná rovinu stěny %1 v bodě, který najde pomocná rovina vedená touto přímkou: kde její průsečnice s rovinou stěny protíná tuto přímku, leží bod roviny řezu v rovině stěny. S dalším bodem řezu v této rovině určuje přímku řezu v ní.</translation>
     </message>
     <message>
         <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny rezu aj v rovine druhej steny.</source>
         <translation>Roviny dvou stěn %1, které nemají společnou hranu a nejsou rovnoběžné, se protínají v přímce. Určují ji dva její body: v každém se protínají dvě přímky jedné roviny, z nichž jedna leží v rovině první stěny a druhá v rovině druhé stěny. Kde tuto přímku protíná přímka řezu v rovině jedné stěny, leží bod roviny řezu i v rovině druhé stěny.</translation>
+    </message>
+    <message>
+        <source>Ďalšiu stranu rezu som dostal ako rovnobežku so stranou rezu v protiľahlej stene (dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).</source>
+        <translation>Další stranu řezu jsem dostal jako rovnoběžku se stranou řezu v protilehlé stěně (dvě rovnoběžné roviny protíná třetí rovina v rovnoběžných přímkách).</translation>
+    </message>
+    <message>
+        <source>Niekedy treba predĺžiť hranu %1 a stranu rezu, ktorá leží s ňou v jednej stene; ich priesečník je bod roviny rezu (mimo %1). Leží na priamke strany rezu, teda v rovine rezu, a na priamke hrany, teda aj v rovine susednej steny pri tejto hrane. Ten už stačí spojiť s bodom rezu v susednej stene.</source>
+        <translation>Někdy je třeba prodloužit hranu %1 a stranu řezu, která s ní leží v jedné stěně; jejich průsečík je bod roviny řezu (vně %1). Leží na přímce strany řezu, tedy v rovině řezu, a na přímce hrany, tedy i v rovině sousední stěny u této hrany. Ten už stačí spojit s bodem řezu v sousední stěně.</translation>
+    </message>
+    <message>
+        <source>Priamka prvých dvoch zadaných bodov a priesečnica z predošlého kroku ležia v pomocnej rovine a pretínajú sa v bode, ktorý patrí rovine rezu (leží na priamke zadaných bodov) aj rovine steny s tretím bodom (leží na priesečnici).</source>
+        <translation>Přímka prvních dvou zadaných bodů a průsečnice z předchozího kroku leží v pomocné rovině a protínají se v bodě, který patří rovině řezu (leží na přímce zadaných bodů) i rovině stěny se třetím bodem (leží na průsečnici).</translation>
+    </message>
+    <message>
+        <source>Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu (leží na priamke zadaných bodov), ktorý leží aj v druhej pomocnej rovine (leží na tejto rovnobežke).</source>
+        <translation>Průsečík obou přímek v podstavě leží v obou pomocných rovinách, a proto v nich leží i rovnoběžka s bočními hranami vedená tímto průsečíkem. Ta protíná přímku dvou zadaných bodů první pomocné roviny v bodě roviny řezu (leží na přímce zadaných bodů), který leží i ve druhé pomocné rovině (leží na této rovnoběžce).</translation>
     </message>
 </context>
 <context>

@@ -1070,14 +1070,6 @@ Try “%1 --help”.
         <translation>I joined two points of the section that lie in one face.</translation>
     </message>
     <message>
-        <source>Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene (dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).</source>
-        <translation>I got the next segment of the section as the parallel to the side of the section in the opposite face (a third plane cuts two parallel planes in parallel lines).</translation>
-    </message>
-    <message>
-        <source>Niekedy treba predĺžiť hranu %1 a úsečku patriacu rezu, čím sa získa ďalší bod rezu (mimo %1): tri roviny bez spoločnej priamky sa pretínajú v jednom bode. Ten už stačí spojiť s iným bodom.</source>
-        <translation>Sometimes an edge of the %1 and a segment of the section have to be extended; they meet in a further point of the cutting plane (outside the %1): three planes that share no line meet in one point. That point then only needs to be joined to another point.</translation>
-    </message>
-    <message>
         <source>Úsečka rezu v stene je rovnobežná s hranou tejto steny, takže rovina rezu je s tou hranou rovnobežná a susednú stenu pri nej pretína v rovnobežke s ňou. Tú som viedol bodom rezu v susednej stene.</source>
         <translation>The segment of the section in a face is parallel to an edge of that face, so the cutting plane is parallel to that edge and cuts the neighbouring face at the edge in a line parallel to it. I drew that parallel through the point of the section in the neighbouring face.</translation>
     </message>
@@ -1098,10 +1090,6 @@ Try “%1 --help”.
         <translation>The parallel meets an edge of the face in a point of the auxiliary plane that also lies in the plane of the face with the third given point; an end of the first point&apos;s edge lies in that plane too. The line joining these two points is the line of intersection of the auxiliary plane and the plane of this face (two common points of two planes determine their line of intersection).</translation>
     </message>
     <message>
-        <source>Priamka prvých dvoch zadaných bodov leží v rovine rezu aj v pomocnej rovine, preto pretína priesečnicu z predošlého kroku v bode, ktorý patrí rovine rezu aj rovine steny s tretím bodom (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).</source>
-        <translation>The line through the first two given points lies both in the cutting plane and in the auxiliary plane, so it meets the line of intersection from the previous step in a point that belongs both to the cutting plane and to the plane of the face with the third point (three planes that share no line meet in one point).</translation>
-    </message>
-    <message>
         <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina cez dva zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine).</source>
         <translation>No two given points lie in one face of the %1, so an auxiliary plane helps: the plane through two given points parallel to the side edges. It cuts the base in the line through the projections of these points, which I got by moving the points into the base in the direction of the side edges (parallel lines lie in one plane).</translation>
     </message>
@@ -1110,16 +1098,28 @@ Try “%1 --help”.
         <translation>The second auxiliary plane passes through a side edge and the third given point. It cuts the base in the line through the foot of this edge and the projection of the third point (two common points of two planes determine their line of intersection).</translation>
     </message>
     <message>
-        <source>Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu, ktorý leží aj v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).</source>
-        <translation>The intersection of the two lines in the base lies in both auxiliary planes, and so does the parallel to the side edges through it. This parallel meets the line through the two given points of the first auxiliary plane in a point of the cutting plane that also lies in the second auxiliary plane (three planes that share no line meet in one point).</translation>
-    </message>
-    <message>
         <source>Priamka dvoch bodov roviny rezu pretína rovinu steny %1 v bode, ktorý nájde pomocná rovina vedená touto priamkou: kde jej priesečnica s rovinou steny pretína tú priamku, leží bod roviny rezu v rovine steny. S ďalším bodom rezu v tej rovine určuje priamku rezu v nej.</source>
         <translation>The line of two points of the cutting plane meets the plane of a face of the %1 in a point that an auxiliary plane through this line finds: where its intersection with the plane of the face crosses the line lies a point of the cutting plane in the plane of the face. With another section point in that plane it fixes the line of the section there.</translation>
     </message>
     <message>
         <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny rezu aj v rovine druhej steny.</source>
         <translation>The planes of two faces of the %1 that have no common edge and are not parallel meet in a line. Two of its points fix it: in each, two lines of one plane meet, one in the plane of the first face and the other in the plane of the second. Where the line of the section in the plane of one face crosses this line lies a point of the cutting plane in the plane of the other face too.</translation>
+    </message>
+    <message>
+        <source>Ďalšiu stranu rezu som dostal ako rovnobežku so stranou rezu v protiľahlej stene (dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).</source>
+        <translation>I got the next side of the section as the parallel to a side of the section in the opposite face (a third plane cuts two parallel planes in parallel lines).</translation>
+    </message>
+    <message>
+        <source>Niekedy treba predĺžiť hranu %1 a stranu rezu, ktorá leží s ňou v jednej stene; ich priesečník je bod roviny rezu (mimo %1). Leží na priamke strany rezu, teda v rovine rezu, a na priamke hrany, teda aj v rovine susednej steny pri tejto hrane. Ten už stačí spojiť s bodom rezu v susednej stene.</source>
+        <translation>Sometimes an edge of the %1 and a side of the section in the same face have to be extended; they meet in a point of the cutting plane (outside the %1). It lies on the side's line, so in the cutting plane, and on the edge's line, so also in the plane of the neighbouring face at this edge. That point then only needs to be joined to the point of the section in the neighbouring face.</translation>
+    </message>
+    <message>
+        <source>Priamka prvých dvoch zadaných bodov a priesečnica z predošlého kroku ležia v pomocnej rovine a pretínajú sa v bode, ktorý patrí rovine rezu (leží na priamke zadaných bodov) aj rovine steny s tretím bodom (leží na priesečnici).</source>
+        <translation>The line through the first two given points and the line of intersection from the previous step lie in the auxiliary plane and meet in a point that belongs to the cutting plane (it lies on the line of the given points) and to the plane of the face with the third point (it lies on the line of intersection).</translation>
+    </message>
+    <message>
+        <source>Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu (leží na priamke zadaných bodov), ktorý leží aj v druhej pomocnej rovine (leží na tejto rovnobežke).</source>
+        <translation>The intersection of the two lines in the base lies in both auxiliary planes, and so does the parallel to the side edges through it. This parallel meets the line through the two given points of the first auxiliary plane in a point of the cutting plane (it lies on the line of the given points) that also lies in the second auxiliary plane (it lies on this parallel).</translation>
     </message>
 </context>
 <context>

@@ -16,15 +16,15 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kExplanations{{
      QT_TRANSLATE_NOOP("SolverStep", "2 body rezu sú na hrane, teda táto hrana patrí rezu celá.")},
     {SolverStep::JoinInFace, QT_TRANSLATE_NOOP("SolverStep", "Spojil som 2 body rezu v jednej stene.")},
     {SolverStep::OppositeParallel,
-     QT_TRANSLATE_NOOP(
-         "SolverStep",
-         "Ďalšiu úsečku rezu som dostal tak, že som už urobil rovnobežku s rezom v protiľahlej stene (dve "
-         "rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).")},
+     QT_TRANSLATE_NOOP("SolverStep",
+                       "Ďalšiu stranu rezu som dostal ako rovnobežku so stranou rezu v protiľahlej stene "
+                       "(dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).")},
     {SolverStep::ExtendEdge,
      QT_TRANSLATE_NOOP("SolverStep",
-                       "Niekedy treba predĺžiť hranu %1 a úsečku patriacu rezu, čím sa získa ďalší "
-                       "bod rezu (mimo %1): tri roviny bez spoločnej priamky sa pretínajú v jednom bode. "
-                       "Ten už stačí spojiť s iným bodom.")},
+                       "Niekedy treba predĺžiť hranu %1 a stranu rezu, ktorá leží s ňou v jednej stene; ich "
+                       "priesečník je bod roviny rezu (mimo %1). Leží na priamke strany rezu, teda v rovine "
+                       "rezu, a na priamke hrany, teda aj v rovine susednej steny pri tejto hrane. Ten už "
+                       "stačí spojiť s bodom rezu v susednej stene.")},
     {SolverStep::ParallelToEdge,
      QT_TRANSLATE_NOOP(
          "SolverStep",
@@ -67,12 +67,10 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kExplanations{{
          "bodom; v tej rovine leží aj koniec hrany prvého bodu. Ich spojnica je priesečnica pomocnej roviny "
          "s rovinou tejto steny (dva spoločné body dvoch rovín určujú ich priesečnicu).")},
     {SolverStep::SkewPointInFacePlane,
-     QT_TRANSLATE_NOOP(
-         "SolverStep",
-         "Priamka prvých dvoch zadaných bodov leží v rovine rezu aj v pomocnej rovine, preto pretína "
-         "priesečnicu "
-         "z predošlého kroku v bode, ktorý patrí rovine rezu aj rovine steny s tretím bodom (tri roviny bez "
-         "spoločnej priamky sa pretínajú v jednom bode).")},
+     QT_TRANSLATE_NOOP("SolverStep",
+                       "Priamka prvých dvoch zadaných bodov a priesečnica z predošlého kroku ležia v "
+                       "pomocnej rovine a pretínajú sa v bode, ktorý patrí rovine rezu (leží na priamke "
+                       "zadaných bodov) aj rovine steny s tretím bodom (leží na priesečnici).")},
     {SolverStep::SkewProjectionToBase,
      QT_TRANSLATE_NOOP(
          "SolverStep",
@@ -86,14 +84,11 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kExplanations{{
          "cez "
          "pätu tejto hrany a priemet tretieho bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).")},
     {SolverStep::SkewPointAbove,
-     QT_TRANSLATE_NOOP(
-         "SolverStep",
-         "Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými "
-         "hranami "
-         "vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu, "
-         "ktorý "
-         "leží aj "
-         "v druhej pomocnej rovine (tri roviny bez spoločnej priamky sa pretínajú v jednom bode).")},
+     QT_TRANSLATE_NOOP("SolverStep",
+                       "Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj "
+                       "rovnobežka s bočnými hranami vedená ním. Tá pretína priamku dvoch zadaných bodov "
+                       "prvej pomocnej roviny v bode roviny rezu (leží na priamke zadaných bodov), ktorý "
+                       "leží aj v druhej pomocnej rovine (leží na tejto rovnobežke).")},
     {SolverStep::FacePlanesLine,
      QT_TRANSLATE_NOOP(
          "SolverStep",
