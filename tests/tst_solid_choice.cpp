@@ -133,6 +133,8 @@ class tst_SolidChoice : public QObject {
     void noEnabledKindOnSolid_data();
     void noEnabledKindOnSolid();
     void rememberedAtNextStart();
+    void textsNameTheSolid_data();
+    void textsNameTheSolid();
     void damagedChoice_data();
     void damagedChoice();
 };
@@ -387,6 +389,49 @@ void tst_SolidChoice::damagedChoice() {
     w.startAgain();
     QCOMPARE(*w.form->construction().solid().shape(), start);
     QVERIFY(drawsSolidEdges(w));
+}
+
+void tst_SolidChoice::textsNameTheSolid_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("parallelFaces");
+    QTest::newRow("cube") << "cubeAction"
+                          << "Nová kocka" << true;
+    QTest::newRow("triangular prism") << "triangularPrismAction"
+                                      << "Nový hranol" << true;
+    QTest::newRow("pyramid") << "squarePyramidAction"
+                             << "Nový ihlan" << false;
+    QTest::newRow("tetrahedron") << "tetrahedronAction"
+                                 << "Nový štvorsten" << false;
+}
+
+// The Slovak texts, written for the cube, stay as written on it; on another solid they speak of the solid
+// ("telesa"), name its own new-task button and say which tasks it cannot have.
+void tst_SolidChoice::textsNameTheSolid() {
+    QFETCH(QString, item);
+    QFETCH(QString, button);
+    QFETCH(bool, parallelFaces);
+    WindowFixture w;
+    choose(w, item);
+    const InstructionWindow& texts = *w.form->instructionWindow();
+    QStringList all = texts.generalText();
+    for (int n = 0; n < InstructionWindow::kTextCount; ++n)
+        all << texts.situationText(n);
+    const QString shown = all.join(QLatin1Char('\n'));
+    const bool cube = item == QLatin1String("cubeAction");
+    QCOMPARE(shown.contains(QLatin1String("kock")), cube);
+    QCOMPARE(shown.contains(QLatin1String("telesa")), !cube);
+    QVERIFY(texts.situationText(int(SituationText::Complete)).join(QLatin1Char(' ')).contains(button));
+    QCOMPARE(texts.situationText(int(SituationText::Options))
+                 .join(QLatin1Char(' '))
+                 .contains(QStringLiteral("nemá rovnobežné steny")),
+             !parallelFaces);
+    // Back on the cube, every word as written.
+    choose(w, QStringLiteral("cubeAction"));
+    QVERIFY(w.form->instructionWindow()
+                ->situationText(int(SituationText::Complete))
+                .join(QLatin1Char(' '))
+                .contains(QStringLiteral("Rez kocky je hotový.")));
 }
 
 TOVMAR_TEST_MAIN(tst_SolidChoice)

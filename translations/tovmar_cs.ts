@@ -826,6 +826,10 @@ Zkuste „%1 --help“.
         <source>Zavrieť okno a ignorovať zmeny</source>
         <translation>Zavřít okno a zahodit změny</translation>
     </message>
+    <message>
+        <source>Zadať body vždy pri novej úlohe</source>
+        <translation>Zadat body při každé nové úloze</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

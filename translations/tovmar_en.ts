@@ -826,6 +826,10 @@ Try “%1 --help”.
         <source>Zavrieť okno a ignorovať zmeny</source>
         <translation>Close the window and discard the changes</translation>
     </message>
+    <message>
+        <source>Zadať body vždy pri novej úlohe</source>
+        <translation>Always set the points for a new task</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
@@ -1111,7 +1115,7 @@ Try “%1 --help”.
     </message>
     <message>
         <source>Niekedy treba predĺžiť hranu %1 a stranu rezu, ktorá leží s ňou v jednej stene; ich priesečník je bod roviny rezu (mimo %1). Leží na priamke strany rezu, teda v rovine rezu, a na priamke hrany, teda aj v rovine susednej steny pri tejto hrane. Ten už stačí spojiť s bodom rezu v susednej stene.</source>
-        <translation>Sometimes an edge of the %1 and a side of the section in the same face have to be extended; they meet in a point of the cutting plane (outside the %1). It lies on the side's line, so in the cutting plane, and on the edge's line, so also in the plane of the neighbouring face at this edge. That point then only needs to be joined to the point of the section in the neighbouring face.</translation>
+        <translation>Sometimes an edge of the %1 and a side of the section in the same face have to be extended; they meet in a point of the cutting plane (outside the %1). It lies on the side&apos;s line, so in the cutting plane, and on the edge&apos;s line, so also in the plane of the neighbouring face at this edge. That point then only needs to be joined to the point of the section in the neighbouring face.</translation>
     </message>
     <message>
         <source>Priamka prvých dvoch zadaných bodov a priesečnica z predošlého kroku ležia v pomocnej rovine a pretínajú sa v bode, ktorý patrí rovine rezu (leží na priamke zadaných bodov) aj rovine steny s tretím bodom (leží na priesečnici).</source>

@@ -813,6 +813,10 @@ Skúste „%1 --help“.
         <source>Zavrieť okno a ignorovať zmeny</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zadať body vždy pri novej úlohe</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

@@ -242,6 +242,12 @@ void MainWindow::updateSolidControls() {
     setNewTaskCaption(tr(texts.newTask), tr("Zmazať všetko okrem %1 (%2)")
                                              .arg(solidGenitive(kind), m_newTaskAction->shortcut().toString(
                                                                            QKeySequence::NativeText)));
+    if (m_instructionWindow)
+        m_instructionWindow->setSolidWording(
+            kind == SolidKind::Cube
+                ? std::nullopt
+                : std::optional(SolidWording{QString::fromUtf8(texts.newTask),
+                                             !m_construction.solid().parallelFaces().empty()}));
 }
 
 // After an undo, a redo or an opened file: the buttons, the text and the picture follow the construction.
@@ -628,6 +634,7 @@ void MainWindow::onOptionsTriggered() {
     showText(SituationText::Options);
     {
         OptionsDialog dialog(this);
+        dialog.setOnCube(m_construction.solidKind() == SolidKind::Cube);
         dialog.loadSettings(*m_settings);
         if (dialog.exec() == QDialog::Accepted)
             dialog.storeSettings(*m_settings);

@@ -60,12 +60,28 @@ InstructionWindow::InstructionWindow(QWidget* owner, QString textFolder, QString
 }
 
 void InstructionWindow::loadTexts() {
-    TextSet set = loadTextSet(m_textFolder, m_language);
-    m_texts = std::move(set.texts);
-    m_generalText = std::move(set.generalText);
+    m_loaded = loadTextSet(m_textFolder, m_language);
+    wordTexts();
     // Everything missing goes into one box; the window works on without those texts.
-    if (!set.complete())
-        reportError(missingTextsMessage(set));
+    if (!m_loaded.complete())
+        reportError(missingTextsMessage(m_loaded));
+}
+
+// Only the Slovak texts name the cube; the others were written for any solid.
+void InstructionWindow::wordTexts() {
+    const bool worded = m_wording && m_language == QLatin1String("sk");
+    for (size_t i = 0; i < m_texts.size(); ++i)
+        m_texts[i] = worded ? wordedForSolid(m_loaded.texts[i], *m_wording) : m_loaded.texts[i];
+    m_generalText = worded ? wordedForSolid(m_loaded.generalText, *m_wording) : m_loaded.generalText;
+}
+
+void InstructionWindow::setSolidWording(std::optional<SolidWording> wording) {
+    m_wording = std::move(wording);
+    wordTexts();
+    if (m_mode == Mode::General)
+        setLines(m_generalText);
+    else if (m_mode == Mode::Situation)
+        setLines(situationLines(m_currentText));
 }
 
 void InstructionWindow::setLanguage(const QString& language) {

@@ -2,12 +2,14 @@
 // The instruction window "Inštrukcie": situation texts, the general description and the program's messages.
 #pragma once
 
+#include "instructions/solid_wording.h"
 #include "instructions/text_files.h"
 #include "platform/text_sink.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +35,9 @@ class InstructionWindow : public QWidget, public TextSink {
     // stays until it is dismissed.
     void setLanguage(const QString& language);
     QString language() const { return m_language; }
+
+    // The solid the Slovak texts speak of: nothing for the cube, of which they speak as written.
+    void setSolidWording(std::optional<SolidWording> wording);
 
     void showText(SituationText text) override;
     // The situation texts leave out every line that names one of these controls (their captions as shown),
@@ -71,6 +76,7 @@ class InstructionWindow : public QWidget, public TextSink {
     QStringList situationLines(SituationText text) const;
     void onSwitchClicked();
     void loadTexts();
+    void wordTexts();
     // Every caption in the current language: at construction and when the language changes.
     void retranslate();
     void placeControls();
@@ -85,6 +91,9 @@ class InstructionWindow : public QWidget, public TextSink {
     QPushButton* m_switchButton;
     QString m_textFolder;
     QString m_language;
+    // The texts as loaded, and as shown on the current solid.
+    TextSet m_loaded;
+    std::optional<SolidWording> m_wording;
     std::array<QStringList, kTextCount> m_texts;
     QStringList m_generalText;
     SituationText m_currentText = SituationText::TaskSet;

@@ -73,6 +73,11 @@ OptionsDialog::OptionsDialog(QWidget* owner)
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void OptionsDialog::setOnCube(bool onCube) {
+    m_onCube = onCube;
+    retranslate();
+}
+
 void OptionsDialog::retranslate() {
     setWindowTitle(tr("Možnosti"));
     m_kindsLabel->setText(tr("Zadávať z nasledujúcich možností:"));
@@ -81,7 +86,8 @@ void OptionsDialog::retranslate() {
     m_joinBox->setToolTip(tr("Najľahšie"));
     m_skewBox->setToolTip(tr("Pri tomto type úlohy je nutný zložitý postup"));
     m_autoTaskBox->setText(tr("Automaticky zadať body"));
-    m_autoTaskBox->setToolTip(tr("Zadať body vždy pri novej kocke"));
+    m_autoTaskBox->setToolTip(m_onCube ? tr("Zadať body vždy pri novej kocke")
+                                       : tr("Zadať body vždy pri novej úlohe"));
     m_okButton->setText(tr("OK"));
     m_okButton->setToolTip(tr("Zavrieť okno a použiť zmeny"));
     m_cancelButton->setText(tr("Zrušiť"));

@@ -21,6 +21,9 @@ class OptionsDialog : public QDialog {
   public:
     explicit OptionsDialog(QWidget* owner = nullptr);
 
+    // Whether the solid on screen is the cube, which the automatic task's hint names; another is "úloha".
+    void setOnCube(bool onCube);
+
     void loadSettings(const Settings& settings);
     // Bits 4..7 of the kinds are dropped; the automatic task becomes 0 or 1.
     void storeSettings(Settings& settings) const;
@@ -41,4 +44,5 @@ class OptionsDialog : public QDialog {
     QCheckBox* m_autoTaskBox;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
+    bool m_onCube = true;
 };
