@@ -3,6 +3,10 @@
 # it there. Layers named on one line ("**instructions**, **settings**") stand side by side and include neither.
 #   cmake -DARCHITECTURE=ARCHITECTURE.md -DSOURCES=src [-DEXPECT=geometry/planted.cpp] -P CheckLayers.cmake
 # With EXPECT, the check passes only when exactly that file breaks the rule: the check is shown to catch one.
+# With MATHS (layers, ';' or '|' between them) and QT_GUI_DIRS (the include folders of Qt's Gui, Widgets and the
+# like, '|' between them), a file of those layers that includes a header of those folders breaks the rule too:
+# the maths builds on Qt Core alone.
+cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
 file(STRINGS "${ARCHITECTURE}" lines)
 set(in_layers FALSE)
 set(rank 0)
@@ -27,6 +31,17 @@ if(NOT layers)
     message(FATAL_ERROR "no layers found under '## Layers' in ${ARCHITECTURE}")
 endif()
 
+string(REPLACE "|" ";" maths_layers "${MATHS}")
+string(REPLACE "|" ";" gui_dirs "${QT_GUI_DIRS}")
+set(gui_headers "")
+foreach(dir IN LISTS gui_dirs)
+    file(GLOB names RELATIVE "${dir}" "${dir}/Q*")
+    list(APPEND gui_headers ${names})
+endforeach()
+if(maths_layers AND NOT gui_headers)
+    message(FATAL_ERROR "no Qt headers found in '${QT_GUI_DIRS}'")
+endif()
+
 get_filename_component(SOURCES "${SOURCES}" ABSOLUTE)
 file(GLOB_RECURSE files RELATIVE "${SOURCES}" "${SOURCES}/*.h" "${SOURCES}/*.cpp")
 set(broken "")
@@ -37,6 +52,18 @@ foreach(path IN LISTS files)
         list(APPEND broken "${path}: its folder '${own}' is no layer of ${ARCHITECTURE}")
         list(APPEND breaking_files "${path}")
         continue()
+    endif()
+    if(own IN_LIST maths_layers)
+        file(STRINGS "${SOURCES}/${path}" system_includes REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+        foreach(include IN LISTS system_includes)
+            string(REGEX REPLACE "^[^<]*<([^>]+)>.*" "\\1" header "${include}")
+            string(REGEX REPLACE "^Qt[A-Za-z]+/" "" header "${header}")
+            if(header IN_LIST gui_headers)
+                string(STRIP "${include}" include)
+                list(APPEND broken "${path}: ${include} (the maths builds on Qt Core alone)")
+                list(APPEND breaking_files "${path}")
+            endif()
+        endforeach()
     endif()
     file(STRINGS "${SOURCES}/${path}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
     foreach(include IN LISTS includes)

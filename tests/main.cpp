@@ -11,14 +11,19 @@
 #include <string>
 
 namespace {
-std::map<std::string, std::function<QObject*()>>& registry() {
-    static std::map<std::string, std::function<QObject*()>> classes;
+struct TestClass {
+    std::function<QObject*()> make;
+    bool widgets;
+};
+
+std::map<std::string, TestClass>& registry() {
+    static std::map<std::string, TestClass> classes;
     return classes;
 }
 } // namespace
 
-int registerTestClass(const char* name, std::function<QObject*()> make) {
-    registry()[name] = std::move(make);
+int registerTestClass(const char* name, std::function<QObject*()> make, bool widgets) {
+    registry()[name] = {std::move(make), widgets};
     return 0;
 }
 
@@ -36,8 +41,13 @@ int main(int argc, char** argv) {
     // A window without a chosen language takes the environment's: the tests' is Slovak whatever the
     // machine's locale.
     qputenv("LANGUAGE", "sk");
-    QApplication app(count, argv + 1);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
+    std::unique_ptr<QCoreApplication> app;
+    if (found->second.widgets) {
+        app = std::make_unique<QApplication>(count, argv + 1);
+        app->setAttribute(Qt::AA_Use96Dpi, true);
+    } else {
+        app = std::make_unique<QCoreApplication>(count, argv + 1);
+    }
     // The tests run in Slovak, as the program starts: with its Slovak catalogue, which holds the plural
     // forms.
     QTranslator slovak;
@@ -45,7 +55,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the Slovak catalogue :/i18n/tovmar_sk is missing\n");
         return 2;
     }
-    app.installTranslator(&slovak);
-    const std::unique_ptr<QObject> test(found->second());
+    app->installTranslator(&slovak);
+    const std::unique_ptr<QObject> test(found->second.make());
     return QTest::qExec(test.get(), count, argv + 1);
 }

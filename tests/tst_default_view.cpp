@@ -218,5 +218,5 @@ void tst_DefaultView::kindNames() {
     QCOMPARE(viewKindNamed(u""), std::nullopt);
 }
 
-TOVMAR_TEST_MAIN(tst_DefaultView)
+TOVMAR_MATHS_TEST_MAIN(tst_DefaultView)
 #include "tst_default_view.moc"

@@ -11,7 +11,7 @@
 #include "platform/picture_widget.h"
 #include "scene/key_stops.h"
 #include "scene/scene.h"
-#include "tutor/entry_key_stops.h"
+#include "scene/entry_key_stops.h"
 #include "tutor/tutor.h"
 
 #include <QAbstractButton>

@@ -8,7 +8,7 @@
 
 #include "geometry/projection.h"
 #include "scene/key_stops.h"
-#include "tutor/entry_key_stops.h"
+#include "scene/entry_key_stops.h"
 
 #include <QtTest>
 #include <algorithm>

@@ -209,5 +209,5 @@ void tst_NiceTasks::sentence() {
              QStringLiteral("%1 = %2.").arg(sectionPointName(c.solid(), 0), vertexName(c.solid(), 1)));
 }
 
-TOVMAR_TEST_MAIN(tst_NiceTasks)
+TOVMAR_MATHS_TEST_MAIN(tst_NiceTasks)
 #include "tst_nice_tasks.moc"

@@ -12,7 +12,7 @@
 #include "geometry/visibility.h"
 #include "platform/canvas.h"
 #include "platform/picture.h"
-#include "platform/text_sink.h"
+#include "tutor/text_sink.h"
 #include "scene/scene.h"
 #include "settings/preferences.h"
 #include "tutor/tutor.h"

@@ -151,5 +151,5 @@ void tst_Vector::resultIntoOperand() {
     QCOMPARE(p, (Vector2{2, 9}));
 }
 
-TOVMAR_TEST_MAIN(tst_Vector)
+TOVMAR_MATHS_TEST_MAIN(tst_Vector)
 #include "tst_vector.moc"

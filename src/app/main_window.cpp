@@ -11,7 +11,7 @@
 #include "construction/given_clearance.h"
 #include "construction/step_description.h"
 #include "construction/step_words.h"
-#include "tutor/entry_key_stops.h"
+#include "scene/entry_key_stops.h"
 #include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "platform/error_handler.h"

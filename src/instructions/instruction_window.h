@@ -4,7 +4,7 @@
 
 #include "instructions/solid_wording.h"
 #include "instructions/text_files.h"
-#include "platform/text_sink.h"
+#include "tutor/text_sink.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // found.
 #pragma once
 
-#include "platform/text_sink.h"
+#include "tutor/text_sink.h"
 
 #include <QString>
 #include <QStringList>

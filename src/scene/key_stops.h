@@ -4,7 +4,7 @@
 #pragma once
 
 #include "geometry/vector.h"
-#include "scene/pick.h"
+#include "tutor/pick.h"
 
 #include <functional>
 #include <optional>

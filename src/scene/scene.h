@@ -8,7 +8,7 @@
 #include "geometry/projection.h"
 #include "platform/bitmap.h"
 #include "scene/drawn_objects.h"
-#include "scene/pick.h"
+#include "tutor/pick.h"
 #include "scene/places.h"
 #include "scene/renderer.h"
 #include "scene/school_drawing.h"

@@ -5,7 +5,7 @@
 #include "geometry/line.h"
 #include "platform/canvas.h"
 #include "scene/scene.h"
-#include "scene/section_marker.h"
+#include "tutor/section_marker.h"
 #include "scene/tools.h"
 
 #include <QCoreApplication>

@@ -6,10 +6,10 @@
 #include "geometry/crossing.h"
 #include "geometry/line.h"
 #include "geometry/tolerances.h"
-#include "platform/text_sink.h"
+#include "tutor/text_sink.h"
 #include "platform/toggle.h"
 #include "scene/scene.h"
-#include "scene/section_marker.h"
+#include "tutor/section_marker.h"
 
 #include <QCoreApplication>
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "construction/step_description.h"
-#include "platform/text_sink.h"
+#include "tutor/text_sink.h"
 
-#include "scene/pick.h"
+#include "tutor/pick.h"
 
 #include <QRect>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "geometry/projection.h"
 #include "geometry/school_names.h"
 #include "geometry/tolerances.h"
-#include "platform/text_sink.h"
+#include "tutor/text_sink.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "construction/construction.h"
-#include "scene/pick.h"
+#include "tutor/pick.h"
 #include "tutor/solid_tables.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #include "tutor/section_marking.h"
 
 #include "construction/solver_step.h"
-#include "platform/text_sink.h"
+#include "tutor/text_sink.h"
 #include "tutor/section_view.h"
 #include "tutor/vertex_snap.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "construction/construction.h"
-#include "scene/section_marker.h"
+#include "tutor/section_marker.h"
 #include "tutor/solid_tables.h"
 
 #include <QString>

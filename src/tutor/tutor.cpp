@@ -6,7 +6,7 @@
 #include "tutor/completion_check.h"
 #include "tutor/solver.h"
 
-#include "platform/text_sink.h"
+#include "tutor/text_sink.h"
 
 Tutor::Tutor(Construction* construction)
     : m_construction(construction), m_tables(construction), m_entry(construction, m_tables),

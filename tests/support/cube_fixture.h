@@ -5,7 +5,7 @@
 #include "construction/construction.h"
 #include "tutor/tutor.h"
 #include "tutor/random_source.h"
-#include "platform/text_sink.h"
+#include "tutor/text_sink.h"
 #include "platform/picture.h"
 #include "scene/scene.h"
 #include "settings/settings.h"

@@ -6,9 +6,17 @@
 #include <QObject>
 #include <functional>
 
-int registerTestClass(const char* name, std::function<QObject*()> make);
+// widgets: whether the class runs under a QApplication; the maths' own tests run under a QCoreApplication,
+// where a widget cannot even be made.
+int registerTestClass(const char* name, std::function<QObject*()> make, bool widgets = true);
 
 #define TOVMAR_TEST_MAIN(Class)                                                                              \
     namespace {                                                                                              \
     const int registered##Class = registerTestClass(#Class, [] { return new Class; });                       \
+    }
+
+#define TOVMAR_MATHS_TEST_MAIN(Class)                                                                        \
+    namespace {                                                                                              \
+    const int registered##Class = registerTestClass(                                                         \
+        #Class, [] { return new Class; }, false);                                                            \
     }

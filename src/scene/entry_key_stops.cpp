@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry's stops: spots on the solid, kept where the entry's own pick lands on them.
-#include "tutor/entry_key_stops.h"
+#include "scene/entry_key_stops.h"
 
 #include "geometry/projection.h"
 #include "tutor/tutor.h"
