@@ -26,6 +26,8 @@ class tst_CommandLine : public QObject {
     void checkTextsReport();
     void worksheetOptions_data();
     void worksheetOptions();
+    void classTestOptions_data();
+    void classTestOptions();
 };
 
 void tst_CommandLine::parse_data() {
@@ -93,10 +95,21 @@ void tst_CommandLine::helpInSlovak() {
         return std::find_if(lines.begin(), lines.end(),
                             [&start](const QString& line) { return line.startsWith(start); });
     };
-    const QStringList entries = {"  -h, --help ",       "  -v, --version ",  "  --check-texts ",
-                                 "  --solid <teleso> ", "  --test ",         "  --worksheet <súbor.pdf> ",
-                                 "  --tasks <počet> ",  "  --seed <číslo> ", "  --kinds <typy> ",
-                                 "  --no-key ",         "  súbor "};
+    const QStringList entries = {"  -h, --help ",
+                                 "  -v, --version ",
+                                 "  --check-texts ",
+                                 "  --solid <teleso> ",
+                                 "  --test ",
+                                 "  --worksheet <súbor.pdf> ",
+                                 "  --tasks <počet> ",
+                                 "  --seed <číslo> ",
+                                 "  --kinds <typy> ",
+                                 "  --no-key ",
+                                 "  --class-test <súbor.tovmar> ",
+                                 "  --same-task ",
+                                 "  --results <priečinok> ",
+                                 "  --csv <súbor.csv> ",
+                                 "  súbor "};
     QVERIFY(startingWith(entries[0]) != lines.end());
     const qsizetype column = startingWith(entries[0])->indexOf("Vypíše");
     for (const QString& entry : entries) {
@@ -267,7 +280,7 @@ void tst_CommandLine::worksheetOptions_data() {
           "tovmar: voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „1,,2“.");
     error("--worksheet a.pdf --solid kocka --solid koleso",
           "tovmar: neznáme teleso „koleso“, možné sú: kocka, kvader, hranol3, hranol6, ihlan, stvorsten.");
-    error("--tasks 3", "tovmar: voľba „--tasks“ patrí k voľbe „--worksheet“.");
+    error("--tasks 3", "tovmar: voľba „--tasks“ patrí k voľbe „--worksheet“ alebo „--class-test“.");
     error("--no-key", "tovmar: voľba „--no-key“ patrí k voľbe „--worksheet“.");
     error("--worksheet a.pdf b.tovmar", "tovmar: s voľbou „--worksheet“ sa súbor „b.tovmar“ neotvára.");
     error("--seed 3 --worksheet", "tovmar: voľba „--worksheet“ chce hodnotu.");
@@ -294,4 +307,66 @@ void tst_CommandLine::worksheetOptions() {
     QTEST(int(line.worksheet.seed), "seed");
     QTEST(int(line.worksheet.kinds), "kinds");
     QTEST(line.worksheet.answerKey, "key");
+}
+
+// --class-test draws its tasks with the worksheet's options; --results wants --csv; every misplaced option is
+// an error that names it.
+void tst_CommandLine::classTestOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("output"); // the first line on stderr, or the file written
+    QTest::addColumn<bool>("sameTask");
+    QTest::addColumn<QList<int>>("solids");
+    QTest::addColumn<int>("kinds");
+
+    const int cube = int(SolidKind::Cube), pyramid = int(SolidKind::SquarePyramid);
+    QTest::newRow("a test") << QStringList{"--class-test", "t.tovmar", "--seed", "5", "--kinds", "3"}
+                            << Action::ClassTest << "t.tovmar" << false << QList<int>{cube} << 0b0100;
+    QTest::newRow("the same task") << QStringList{"--class-test=t.tovmar", "--same-task", "--solid", "ihlan"}
+                                   << Action::ClassTest << "t.tovmar" << true << QList<int>{pyramid} << 15;
+    QTest::newRow("results") << QStringList{"--results", "trieda", "--csv", "out.csv"} << Action::Results
+                             << "out.csv" << false << QList<int>{cube} << 15;
+    const auto error = [](const char* arguments, const char* message) {
+        QTest::newRow(arguments) << QString::fromUtf8(arguments).split(' ') << Action::Error
+                                 << QString::fromUtf8(message) << false << QList<int>{} << 0;
+    };
+    error("--same-task", "tovmar: voľba „--same-task“ patrí k voľbe „--class-test“.");
+    error("--class-test t.tovmar --no-key", "tovmar: voľba „--no-key“ patrí k voľbe „--worksheet“.");
+    error("--class-test t.tovmar --worksheet a.pdf",
+          "tovmar: voľby „--worksheet“ a „--class-test“ sa nedajú spojiť.");
+    error("--class-test t.tovmar --tasks 30",
+          "tovmar: voľba „--tasks“ chce počet úloh od 1 do 24, nie „30“.");
+    error("--class-test t.tovmar u.tovmar", "tovmar: s voľbou „--class-test“ sa súbor „u.tovmar“ neotvára.");
+    error("--class-test", "tovmar: voľba „--class-test“ chce hodnotu.");
+    error("--csv out.csv", "tovmar: voľba „--csv“ patrí k voľbe „--results“.");
+    error("--results trieda",
+          "tovmar: voľba „--results“ chce aj voľbu „--csv“ so súborom, do ktorého sa tabuľka zapíše.");
+    error("--results trieda --csv out.csv --class-test t.tovmar",
+          "tovmar: voľby „--results“ a „--class-test“ sa nedajú spojiť.");
+    error("--results trieda --csv out.csv --seed 4",
+          "tovmar: voľba „--seed“ patrí k voľbe „--worksheet“ alebo „--class-test“.");
+    error("--results trieda --csv out.csv a.tovmar",
+          "tovmar: s voľbou „--results“ sa súbor „a.tovmar“ neotvára.");
+}
+
+void tst_CommandLine::classTestOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, output);
+    const CommandLine line = parseCommandLine(QStringList{"/usr/bin/tovmar"} + arguments);
+    QCOMPARE(line.action, action);
+    if (action == Action::Error) {
+        QCOMPARE(line.output.section(QLatin1Char('\n'), 0, 0), output);
+        return;
+    }
+    QCOMPARE(line.output, QString());
+    QCOMPARE(action == Action::Results ? line.csvFile : line.classTestFile, output);
+    QTEST(line.sameTask, "sameTask");
+    if (action == Action::Results)
+        QCOMPARE(line.resultsFolder, QStringLiteral("trieda"));
+    QList<int> solids;
+    for (SolidKind kind : line.worksheet.solids)
+        solids << int(kind);
+    QTEST(solids, "solids");
+    QTEST(int(line.worksheet.kinds), "kinds");
 }

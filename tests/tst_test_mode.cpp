@@ -89,6 +89,7 @@ class tst_TestMode : public QObject {
     void leavingAsks();
     void newTaskKeepsTheMode();
     void startedFromCommandLine();
+    void startedOverSolverSteps();
 };
 
 // The whole test as a student takes it, then a teacher opens the saved file.
@@ -256,6 +257,37 @@ void tst_TestMode::startedFromCommandLine() {
     QVERIFY(namedAction(w, "testModeAction")->isChecked());
     QVERIFY(w.form->cube()->hasThreePoints());
     QVERIFY(!helpEnabled(w));
+}
+
+// The test switched off, the task solved by "Urob celý" and the test switched on again: the result does not
+// pass for the student's, in the summary and in the file.
+void tst_TestMode::startedOverSolverSteps() {
+    RaiseWarningFilter raiseWarnings;
+    WindowFixture w(QByteArray("\x0f\x01", 2));
+    namedAction(w, "testModeAction")->trigger();
+    QString question;
+    {
+        ModalAnswers answers({answerLeaving(QMessageBox::Yes, &question)});
+        namedAction(w, "testModeAction")->trigger();
+        QCOMPARE(answers.answered(), 1);
+    }
+    w.clickButton("solveAllButton");
+    QVERIFY(w.form->cube()->sectionComplete());
+    const int solverSteps = int(w.form->construction().steps().size());
+    QVERIFY(solverSteps > 0);
+    namedAction(w, "testModeAction")->trigger();
+    const TestResult result = *w.form->testResult();
+    QVERIFY(!result.complete);
+    QCOMPARE(result.steps, 0);
+    QCOMPARE(result.solverSteps, solverSteps);
+    QVERIFY(testSummary(result).last().startsWith("Program nakreslil "));
+
+    const QString path = w.dir.filePath(QStringLiteral("vyriesene.tovmar"));
+    QVERIFY(w.form->saveFile(path));
+    WindowFixture teacher(QByteArray("\x0f\x00", 2), true, 11);
+    QVERIFY(teacher.form->openFile(path));
+    QCOMPARE(teacher.form->testResult()->solverSteps, solverSteps);
+    QVERIFY2(teacher.shownText().contains(testSummary(result).last()), qPrintable(teacher.shownText()));
 }
 
 TOVMAR_TEST_MAIN(tst_TestMode)

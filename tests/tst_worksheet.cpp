@@ -4,6 +4,7 @@
 // solid), the key's steps in words, nothing drawn over anything else, the same sheet again from the same
 // seed, and the kinds.
 #include "test_main.h"
+#include "poppler.h"
 #include "app/worksheet.h"
 #include "construction/step_words.h"
 #include "construction/task_words.h"
@@ -21,20 +22,6 @@
 #include <cmath>
 
 namespace {
-// A poppler tool's standard output; a tool that fails fails the test (poppler-utils is in the Makefile's
-// packages).
-QByteArray popplerOutput(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning("%s %s failed: %s", qPrintable(tool), qPrintable(arguments.join(QLatin1Char(' '))),
-                 qPrintable(process.errorString() + QString::fromLocal8Bit(process.readAllStandardError())));
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
-
 int sheetPages(const QString& pdf) {
     const QString info = QString::fromUtf8(popplerOutput(QStringLiteral("pdfinfo"), {pdf}));
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);

@@ -9,6 +9,114 @@
     </message>
 </context>
 <context>
+    <name>ClassResult</name>
+    <message>
+        <source>Súbor bol upravený mimo programu.</source>
+        <translation>Soubor byl upraven mimo program.</translation>
+    </message>
+    <message>
+        <source>Záznam testu chýba alebo sa nedá prečítať.</source>
+        <translation>Záznam testu chybí nebo ho nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Konštrukcia v súbore nie je platná.</source>
+        <translation>Konstrukce v souboru není platná.</translation>
+    </message>
+    <message>
+        <source>Kontrolný súčet nesedí.</source>
+        <translation>Kontrolní součet nesedí.</translation>
+    </message>
+    <message>
+        <source>Uvedené súčty nesúhlasia so záznamom krokov.</source>
+        <translation>Uvedené součty nesouhlasí se záznamem kroků.</translation>
+    </message>
+    <message>
+        <source>Záznam o dokončení nesúhlasí s rezom v súbore.</source>
+        <translation>Záznam o dokončení nesouhlasí s řezem v souboru.</translation>
+    </message>
+    <message>
+        <source>Úloha nie je úlohou tohto žiaka v teste.</source>
+        <translation>Úloha není úlohou tohoto žáka v testu.</translation>
+    </message>
+    <message>
+        <source>Záznam krokov nie je taký, aký program zapisuje, alebo nesúhlasí s konštrukciou.</source>
+        <translation>Záznam kroků není takový, jaký program zapisuje, nebo nesouhlasí s konstrukcí.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassResults</name>
+    <message>
+        <source>nie je to výsledok testu</source>
+        <translation>není to výsledek testu</translation>
+    </message>
+    <message>
+        <source>Súbor testu pre triedu sa nenašiel.</source>
+        <translation>Soubor testu pro třídu se nenašel.</translation>
+    </message>
+    <message>
+        <source>zadanie iného testu („%1“)</source>
+        <translation>zadání jiného testu („%1“)</translation>
+    </message>
+    <message>
+        <source>výsledok testu, ktorého súbor sa nenašiel</source>
+        <translation>výsledek testu, jehož soubor se nenašel</translation>
+    </message>
+    <message>
+        <source>výsledok iného testu („%1“)</source>
+        <translation>výsledek jiného testu („%1“)</translation>
+    </message>
+    <message>
+        <source>Priečinok „%1“ sa nedá prečítať.</source>
+        <translation>Složku „%1“ nelze přečíst.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTest</name>
+    <message>
+        <source>údaj testu „%1“ má nesprávnu hodnotu</source>
+        <translation>údaj testu „%1“ má nesprávnou hodnotu</translation>
+    </message>
+    <message>
+        <source>nie je to súbor testu pre triedu</source>
+        <translation>není to soubor testu pro třídu</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTestDialog</name>
+    <message>
+        <source>Test pre triedu</source>
+        <translation>Test pro třídu</translation>
+    </message>
+    <message>
+        <source>Počet rôznych úloh:</source>
+        <translation>Počet různých úloh:</translation>
+    </message>
+    <message>
+        <source>Rovnaké semienko a voľby dajú rovnaké úlohy; žiak dostane úlohu podľa semienka a svojho mena.</source>
+        <translation>Stejné semínko a volby dají stejné úlohy; žák dostane úlohu podle semínka a svého jména.</translation>
+    </message>
+    <message>
+        <source>Rovnaká úloha pre všetkých</source>
+        <translation>Stejná úloha pro všechny</translation>
+    </message>
+    <message>
+        <source>Uložiť test pre triedu</source>
+        <translation>Uložit test pro třídu</translation>
+    </message>
+    <message>
+        <source>Testy pre triedu (*.tovmar)</source>
+        <translation>Testy pro třídu (*.tovmar)</translation>
+    </message>
+    <message>
+        <source>Typy %1 sa na zvolených telesách nedajú zadať: test ich vynechá.</source>
+        <translation>Druhy %1 nelze na zvolených tělesech zadat: test je vynechá.</translation>
+    </message>
+    <message>
+        <source>Zadajte súbor, do ktorého sa test uloží.</source>
+        <translation>Zadejte soubor, do kterého se test uloží.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Vypíše tohto pomocníka a skončí.</source>
@@ -143,10 +251,6 @@ Zkuste „%1 --help“.
         <translation>volba „--%1“ patří k volbě „--worksheet“.</translation>
     </message>
     <message>
-        <source>s voľbou „--worksheet“ sa súbor „%1“ neotvára.</source>
-        <translation>s volbou „--worksheet“ se soubor „%1“ neotevírá.</translation>
-    </message>
-    <message>
         <source>voľba „--worksheet“ chce názov súboru PDF.</source>
         <translation>volba „--worksheet“ vyžaduje název souboru PDF.</translation>
     </message>
@@ -215,6 +319,90 @@ Zkuste „%1 --help“.
     <message>
         <source>neznámy pohľad „%1“, možné sú: school, turned.</source>
         <translation>neznámý pohled „%1“, možné jsou: school, turned.</translation>
+    </message>
+    <message>
+        <source>voľba „--%1“ patrí k voľbe „--worksheet“ alebo „--class-test“.</source>
+        <translation>volba „--%1“ patří k volbě „--worksheet“ nebo „--class-test“.</translation>
+    </message>
+    <message>
+        <source>voľba „--class-test“ chce názov súboru testu.</source>
+        <translation>volba „--class-test“ vyžaduje název souboru testu.</translation>
+    </message>
+    <message>
+        <source>Nezobrazí okno: zapíše test pre triedu do tohto súboru (.tovmar), ktorý žiaci otvoria; úlohy vyberá ako pracovný list (--solid, --tasks, --seed, --kinds), každý žiak dostane jednu podľa semienka a svojho mena. Skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe.</source>
+        <translation>Nezobrazí okno: zapíše test pro třídu do tohoto souboru (.tovmar), který žáci otevřou; úlohy vybírá jako pracovní list (--solid, --tasks, --seed, --kinds), každý žák dostane jednu podle semínka a svého jména. Skončí s kódem 0, když se zapsal, 1, když ho nelze zapsat, 2 při chybné volbě.</translation>
+    </message>
+    <message>
+        <source>súbor.tovmar</source>
+        <translation>soubor.tovmar</translation>
+    </message>
+    <message>
+        <source>Test pre triedu, v ktorom všetci žiaci dostanú tú istú úlohu (vybranú semienkom).</source>
+        <translation>Test pro třídu, ve kterém všichni žáci dostanou tutéž úlohu (vybranou semínkem).</translation>
+    </message>
+    <message>
+        <source>Nezobrazí okno: výsledky testu pre triedu v tomto priečinku (aj súbor testu) zapíše ako tabuľku do súboru, ktorý určuje --csv. Skončí: 0, keď sa zapísala, 1, keď sa priečinok nedá prečítať, 2 pri chybnej voľbe.</source>
+        <translation>Nezobrazí okno: výsledky testu pro třídu v této složce (i soubor testu) zapíše jako tabulku do souboru, který určuje --csv. Skončí s kódem 0, když se zapsala, 1, když složku nelze přečíst, 2 při chybné volbě.</translation>
+    </message>
+    <message>
+        <source>priečinok</source>
+        <translation>složka</translation>
+    </message>
+    <message>
+        <source>Súbor CSV (UTF-8, oddeľovač „;“), do ktorého --results zapíše tabuľku.</source>
+        <translation>Soubor CSV (UTF-8, oddělovač „;“), do kterého --results zapíše tabulku.</translation>
+    </message>
+    <message>
+        <source>súbor.csv</source>
+        <translation>soubor.csv</translation>
+    </message>
+    <message>
+        <source>voľby „--%1“ a „--%2“ sa nedajú spojiť.</source>
+        <translation>volby „--%1“ a „--%2“ nelze spojit.</translation>
+    </message>
+    <message>
+        <source>s voľbou „--%1“ sa súbor „%2“ neotvára.</source>
+        <translation>s volbou „--%1“ se soubor „%2“ neotevírá.</translation>
+    </message>
+    <message>
+        <source>voľba „--same-task“ patrí k voľbe „--class-test“.</source>
+        <translation>volba „--same-task“ patří k volbě „--class-test“.</translation>
+    </message>
+    <message>
+        <source>voľba „--csv“ patrí k voľbe „--results“.</source>
+        <translation>volba „--csv“ patří k volbě „--results“.</translation>
+    </message>
+    <message>
+        <source>voľba „--results“ chce priečinok s výsledkami.</source>
+        <translation>volba „--results“ vyžaduje složku s výsledky.</translation>
+    </message>
+    <message>
+        <source>voľba „--results“ chce aj voľbu „--csv“ so súborom, do ktorého sa tabuľka zapíše.</source>
+        <translation>volba „--results“ vyžaduje i volbu „--csv“ se souborem, do kterého se tabulka zapíše.</translation>
+    </message>
+    <message>
+        <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, test ho vynechal.
+</source>
+        <translation>%1: druh úlohy %2 nelze na zvolených tělesech zadat, test ho vynechal.
+</translation>
+    </message>
+    <message>
+        <source>%1: test sa nedá uložiť do „%2“: %3.
+</source>
+        <translation>%1: test nelze uložit do „%2“: %3.
+</translation>
+    </message>
+    <message>
+        <source>%1: tabuľka sa nedá uložiť do „%2“: %3.
+</source>
+        <translation>%1: tabulku nelze uložit do „%2“: %3.
+</translation>
+    </message>
+    <message>
+        <source>%1: súbor „%2“ sa do tabuľky nezaradil: %3.
+</source>
+        <translation>%1: soubor „%2“ nebyl do tabulky zařazen: %3.
+</translation>
     </message>
 </context>
 <context>
@@ -732,6 +920,58 @@ Zkuste „%1 --help“.
         <source>Otočený pohľad</source>
         <translation>Otočený pohled</translation>
     </message>
+    <message>
+        <source>Test pre triedu je uložený v súbore „%1“.</source>
+        <translation>Test pro třídu je uložen v souboru „%1“.</translation>
+    </message>
+    <message>
+        <source>Žiaci ho otvoria príkazom Súbor → Otvoriť… a výsledok uložia vedľa neho.</source>
+        <translation>Žáci ho otevřou příkazem Soubor → Otevřít… a výsledek uloží vedle něj.</translation>
+    </message>
+    <message>
+        <source>„Poraď“, „Urob celý“, nová úloha, iné teleso a otváranie súborov sú vypnuté. Test ukončíte v ponuke Súbor → Test, výsledok uložíte príkazom Súbor → Uložiť.</source>
+        <translation>„Poraď“, „Udělej celý“, nová úloha, jiné těleso a otevírání souborů jsou vypnuté. Test ukončíte v nabídce Soubor → Test, výsledek uložíte příkazem Soubor → Uložit.</translation>
+    </message>
+    <message>
+        <source>Ukončiť test? Vo výsledku bude zapísané, že bol ukončený predčasne, a dokončiť sa už nebude dať.</source>
+        <translation>Ukončit test? Ve výsledku bude zapsáno, že byl ukončen předčasně, a dokončit ho už nepůjde.</translation>
+    </message>
+    <message>
+        <source>Test je ukončený predčasne.</source>
+        <translation>Test je ukončen předčasně.</translation>
+    </message>
+    <message>
+        <source>Uložte výsledok príkazom Súbor → Uložiť.</source>
+        <translation>Uložte výsledek příkazem Soubor → Uložit.</translation>
+    </message>
+    <message>
+        <source>Výsledok testu sa nedá overiť.</source>
+        <translation>Výsledek testu nelze ověřit.</translation>
+    </message>
+    <message>
+        <source>Výsledok testu sa nedá overiť: %1.</source>
+        <translation>Výsledek testu nelze ověřit: %1.</translation>
+    </message>
+    <message>
+        <source>%1 – test „%2“: %3.</source>
+        <translation>%1 – test „%2“: %3.</translation>
+    </message>
+    <message>
+        <source>Test pre triedu…</source>
+        <translation>Test pro třídu…</translation>
+    </message>
+    <message>
+        <source>Výsledky triedy…</source>
+        <translation>Výsledky třídy…</translation>
+    </message>
+    <message>
+        <source>Test „%1“ sa začal. Meno: %2.</source>
+        <translation>Test „%1“ začal. Jméno: %2.</translation>
+    </message>
+    <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation>Výsledek testu není uložen. Uložit ho?</translation>
+    </message>
 </context>
 <context>
     <name>Mark</name>
@@ -766,6 +1006,25 @@ Zkuste „%1 --help“.
     <message>
         <source>Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.</source>
         <translation>Další bod řezu už nelze zaznamenat. Spojte body, které jsou už označeny.</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Test pre triedu</source>
+        <translation>Test pro třídu</translation>
+    </message>
+    <message>
+        <source>Test „%1“. Napíšte svoje meno a priezvisko: bude uložené vo výsledku testu.</source>
+        <translation>Test „%1“. Napište své jméno a příjmení: bude uloženo ve výsledku testu.</translation>
+    </message>
+    <message>
+        <source>Meno a priezvisko</source>
+        <translation>Jméno a příjmení</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1195,166 @@ Zkuste „%1 --help“.
     <message>
         <source>Obrázok sa nedá vytlačiť: %1.</source>
         <translation>Obrázek nelze vytisknout: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsCsv</name>
+    <message>
+        <source>Čas (s)</source>
+        <translation>Čas (s)</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Iné súbory</source>
+        <translation>Jiné soubory</translation>
+    </message>
+    <message>
+        <source>Dôvod</source>
+        <translation>Důvod</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDialog</name>
+    <message>
+        <source>Priečinok s výsledkami testu</source>
+        <translation>Složka s výsledky testu</translation>
+    </message>
+    <message>
+        <source>Výsledky testu</source>
+        <translation>Výsledky testu</translation>
+    </message>
+    <message>
+        <source>Konštrukcie (*.tovmar)</source>
+        <translation>Konstrukce (*.tovmar)</translation>
+    </message>
+    <message>
+        <source>Uložiť výsledky ako CSV</source>
+        <translation>Uložit výsledky jako CSV</translation>
+    </message>
+    <message>
+        <source>Tabuľka CSV (*.csv)</source>
+        <translation>Tabulka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Uložiť výsledky ako PDF</source>
+        <translation>Uložit výsledky jako PDF</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Výsledky triedy</source>
+        <translation>Výsledky třídy</translation>
+    </message>
+    <message>
+        <source>Súbory, ktoré nie sú výsledkami tohto testu:</source>
+        <translation>Soubory, které nejsou výsledky tohoto testu:</translation>
+    </message>
+    <message>
+        <source>Priečinok…</source>
+        <translation>Složka…</translation>
+    </message>
+    <message>
+        <source>Súbory…</source>
+        <translation>Soubory…</translation>
+    </message>
+    <message>
+        <source>Uložiť CSV…</source>
+        <translation>Uložit CSV…</translation>
+    </message>
+    <message>
+        <source>Uložiť PDF…</source>
+        <translation>Uložit PDF…</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Dvojklik alebo Enter na riadku prehrá súbor žiaka.</source>
+        <translation>Dvojklik nebo Enter na řádku přehraje soubor žáka.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPdf</name>
+    <message>
+        <source>d. M. yyyy</source>
+        <translation>d. M. yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTable</name>
+    <message numerus="yes">
+        <source>Test „%1“: %n výsledkov</source>
+        <translation>
+            <numerusform>Test „%1“: %n výsledek</numerusform>
+            <numerusform>Test „%1“: %n výsledky</numerusform>
+            <numerusform>Test „%1“: %n výsledků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n iných súborov</source>
+        <translation>
+            <numerusform>%n jiný soubor</numerusform>
+            <numerusform>%n jiné soubory</numerusform>
+            <numerusform>%n jiných souborů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Test bol ukončený predčasne. Čas: %1.</source>
+        <translation>Test byl ukončen předčasně. Čas: %1.</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>%1, typ %2 (úloha %3)</source>
+        <translation>%1, druh %2 (úloha %3)</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Úloha</source>
+        <translation>Úloha</translation>
+    </message>
+    <message>
+        <source>Hotový</source>
+        <translation>Hotový</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Kroky</source>
+        <translation>Kroky</translation>
+    </message>
+    <message>
+        <source>Odmietnuté označenia</source>
+        <translation>Odmítnutá označení</translation>
+    </message>
+    <message>
+        <source>Vrátené označenia</source>
+        <translation>Vrácená označení</translation>
+    </message>
+    <message>
+        <source>Ukončený predčasne</source>
+        <translation>Ukončen předčasně</translation>
+    </message>
+    <message>
+        <source>Upozornenie</source>
+        <translation>Upozornění</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1652,14 @@ Zkuste „%1 --help“.
             <numerusform>%n vrácené označení</numerusform>
             <numerusform>%n vrácená označení</numerusform>
             <numerusform>%n vrácených označení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Program nakreslil %n krokov riešenia ešte pred začiatkom testu.</source>
+        <translation>
+            <numerusform>Program narýsoval %n krok řešení ještě před začátkem testu.</numerusform>
+            <numerusform>Program narýsoval %n kroky řešení ještě před začátkem testu.</numerusform>
+            <numerusform>Program narýsoval %n kroků řešení ještě před začátkem testu.</numerusform>
         </translation>
     </message>
 </context>

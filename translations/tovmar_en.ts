@@ -9,6 +9,114 @@
     </message>
 </context>
 <context>
+    <name>ClassResult</name>
+    <message>
+        <source>Súbor bol upravený mimo programu.</source>
+        <translation>The file was changed outside the program.</translation>
+    </message>
+    <message>
+        <source>Záznam testu chýba alebo sa nedá prečítať.</source>
+        <translation>The record of the test is missing or cannot be read.</translation>
+    </message>
+    <message>
+        <source>Konštrukcia v súbore nie je platná.</source>
+        <translation>The construction in the file is not valid.</translation>
+    </message>
+    <message>
+        <source>Kontrolný súčet nesedí.</source>
+        <translation>The checksum does not match.</translation>
+    </message>
+    <message>
+        <source>Uvedené súčty nesúhlasia so záznamom krokov.</source>
+        <translation>The totals stated do not agree with the log of the steps.</translation>
+    </message>
+    <message>
+        <source>Záznam o dokončení nesúhlasí s rezom v súbore.</source>
+        <translation>What the log says of completion does not agree with the section in the file.</translation>
+    </message>
+    <message>
+        <source>Úloha nie je úlohou tohto žiaka v teste.</source>
+        <translation>The task is not this student&apos;s task in the test.</translation>
+    </message>
+    <message>
+        <source>Záznam krokov nie je taký, aký program zapisuje, alebo nesúhlasí s konštrukciou.</source>
+        <translation>The log of the steps is not one the program writes, or it does not agree with the construction.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassResults</name>
+    <message>
+        <source>nie je to výsledok testu</source>
+        <translation>it is not a result of a test</translation>
+    </message>
+    <message>
+        <source>Súbor testu pre triedu sa nenašiel.</source>
+        <translation>The file of the class test was not found.</translation>
+    </message>
+    <message>
+        <source>zadanie iného testu („%1“)</source>
+        <translation>the task file of another test (“%1”)</translation>
+    </message>
+    <message>
+        <source>výsledok testu, ktorého súbor sa nenašiel</source>
+        <translation>a result of a test whose file was not found</translation>
+    </message>
+    <message>
+        <source>výsledok iného testu („%1“)</source>
+        <translation>a result of another test (“%1”)</translation>
+    </message>
+    <message>
+        <source>Priečinok „%1“ sa nedá prečítať.</source>
+        <translation>The folder “%1” cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTest</name>
+    <message>
+        <source>údaj testu „%1“ má nesprávnu hodnotu</source>
+        <translation>the test&apos;s field “%1” has a wrong value</translation>
+    </message>
+    <message>
+        <source>nie je to súbor testu pre triedu</source>
+        <translation>it is not a class test file</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTestDialog</name>
+    <message>
+        <source>Test pre triedu</source>
+        <translation>Class test</translation>
+    </message>
+    <message>
+        <source>Počet rôznych úloh:</source>
+        <translation>Number of different tasks:</translation>
+    </message>
+    <message>
+        <source>Rovnaké semienko a voľby dajú rovnaké úlohy; žiak dostane úlohu podľa semienka a svojho mena.</source>
+        <translation>The same seed and options give the same tasks; a student gets a task by the seed and his or her name.</translation>
+    </message>
+    <message>
+        <source>Rovnaká úloha pre všetkých</source>
+        <translation>The same task for everyone</translation>
+    </message>
+    <message>
+        <source>Uložiť test pre triedu</source>
+        <translation>Save the class test</translation>
+    </message>
+    <message>
+        <source>Testy pre triedu (*.tovmar)</source>
+        <translation>Class tests (*.tovmar)</translation>
+    </message>
+    <message>
+        <source>Typy %1 sa na zvolených telesách nedajú zadať: test ich vynechá.</source>
+        <translation>Kinds %1 cannot be set on the chosen solids: the test leaves them out.</translation>
+    </message>
+    <message>
+        <source>Zadajte súbor, do ktorého sa test uloží.</source>
+        <translation>Enter the file to save the test to.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Vypíše tohto pomocníka a skončí.</source>
@@ -143,10 +251,6 @@ Try “%1 --help”.
         <translation>option “--%1” goes with option “--worksheet”.</translation>
     </message>
     <message>
-        <source>s voľbou „--worksheet“ sa súbor „%1“ neotvára.</source>
-        <translation>with option “--worksheet” the file “%1” is not opened.</translation>
-    </message>
-    <message>
         <source>voľba „--worksheet“ chce názov súboru PDF.</source>
         <translation>option “--worksheet” needs the name of a PDF file.</translation>
     </message>
@@ -215,6 +319,90 @@ Try “%1 --help”.
     <message>
         <source>neznámy pohľad „%1“, možné sú: school, turned.</source>
         <translation>unknown view “%1”; the choices are: school, turned.</translation>
+    </message>
+    <message>
+        <source>voľba „--%1“ patrí k voľbe „--worksheet“ alebo „--class-test“.</source>
+        <translation>option “--%1” belongs to option “--worksheet” or “--class-test”.</translation>
+    </message>
+    <message>
+        <source>voľba „--class-test“ chce názov súboru testu.</source>
+        <translation>option “--class-test” needs the name of the test file.</translation>
+    </message>
+    <message>
+        <source>Nezobrazí okno: zapíše test pre triedu do tohto súboru (.tovmar), ktorý žiaci otvoria; úlohy vyberá ako pracovný list (--solid, --tasks, --seed, --kinds), každý žiak dostane jednu podľa semienka a svojho mena. Skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe.</source>
+        <translation>Shows no window: writes a class test to this file (.tovmar), which the students open; the tasks are drawn as for a worksheet (--solid, --tasks, --seed, --kinds), each student gets one by the seed and his or her name. Exits: 0 when it was written, 1 when it cannot be written, 2 for a wrong option.</translation>
+    </message>
+    <message>
+        <source>súbor.tovmar</source>
+        <translation>file.tovmar</translation>
+    </message>
+    <message>
+        <source>Test pre triedu, v ktorom všetci žiaci dostanú tú istú úlohu (vybranú semienkom).</source>
+        <translation>A class test in which all students get the same task (chosen by the seed).</translation>
+    </message>
+    <message>
+        <source>Nezobrazí okno: výsledky testu pre triedu v tomto priečinku (aj súbor testu) zapíše ako tabuľku do súboru, ktorý určuje --csv. Skončí: 0, keď sa zapísala, 1, keď sa priečinok nedá prečítať, 2 pri chybnej voľbe.</source>
+        <translation>Shows no window: writes the results of a class test in this folder (which also holds the test file) as a table to the file that --csv names. Exits: 0 when it was written, 1 when the folder cannot be read, 2 for a wrong option.</translation>
+    </message>
+    <message>
+        <source>priečinok</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Súbor CSV (UTF-8, oddeľovač „;“), do ktorého --results zapíše tabuľku.</source>
+        <translation>The CSV file (UTF-8, separator “;”) to which --results writes the table.</translation>
+    </message>
+    <message>
+        <source>súbor.csv</source>
+        <translation>file.csv</translation>
+    </message>
+    <message>
+        <source>voľby „--%1“ a „--%2“ sa nedajú spojiť.</source>
+        <translation>options “--%1” and “--%2” cannot be combined.</translation>
+    </message>
+    <message>
+        <source>s voľbou „--%1“ sa súbor „%2“ neotvára.</source>
+        <translation>with option “--%1” the file “%2” is not opened.</translation>
+    </message>
+    <message>
+        <source>voľba „--same-task“ patrí k voľbe „--class-test“.</source>
+        <translation>option “--same-task” belongs to option “--class-test”.</translation>
+    </message>
+    <message>
+        <source>voľba „--csv“ patrí k voľbe „--results“.</source>
+        <translation>option “--csv” belongs to option “--results”.</translation>
+    </message>
+    <message>
+        <source>voľba „--results“ chce priečinok s výsledkami.</source>
+        <translation>option “--results” needs the folder of the results.</translation>
+    </message>
+    <message>
+        <source>voľba „--results“ chce aj voľbu „--csv“ so súborom, do ktorého sa tabuľka zapíše.</source>
+        <translation>option “--results” also needs option “--csv” with the file to write the table to.</translation>
+    </message>
+    <message>
+        <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, test ho vynechal.
+</source>
+        <translation>%1: task kind %2 cannot be set on the chosen solids, the test left it out.
+</translation>
+    </message>
+    <message>
+        <source>%1: test sa nedá uložiť do „%2“: %3.
+</source>
+        <translation>%1: the test cannot be saved to “%2”: %3.
+</translation>
+    </message>
+    <message>
+        <source>%1: tabuľka sa nedá uložiť do „%2“: %3.
+</source>
+        <translation>%1: the table cannot be saved to “%2”: %3.
+</translation>
+    </message>
+    <message>
+        <source>%1: súbor „%2“ sa do tabuľky nezaradil: %3.
+</source>
+        <translation>%1: the file “%2” was not put in the table: %3.
+</translation>
     </message>
 </context>
 <context>
@@ -732,6 +920,58 @@ Try “%1 --help”.
         <source>Otočený pohľad</source>
         <translation>Turned view</translation>
     </message>
+    <message>
+        <source>Test pre triedu je uložený v súbore „%1“.</source>
+        <translation>The class test is saved in the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Žiaci ho otvoria príkazom Súbor → Otvoriť… a výsledok uložia vedľa neho.</source>
+        <translation>The students open it with File → Open… and save their results beside it.</translation>
+    </message>
+    <message>
+        <source>„Poraď“, „Urob celý“, nová úloha, iné teleso a otváranie súborov sú vypnuté. Test ukončíte v ponuke Súbor → Test, výsledok uložíte príkazom Súbor → Uložiť.</source>
+        <translation>“Hint”, “Solve all”, a new task, another solid and opening files are switched off. End the test in the menu File → Test, save the result with File → Save.</translation>
+    </message>
+    <message>
+        <source>Ukončiť test? Vo výsledku bude zapísané, že bol ukončený predčasne, a dokončiť sa už nebude dať.</source>
+        <translation>End the test? The result will say that it was ended early, and it cannot be finished afterwards.</translation>
+    </message>
+    <message>
+        <source>Test je ukončený predčasne.</source>
+        <translation>The test has been ended early.</translation>
+    </message>
+    <message>
+        <source>Uložte výsledok príkazom Súbor → Uložiť.</source>
+        <translation>Save the result with File → Save.</translation>
+    </message>
+    <message>
+        <source>Výsledok testu sa nedá overiť.</source>
+        <translation>The result of the test cannot be verified.</translation>
+    </message>
+    <message>
+        <source>Výsledok testu sa nedá overiť: %1.</source>
+        <translation>The result of the test cannot be verified: %1.</translation>
+    </message>
+    <message>
+        <source>%1 – test „%2“: %3.</source>
+        <translation>%1 – test “%2”: %3.</translation>
+    </message>
+    <message>
+        <source>Test pre triedu…</source>
+        <translation>Class test…</translation>
+    </message>
+    <message>
+        <source>Výsledky triedy…</source>
+        <translation>Class results…</translation>
+    </message>
+    <message>
+        <source>Test „%1“ sa začal. Meno: %2.</source>
+        <translation>The test “%1” has begun. Name: %2.</translation>
+    </message>
+    <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation>The result of the test is not saved. Save it?</translation>
+    </message>
 </context>
 <context>
     <name>Mark</name>
@@ -766,6 +1006,25 @@ Try “%1 --help”.
     <message>
         <source>Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.</source>
         <translation>No further point of the section can be recorded. Join the points that are already marked.</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Test pre triedu</source>
+        <translation>Class test</translation>
+    </message>
+    <message>
+        <source>Test „%1“. Napíšte svoje meno a priezvisko: bude uložené vo výsledku testu.</source>
+        <translation>Test “%1”. Write your first name and surname: it will be saved in the result of the test.</translation>
+    </message>
+    <message>
+        <source>Meno a priezvisko</source>
+        <translation>First name and surname</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1195,164 @@ Try “%1 --help”.
     <message>
         <source>Obrázok sa nedá vytlačiť: %1.</source>
         <translation>The picture cannot be printed: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsCsv</name>
+    <message>
+        <source>Čas (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Iné súbory</source>
+        <translation>Other files</translation>
+    </message>
+    <message>
+        <source>Dôvod</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDialog</name>
+    <message>
+        <source>Priečinok s výsledkami testu</source>
+        <translation>The folder of the test&apos;s results</translation>
+    </message>
+    <message>
+        <source>Výsledky testu</source>
+        <translation>Results of the test</translation>
+    </message>
+    <message>
+        <source>Konštrukcie (*.tovmar)</source>
+        <translation>Constructions (*.tovmar)</translation>
+    </message>
+    <message>
+        <source>Uložiť výsledky ako CSV</source>
+        <translation>Save the results as CSV</translation>
+    </message>
+    <message>
+        <source>Tabuľka CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Uložiť výsledky ako PDF</source>
+        <translation>Save the results as PDF</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Výsledky triedy</source>
+        <translation>Class results</translation>
+    </message>
+    <message>
+        <source>Súbory, ktoré nie sú výsledkami tohto testu:</source>
+        <translation>Files that are not results of this test:</translation>
+    </message>
+    <message>
+        <source>Priečinok…</source>
+        <translation>Folder…</translation>
+    </message>
+    <message>
+        <source>Súbory…</source>
+        <translation>Files…</translation>
+    </message>
+    <message>
+        <source>Uložiť CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Uložiť PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Dvojklik alebo Enter na riadku prehrá súbor žiaka.</source>
+        <translation>A double click or Enter on a row replays the student&apos;s file.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPdf</name>
+    <message>
+        <source>d. M. yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTable</name>
+    <message numerus="yes">
+        <source>Test „%1“: %n výsledkov</source>
+        <translation>
+            <numerusform>Test “%1”: %n result</numerusform>
+            <numerusform>Test “%1”: %n results</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n iných súborov</source>
+        <translation>
+            <numerusform>%n other file</numerusform>
+            <numerusform>%n other files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Test bol ukončený predčasne. Čas: %1.</source>
+        <translation>The test was ended early. Time: %1.</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1, typ %2 (úloha %3)</source>
+        <translation>%1, kind %2 (task %3)</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Úloha</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Hotový</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Kroky</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Odmietnuté označenia</source>
+        <translation>Refused marks</translation>
+    </message>
+    <message>
+        <source>Vrátené označenia</source>
+        <translation>Undone marks</translation>
+    </message>
+    <message>
+        <source>Ukončený predčasne</source>
+        <translation>Ended early</translation>
+    </message>
+    <message>
+        <source>Upozornenie</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1647,13 @@ Try “%1 --help”.
         <translation>
             <numerusform>%n undone mark</numerusform>
             <numerusform>%n undone marks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Program nakreslil %n krokov riešenia ešte pred začiatkom testu.</source>
+        <translation>
+            <numerusform>The program drew %n step of the solution before the test began.</numerusform>
+            <numerusform>The program drew %n steps of the solution before the test began.</numerusform>
         </translation>
     </message>
 </context>

@@ -9,6 +9,114 @@
     </message>
 </context>
 <context>
+    <name>ClassResult</name>
+    <message>
+        <source>Súbor bol upravený mimo programu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Záznam testu chýba alebo sa nedá prečítať.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konštrukcia v súbore nie je platná.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrolný súčet nesedí.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uvedené súčty nesúhlasia so záznamom krokov.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Záznam o dokončení nesúhlasí s rezom v súbore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Úloha nie je úlohou tohto žiaka v teste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Záznam krokov nie je taký, aký program zapisuje, alebo nesúhlasí s konštrukciou.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassResults</name>
+    <message>
+        <source>nie je to výsledok testu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor testu pre triedu sa nenašiel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zadanie iného testu („%1“)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výsledok testu, ktorého súbor sa nenašiel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>výsledok iného testu („%1“)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priečinok „%1“ sa nedá prečítať.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassTest</name>
+    <message>
+        <source>údaj testu „%1“ má nesprávnu hodnotu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie je to súbor testu pre triedu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassTestDialog</name>
+    <message>
+        <source>Test pre triedu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počet rôznych úloh:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovnaké semienko a voľby dajú rovnaké úlohy; žiak dostane úlohu podľa semienka a svojho mena.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovnaká úloha pre všetkých</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť test pre triedu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testy pre triedu (*.tovmar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typy %1 sa na zvolených telesách nedajú zadať: test ich vynechá.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadajte súbor, do ktorého sa test uloží.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Vypíše tohto pomocníka a skončí.</source>
@@ -135,10 +243,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>s voľbou „--worksheet“ sa súbor „%1“ neotvára.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>voľba „--worksheet“ chce názov súboru PDF.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -201,6 +305,86 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>neznámy pohľad „%1“, možné sú: school, turned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--%1“ patrí k voľbe „--worksheet“ alebo „--class-test“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--class-test“ chce názov súboru testu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nezobrazí okno: zapíše test pre triedu do tohto súboru (.tovmar), ktorý žiaci otvoria; úlohy vyberá ako pracovný list (--solid, --tasks, --seed, --kinds), každý žiak dostane jednu podľa semienka a svojho mena. Skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor.tovmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test pre triedu, v ktorom všetci žiaci dostanú tú istú úlohu (vybranú semienkom).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nezobrazí okno: výsledky testu pre triedu v tomto priečinku (aj súbor testu) zapíše ako tabuľku do súboru, ktorý určuje --csv. Skončí: 0, keď sa zapísala, 1, keď sa priečinok nedá prečítať, 2 pri chybnej voľbe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>priečinok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor CSV (UTF-8, oddeľovač „;“), do ktorého --results zapíše tabuľku.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>súbor.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľby „--%1“ a „--%2“ sa nedajú spojiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s voľbou „--%1“ sa súbor „%2“ neotvára.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--same-task“ patrí k voľbe „--class-test“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--csv“ patrí k voľbe „--results“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--results“ chce priečinok s výsledkami.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--results“ chce aj voľbu „--csv“ so súborom, do ktorého sa tabuľka zapíše.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, test ho vynechal.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: test sa nedá uložiť do „%2“: %3.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: tabuľka sa nedá uložiť do „%2“: %3.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: súbor „%2“ sa do tabuľky nezaradil: %3.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -719,6 +903,58 @@ Skúste „%1 --help“.
         <source>Otočený pohľad</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Test pre triedu je uložený v súbore „%1“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiaci ho otvoria príkazom Súbor → Otvoriť… a výsledok uložia vedľa neho.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„Poraď“, „Urob celý“, nová úloha, iné teleso a otváranie súborov sú vypnuté. Test ukončíte v ponuke Súbor → Test, výsledok uložíte príkazom Súbor → Uložiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukončiť test? Vo výsledku bude zapísané, že bol ukončený predčasne, a dokončiť sa už nebude dať.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test je ukončený predčasne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložte výsledok príkazom Súbor → Uložiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledok testu sa nedá overiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledok testu sa nedá overiť: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – test „%2“: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test pre triedu…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledky triedy…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test „%1“ sa začal. Meno: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mark</name>
@@ -752,6 +988,25 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Ďalší bod rezu sa už nedá zaznamenať. Spojte body, ktoré sú už označené.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Test pre triedu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test „%1“. Napíšte svoje meno a priezvisko: bude uložené vo výsledku testu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno a priezvisko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -922,6 +1177,166 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Obrázok sa nedá vytlačiť: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsCsv</name>
+    <message>
+        <source>Čas (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iné súbory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dôvod</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDialog</name>
+    <message>
+        <source>Priečinok s výsledkami testu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledky testu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konštrukcie (*.tovmar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť výsledky ako CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabuľka CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť výsledky ako PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledky triedy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbory, ktoré nie sú výsledkami tohto testu:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priečinok…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbory…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dvojklik alebo Enter na riadku prehrá súbor žiaka.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPdf</name>
+    <message>
+        <source>d. M. yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTable</name>
+    <message numerus="yes">
+        <source>Test „%1“: %n výsledkov</source>
+        <translation>
+            <numerusform>Test „%1“: %n výsledok</numerusform>
+            <numerusform>Test „%1“: %n výsledky</numerusform>
+            <numerusform>Test „%1“: %n výsledkov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n iných súborov</source>
+        <translation>
+            <numerusform>%n iný súbor</numerusform>
+            <numerusform>%n iné súbory</numerusform>
+            <numerusform>%n iných súborov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Test bol ukončený predčasne. Čas: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, typ %2 (úloha %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Úloha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotový</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kroky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odmietnuté označenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vrátené označenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukončený predčasne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upozornenie</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1220,6 +1635,14 @@ Skúste „%1 --help“.
             <numerusform>%n vrátené označenie</numerusform>
             <numerusform>%n vrátené označenia</numerusform>
             <numerusform>%n vrátených označení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Program nakreslil %n krokov riešenia ešte pred začiatkom testu.</source>
+        <translation>
+            <numerusform>Program nakreslil %n krok riešenia ešte pred začiatkom testu.</numerusform>
+            <numerusform>Program nakreslil %n kroky riešenia ešte pred začiatkom testu.</numerusform>
+            <numerusform>Program nakreslil %n krokov riešenia ešte pred začiatkom testu.</numerusform>
         </translation>
     </message>
 </context>

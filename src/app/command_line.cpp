@@ -2,6 +2,8 @@
 // Command-line parsing is kept apart from QApplication so that --help and --version work without a display.
 #include "app/command_line.h"
 
+#include "app/class_test_command_line.h"
+#include "app/option_text.h"
 #include "app/worksheet.h"
 #include "instructions/text_files.h"
 #include "tutor/random_source.h"
@@ -20,12 +22,6 @@ namespace {
 const QString kProgram = QStringLiteral("tovmar");
 // Qt wraps its help at this width; ours does the same.
 constexpr qsizetype kHelpWidth = 79;
-
-struct OptionText {
-    QStringList names;
-    QString description;
-    QString valueName = {}; // for an option that takes a value
-};
 
 // "kocka, kvader, …": the names --solid takes.
 QString solidNames() {
@@ -185,9 +181,10 @@ QString helpEntry(const QString& syntax, const QString& description, qsizetype c
 }
 
 QString helpText() {
-    const OptionText options[] = {helpOption(),  versionOption(), checkTextsOption(), solidOption(),
-                                  langOption(),  viewOption(),    testOption(),       worksheetOption(),
-                                  tasksOption(), seedOption(),    kindsOption(),      noKeyOption()};
+    const OptionText options[] = {helpOption(),      versionOption(),  checkTextsOption(), solidOption(),
+                                  langOption(),      viewOption(),     testOption(),       worksheetOption(),
+                                  classTestOption(), tasksOption(),    seedOption(),       kindsOption(),
+                                  noKeyOption(),     sameTaskOption(), resultsOption(),    csvOption()};
     qsizetype widest = fileArgument().names.constFirst().size();
     for (const OptionText& option : options)
         widest = std::max(widest, optionSyntax(option).size());
@@ -204,10 +201,6 @@ QString helpText() {
     return text;
 }
 
-QString usageError(const QString& reason) {
-    return QCoreApplication::translate("CommandLine", "%1: %2\nSkúste „%1 --help“.\n").arg(kProgram, reason);
-}
-
 // QCommandLineParser's own error texts are English: the reason is told again from what it found.
 QString parseErrorReason(const QCommandLineParser& parser, const QStringList& arguments) {
     const QStringList unknown = parser.unknownOptionNames();
@@ -221,8 +214,9 @@ QString parseErrorReason(const QCommandLineParser& parser, const QStringList& ar
         return option == QLatin1String("--solid") || option == QLatin1String("-solid");
     };
     const auto takesValue = [](QStringView option) {
-        for (const OptionText& text : {solidOption(), langOption(), viewOption(), worksheetOption(),
-                                       tasksOption(), seedOption(), kindsOption()})
+        for (const OptionText& text :
+             {solidOption(), langOption(), viewOption(), worksheetOption(), classTestOption(), tasksOption(),
+              seedOption(), kindsOption(), resultsOption(), csvOption()})
             for (const QString& name : text.names)
                 if (option == QStringLiteral("--") + name || option == QStringLiteral("-") + name)
                     return true;
@@ -243,22 +237,36 @@ QString parseErrorReason(const QCommandLineParser& parser, const QStringList& ar
     return parser.errorText();
 }
 
-// The worksheet's options into result->worksheet; the reason when one is wrong, else empty.
+// The worksheet's options into result->worksheet (and the class test's into result); the reason when one is
+// wrong, else empty.
 QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* result) {
+    if (const QString why = readClassTestOptions(parser, result); !why.isEmpty())
+        return why;
     const bool sheet = parser.isSet(QStringLiteral("worksheet"));
-    for (const OptionText& option : {tasksOption(), seedOption(), kindsOption(), noKeyOption()})
-        if (parser.isSet(option.names.constFirst()) && !sheet)
-            return QCoreApplication::translate("CommandLine", "voľba „--%1“ patrí k voľbe „--worksheet“.")
+    const bool test = parser.isSet(QStringLiteral("class-test"));
+    for (const OptionText& option : {tasksOption(), seedOption(), kindsOption()})
+        if (parser.isSet(option.names.constFirst()) && !sheet && !test)
+            return QCoreApplication::translate(
+                       "CommandLine", "voľba „--%1“ patrí k voľbe „--worksheet“ alebo „--class-test“.")
                 .arg(option.names.constFirst());
-    if (!sheet)
+    if (parser.isSet(noKeyOption().names.constFirst()) && !sheet)
+        return QCoreApplication::translate("CommandLine", "voľba „--%1“ patrí k voľbe „--worksheet“.")
+            .arg(noKeyOption().names.constFirst());
+    if (!sheet && !test)
         return {};
+    const QString option = sheet ? QStringLiteral("worksheet") : QStringLiteral("class-test");
+    if (sheet && test)
+        return optionsClash(QStringLiteral("worksheet"), QStringLiteral("class-test"));
     if (!parser.positionalArguments().isEmpty())
-        return QCoreApplication::translate("CommandLine", "s voľbou „--worksheet“ sa súbor „%1“ neotvára.")
-            .arg(parser.positionalArguments().constFirst());
+        return noFileWith(option, parser.positionalArguments().constFirst());
     WorksheetOptions& options = result->worksheet;
-    result->worksheetFile = parser.value(QStringLiteral("worksheet"));
-    if (result->worksheetFile.isEmpty())
-        return QCoreApplication::translate("CommandLine", "voľba „--worksheet“ chce názov súboru PDF.");
+    QString& file = sheet ? result->worksheetFile : result->classTestFile;
+    file = parser.value(option);
+    if (file.isEmpty())
+        return sheet
+                   ? QCoreApplication::translate("CommandLine", "voľba „--worksheet“ chce názov súboru PDF.")
+                   : QCoreApplication::translate("CommandLine",
+                                                 "voľba „--class-test“ chce názov súboru testu.");
     if (parser.isSet(QStringLiteral("solid"))) {
         options.solids.clear();
         // In the menu's order, each once, as the dialog would choose them.
@@ -311,6 +319,10 @@ QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* resu
 }
 } // namespace
 
+QString usageError(const QString& reason) {
+    return QCoreApplication::translate("CommandLine", "%1: %2\nSkúste „%1 --help“.\n").arg(kProgram, reason);
+}
+
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Not addHelpOption(): its --help-all would list Qt's options, which need a display to be taken.
@@ -329,6 +341,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption kinds(kindsOption().names, kindsOption().description, kindsOption().valueName);
     const QCommandLineOption noKey(noKeyOption().names, noKeyOption().description);
     parser.addOptions({worksheet, tasks, seed, kinds, noKey});
+    for (const OptionText& option : {classTestOption(), sameTaskOption(), resultsOption(), csvOption()})
+        parser.addOption(QCommandLineOption(option.names, option.description, option.valueName));
 
     // -platform, not -p -l -a …, as Qt reads its own options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -378,6 +392,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.output = usageError(why);
     } else if (parser.isSet(worksheet)) {
         result.action = CommandLine::Action::Worksheet;
+    } else if (const std::optional<CommandLine::Action> action = classTestAction(parser)) {
+        result.action = *action;
     } else if (parser.isSet(checkTexts)) {
         result.action = CommandLine::Action::CheckTexts;
     }

@@ -16,7 +16,7 @@
 struct TextSet;
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, CheckTexts, Worksheet, Error };
+    enum class Action { Run, Help, Version, CheckTexts, Worksheet, ClassTest, Results, Error };
     Action action = Action::Run;
     // The help or version text for stdout, or the error for stderr (with a hint to --help).
     QString output;
@@ -37,11 +37,21 @@ struct CommandLine {
     // Without --seed the seed is drawn from the clock; the sheet's footer names it.
     QString worksheetFile;
     WorksheetOptions worksheet;
+    // --class-test: the test file to write, its tasks drawn as the worksheet's (worksheet, but its key), and
+    // --same-task.
+    QString classTestFile;
+    bool sameTask = false;
+    // --results FOLDER --csv FILE: the class's results as CSV.
+    QString resultsFolder;
+    QString csvFile;
 };
 
 // arguments[0] is the program. Unknown options and surplus arguments give Action::Error. Options may be
 // written with one dash or two, as Qt's own are.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// "tovmar: reason" and the hint to --help, for stderr.
+QString usageError(const QString& reason);
 
 // What --check-texts says on stderr of an incomplete set: each missing or unreadable text, and the folders
 // searched; empty for a complete set.

@@ -2,6 +2,7 @@
 // Start-up: the command line, the application with its error handler and Qt's Slovak texts, the clock-seeded
 // generator, where the settings live, and the main window.
 #include "app/application_setup.h"
+#include "app/class_test_command_line.h"
 #include "app/command_line.h"
 #include "app/language.h"
 #include "app/main_window.h"
@@ -31,6 +32,8 @@ int finish(const CommandLine& line) {
     case CommandLine::Action::Run:
     case CommandLine::Action::CheckTexts:
     case CommandLine::Action::Worksheet:
+    case CommandLine::Action::ClassTest:
+    case CommandLine::Action::Results:
         return -1;
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
@@ -42,6 +45,22 @@ int finish(const CommandLine& line) {
     }
     return -1;
 }
+// The work of a run without a window: its exit status; -1 for a run of the window.
+int workWithoutWindow(const CommandLine& line) {
+    switch (line.action) {
+    case CommandLine::Action::CheckTexts:
+        return checkTexts();
+    case CommandLine::Action::Worksheet:
+        return writeWorksheetFile(line);
+    case CommandLine::Action::ClassTest:
+        return writeClassTestFromCommandLine(line);
+    case CommandLine::Action::Results:
+        return writeResultsFromCommandLine(line);
+    default:
+        return -1;
+    }
+}
+
 // A run that needs no window: the application its work needs, speaking the language asked for.
 template <typename App>
 int runWithoutWindow(int& argc, char** argv, Language language, const std::function<int()>& work) {
@@ -63,14 +82,14 @@ int main(int argc, char** argv) {
         (early.action == CommandLine::Action::Error && !early.mayBeQtOptions))
         return runWithoutWindow<QCoreApplication>(
             argc, argv, language, [&] { return finish(parseCommandLine(arguments(argc, argv))); });
-    if (early.action == CommandLine::Action::CheckTexts)
-        return runWithoutWindow<QCoreApplication>(argc, argv, language, checkTexts);
-    if (early.action == CommandLine::Action::Worksheet) {
-        // The sheet's fonts need a QGuiApplication, a display none: a class's sheets are made on servers too.
+    const auto work = [&] { return workWithoutWindow(parseCommandLine(arguments(argc, argv))); };
+    if (early.action == CommandLine::Action::CheckTexts || early.action == CommandLine::Action::Results)
+        return runWithoutWindow<QCoreApplication>(argc, argv, language, work);
+    if (early.action == CommandLine::Action::Worksheet || early.action == CommandLine::Action::ClassTest) {
+        // The sheet's fonts and the tasks' views need a QGuiApplication, a display none: a class's sheets and
+        // tests are made on servers too.
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return runWithoutWindow<QGuiApplication>(argc, argv, language, [&] {
-            return writeWorksheetFile(parseCommandLine(arguments(argc, argv)));
-        });
+        return runWithoutWindow<QGuiApplication>(argc, argv, language, work);
     }
 
     Application app(argc, argv);
@@ -80,10 +99,8 @@ int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine(QApplication::arguments());
     if (const int status = finish(line); status >= 0)
         return status;
-    if (line.action == CommandLine::Action::CheckTexts)
-        return checkTexts();
-    if (line.action == CommandLine::Action::Worksheet)
-        return writeWorksheetFile(line);
+    if (const int status = workWithoutWindow(line); status >= 0)
+        return status;
 
     earlyTranslation.reset();
     configureApplication();

@@ -2,6 +2,7 @@
 // The main window's handlers: each wires one user action to the scene, the cube, the texts and the settings.
 #include "app/main_window.h"
 
+#include "app/class_session.h"
 #include "app/construction_command.h"
 #include "app/cuboid_dialog.h"
 #include "app/solid_texts.h"
@@ -134,7 +135,7 @@ MainWindow::~MainWindow() {
 // The instruction window belongs to this window and must not keep the program running without it; the
 // settings are written when the window is released after the event loop ends.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!maybeSave()) {
+    if (!mayLeaveClassTest() || !maybeSave()) {
         event->ignore();
         return;
     }
@@ -219,10 +220,7 @@ void MainWindow::newScene(const Construction& construction) {
     m_tutor->generator().setRandom(m_random);
     m_tutor->generator().setTaskKinds(m_settings.get());
     m_tutor->setCompletionHandler([this] { disableTools(); });
-    m_tutor->marking().setMarkRefusedHandler([this] {
-        if (m_testMode)
-            m_test.markRefused();
-    });
+    m_tutor->marking().setMarkRefusedHandler([this] { onMarkRefused(); });
     m_scene->setEdges(m_tutor->edgeEnds());
     m_scene->setViewKind(m_viewKind);
     m_scene->fitViewToSolid();
@@ -318,6 +316,8 @@ void MainWindow::pushChange(const Construction& before, const std::optional<QStr
 }
 
 bool MainWindow::isModified() const {
+    if (m_classSession && m_classSession->hasUnsavedRecord())
+        return true;
     if (m_undoStack.isClean())
         return false;
     if (!m_filePath.isEmpty())
@@ -382,8 +382,7 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
         if (step)
             m_construction.recordStep(step->kind, step->explanation);
         pushChange(before, step ? step->name : tr("označenie"));
-        if (step)
-            finishTestIfComplete();
+        afterTestAction(before, step.has_value());
         return;
     }
     // A click that places nothing is told why by the entry.
@@ -646,7 +645,8 @@ bool MainWindow::maybeSave() {
     if (!isModified())
         return true;
     const QString question =
-        m_filePath.isEmpty()
+        m_classSession ? tr("Výsledok testu nie je uložený. Uložiť ho?")
+        : m_filePath.isEmpty()
             ? tr("Konštrukcia nie je uložená. Uložiť ju?")
             : tr("Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?").arg(QFileInfo(m_filePath).fileName());
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tovmar kocky"), question, QMessageBox::NoButton,
@@ -682,42 +682,57 @@ QString MainWindow::startFolder(Preferences::FolderKind kind) const {
 bool MainWindow::openFile(const QString& path) {
     if (!m_started)
         return false;
+    if (isClassTestFile(path))
+        return startClassTest(path);
     QString why;
     const std::optional<TovmarDocument> document = readTovmarFile(path, &why);
     if (!document) {
         reportError(tr("Súbor „%1“ sa nedá otvoriť: %2.").arg(QDir::toNativeSeparators(path), why));
         return false;
     }
+    showDocument(document->construction, QFileInfo(path).absoluteFilePath(), document->view);
+    m_keptTestResult = document->test;
+    m_keptClassRecord = document->classResult;
+    if (document->test)
+        showTestSummary(*document->test);
+    if (!document->classResult.isEmpty())
+        showClassResultSummary(path);
+    return true;
+}
+
+void MainWindow::showDocument(const Construction& construction, const QString& filePath,
+                              const std::optional<ViewState>& view) {
     if (isReplaying())
         endReplay();
     if (m_scene)
         m_scene->cancelTool(false);
     m_tutor.reset();
     m_scene.reset();
-    newScene(document->construction);
+    newScene(construction);
     restartTest();
-    if (document->view)
-        m_scene->setViewState(*document->view);
+    if (view)
+        m_scene->setViewState(*view);
     m_undoStack.clear();
-    m_filePath = QFileInfo(path).absoluteFilePath();
+    m_filePath = filePath;
     updateTitle();
     restoreConstruction(m_construction);
-    m_keptTestResult = document->test;
+    m_keptTestResult.reset();
+    m_keptClassRecord = {};
     m_keptTestConstruction = m_construction;
-    if (document->test)
-        showTestSummary(*document->test);
-    return true;
 }
 
 bool MainWindow::saveFile(const QString& path) {
     QString why;
+    const std::optional<ViewState> view = m_scene ? std::optional(m_scene->viewState()) : std::nullopt;
+    // A class test's record replaces the single student's totals.
     if (!writeTovmarFile(
-            path,
-            {m_construction, m_scene ? std::optional(m_scene->viewState()) : std::nullopt, testResult()},
+            path, {m_construction, view, m_classSession ? std::nullopt : testResult(), classRecordToSave()},
             &why)) {
         reportError(fileNotSavedText(path, why));
         return false;
     }
+    if (m_classSession)
+        m_classSession->markSaved();
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_undoStack.setClean();
     updateTitle();
@@ -765,8 +780,9 @@ void MainWindow::onSaveAsTriggered() {
 }
 
 bool MainWindow::saveWithDialog() {
-    const QString start =
-        m_filePath.isEmpty() ? startFolder(Preferences::FolderKind::Construction) : m_filePath;
+    const QString start = !m_filePath.isEmpty() ? m_filePath
+                          : m_classSession      ? m_classSession->proposedFilePath()
+                                                : startFolder(Preferences::FolderKind::Construction);
     const QString path =
         withExtension(QFileDialog::getSaveFileName(this, tr("Uložiť konštrukciu"), start, tr(kFileFilter)));
     if (path.isEmpty())

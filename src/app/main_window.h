@@ -8,9 +8,11 @@
 #include "construction/test_counter.h"
 #include "scene/key_stops.h"
 #include "scene/school_drawing.h"
+#include "scene/view_state.h"
 #include "settings/preferences.h"
 
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QMainWindow>
 #include <QString>
 #include <QUndoStack>
@@ -20,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+class ClassSession;
 class ClientArea;
 class Tutor;
 class HoldButton;
@@ -30,6 +33,7 @@ class QFrame;
 class QPushButton;
 class QToolButton;
 class RandomSource;
+class ResultsDialog;
 class Scene;
 class Settings;
 class ActionToggle;
@@ -107,6 +111,8 @@ class MainWindow : public QMainWindow {
     // What a save would write: the running test's result (so far), or that of a finished test or of the
     // opened file while the construction is still the one it was counted on.
     std::optional<TestResult> testResult() const;
+    // The student's class test, running or ended, while its construction is on screen; null otherwise.
+    const ClassSession* classSession() const { return m_classSession.get(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -139,6 +145,9 @@ class MainWindow : public QMainWindow {
     // Esc: a finished message is closed first, as its "Zrušiť" does, then the active tool.
     void onEscape();
     void newScene(const Construction& construction);
+    // A construction of its own in place of the one on screen: no history, the file it belongs to (or none).
+    void showDocument(const Construction& construction, const QString& filePath,
+                      const std::optional<ViewState>& view = std::nullopt);
     void onOpenTriggered();
     void onSaveTriggered();
     void onSaveAsTriggered();
@@ -214,6 +223,32 @@ class MainWindow : public QMainWindow {
     // After a click that completed the section: the result is final and shown.
     void finishTestIfComplete();
     void showTestSummary(const TestResult& result);
+    // The test's result now, with the solver's steps that were in the construction when it began.
+    TestResult currentTestResult() const;
+
+    // The class test (main_window_class_test.cpp).
+    void connectClassTest();
+    // The teacher: "Test pre triedu…" writes a test, "Výsledky triedy…" shows a class's results.
+    void onClassTestTriggered();
+    void onClassResultsTriggered();
+    static bool isClassTestFile(const QString& path);
+    // The student opens a test: the name is asked, the test mode starts with the student's task. False when
+    // the file is refused or the student cancels.
+    bool startClassTest(const QString& path);
+    // After a click on the picture that the tutor may have changed the construction by.
+    void afterTestAction(const Construction& before, bool stepRecorded);
+    void onMarkRefused();
+    // What a class test changes of updateStage(): while it runs no new task, solid, file, worksheet or other
+    // test; once it has ended the construction stays as it was recorded.
+    void applyClassTestLimits();
+    // Before the window closes: a running class test may end only early, on the student's word.
+    bool mayLeaveClassTest();
+    void endClassTestEarly();
+    void finishClassTest();
+    // The record a save writes: the session's, or an opened result's while the construction is unchanged.
+    QJsonObject classRecordToSave() const;
+    // What an opened result file is worth, checked against its test in the file's folder.
+    void showClassResultSummary(const QString& path);
 
     RandomSource* m_random;
     MainWindowOptions m_options;
@@ -279,4 +314,11 @@ class MainWindow : public QMainWindow {
     // A finished test's result, or an opened file's, and the construction it belongs to.
     std::optional<TestResult> m_keptTestResult;
     Construction m_keptTestConstruction;
+    // An opened file's class test record, belonging to m_keptTestConstruction.
+    QJsonObject m_keptClassRecord;
+    std::unique_ptr<ClassSession> m_classSession;
+    ResultsDialog* m_resultsDialog = nullptr; // made at its first use, owned by the window
+    QAction* m_worksheetAction = nullptr;
+    QAction* m_classTestAction = nullptr;
+    QAction* m_classResultsAction = nullptr;
 };

@@ -369,11 +369,15 @@ void MainWindow::createMenus() {
         if (m_scene)
             printWithDialog(this, *m_scene, *m_tutor);
     });
-    add(file, QT_TR_NOOP("Pracovný list…"), "worksheetAction", QKeySequence(), [this] {
+    m_worksheetAction = add(file, QT_TR_NOOP("Pracovný list…"), "worksheetAction", QKeySequence(), [this] {
         if (m_preferences)
             makeWorksheetWithDialog(this, *m_preferences, *m_random,
                                     startFolder(Preferences::FolderKind::Export));
     });
+    m_classTestAction = add(file, QT_TR_NOOP("Test pre triedu…"), "classTestAction", QKeySequence(),
+                            [this] { onClassTestTriggered(); });
+    m_classResultsAction = add(file, QT_TR_NOOP("Výsledky triedy…"), "classResultsAction", QKeySequence(),
+                               [this] { onClassResultsTriggered(); });
     file->addSeparator();
     m_replayAction = add(file, QT_TR_NOOP("Prehrať postup"), "replayAction", QKeySequence(Qt::Key_F5),
                          [this] { toggleReplay(); });

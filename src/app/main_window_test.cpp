@@ -3,6 +3,7 @@
 // when the section is complete and saved with the file.
 #include "app/main_window.h"
 
+#include "app/class_session.h"
 #include "app/construction_command.h"
 #include "instructions/instruction_window.h"
 #include "tutor/tutor.h"
@@ -13,14 +14,24 @@
 
 void MainWindow::connectTestMode() {
     m_testClock.start();
+    connectClassTest();
     connect(&m_undoStack, &QUndoStack::indexChanged, this, [this](int index) { onHistoryMoved(index); });
     // After the stack's own connection, which enables the redo action whenever it can redo.
     connect(&m_undoStack, &QUndoStack::canRedoChanged, this, [this] { applyTestLimits(); });
 }
 
+TestResult MainWindow::currentTestResult() const {
+    TestResult result = m_test.result(m_testClock.elapsed(), userStepCount(m_construction));
+    // Drawn before the test and not by the student, so a complete picture does not pass for the student's.
+    result.solverSteps = solverStepCount(m_construction);
+    return result;
+}
+
 std::optional<TestResult> MainWindow::testResult() const {
+    if (m_classSession)
+        return std::nullopt;
     if (m_testMode)
-        return m_test.result(m_testClock.elapsed(), userStepCount(m_construction));
+        return currentTestResult();
     if (m_keptTestResult && m_construction == m_keptTestConstruction)
         return m_keptTestResult;
     return std::nullopt;
@@ -35,6 +46,11 @@ void MainWindow::onTestTriggered(bool on) {
             m_testAction->setChecked(false);
         return;
     }
+    if (m_classSession) { // a class test ends only early, and is recorded so
+        if (!mayLeaveClassTest())
+            m_testAction->setChecked(true);
+        return;
+    }
     if (!askLeaveTest()) {
         m_testAction->setChecked(true);
         return;
@@ -44,7 +60,8 @@ void MainWindow::onTestTriggered(bool on) {
 
 void MainWindow::enterTestMode() {
     if (isReplaying())
-        endReplay(); // it may be showing the solver's steps
+        endReplay();        // it may be showing the solver's steps
+    m_classSession.reset(); // a test of one's own over an ended class test's construction
     m_testMode = true;
     m_testAction->setChecked(true);
     m_test.restart();
@@ -80,9 +97,11 @@ void MainWindow::hideHelpInTexts() {
 
 void MainWindow::restartTest() {
     m_test.restart();
+    m_classSession.reset();
 }
 
 void MainWindow::applyTestLimits() {
+    applyClassTestLimits();
     if (!m_testMode)
         return;
     if (m_tutor && m_tutor->hasThreePoints())
@@ -115,10 +134,14 @@ void MainWindow::finishTestIfComplete() {
     if (!m_testMode || m_test.isComplete() || !m_tutor || !m_tutor->hasThreePoints() ||
         !m_tutor->sectionComplete())
         return;
+    if (m_classSession) {
+        finishClassTest();
+        return;
+    }
     const int steps = userStepCount(m_construction);
     m_test.complete(m_testClock.elapsed(), steps);
     // It stays with this construction also after the test mode is left.
-    m_keptTestResult = m_test.result(m_testClock.elapsed(), steps);
+    m_keptTestResult = currentTestResult();
     m_keptTestConstruction = m_construction;
     showTestSummary(*m_keptTestResult);
 }

@@ -66,11 +66,8 @@ std::optional<ViewState> viewFromJson(const QJsonObject& json) {
 // The test's result rides beside the construction under its own key: readers that do not know it skip it, and
 // the format's version stays.
 QJsonObject testToJson(const TestResult& test) {
-    return {{"seconds", test.seconds},
-            {"refusedMarks", test.refusedMarks},
-            {"undoneMarks", test.undoneMarks},
-            {"steps", test.steps},
-            {"complete", test.complete}};
+    return {{"seconds", test.seconds}, {"refusedMarks", test.refusedMarks}, {"undoneMarks", test.undoneMarks},
+            {"steps", test.steps},     {"solverSteps", test.solverSteps},   {"complete", test.complete}};
 }
 
 std::optional<TestResult> testFromJson(const QJsonValue& value) {
@@ -85,8 +82,10 @@ std::optional<TestResult> testFromJson(const QJsonValue& value) {
         }
         return int(d);
     };
-    const TestResult test{count("seconds"), count("refusedMarks"), count("undoneMarks"), count("steps"),
-                          json.value("complete").toBool()};
+    TestResult test{count("seconds"), count("refusedMarks"), count("undoneMarks"), count("steps"),
+                    json.value("complete").toBool()};
+    if (json.contains("solverSteps")) // older files have none
+        test.solverSteps = count("solverSteps");
     return valid ? std::optional(test) : std::nullopt;
 }
 } // namespace
@@ -113,6 +112,12 @@ bool writeTovmarFile(const QString& path, const TovmarDocument& document, QStrin
         json.insert("view", viewToJson(*document.view));
     if (document.test)
         json.insert("test", testToJson(*document.test));
+    if (!document.classResult.isEmpty())
+        json.insert("classResult", document.classResult);
+    return writeJsonFile(path, json, error);
+}
+
+bool writeJsonFile(const QString& path, const QJsonObject& json, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(json).toJson()) < 0 || !file.commit()) {
         if (error)
@@ -124,6 +129,11 @@ bool writeTovmarFile(const QString& path, const TovmarDocument& document, QStrin
 }
 
 std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error) {
+    const std::optional<QByteArray> bytes = readTovmarFileBytes(path, error);
+    return bytes ? readTovmarBytes(*bytes, error) : std::nullopt;
+}
+
+std::optional<QByteArray> readTovmarFileBytes(const QString& path, QString* error) {
     auto refuse = [error](const QString& why) {
         if (error)
             *error = why;
@@ -143,10 +153,29 @@ std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error
         return refuse(
             QCoreApplication::translate("TovmarFile", "súbor sa nedá otvoriť (%1)").arg(file.errorString()));
     // Read no more than the limit even if the file grew meanwhile.
-    const QByteArray bytes = file.read(kLargestTovmarFile + 1);
+    QByteArray bytes = file.read(kLargestTovmarFile + 1);
     if (bytes.size() > kLargestTovmarFile)
         return refuse(QCoreApplication::translate("TovmarFile", "súbor je príliš veľký na konštrukciu"));
-    return readTovmarBytes(bytes, error);
+    return bytes;
+}
+
+std::optional<QJsonObject> tovmarRoot(const QByteArray& bytes, QString* error) {
+    auto refuse = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return refuse(
+            QCoreApplication::translate("TovmarFile", "nie je to súbor konštrukcie (chyba na znaku %1: %2)")
+                .arg(parseError.offset)
+                .arg(jsonParseReason(parseError.error)));
+    if (!json.isObject() || json.object().value("format").toString() != QLatin1String(kFormat))
+        return refuse(
+            QCoreApplication::translate("TovmarFile", "nie je to súbor konštrukcie programu Tovmar"));
+    return json.object();
 }
 
 std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* error) {
@@ -155,18 +184,10 @@ std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* 
             *error = why;
         return std::nullopt;
     };
-
-    QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return refuse(
-            QCoreApplication::translate("TovmarFile", "nie je to súbor konštrukcie (chyba na znaku %1: %2)")
-                .arg(parseError.offset)
-                .arg(jsonParseReason(parseError.error)));
-    const QJsonObject root = json.object();
-    if (!json.isObject() || root.value("format").toString() != QLatin1String(kFormat))
-        return refuse(
-            QCoreApplication::translate("TovmarFile", "nie je to súbor konštrukcie programu Tovmar"));
+    const std::optional<QJsonObject> parsed = tovmarRoot(bytes, error);
+    if (!parsed)
+        return std::nullopt;
+    const QJsonObject& root = *parsed;
     const double version = root.value("version").toDouble();
     if (version != kFileVersion && version != kSentencesVersion && version != kCubeOnlyVersion)
         return refuse(QCoreApplication::translate("TovmarFile", "nepodporovaná verzia súboru (%1)")
@@ -202,5 +223,6 @@ std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* 
         if (!document.test)
             return refuse(QCoreApplication::translate("TovmarFile", "údaje o teste majú nesprávnu hodnotu"));
     }
+    document.classResult = root.value("classResult").toObject();
     return document;
 }

@@ -7,6 +7,7 @@
 #include "construction/test_counter.h"
 #include "scene/view_state.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,8 @@ struct TovmarDocument {
     std::optional<ViewState> view;
     // A student's test on this construction; older files have none, and older programs skip it.
     std::optional<TestResult> test = std::nullopt;
+    // A student's class test (class_result.h): read and written as it stands, checked by its own reader.
+    QJsonObject classResult = {};
 };
 
 // Files larger than this are not constructions of ours and are not read.
@@ -28,8 +31,15 @@ Construction taskOnly(const Construction& construction);
 // school's.
 bool writeTovmarFile(const QString& path, const TovmarDocument& document, QString* error);
 
+// Any JSON object of the program's written as writeTovmarFile writes a file.
+bool writeJsonFile(const QString& path, const QJsonObject& json, QString* error);
+
 // Nothing when the file cannot be read or is not a valid construction on its solid (a file of version 1: the
 // program's cube); error then says why (Slovak, for the user).
 std::optional<TovmarDocument> readTovmarFile(const QString& path, QString* error);
 // The same for a file's content, already read (and no larger than kLargestTovmarFile).
 std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* error);
+// A file's content, when it is a file of at most kLargestTovmarFile that can be read.
+std::optional<QByteArray> readTovmarFileBytes(const QString& path, QString* error);
+// The JSON object of a file of the program (its format named), not yet checked further.
+std::optional<QJsonObject> tovmarRoot(const QByteArray& bytes, QString* error);

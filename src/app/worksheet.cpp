@@ -3,6 +3,8 @@
 // Every task is drawn by the scene's own paint() with the school's drawing, as the window shows it.
 #include "app/worksheet.h"
 
+#include "app/pdf_file.h"
+
 #include "app/picture_export.h"
 #include "construction/step_words.h"
 #include "construction/task_words.h"
@@ -15,7 +17,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -260,30 +261,16 @@ void Worksheet::paintPage(QPainter& painter, int page) const {
 QString Worksheet::write(const QString& path) const {
     if (!m_tasks.problem.isEmpty())
         return m_tasks.problem;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    {
-        QPdfWriter pdf(&file);
-        pdf.setPageLayout(pageLayout());
-        pdf.setTitle(QCoreApplication::translate("Worksheet", "Pracovný list: rezy telies"));
-        pdf.setCreator(QStringLiteral("Tovmar kocky"));
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            return QCoreApplication::translate("Worksheet", "dokument PDF sa nedá vytvoriť");
-        // The painter's origin is the corner inside the margins.
-        const double scale = pdf.resolution() / 25.4 / kUnitsPerMillimetre;
-        painter.scale(scale, scale);
-        for (int page = 0; page < pageCount(); ++page) {
-            if (page > 0)
-                pdf.newPage();
-            paintPage(painter, page);
-        }
-        if (!painter.end())
-            return QCoreApplication::translate("Worksheet", "zápis dokumentu PDF zlyhal");
-    }
-    if (!file.commit())
-        return file.errorString().isEmpty() ? QCoreApplication::translate("Worksheet", "zápis zlyhal")
-                                            : file.errorString();
-    return {};
+    return writePdfFile(path, pageLayout(),
+                        QCoreApplication::translate("Worksheet", "Pracovný list: rezy telies"),
+                        [this](QPdfWriter& pdf, QPainter& painter) {
+                            // The painter's origin is the corner inside the margins.
+                            const double scale = pdf.resolution() / 25.4 / kUnitsPerMillimetre;
+                            painter.scale(scale, scale);
+                            for (int page = 0; page < pageCount(); ++page) {
+                                if (page > 0)
+                                    pdf.newPage();
+                                paintPage(painter, page);
+                            }
+                        });
 }

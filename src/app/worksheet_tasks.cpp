@@ -147,18 +147,24 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
     return result;
 }
 
-QString worksheetSettingsLine(const WorksheetOptions& options, const WorksheetTasks& tasks) {
+QString sheetSolidName(SolidKind kind) {
     // In the order of kSolidKinds.
     static constexpr const char* kSolidNames[] = {
         QT_TRANSLATE_NOOP("Worksheet", "kocka"),           QT_TRANSLATE_NOOP("Worksheet", "kváder"),
         QT_TRANSLATE_NOOP("Worksheet", "trojboký hranol"), QT_TRANSLATE_NOOP("Worksheet", "šesťboký hranol"),
         QT_TRANSLATE_NOOP("Worksheet", "ihlan"),           QT_TRANSLATE_NOOP("Worksheet", "štvorsten")};
     static_assert(std::size(kSolidNames) == kSolidKinds.size());
-    QStringList solids;
     for (size_t i = 0; i < kSolidKinds.size(); ++i)
-        if (std::find(options.solids.begin(), options.solids.end(), kSolidKinds[i].kind) !=
-            options.solids.end())
-            solids << QCoreApplication::translate("Worksheet", kSolidNames[i]);
+        if (kSolidKinds[i].kind == kind)
+            return QCoreApplication::translate("Worksheet", kSolidNames[i]);
+    return {};
+}
+
+QString worksheetSettingsLine(const WorksheetOptions& options, const WorksheetTasks& tasks) {
+    QStringList solids;
+    for (const SolidKindInfo& info : kSolidKinds)
+        if (std::find(options.solids.begin(), options.solids.end(), info.kind) != options.solids.end())
+            solids << sheetSolidName(info.kind);
     QStringList kinds;
     for (size_t k = 0; k < kTaskKinds.size(); ++k)
         if (std::any_of(tasks.tasks.begin(), tasks.tasks.end(),

@@ -28,6 +28,9 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options);
 // The kinds that at least one of the solids can have (taskKindBit each).
 uint8_t possibleTaskKinds(const std::vector<SolidKind>& solids);
 
+// The solid's name as a sheet names it in the sheet's language: "kocka", "trojboký hranol".
+QString sheetSolidName(SolidKind kind);
+
 // The footer's line that tells how the sheet was made: "Semienko 12345 · telesá: kocka, ihlan · typy: 1, 2 ·
 // úloh: 12" (the solids chosen, named in the sheet's language; the kinds the sheet holds, numbered from 1 as
 // the options list them).

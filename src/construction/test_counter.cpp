@@ -44,7 +44,12 @@ QStringList testSummary(const TestResult& result) {
                                              result.refusedMarks),
                  QCoreApplication::translate("TestSummary", "%n vrátených označení", nullptr,
                                              result.undoneMarks));
-    return {time, counts};
+    QStringList lines{time, counts};
+    if (result.solverSteps > 0)
+        lines << QCoreApplication::translate(
+            "TestSummary", "Program nakreslil %n krokov riešenia ešte pred začiatkom testu.", nullptr,
+            result.solverSteps);
+    return lines;
 }
 
 int userStepCount(const Construction& construction) {

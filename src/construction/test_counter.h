@@ -14,10 +14,14 @@ struct TestResult {
     int undoneMarks = 0;  // undos that took back a section point the student had marked
     int steps = 0;        // the student's own construction steps
     bool complete = false;
+    // Steps of "Poraď" or "Urob celý" in the construction: made before the test, which was then started over
+    // them.
+    int solverSteps = 0;
     friend bool operator==(const TestResult&, const TestResult&) = default;
 };
 
-// "Test je hotový. Čas: 4 min 12 s." and a line of the counts, each number before its noun in the right form.
+// "Test je hotový. Čas: 4 min 12 s." and a line of the counts, each number before its noun in the right form;
+// a third line when the solver had drawn steps before the test began.
 QStringList testSummary(const TestResult& result);
 // "12 s", "4 min 12 s", "1 h 0 min 5 s".
 QString durationText(int seconds);

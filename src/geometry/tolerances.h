@@ -70,6 +70,12 @@ inline constexpr double kNoPlane = 0.001 / (20 * 20);
 // have the file's points measured against edges other than the ones drawn.
 inline constexpr double kSameSolidVertex = 0.001 / 20;
 
+// A side of the section drawn this near the exact section's side (strictly) lies along it, for the check that
+// a file's section is the plane's: where the plane passes within kSnapToVertex of a vertex, the vertex stands
+// for the corner and points constructed from it carry that offset on (0.063 of 20 at most in 20000 solved
+// tasks of each kind); a side left out or drawn elsewhere misses by whole units.
+inline constexpr double kDrawnSectionSide = 0.1 / 20;
+
 // Coordinates in a file, space units or pixels, stay far inside this; larger values are no work of ours.
 inline constexpr double kFarthestInFile = 1.0e6;
 

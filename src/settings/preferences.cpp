@@ -54,6 +54,13 @@ void Preferences::rememberFile(FolderKind kind, const QString& filePath) {
     m_settings.sync();
 }
 
+void Preferences::rememberFolder(FolderKind kind, const QString& folder) {
+    if (folder.isEmpty())
+        return;
+    m_settings.setValue(folderKey(kind), QFileInfo(folder).absoluteFilePath());
+    m_settings.sync();
+}
+
 bool Preferences::showApparentCrossings() const {
     return m_settings.value(kShowApparentCrossings, false).toBool();
 }

@@ -27,6 +27,8 @@ class Preferences {
     QString lastFolder(FolderKind kind) const;
     // Remembers the folder of a file the user chose.
     void rememberFile(FolderKind kind, const QString& filePath);
+    // Remembers a folder the user chose.
+    void rememberFolder(FolderKind kind, const QString& folder);
 
     bool showApparentCrossings() const;
     void setShowApparentCrossings(bool on);
