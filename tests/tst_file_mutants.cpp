@@ -3,6 +3,7 @@
 // what it accepts is a construction that holds on the program's own solid of the file's shape. A sample of
 // the refused ones goes through the real window, which keeps its work.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "metatypes.h"
 #include "solved_solid.h"
 #include "test_files.h"
@@ -280,8 +281,8 @@ class tst_FileMutants : public QObject {
 
 void tst_FileMutants::mutants_data() {
     QTest::addColumn<SolidKind>("kind");
-    for (const SolidKindInfo& info : kSolidKinds)
-        QTest::newRow(info.name) << info.kind;
+    for (SolidKind solidKind : solidKinds())
+        QTest::newRow(solidKind->name) << solidKind;
 }
 
 void tst_FileMutants::mutants() {
@@ -293,7 +294,7 @@ void tst_FileMutants::mutants() {
     for (uint64_t seed : kTaskSeeds) {
         const QJsonObject base = baseFile(dir, kind, seed);
         QVERIFY(!refusedMutant(path, base));
-        Mutator mutator(seed * 1000 + uint64_t(kind));
+        Mutator mutator(seed * 1000 + uint64_t(kindIndex(kind)));
         for (int m = 0; m < kMutantsPerFile; ++m) {
             QString how;
             const QJsonObject mutant = mutator.mutate(base, &how);
@@ -327,7 +328,7 @@ void tst_FileMutants::mutants() {
 void tst_FileMutants::refusedInTheWindow() {
     WindowFixture w;
     const QString good = w.dir.filePath(QStringLiteral("hranol.tovmar"));
-    writeConstructionFile(good, solvedOnSolid(SolidKind::HexagonalPrism, 21));
+    writeConstructionFile(good, solvedOnSolid(kindNamed("hranol6"), 21));
     QVERIFY(w.form->openFile(good));
     const Construction before = w.form->construction();
     const QImage picture = w.picture()->image().copy();
@@ -339,7 +340,7 @@ void tst_FileMutants::refusedInTheWindow() {
     Mutator mutator(2026);
     int tried = 0;
     for (int m = 0; tried < kWindowSample; ++m) {
-        const SolidKind kind = kSolidKinds[size_t(m) % kSolidKinds.size()].kind;
+        const SolidKind kind = solidKinds()[size_t(m) % solidKinds().size()];
         QString how;
         const QJsonObject mutant = mutator.mutate(baseFile(w.dir, kind, 31 + uint64_t(m)), &how);
         if (!refusedMutant(path, mutant))

@@ -2,6 +2,7 @@
 // The solver and the mark check on each of the school's six solids against the section computed straight from
 // the plane: generated tasks of every kind, clicked triples, and the exact corners marked by hand.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "enabled_kinds.h"
 #include "metatypes.h"
 #include "section_oracle.h"
@@ -121,11 +122,11 @@ class tst_SolidSections : public QObject {
 void tst_SolidSections::generatedTasks_data() {
     QTest::addColumn<SolidShape>("shape");
     QTest::addColumn<TaskKind>("kind");
-    for (const SolidKindInfo& info : kSolidKinds) {
-        const SolidShape shape = SolidShape::defaultOf(info.kind);
+    for (SolidKind solidKind : solidKinds()) {
+        const SolidShape shape = SolidShape::defaultOf(solidKind);
         for (TaskKind kind : kTaskKinds)
             if (kindsOf(shape) & taskKindBit(kind))
-                QTest::addRow("%s, %s", info.name, kindName(kind)) << shape << kind;
+                QTest::addRow("%s, %s", solidKind->name, kindName(kind)) << shape << kind;
     }
 }
 
@@ -136,7 +137,7 @@ void tst_SolidSections::generatedTasks() {
     const EnabledKinds choice(kind);
     int tasks = 0, nearVertex = 0;
     for (int i = 0; i < kGeneratedPerKind; i += kSolidTaskStride) {
-        const uint64_t seed = uint64_t(int(shape.kind) * 10 + int(kind)) * 100000 + uint64_t(i);
+        const uint64_t seed = uint64_t(kindIndex(shape.kind) * 10 + int(kind)) * 100000 + uint64_t(i);
         CubeFixture f(shape, 1, 1, seed);
         f.cube->setTaskKinds(&choice);
         QVERIFY2(f.cube->generateTask(), qPrintable(QStringLiteral("seed %1 sets no task").arg(seed)));
@@ -164,14 +165,14 @@ void tst_SolidSections::generatedTasks() {
 
 void tst_SolidSections::clickedTasks_data() {
     QTest::addColumn<SolidShape>("shape");
-    for (const SolidKindInfo& info : kSolidKinds)
-        QTest::newRow(info.name) << SolidShape::defaultOf(info.kind);
+    for (SolidKind solidKind : solidKinds())
+        QTest::newRow(solidKind->name) << SolidShape::defaultOf(solidKind);
 }
 
 // Three clicks on random edges through point entry, some beside a vertex, then "Urob celý".
 void tst_SolidSections::clickedTasks() {
     QFETCH(SolidShape, shape);
-    std::mt19937 rng(uint32_t(int(shape.kind) + 1));
+    std::mt19937 rng(uint32_t(kindIndex(shape.kind) + 1));
     int general = 0, inFace = 0, atVertex = 0, refused = 0;
     QStringList faults;
     for (int attempt = 0; general + inFace < (kClickedGeneral + kClickedInFace) / kSolidTaskStride;
@@ -225,17 +226,14 @@ void tst_SolidSections::markedCorners_data() {
     QTest::addColumn<TaskKind>("kind");
     QTest::addColumn<QString>("notOnEdge"); // the refusal of a mark off the edges, naming the solid
     QTest::addColumn<QString>("offPlane");  // the refusal of a mark off the plane, naming the given points
-    const std::array<const char*, 6> refusals{
-        "Bod nie je na hrane kocky!",   "Bod nie je na hrane kvádra!", "Bod nie je na hrane hranola!",
-        "Bod nie je na hrane hranola!", "Bod nie je na hrane ihlana!", "Bod nie je na hrane štvorstena!"};
-    for (size_t s = 0; s < kSolidKinds.size(); ++s) {
-        const SolidShape shape = SolidShape::defaultOf(kSolidKinds[s].kind);
+    for (SolidKind solidKind : solidKinds()) {
+        const SolidShape shape = SolidShape::defaultOf(solidKind);
         for (TaskKind kind : kTaskKinds)
             if (kindsOf(shape) & taskKindBit(kind))
-                QTest::addRow("%s, %s", kSolidKinds[s].name, kindName(kind))
-                    << shape << kind << QString::fromUtf8(refusals[s])
+                QTest::addRow("%s, %s", solidKind->name, kindName(kind))
+                    << shape << kind << QStringLiteral("Bod nie je na hrane %1!").arg(solidKind.genitive())
                     << QStringLiteral("Bod nie je bodom rezu: neleží v rovine %1.")
-                           .arg(shape.kind == SolidKind::HexagonalPrism ? "PQR" : "KLM");
+                           .arg(shape.kind == kindNamed("hranol6") ? "PQR" : "KLM");
     }
 }
 

@@ -2,6 +2,7 @@
 // The solver on worked tasks: which step runs, which points it appends, which sides it draws and joins.
 #include "tutor/cube_topology.h"
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "enabled_kinds.h"
 #include "metatypes.h"
 #include "cube_fixture.h"
@@ -468,10 +469,9 @@ void tst_Solver::nearlyParallelSkew() {
 void tst_Solver::skewInParts_data() {
     QTest::addColumn<SolidShape>("shape");
     QTest::addColumn<SolverStep>("wayExpected"); // the first part of a way that some of the tasks take
-    QTest::newRow("cube") << SolidShape::defaultOf(SolidKind::Cube) << SolverStep::SkewParallelInFace;
-    QTest::newRow("cuboid") << SolidShape::defaultOf(SolidKind::Cuboid) << SolverStep::SkewParallelInFace;
-    QTest::newRow("hexagonal prism") << SolidShape::defaultOf(SolidKind::HexagonalPrism)
-                                     << SolverStep::SkewProjectionToBase;
+    QTest::newRow("cube") << defaultShape("kocka") << SolverStep::SkewParallelInFace;
+    QTest::newRow("cuboid") << defaultShape("kvader") << SolverStep::SkewParallelInFace;
+    QTest::newRow("hexagonal prism") << defaultShape("hranol6") << SolverStep::SkewProjectionToBase;
 }
 
 // "Poraď" shows the auxiliary plane's construction a part at a time, each told by its own rule; only the last
@@ -542,10 +542,10 @@ void tst_Solver::drawnPartIsSkipped() {
 // A file keeps a solver step's words: every step's words on every solid read back as that step, and so do
 // the words that earlier versions wrote for the skew construction.
 void tst_Solver::wordsReadBack() {
-    for (const SolidKindInfo& info : kSolidKinds)
+    for (SolidKind solidKind : solidKinds())
         for (int s = 0; s <= int(SolverStep::SkewPointAbove); ++s) {
             const SolverStep step = SolverStep(s);
-            QCOMPARE(solverStepFromExplanation(solverStepExplanation(step, info.kind)), std::optional(step));
+            QCOMPARE(solverStepFromExplanation(solverStepExplanation(step, solidKind)), std::optional(step));
         }
     const QString former =
         QStringLiteral("Keď žiadne 2 zadané body roviny nie sú v tej istej stene kocky, treba "
@@ -570,13 +570,13 @@ void tst_Solver::wordsReadBack() {
 void tst_Solver::wordsNameOnEverySolid_data() {
     QTest::addColumn<SolidShape>("shape");
     QTest::addColumn<TaskKind>("kind");
-    for (const SolidKindInfo& info : kSolidKinds) {
-        const SolidShape shape = SolidShape::defaultOf(info.kind);
+    for (SolidKind solidKind : solidKinds()) {
+        const SolidShape shape = SolidShape::defaultOf(solidKind);
         Construction probe(std::make_shared<const Solid>(Solid::make(shape)));
         const uint8_t kinds = Tutor(&probe).availableTaskKinds();
         for (TaskKind kind : kTaskKinds)
             if (kinds & taskKindBit(kind))
-                QTest::addRow("%s, kind %d", info.name, int(kind)) << shape << kind;
+                QTest::addRow("%s, kind %d", solidKind->name, int(kind)) << shape << kind;
     }
 }
 

@@ -23,10 +23,6 @@
         <translation>Načte jedenáct textů instrukcí jako při spuštění (aktuální složka, složka programu, ../share/tovmar vedle ní), chybějící vypíše na chybový výstup a skončí s kódem 0, když se našly všechny, jinak 1.</translation>
     </message>
     <message>
-        <source>Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).</source>
-        <translation>Začne s tímto tělesem místo naposledy zvoleného: %1 (krychle, kvádr, pravidelný trojboký a šestiboký hranol, pravidelný čtyřboký jehlan, pravidelný čtyřstěn).</translation>
-    </message>
-    <message>
         <source>teleso</source>
         <translation>těleso</translation>
     </message>
@@ -215,6 +211,10 @@ Zkuste „%1 --help“.
     <message>
         <source>neznámy pohľad „%1“, možné sú: school, turned.</source>
         <translation>neznámý pohled „%1“, možné jsou: school, turned.</translation>
+    </message>
+    <message>
+        <source>Začne na tomto telese namiesto naposledy zvoleného: %1.</source>
+        <translation>Začne s tímto tělesem místo naposledy zvoleného: %1.</translation>
     </message>
 </context>
 <context>
@@ -670,50 +670,6 @@ Zkuste „%1 --help“.
         <translation>Ukončit test? „Poraď“ a „Udělej celý“ budou znovu zapnuté a nedokončený test se do souboru nezapíše.</translation>
     </message>
     <message>
-        <source>Kocka</source>
-        <translation>Krychle</translation>
-    </message>
-    <message>
-        <source>Nová kocka</source>
-        <translation>Nová krychle</translation>
-    </message>
-    <message>
-        <source>Kváder…</source>
-        <translation>Kvádr…</translation>
-    </message>
-    <message>
-        <source>Nový kváder</source>
-        <translation>Nový kvádr</translation>
-    </message>
-    <message>
-        <source>Pravidelný trojboký hranol</source>
-        <translation>Pravidelný trojboký hranol</translation>
-    </message>
-    <message>
-        <source>Nový hranol</source>
-        <translation>Nový hranol</translation>
-    </message>
-    <message>
-        <source>Pravidelný šesťboký hranol</source>
-        <translation>Pravidelný šestiboký hranol</translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorboký ihlan</source>
-        <translation>Pravidelný čtyřboký jehlan</translation>
-    </message>
-    <message>
-        <source>Nový ihlan</source>
-        <translation>Nový jehlan</translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorsten</source>
-        <translation>Pravidelný čtyřstěn</translation>
-    </message>
-    <message>
-        <source>Nový štvorsten</source>
-        <translation>Nový čtyřstěn</translation>
-    </message>
-    <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
         <translation>Klikněte blíž k vrcholu nebo hraně.</translation>
     </message>
@@ -829,30 +785,6 @@ Zkuste „%1 --help“.
     <message>
         <source>zápis zlyhal</source>
         <translation>zápis selhal</translation>
-    </message>
-    <message>
-        <source>kocky s hranou dĺžky %1</source>
-        <translation>krychle s hranou délky %1</translation>
-    </message>
-    <message>
-        <source>kvádra s hranami dĺžok %1, %2, %3</source>
-        <translation>kvádru s hranami délek %1, %2, %3</translation>
-    </message>
-    <message>
-        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>pravidelného trojbokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
-    </message>
-    <message>
-        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>pravidelného šestibokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
-    </message>
-    <message>
-        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>pravidelného čtyřbokého jehlanu s podstavnou hranou délky %1 a výškou %2</translation>
-    </message>
-    <message>
-        <source>pravidelného štvorstena s hranou dĺžky %1</source>
-        <translation>pravidelného čtyřstěnu s hranou délky %1</translation>
     </message>
     <message>
         <source>Body roviny rezu ešte nie sú zadané.</source>
@@ -983,29 +915,6 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
-    <name>SolidGenitive</name>
-    <message>
-        <source>kocky</source>
-        <translation>krychle</translation>
-    </message>
-    <message>
-        <source>kvádra</source>
-        <translation>kvádru</translation>
-    </message>
-    <message>
-        <source>hranola</source>
-        <translation>hranolu</translation>
-    </message>
-    <message>
-        <source>ihlana</source>
-        <translation>jehlanu</translation>
-    </message>
-    <message>
-        <source>štvorstena</source>
-        <translation>čtyřstěnu</translation>
-    </message>
-</context>
-<context>
     <name>SolidJson</name>
     <message>
         <source>chýba údaj „%1“</source>
@@ -1046,6 +955,201 @@ Zkuste „%1 --help“.
     <message>
         <source>stena %1 nezodpovedá názvu a rozmerom telesa</source>
         <translation>stěna %1 neodpovídá názvu a rozměrům tělesa</translation>
+    </message>
+    <message>
+        <source>rozmery nie sú rozmermi telesa „%1“</source>
+        <translation>rozměry nejsou rozměry tělesa „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>SolidWords</name>
+    <message>
+        <source>Kocka</source>
+        <translation>Krychle</translation>
+    </message>
+    <message>
+        <source>Nová kocka</source>
+        <translation>Nová krychle</translation>
+    </message>
+    <message>
+        <source>kocky</source>
+        <translation>krychle</translation>
+    </message>
+    <message>
+        <source>kocka</source>
+        <translation>krychle</translation>
+    </message>
+    <message>
+        <source>kocky s hranou dĺžky %1</source>
+        <translation>krychle s hranou délky %1</translation>
+    </message>
+    <message>
+        <source>Kváder</source>
+        <translation>Kvádr</translation>
+    </message>
+    <message>
+        <source>Nový kváder</source>
+        <translation>Nový kvádr</translation>
+    </message>
+    <message>
+        <source>kvádra</source>
+        <translation>kvádru</translation>
+    </message>
+    <message>
+        <source>kváder</source>
+        <translation>kvádr</translation>
+    </message>
+    <message>
+        <source>kvádra s hranami dĺžok %1, %2, %3</source>
+        <translation>kvádru s hranami délek %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký hranol</source>
+        <translation>Pravidelný trojboký hranol</translation>
+    </message>
+    <message>
+        <source>Nový hranol</source>
+        <translation>Nový hranol</translation>
+    </message>
+    <message>
+        <source>hranola</source>
+        <translation>hranolu</translation>
+    </message>
+    <message>
+        <source>trojboký hranol</source>
+        <translation>trojboký hranol</translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného trojbokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný päťboký hranol</source>
+        <translation>Pravidelný pětiboký hranol</translation>
+    </message>
+    <message>
+        <source>päťboký hranol</source>
+        <translation>pětiboký hranol</translation>
+    </message>
+    <message>
+        <source>pravidelného päťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného pětibokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký hranol</source>
+        <translation>Pravidelný šestiboký hranol</translation>
+    </message>
+    <message>
+        <source>šesťboký hranol</source>
+        <translation>šestiboký hranol</translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného šestibokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký ihlan</source>
+        <translation>Pravidelný trojboký jehlan</translation>
+    </message>
+    <message>
+        <source>Nový ihlan</source>
+        <translation>Nový jehlan</translation>
+    </message>
+    <message>
+        <source>ihlana</source>
+        <translation>jehlanu</translation>
+    </message>
+    <message>
+        <source>trojboký ihlan</source>
+        <translation>trojboký jehlan</translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného trojbokého jehlanu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký ihlan</source>
+        <translation>Pravidelný čtyřboký jehlan</translation>
+    </message>
+    <message>
+        <source>štvorboký ihlan</source>
+        <translation>čtyřboký jehlan</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného čtyřbokého jehlanu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký ihlan</source>
+        <translation>Pravidelný šestiboký jehlan</translation>
+    </message>
+    <message>
+        <source>šesťboký ihlan</source>
+        <translation>šestiboký jehlan</translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného šestibokého jehlanu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký zrezaný ihlan</source>
+        <translation>Pravidelný čtyřboký komolý jehlan</translation>
+    </message>
+    <message>
+        <source>Nový zrezaný ihlan</source>
+        <translation>Nový komolý jehlan</translation>
+    </message>
+    <message>
+        <source>zrezaného ihlana</source>
+        <translation>komolého jehlanu</translation>
+    </message>
+    <message>
+        <source>zrezaný ihlan</source>
+        <translation>komolý jehlan</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého zrezaného ihlana s podstavnými hranami dĺžok %1 a %2 a výškou %3</source>
+        <translation>pravidelného čtyřbokého komolého jehlanu s podstavnými hranami délek %1 a %2 a výškou %3</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorsten</source>
+        <translation>Pravidelný čtyřstěn</translation>
+    </message>
+    <message>
+        <source>Nový štvorsten</source>
+        <translation>Nový čtyřstěn</translation>
+    </message>
+    <message>
+        <source>štvorstena</source>
+        <translation>čtyřstěnu</translation>
+    </message>
+    <message>
+        <source>štvorsten</source>
+        <translation>čtyřstěn</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorstena s hranou dĺžky %1</source>
+        <translation>pravidelného čtyřstěnu s hranou délky %1</translation>
+    </message>
+    <message>
+        <source>Vlastné teleso</source>
+        <translation>Vlastní těleso</translation>
+    </message>
+    <message>
+        <source>Nové teleso</source>
+        <translation>Nové těleso</translation>
+    </message>
+    <message>
+        <source>telesa</source>
+        <translation>tělesa</translation>
+    </message>
+    <message>
+        <source>vlastné teleso</source>
+        <translation>vlastní těleso</translation>
+    </message>
+    <message>
+        <source>telesa zo súboru</source>
+        <translation>tělesa ze souboru</translation>
     </message>
 </context>
 <context>
@@ -1423,30 +1527,6 @@ Zkuste „%1 --help“.
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
         <translation>Semínko %1 · tělesa: %2 · druhy: %3 · úloh: %4</translation>
     </message>
-    <message>
-        <source>kocka</source>
-        <translation>krychle</translation>
-    </message>
-    <message>
-        <source>kváder</source>
-        <translation>kvádr</translation>
-    </message>
-    <message>
-        <source>trojboký hranol</source>
-        <translation>trojboký hranol</translation>
-    </message>
-    <message>
-        <source>šesťboký hranol</source>
-        <translation>šestiboký hranol</translation>
-    </message>
-    <message>
-        <source>ihlan</source>
-        <translation>jehlan</translation>
-    </message>
-    <message>
-        <source>štvorsten</source>
-        <translation>čtyřstěn</translation>
-    </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
@@ -1517,6 +1597,10 @@ Zkuste „%1 --help“.
     <message>
         <source>Dokument PDF (*.pdf)</source>
         <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Typ %1 sa na zvolených telesách nedá zadať: list ho vynechá.</source>
+        <translation>Druh %1 nelze na zvolených tělesech zadat: list jej vynechá.</translation>
     </message>
 </context>
 </TS>

@@ -23,10 +23,6 @@
         <translation>Loads the eleven instruction texts as at start-up (the current folder, the program&apos;s folder, ../share/tovmar beside it), prints the missing ones to the error output and exits: 0 when all were found, otherwise 1.</translation>
     </message>
     <message>
-        <source>Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).</source>
-        <translation>Starts on this solid instead of the one chosen last: %1 (cube, cuboid, regular triangular and hexagonal prism, regular square pyramid, regular tetrahedron).</translation>
-    </message>
-    <message>
         <source>teleso</source>
         <translation>solid</translation>
     </message>
@@ -215,6 +211,10 @@ Try “%1 --help”.
     <message>
         <source>neznámy pohľad „%1“, možné sú: school, turned.</source>
         <translation>unknown view “%1”; the choices are: school, turned.</translation>
+    </message>
+    <message>
+        <source>Začne na tomto telese namiesto naposledy zvoleného: %1.</source>
+        <translation>Starts on this solid instead of the one chosen last: %1.</translation>
     </message>
 </context>
 <context>
@@ -670,50 +670,6 @@ Try “%1 --help”.
         <translation>End the test? “Hint” and “Solve all” will be switched on again and the unfinished test will not be written to the file.</translation>
     </message>
     <message>
-        <source>Kocka</source>
-        <translation>Cube</translation>
-    </message>
-    <message>
-        <source>Nová kocka</source>
-        <translation>New cube</translation>
-    </message>
-    <message>
-        <source>Kváder…</source>
-        <translation>Cuboid…</translation>
-    </message>
-    <message>
-        <source>Nový kváder</source>
-        <translation>New cuboid</translation>
-    </message>
-    <message>
-        <source>Pravidelný trojboký hranol</source>
-        <translation>Regular triangular prism</translation>
-    </message>
-    <message>
-        <source>Nový hranol</source>
-        <translation>New prism</translation>
-    </message>
-    <message>
-        <source>Pravidelný šesťboký hranol</source>
-        <translation>Regular hexagonal prism</translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorboký ihlan</source>
-        <translation>Regular square pyramid</translation>
-    </message>
-    <message>
-        <source>Nový ihlan</source>
-        <translation>New pyramid</translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorsten</source>
-        <translation>Regular tetrahedron</translation>
-    </message>
-    <message>
-        <source>Nový štvorsten</source>
-        <translation>New tetrahedron</translation>
-    </message>
-    <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
         <translation>Click nearer to a vertex or an edge.</translation>
     </message>
@@ -829,30 +785,6 @@ Try “%1 --help”.
     <message>
         <source>zápis zlyhal</source>
         <translation>writing failed</translation>
-    </message>
-    <message>
-        <source>kocky s hranou dĺžky %1</source>
-        <translation>the cube with edge length %1</translation>
-    </message>
-    <message>
-        <source>kvádra s hranami dĺžok %1, %2, %3</source>
-        <translation>the cuboid with edge lengths %1, %2, %3</translation>
-    </message>
-    <message>
-        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>the regular triangular prism with base edge length %1 and height %2</translation>
-    </message>
-    <message>
-        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>the regular hexagonal prism with base edge length %1 and height %2</translation>
-    </message>
-    <message>
-        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>the regular square pyramid with base edge length %1 and height %2</translation>
-    </message>
-    <message>
-        <source>pravidelného štvorstena s hranou dĺžky %1</source>
-        <translation>the regular tetrahedron with edge length %1</translation>
     </message>
     <message>
         <source>Body roviny rezu ešte nie sú zadané.</source>
@@ -983,29 +915,6 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
-    <name>SolidGenitive</name>
-    <message>
-        <source>kocky</source>
-        <translation>cube</translation>
-    </message>
-    <message>
-        <source>kvádra</source>
-        <translation>cuboid</translation>
-    </message>
-    <message>
-        <source>hranola</source>
-        <translation>prism</translation>
-    </message>
-    <message>
-        <source>ihlana</source>
-        <translation>pyramid</translation>
-    </message>
-    <message>
-        <source>štvorstena</source>
-        <translation>tetrahedron</translation>
-    </message>
-</context>
-<context>
     <name>SolidJson</name>
     <message>
         <source>chýba údaj „%1“</source>
@@ -1046,6 +955,201 @@ Try “%1 --help”.
     <message>
         <source>stena %1 nezodpovedá názvu a rozmerom telesa</source>
         <translation>face %1 does not match the solid&apos;s name and dimensions</translation>
+    </message>
+    <message>
+        <source>rozmery nie sú rozmermi telesa „%1“</source>
+        <translation>the dimensions are no dimensions of the solid “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>SolidWords</name>
+    <message>
+        <source>Kocka</source>
+        <translation>Cube</translation>
+    </message>
+    <message>
+        <source>Nová kocka</source>
+        <translation>New cube</translation>
+    </message>
+    <message>
+        <source>kocky</source>
+        <translation>cube</translation>
+    </message>
+    <message>
+        <source>kocka</source>
+        <translation>cube</translation>
+    </message>
+    <message>
+        <source>kocky s hranou dĺžky %1</source>
+        <translation>the cube with edge length %1</translation>
+    </message>
+    <message>
+        <source>Kváder</source>
+        <translation>Cuboid</translation>
+    </message>
+    <message>
+        <source>Nový kváder</source>
+        <translation>New cuboid</translation>
+    </message>
+    <message>
+        <source>kvádra</source>
+        <translation>cuboid</translation>
+    </message>
+    <message>
+        <source>kváder</source>
+        <translation>cuboid</translation>
+    </message>
+    <message>
+        <source>kvádra s hranami dĺžok %1, %2, %3</source>
+        <translation>the cuboid with edge lengths %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký hranol</source>
+        <translation>Regular triangular prism</translation>
+    </message>
+    <message>
+        <source>Nový hranol</source>
+        <translation>New prism</translation>
+    </message>
+    <message>
+        <source>hranola</source>
+        <translation>prism</translation>
+    </message>
+    <message>
+        <source>trojboký hranol</source>
+        <translation>triangular prism</translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular triangular prism with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný päťboký hranol</source>
+        <translation>Regular pentagonal prism</translation>
+    </message>
+    <message>
+        <source>päťboký hranol</source>
+        <translation>pentagonal prism</translation>
+    </message>
+    <message>
+        <source>pravidelného päťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular pentagonal prism with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký hranol</source>
+        <translation>Regular hexagonal prism</translation>
+    </message>
+    <message>
+        <source>šesťboký hranol</source>
+        <translation>hexagonal prism</translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular hexagonal prism with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký ihlan</source>
+        <translation>Regular triangular pyramid</translation>
+    </message>
+    <message>
+        <source>Nový ihlan</source>
+        <translation>New pyramid</translation>
+    </message>
+    <message>
+        <source>ihlana</source>
+        <translation>pyramid</translation>
+    </message>
+    <message>
+        <source>trojboký ihlan</source>
+        <translation>triangular pyramid</translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular triangular pyramid with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký ihlan</source>
+        <translation>Regular square pyramid</translation>
+    </message>
+    <message>
+        <source>štvorboký ihlan</source>
+        <translation>square pyramid</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular square pyramid with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký ihlan</source>
+        <translation>Regular hexagonal pyramid</translation>
+    </message>
+    <message>
+        <source>šesťboký ihlan</source>
+        <translation>hexagonal pyramid</translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular hexagonal pyramid with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký zrezaný ihlan</source>
+        <translation>Frustum of a regular square pyramid</translation>
+    </message>
+    <message>
+        <source>Nový zrezaný ihlan</source>
+        <translation>New frustum</translation>
+    </message>
+    <message>
+        <source>zrezaného ihlana</source>
+        <translation>frustum</translation>
+    </message>
+    <message>
+        <source>zrezaný ihlan</source>
+        <translation>frustum</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého zrezaného ihlana s podstavnými hranami dĺžok %1 a %2 a výškou %3</source>
+        <translation>the frustum of a regular square pyramid with base edge lengths %1 and %2 and height %3</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorsten</source>
+        <translation>Regular tetrahedron</translation>
+    </message>
+    <message>
+        <source>Nový štvorsten</source>
+        <translation>New tetrahedron</translation>
+    </message>
+    <message>
+        <source>štvorstena</source>
+        <translation>tetrahedron</translation>
+    </message>
+    <message>
+        <source>štvorsten</source>
+        <translation>tetrahedron</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorstena s hranou dĺžky %1</source>
+        <translation>the regular tetrahedron with edge length %1</translation>
+    </message>
+    <message>
+        <source>Vlastné teleso</source>
+        <translation>Custom solid</translation>
+    </message>
+    <message>
+        <source>Nové teleso</source>
+        <translation>New solid</translation>
+    </message>
+    <message>
+        <source>telesa</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>vlastné teleso</source>
+        <translation>custom solid</translation>
+    </message>
+    <message>
+        <source>telesa zo súboru</source>
+        <translation>the solid of the file</translation>
     </message>
 </context>
 <context>
@@ -1420,30 +1524,6 @@ Try “%1 --help”.
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
         <translation>Seed %1 · solids: %2 · kinds: %3 · tasks: %4</translation>
     </message>
-    <message>
-        <source>kocka</source>
-        <translation>cube</translation>
-    </message>
-    <message>
-        <source>kváder</source>
-        <translation>cuboid</translation>
-    </message>
-    <message>
-        <source>trojboký hranol</source>
-        <translation>triangular prism</translation>
-    </message>
-    <message>
-        <source>šesťboký hranol</source>
-        <translation>hexagonal prism</translation>
-    </message>
-    <message>
-        <source>ihlan</source>
-        <translation>pyramid</translation>
-    </message>
-    <message>
-        <source>štvorsten</source>
-        <translation>tetrahedron</translation>
-    </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
@@ -1514,6 +1594,10 @@ Try “%1 --help”.
     <message>
         <source>Dokument PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Typ %1 sa na zvolených telesách nedá zadať: list ho vynechá.</source>
+        <translation>Kind %1 cannot be set on the chosen solids: the worksheet leaves it out.</translation>
     </message>
 </context>
 </TS>

@@ -23,10 +23,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>teleso</source>
         <translation type="unfinished"></translation>
     </message>
@@ -201,6 +197,10 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>neznámy pohľad „%1“, možné sú: school, turned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Začne na tomto telese namiesto naposledy zvoleného: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -657,50 +657,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kocka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nová kocka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kváder…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nový kváder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pravidelný trojboký hranol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nový hranol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pravidelný šesťboký hranol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorboký ihlan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nový ihlan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorsten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nový štvorsten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -815,30 +771,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>zápis zlyhal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kocky s hranou dĺžky %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kvádra s hranami dĺžok %1, %2, %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pravidelného štvorstena s hranou dĺžky %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -970,29 +902,6 @@ Skúste „%1 --help“.
     </message>
 </context>
 <context>
-    <name>SolidGenitive</name>
-    <message>
-        <source>kocky</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kvádra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hranola</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ihlana</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>štvorstena</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SolidJson</name>
     <message>
         <source>chýba údaj „%1“</source>
@@ -1032,6 +941,201 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>stena %1 nezodpovedá názvu a rozmerom telesa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rozmery nie sú rozmermi telesa „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolidWords</name>
+    <message>
+        <source>Kocka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nová kocka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kocky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kocka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kocky s hranou dĺžky %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kváder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový kváder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kvádra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kváder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kvádra s hranami dĺžok %1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hranola</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trojboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný päťboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>päťboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného päťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>šesťboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ihlana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trojboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>štvorboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>šesťboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký zrezaný ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový zrezaný ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zrezaného ihlana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zrezaný ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého zrezaného ihlana s podstavnými hranami dĺžok %1 a %2 a výškou %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový štvorsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>štvorstena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>štvorsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného štvorstena s hranou dĺžky %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlastné teleso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nové teleso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>telesa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlastné teleso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>telesa zo súboru</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1410,30 +1514,6 @@ Skúste „%1 --help“.
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>kocka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kváder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>trojboký hranol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>šesťboký hranol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ihlan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>štvorsten</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
@@ -1503,6 +1583,10 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Dokument PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ %1 sa na zvolených telesách nedá zadať: list ho vynechá.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

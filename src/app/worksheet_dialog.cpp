@@ -3,7 +3,6 @@
 // the file; it hands the choices to the worksheet and nothing else.
 #include "app/worksheet_dialog.h"
 
-#include "app/solid_texts.h"
 #include "app/worksheet.h"
 #include "platform/error_handler.h"
 #include "platform/file_error.h"
@@ -48,15 +47,14 @@ WorksheetDialog::WorksheetDialog(const WorksheetOptions& options, const QString&
 
     auto* solids = new QGroupBox(QCoreApplication::translate("WorksheetDialog", "Telesá"), this);
     auto* solidLayout = new QVBoxLayout(solids);
-    for (size_t i = 0; i < kSolidKinds.size(); ++i) {
-        QString text = QCoreApplication::translate("MainWindow", kSolidTexts[i].menuText);
-        text.remove(
-            QChar(0x2026)); // the menu's "Kváder…" asks for lengths; the sheet's cuboid is the default one
-        m_solidBoxes[i] = new QCheckBox(text, solids);
-        m_solidBoxes[i]->setObjectName(QStringLiteral("solid_%1").arg(QLatin1String(kSolidKinds[i].name)));
-        m_solidBoxes[i]->setChecked(std::find(options.solids.begin(), options.solids.end(),
-                                              kSolidKinds[i].kind) != options.solids.end());
-        solidLayout->addWidget(m_solidBoxes[i]);
+    // The sheet's cuboid is the default one: no lengths are asked.
+    for (SolidKind kind : solidKinds()) {
+        auto* box = new QCheckBox(kind.menuText(), solids);
+        box->setObjectName(QStringLiteral("solid_%1").arg(QLatin1String(kind->name)));
+        box->setChecked(std::find(options.solids.begin(), options.solids.end(), kind) !=
+                        options.solids.end());
+        solidLayout->addWidget(box);
+        m_solidBoxes.push_back({kind, box});
     }
     layout->addWidget(solids);
 
@@ -112,7 +110,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetOptions& options, const QString&
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_chooseButton, &QPushButton::clicked, this, [this] { chooseFile(); });
     connect(m_file, &QLineEdit::textChanged, this, [this] { updateState(); });
-    for (QCheckBox* box : m_solidBoxes)
+    for (const auto& [kind, box] : m_solidBoxes)
         connect(box, &QCheckBox::toggled, this, [this] { updateState(); });
     for (QCheckBox* box : m_kindBoxes)
         connect(box, &QCheckBox::toggled, this, [this] { updateState(); });
@@ -122,9 +120,9 @@ WorksheetDialog::WorksheetDialog(const WorksheetOptions& options, const QString&
 WorksheetOptions WorksheetDialog::options() const {
     WorksheetOptions options;
     options.solids.clear();
-    for (size_t i = 0; i < kSolidKinds.size(); ++i)
-        if (m_solidBoxes[i]->isChecked())
-            options.solids.push_back(kSolidKinds[i].kind);
+    for (const auto& [kind, box] : m_solidBoxes)
+        if (box->isChecked())
+            options.solids.push_back(kind);
     options.taskCount = m_tasks->value();
     options.kinds = 0;
     for (size_t k = 0; k < kTaskKinds.size(); ++k)
@@ -154,6 +152,10 @@ void WorksheetDialog::updateState() {
     else if (!possible)
         state = QCoreApplication::translate("WorksheetDialog",
                                             "Zvolené typy úloh sa na zvolených telesách nedajú zadať.");
+    else if (skipped.size() == 1)
+        state = QCoreApplication::translate("WorksheetDialog",
+                                            "Typ %1 sa na zvolených telesách nedá zadať: list ho vynechá.")
+                    .arg(skipped.constFirst());
     else if (!skipped.isEmpty())
         state = QCoreApplication::translate(
                     "WorksheetDialog", "Typy %1 sa na zvolených telesách nedajú zadať: list ich vynechá.")

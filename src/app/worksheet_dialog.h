@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class Preferences;
 class QCheckBox;
@@ -35,7 +37,7 @@ class WorksheetDialog : public QDialog {
     void updateState();
     void chooseFile();
 
-    std::array<QCheckBox*, kSolidKinds.size()> m_solidBoxes{}; // in the order of kSolidKinds
+    std::vector<std::pair<SolidKind, QCheckBox*>> m_solidBoxes; // in the order of solidKinds()
     QSpinBox* m_tasks = nullptr;
     std::array<QCheckBox*, kTaskKinds.size()> m_kindBoxes{}; // in the order of kTaskKinds
     QSpinBox* m_seed = nullptr;

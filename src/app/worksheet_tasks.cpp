@@ -148,17 +148,10 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
 }
 
 QString worksheetSettingsLine(const WorksheetOptions& options, const WorksheetTasks& tasks) {
-    // In the order of kSolidKinds.
-    static constexpr const char* kSolidNames[] = {
-        QT_TRANSLATE_NOOP("Worksheet", "kocka"),           QT_TRANSLATE_NOOP("Worksheet", "kváder"),
-        QT_TRANSLATE_NOOP("Worksheet", "trojboký hranol"), QT_TRANSLATE_NOOP("Worksheet", "šesťboký hranol"),
-        QT_TRANSLATE_NOOP("Worksheet", "ihlan"),           QT_TRANSLATE_NOOP("Worksheet", "štvorsten")};
-    static_assert(std::size(kSolidNames) == kSolidKinds.size());
     QStringList solids;
-    for (size_t i = 0; i < kSolidKinds.size(); ++i)
-        if (std::find(options.solids.begin(), options.solids.end(), kSolidKinds[i].kind) !=
-            options.solids.end())
-            solids << QCoreApplication::translate("Worksheet", kSolidNames[i]);
+    for (SolidKind kind : solidKinds())
+        if (std::find(options.solids.begin(), options.solids.end(), kind) != options.solids.end())
+            solids << kind.shortName();
     QStringList kinds;
     for (size_t k = 0; k < kTaskKinds.size(); ++k)
         if (std::any_of(tasks.tasks.begin(), tasks.tasks.end(),

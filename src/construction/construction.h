@@ -54,9 +54,9 @@ struct ConstructionStep {
 };
 
 // What the step did and why, for the instruction window, on a solid of this kind, in the user's language.
-QString stepExplanation(const ConstructionStep& step, SolidKind kind = SolidKind::Cube);
+QString stepExplanation(const ConstructionStep& step, SolidKind kind = {});
 // The same in Slovak, as files keep it.
-QString stepSourceWords(const ConstructionStep& step, SolidKind kind = SolidKind::Cube);
+QString stepSourceWords(const ConstructionStep& step, SolidKind kind = {});
 
 class Construction {
   public:
@@ -71,8 +71,8 @@ class Construction {
 
     const Solid& solid() const { return *m_solid; }
     const std::shared_ptr<const Solid>& sharedSolid() const { return m_solid; }
-    // The kind the words name: a solid of no school kind is spoken of as the cube.
-    SolidKind solidKind() const { return m_solid->shape() ? m_solid->shape()->kind : SolidKind::Cube; }
+    // The kind the words name: a solid of no school kind is spoken of as a solid.
+    SolidKind solidKind() const { return m_solid->kind(); }
     // The most section points this construction records.
     int sectionPointLimit() const { return m_sectionPointLimit; }
 

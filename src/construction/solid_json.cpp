@@ -72,7 +72,7 @@ std::optional<SolidShape> shapeFromJson(const QJsonObject& json, QString* why) {
         return std::nullopt;
     }
     SolidShape shape{*kind, {0, 0, 0}};
-    const int used = solidKindInfo(*kind).dimensionCount;
+    const int used = (*kind)->dimensionCount;
     const std::optional<QJsonArray> dimensions =
         list(json, "dimensions", used, QT_TRANSLATE_NOOP("SolidJson", "rozmerov"), why);
     if (!dimensions)
@@ -92,6 +92,11 @@ std::optional<SolidShape> shapeFromJson(const QJsonObject& json, QString* why) {
         }
         shape.dimensions[size_t(i)] = d.toDouble();
     }
+    if (!shape.valid()) { // a frustum's top no smaller than its base
+        *why = QCoreApplication::translate("SolidJson", "rozmery nie sú rozmermi telesa „%1“")
+                   .arg(QLatin1String(shape.kind->name));
+        return std::nullopt;
+    }
     return shape;
 }
 } // namespace
@@ -100,7 +105,7 @@ QJsonObject solidToJson(const Solid& solid) {
     Q_ASSERT(solid.shape());
     const SolidShape& shape = *solid.shape();
     QJsonArray dimensions;
-    for (int i = 0; i < solidKindInfo(shape.kind).dimensionCount; ++i)
+    for (int i = 0; i < shape.kind->dimensionCount; ++i)
         dimensions.append(shape.dimensions[size_t(i)]);
     QJsonArray vertices;
     for (const Vector3& v : solid.vertices())
@@ -112,7 +117,7 @@ QJsonObject solidToJson(const Solid& solid) {
             face.append(v);
         faces.append(face);
     }
-    return {{"name", QLatin1String(solidKindInfo(shape.kind).name)},
+    return {{"name", QLatin1String(shape.kind->name)},
             {"dimensions", dimensions},
             {"vertices", vertices},
             {"faces", faces}};

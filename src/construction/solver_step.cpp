@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace {
 // %1 is the solid's name in the genitive ("kocky").
@@ -120,28 +122,23 @@ constexpr std::array<std::pair<SolverStep, const char*>, 3> kFormerExplanations{
                        "pomerne zložitým postupom, ktorý som práve ukázal. Pokračovanie je už ľahšie."},
 }};
 
-constexpr std::array<std::pair<SolidKind, const char*>, 6> kGenitives{{
-    {SolidKind::Cube, QT_TRANSLATE_NOOP("SolidGenitive", "kocky")},
-    {SolidKind::Cuboid, QT_TRANSLATE_NOOP("SolidGenitive", "kvádra")},
-    {SolidKind::TriangularPrism, QT_TRANSLATE_NOOP("SolidGenitive", "hranola")},
-    {SolidKind::HexagonalPrism, QT_TRANSLATE_NOOP("SolidGenitive", "hranola")},
-    {SolidKind::SquarePyramid, QT_TRANSLATE_NOOP("SolidGenitive", "ihlana")},
-    {SolidKind::Tetrahedron, QT_TRANSLATE_NOOP("SolidGenitive", "štvorstena")},
-}};
-} // namespace
-
-QString solidGenitive(SolidKind kind) {
-    for (const auto& [k, word] : kGenitives)
-        if (k == kind)
-            return QCoreApplication::translate("SolidGenitive", word);
-    return {};
+// Every kind's Slovak genitive once, for the words of a file made on any of them.
+std::vector<QString> sourceGenitives() {
+    std::vector<QString> genitives{QString::fromUtf8(customSolidKind()->words.genitive)};
+    for (SolidKind kind : solidKinds()) {
+        const QString genitive = QString::fromUtf8(kind->words.genitive);
+        if (std::find(genitives.begin(), genitives.end(), genitive) == genitives.end())
+            genitives.push_back(genitive);
+    }
+    return genitives;
 }
+} // namespace
 
 QString solverStepExplanation(SolverStep step, SolidKind kind) {
     for (const auto& [s, text] : kExplanations)
         if (s == step) {
             const QString words = QCoreApplication::translate("SolverStep", text);
-            return words.contains(QLatin1String("%1")) ? words.arg(solidGenitive(kind)) : words;
+            return words.contains(QLatin1String("%1")) ? words.arg(kind.genitive()) : words;
         }
     return {};
 }
@@ -150,24 +147,25 @@ QString solverStepSourceWords(SolverStep step, SolidKind kind) {
     for (const auto& [s, text] : kExplanations)
         if (s == step) {
             const QString words = QString::fromUtf8(text);
-            for (const auto& [k, genitive] : kGenitives)
-                if (k == kind && words.contains(QLatin1String("%1")))
-                    return words.arg(QString::fromUtf8(genitive));
-            return words;
+            return words.contains(QLatin1String("%1")) ? words.arg(QString::fromUtf8(kind->words.genitive))
+                                                       : words;
         }
     return {};
 }
 
 std::optional<SolverStep> solverStepFromExplanation(const QString& explanation) {
+    const std::vector<QString> genitives = sourceGenitives();
     for (const auto& [s, text] : kExplanations)
-        for (const auto& [kind, word] : kGenitives) {
-            const QString words = solverStepSourceWords(s, kind);
+        for (const QString& genitive : genitives) {
+            QString words = QString::fromUtf8(text);
+            if (words.contains(QLatin1String("%1")))
+                words = words.arg(genitive);
             if (explanation == words || explanation + QLatin1Char('.') == words)
                 return s;
         }
     for (const auto& [s, text] : kFormerExplanations)
-        for (const auto& [kind, word] : kGenitives)
-            if (explanation == QString::fromUtf8(text).arg(QString::fromUtf8(word)))
+        for (const QString& genitive : genitives)
+            if (explanation == QString::fromUtf8(text).arg(genitive))
                 return s;
     return std::nullopt;
 }

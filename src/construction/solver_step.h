@@ -37,11 +37,9 @@ constexpr bool isSkewPart(SolverStep step) {
 }
 
 // What the step did and why, for the advice and the replay, on a solid of this kind, in the user's language.
-QString solverStepExplanation(SolverStep step, SolidKind kind = SolidKind::Cube);
+QString solverStepExplanation(SolverStep step, SolidKind kind = {});
 // The same words in Slovak, as a file keeps them whatever the language.
-QString solverStepSourceWords(SolverStep step, SolidKind kind = SolidKind::Cube);
-// The solid's name in the genitive, as the words say "the edge of the cube".
-QString solidGenitive(SolidKind kind);
+QString solverStepSourceWords(SolverStep step, SolidKind kind = {});
 // The step whose Slovak words these are, on any solid: a file keeps the words, not the step. Nothing for
 // other words.
 std::optional<SolverStep> solverStepFromExplanation(const QString& explanation);

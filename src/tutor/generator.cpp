@@ -95,7 +95,7 @@ constexpr std::array<std::pair<int, int>, 6> kNiceFractions{{{1, 2}, {1, 2}, {1,
 } // namespace
 
 bool Tutor::isProgramCube() const {
-    return solid().vertexCount() == 8 && solid().shape() && solid().shape()->kind == SolidKind::Cube;
+    return solid().vertexCount() == 8 && solid().shape() && solid().shape()->kind == SolidKind();
 }
 
 uint8_t Tutor::availableTaskKinds() const {

@@ -76,7 +76,7 @@ bool Tutor::markPoint(const Crossing& place) {
         if (edge(i).distanceTo(p) < onEdge)
             e = i;
     if (e == -1) {
-        refuseMark(markText(kNotOnEdge).arg(solidGenitive(m_construction->solidKind())));
+        refuseMark(markText(kNotOnEdge).arg(m_construction->solidKind().genitive()));
         return false;
     }
 
