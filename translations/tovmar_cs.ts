@@ -266,6 +266,10 @@ Zkuste „%1 --help“.
         <source>nepodporovaná verzia formátu (%1)</source>
         <translation>nepodporovaná verze formátu (%1)</translation>
     </message>
+    <message>
+        <source>zadaný bod %1 nie je vo vrchole ani na hrane telesa</source>
+        <translation>zadaný bod %1 není ve vrcholu ani na hraně tělesa</translation>
+    </message>
 </context>
 <context>
     <name>CuboidDialog</name>
@@ -284,6 +288,33 @@ Zkuste „%1 --help“.
     <message>
         <source>Dĺžka musí byť od %L1 do %L2.</source>
         <translation>Délka musí být od %L1 do %L2.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSolidJson</name>
+    <message>
+        <source>počet názvov vrcholov je %1, má byť %2</source>
+        <translation>počet názvů vrcholů je %1, má být %2</translation>
+    </message>
+    <message>
+        <source>názov vrcholu „%1“ nie je veľké písmeno, prípadne s jednou alebo dvoma číslicami či čiarkami (A, A1, A&apos;)</source>
+        <translation>název vrcholu „%1“ není velké písmeno, případně s jednou nebo dvěma číslicemi či čárkami (A, A1, A')</translation>
+    </message>
+    <message>
+        <source>dva vrcholy majú názov „%1“</source>
+        <translation>dva vrcholy mají název „%1“</translation>
+    </message>
+    <message>
+        <source>teleso má %1 vrcholov, môže mať najviac %2</source>
+        <translation>těleso má %1 vrcholů, může mít nejvýše %2</translation>
+    </message>
+    <message>
+        <source>teleso má %1 stien, môže mať najviac %2</source>
+        <translation>těleso má %1 stěn, může mít nejvýše %2</translation>
+    </message>
+    <message>
+        <source>teleso má %1 hrán, môže mať najviac %2</source>
+        <translation>těleso má %1 hran, může mít nejvýše %2</translation>
     </message>
 </context>
 <context>

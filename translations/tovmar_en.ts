@@ -266,6 +266,10 @@ Try “%1 --help”.
         <source>nepodporovaná verzia formátu (%1)</source>
         <translation>unsupported format version (%1)</translation>
     </message>
+    <message>
+        <source>zadaný bod %1 nie je vo vrchole ani na hrane telesa</source>
+        <translation>given point %1 is neither at a vertex nor on an edge of the solid</translation>
+    </message>
 </context>
 <context>
     <name>CuboidDialog</name>
@@ -284,6 +288,33 @@ Try “%1 --help”.
     <message>
         <source>Dĺžka musí byť od %L1 do %L2.</source>
         <translation>The length must be from %L1 to %L2.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSolidJson</name>
+    <message>
+        <source>počet názvov vrcholov je %1, má byť %2</source>
+        <translation>the number of the vertices' names is %1, it should be %2</translation>
+    </message>
+    <message>
+        <source>názov vrcholu „%1“ nie je veľké písmeno, prípadne s jednou alebo dvoma číslicami či čiarkami (A, A1, A&apos;)</source>
+        <translation>the vertex name “%1” is not a capital letter, possibly followed by one or two digits or primes (A, A1, A')</translation>
+    </message>
+    <message>
+        <source>dva vrcholy majú názov „%1“</source>
+        <translation>two vertices are named “%1”</translation>
+    </message>
+    <message>
+        <source>teleso má %1 vrcholov, môže mať najviac %2</source>
+        <translation>the solid has %1 vertices, it may have at most %2</translation>
+    </message>
+    <message>
+        <source>teleso má %1 stien, môže mať najviac %2</source>
+        <translation>the solid has %1 faces, it may have at most %2</translation>
+    </message>
+    <message>
+        <source>teleso má %1 hrán, môže mať najviac %2</source>
+        <translation>the solid has %1 edges, it may have at most %2</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,10 @@ Skúste „%1 --help“.
         <source>nepodporovaná verzia formátu (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>zadaný bod %1 nie je vo vrchole ani na hrane telesa</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CuboidDialog</name>
@@ -270,6 +274,33 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Dĺžka musí byť od %L1 do %L2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomSolidJson</name>
+    <message>
+        <source>počet názvov vrcholov je %1, má byť %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>názov vrcholu „%1“ nie je veľké písmeno, prípadne s jednou alebo dvoma číslicami či čiarkami (A, A1, A&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dva vrcholy majú názov „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teleso má %1 vrcholov, môže mať najviac %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teleso má %1 stien, môže mať najviac %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teleso má %1 hrán, môže mať najviac %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

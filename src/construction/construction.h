@@ -61,7 +61,8 @@ QString stepSourceWords(const ConstructionStep& step, SolidKind kind = {});
 class Construction {
   public:
     // Room for the section points of any solid; the solid's own limit is sectionPointLimit().
-    static constexpr int kSectionPointCapacity = 16;
+    // A file's own solid of at most 30 vertices and 64 edges has at most 36 faces, and so 37 section points.
+    static constexpr int kSectionPointCapacity = 40;
     static constexpr int kMaxGivenPoints = 3;
 
     // On the program's cube.

@@ -3,6 +3,8 @@
 // was valid, so a refused document changes nothing.
 #include "construction/construction_json.h"
 
+#include "construction/located_point.h"
+
 #include "geometry/tolerances.h"
 
 #include <QCoreApplication>
@@ -172,6 +174,16 @@ class Reader {
         return *step;
     }
 
+    // Given point i stated by its position alone, on its vertex or edge.
+    SectionPoint located(const Solid& solid, Vector3 position, int i) {
+        const std::optional<SectionPoint> point = locatedGivenPoint(solid, position);
+        if (!point)
+            fail(QCoreApplication::translate("ConstructionJson",
+                                             "zadaný bod %1 nie je vo vrchole ani na hrane telesa")
+                     .arg(i + 1));
+        return point.value_or(SectionPoint{position, {}});
+    }
+
   private:
     QString m_error;
 };
@@ -234,7 +246,7 @@ QJsonObject constructionToJson(const Construction& construction) {
 }
 
 std::optional<Construction> constructionFromJson(const QJsonObject& json, std::shared_ptr<const Solid> solid,
-                                                 QString* error) {
+                                                 QString* error, bool givenByPosition) {
     Reader r;
     Construction c(std::move(solid));
     const QJsonValue version = json.value("version");
@@ -252,8 +264,11 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, std::s
         const QJsonObject p = r.object(points[i], item("sectionPoints", i));
         SectionPoint point;
         point.position = r.vector(p, "position", item("sectionPoints", i, "position"));
-        point.location = locationFromCode(r.integer(p, "location", item("sectionPoints", i, "location"),
-                                                    -c.solid().vertexCount(), c.solid().edgeCount() - 1));
+        if (givenByPosition && i < given && !p.contains(QLatin1String("location")) && !r.failed())
+            point = r.located(c.solid(), point.position, int(i));
+        else
+            point.location = locationFromCode(r.integer(p, "location", item("sectionPoints", i, "location"),
+                                                        -c.solid().vertexCount(), c.solid().edgeCount() - 1));
         if (r.failed())
             break;
         if (i < given)
