@@ -117,6 +117,8 @@ class tst_SolidSections : public QObject {
     void clickedTasks();
     void markedCorners_data();
     void markedCorners();
+    void nearlyAlongAFace_data();
+    void nearlyAlongAFace();
 };
 
 void tst_SolidSections::generatedTasks_data() {
@@ -290,6 +292,45 @@ void tst_SolidSections::markedCorners() {
     QVERIFY(f->cube->sectionComplete());
     QCOMPARE(f->disableCount, 1);
     QCOMPARE(f->construction.sectionSegments().size(), size_t(section.corners.size()));
+}
+
+// Planes that the clicked sweep met: each runs nearly along a face through a vertex it passes within snapping
+// reach of, beside a crossing on another face's edge. The vertex stands for that crossing, and is joined in
+// the faces of that edge only, not by a chord across the face the plane runs along.
+void tst_SolidSections::nearlyAlongAFace_data() {
+    QTest::addColumn<SolidShape>("shape");
+    QTest::addColumn<QList<Vector3>>("points");
+    QTest::addColumn<QList<int>>("edges");
+    QTest::newRow("square pyramid, along ADV") << defaultShape("ihlan")
+                                               << QList<Vector3>{{10, 10, -8.64647516},
+                                                                 {6.56706138, 8.28353069, 8.28353069},
+                                                                 {-9.47446288, -0.262768561, -0.262768561}}
+                                               << QList<int>{1, 7, 4};
+    QTest::newRow("triangular pyramid") << defaultShape("ihlan3")
+                                        << QList<Vector3>{{6.49334975, 4.59081372, -7.95152261},
+                                                          {11, 5.77350269, 8.94451451},
+                                                          {-10.2456142, -0.395949857, -7.27348088e-17}}
+                                        << QList<int>{2, 1, 4};
+    QTest::newRow("frustum") << defaultShape("zrezany")
+                             << QList<Vector3>{{8, 9.15946449, 10},
+                                               {2.66986865, -8.33433395, 8.33433395},
+                                               {-8, 5, 4.43000486}}
+                             << QList<int>{5, 6, 9};
+    QTest::newRow("cube, along its front")
+        << defaultShape("kocka")
+        << QList<Vector3>{{-9.15936517, -10, 10}, {10, -9.10029468, -10}, {-10, -10, -8.62001195}}
+        << QList<int>{8, 3, 2};
+}
+
+void tst_SolidSections::nearlyAlongAFace() {
+    QFETCH(SolidShape, shape);
+    QFETCH(QList<Vector3>, points);
+    QFETCH(QList<int>, edges);
+    CubeFixture f(shape, 1, 1);
+    f.setTask({points[0], points[1], points[2]}, std::array<int, 3>{edges[0], edges[1], edges[2]});
+    QVERIFY(sectionOf(*f.cube).nearVertex);
+    const QString fault = solveAndCheck(f, kStepBound, NearMatch::Outline, kClickedTolerance);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 TOVMAR_TEST_MAIN(tst_SolidSections)

@@ -323,7 +323,8 @@ void tst_Solver::workedTasks_data() {
 
     // Point 0 lies 0.012 from vertex 0 and keeps its edge. The parallel meets edge 6 0.006 from vertex 2,
     // which becomes the corner and shares edge 1 with point 1; but vertex 0, the other end of edge 1,
-    // lies 0.005 off the plane: no whole edge is drawn. The last join runs along the side (0, 4).
+    // lies 0.005 off the plane: no whole edge is drawn, and point 1 is a corner too. The join (0, 4) runs
+    // along the sides (0, 1) and (1, 4); the section is complete with the last, along edge 1.
     QTest::newRow("snapped vertex beside a point of its edge")
         << Task{{Vector3{-9.988, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, -10, 0}},
                 {Location::edge(0), Location::edge(1), Location::edge(4)}}
@@ -334,7 +335,7 @@ void tst_Solver::workedTasks_data() {
                         {{2, 3}},
                         false},
                        {kParallel, {{V(2), Location::vertex(2)}}, {{3, 4}}, false},
-                       {kJoin, {}, {{0, 4}}, true},
+                       {kJoin, {}, {{0, 4}}, false},
                        {kJoin, {}, {{1, 4}}, true}}
         << true;
 
