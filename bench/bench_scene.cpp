@@ -244,22 +244,22 @@ void registerSceneBenchmarks() {
     registerCases("Redraw", redraw, {0, 50, 200, 1000});
     // The solid with the most edges, in the default picture.
     benchmark::RegisterBenchmark("Redraw/621x469/hranol6/lines:200", redrawSolid, PictureSize{621, 469}, 200,
-                                 SolidShape::defaultOf(SolidKind::HexagonalPrism))
+                                 SolidShape::defaultOf(*solidKindNamed(u"hranol6")))
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    for (const SolidKindInfo& info : kSolidKinds) {
-        const std::string name = std::string("SchoolRedraw/621x469/") + info.name + "/lines:200";
+    for (SolidKind solidKind : solidKinds()) {
+        const std::string name = std::string("SchoolRedraw/621x469/") + solidKind->name + "/lines:200";
         benchmark::RegisterBenchmark(name.c_str(), schoolRedraw, PictureSize{621, 469}, 200,
-                                     SolidShape::defaultOf(info.kind))
+                                     SolidShape::defaultOf(solidKind))
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
     for (PictureSize size : {PictureSize{621, 469}, PictureSize{1920, 1080}})
-        for (const SolidKindInfo& info : kSolidKinds) {
+        for (SolidKind solidKind : solidKinds()) {
             const std::string name = "SchoolViewRedraw/" + std::to_string(size.width) + "x" +
-                                     std::to_string(size.height) + "/" + info.name + "/lines:200";
+                                     std::to_string(size.height) + "/" + solidKind->name + "/lines:200";
             benchmark::RegisterBenchmark(name.c_str(), schoolViewRedraw, size, 200,
-                                         SolidShape::defaultOf(info.kind))
+                                         SolidShape::defaultOf(solidKind))
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }

@@ -18,7 +18,7 @@ constexpr int kAddedLines = 200;
 // Lines through two random points on the prism's edges, each a step of its own, as the line tool draws them.
 Construction prismWithLines() {
     Construction c(
-        std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(SolidKind::HexagonalPrism))));
+        std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(*solidKindNamed(u"hranol6")))));
     RandomSource random(3);
     Tutor tutor(&c);
     tutor.generator().setRandom(&random);

@@ -125,11 +125,11 @@ void wholeSolutionOn(benchmark::State& state, std::shared_ptr<const Solid> solid
 } // namespace
 
 void registerSolveBenchmarks() {
-    for (const SolidKindInfo& info : kSolidKinds) {
-        const std::string name = std::string("WholeSolution/621x469/solid:") + info.name;
+    for (SolidKind solidKind : solidKinds()) {
+        const std::string name = std::string("WholeSolution/621x469/solid:") + solidKind->name;
         benchmark::RegisterBenchmark(
             name.c_str(), wholeSolutionOn,
-            std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(info.kind))))
+            std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(solidKind))))
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }

@@ -11,8 +11,8 @@ namespace {
 WorksheetOptions fullSheet() {
     WorksheetOptions options;
     options.solids.clear();
-    for (const SolidKindInfo& info : kSolidKinds)
-        options.solids.push_back(info.kind);
+    for (SolidKind solidKind : solidKinds())
+        options.solids.push_back(solidKind);
     options.taskCount = kMaxWorksheetTasks;
     options.seed = 12345;
     options.answerKey = true;

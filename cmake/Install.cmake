@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules: the program in bin/, the texts in share/tovmar (found there through ../share/tovmar beside the
-# executable; the Czech and English ones in its cs/ and en/), the icon, the desktop entry, the AppStream
+# executable; the Czech and English ones in its cs/ and en/), the example files in its examples/, the icon, the desktop entry, the AppStream
 # metadata and the type of saved constructions.
 # The sanitizer build is for tests only and installs nothing.
 if(TOVMAR_SANITIZE)
@@ -21,6 +21,7 @@ install(FILES ${DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tovmar)
 foreach(language ${TOVMAR_TEXT_LANGUAGES})
     install(FILES ${DATA_FILES_${language}} DESTINATION ${CMAKE_INSTALL_DATADIR}/tovmar/${language})
 endforeach()
+install(FILES ${EXAMPLE_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tovmar/examples)
 
 # The PNG sizes are rendered from the SVG at build time (a small Qt tool), so the SVG stays the only source.
 find_package(Qt6 REQUIRED COMPONENTS Svg)

@@ -123,9 +123,9 @@ QString saveAsProposed(WindowFixture& w) {
 // What bends a test is off while it runs.
 void checkLocked(WindowFixture& w) {
     for (const char* name : {"newTaskAction", "openAction", "worksheetAction", "classTestAction",
-                             "classResultsAction", "cubeAction", "cuboidAction"})
-        QVERIFY2(!actionOf(w, name) || !actionOf(w, name)->isEnabled(), name);
-    QVERIFY(!actionOf(w, "cubeAction")->actionGroup()->isEnabled());
+                             "classResultsAction", "solid_kocka", "solid_kvader"})
+        QVERIFY2(actionOf(w, name) && !actionOf(w, name)->isEnabled(), name);
+    QVERIFY(!actionOf(w, "solid_kocka")->actionGroup()->isEnabled());
     for (const char* button : {"adviceButton", "solveAllButton", "taskButton", "newCubeButton"})
         QVERIFY2(!w.control<QToolButton>(button)->isEnabled(), button);
     QVERIFY(w.control<QToolButton>("markToolButton")->isEnabled());

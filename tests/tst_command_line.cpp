@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each kind of argument list makes the program do, and what it prints.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "app/command_line.h"
 #include "instructions/text_files.h"
 
@@ -118,6 +119,13 @@ void tst_CommandLine::helpInSlovak() {
         // Each description starts in the same column.
         QVERIFY2(found->at(column - 1) == ' ' && found->at(column).isLetter(), qPrintable(*found));
     }
+    // --solid names every solid of the menu with what it is.
+    for (SolidKind kind : solidKinds()) {
+        QString solid = kind.menuText();
+        solid[0] = solid[0].toLower();
+        QVERIFY2(help.simplified().contains(QStringLiteral("%1 (%2)").arg(QLatin1String(kind->name), solid)),
+                 kind->name);
+    }
     for (const char* english : {"Usage", "Options", "Arguments", "Display", "file]"})
         QVERIFY2(!help.contains(english), english);
     for (const QString& line : lines)
@@ -128,44 +136,51 @@ void tst_CommandLine::helpInSlovak() {
 void tst_CommandLine::solidOption_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Action>("action");
-    QTest::addColumn<int>("solid"); // SolidKind, -1 for none
+    QTest::addColumn<QString>("solid"); // the solid's name, empty for none
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("a pyramid") << QStringList{"--solid", "ihlan"} << Action::Run
-                               << int(SolidKind::SquarePyramid) << "";
+    for (SolidKind kind : solidKinds())
+        QTest::addRow("%s", kind->name)
+            << QStringList{"--solid", kind->name} << Action::Run << QString::fromLatin1(kind->name) << "";
     QTest::newRow("with '=', and a file")
-        << QStringList{"--solid=kvader", "a.tovmar"} << Action::Run << int(SolidKind::Cuboid) << "";
+        << QStringList{"--solid=kvader", "a.tovmar"} << Action::Run << "kvader"
+        << "";
     QTest::newRow("one dash, as Qt writes options")
-        << QStringList{"-solid", "stvorsten"} << Action::Run << int(SolidKind::Tetrahedron) << "";
-    QTest::newRow("the last one counts") << QStringList{"--solid", "kocka", "--solid", "hranol6"}
-                                         << Action::Run << int(SolidKind::HexagonalPrism) << "";
-    const QString names = "kocka, kvader, hranol3, hranol6, ihlan, stvorsten";
+        << QStringList{"-solid", "stvorsten"} << Action::Run << "stvorsten"
+        << "";
+    QTest::newRow("the last one counts")
+        << QStringList{"--solid", "kocka", "--solid", "hranol6"} << Action::Run << "hranol6"
+        << "";
+    QTest::newRow("a file's own solid is no choice")
+        << QStringList{"--solid", "vlastne"} << Action::Error << ""
+        << "tovmar: neznáme teleso „vlastne“, možné sú: " + solidNameList() + ".\nSkúste „tovmar --help“.\n";
+    const QString names = solidNameList();
     QTest::newRow("an unknown solid")
-        << QStringList{"--solid", "koleso"} << Action::Error << -1
+        << QStringList{"--solid", "koleso"} << Action::Error << ""
         << "tovmar: neznáme teleso „koleso“, možné sú: " + names + ".\nSkúste „tovmar --help“.\n";
     QTest::newRow("a name in capitals")
-        << QStringList{"--solid", "Kocka"} << Action::Error << -1
+        << QStringList{"--solid", "Kocka"} << Action::Error << ""
         << "tovmar: neznáme teleso „Kocka“, možné sú: " + names + ".\nSkúste „tovmar --help“.\n";
-    QTest::newRow("no name") << QStringList{"--solid"} << Action::Error << -1
+    QTest::newRow("no name") << QStringList{"--solid"} << Action::Error << ""
                              << "tovmar: voľba „--solid“ chce názov telesa: " + names +
                                     ".\nSkúste „tovmar --help“.\n";
     // Another option's value after a good --solid=… is still told as that option's mistake.
     QTest::newRow("a value for --version beside --solid=")
-        << QStringList{"--solid=ihlan", "--version=2"} << Action::Error << -1
+        << QStringList{"--solid=ihlan", "--version=2"} << Action::Error << ""
         << "tovmar: voľba „--version“ nemá hodnotu.\nSkúste „tovmar --help“.\n";
 }
 
 void tst_CommandLine::solidOption() {
     QFETCH(QStringList, arguments);
-    QFETCH(int, solid);
+    QFETCH(QString, solid);
 
     const CommandLine line = parseCommandLine(QStringList{"/usr/bin/tovmar"} + arguments);
 
     QTEST(line.action, "action");
     QTEST(line.output, "output");
-    QCOMPARE(line.solid.has_value(), solid >= 0);
+    QCOMPARE(line.solid.has_value(), !solid.isEmpty());
     if (line.solid)
-        QCOMPARE(int(*line.solid), solid);
+        QCOMPARE(QLatin1String((*line.solid)->name), solid);
 }
 
 void tst_CommandLine::testOption_data() {
@@ -247,25 +262,29 @@ TOVMAR_TEST_MAIN(tst_CommandLine)
 void tst_CommandLine::worksheetOptions_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error"); // the whole first line on stderr; empty for a sheet
-    QTest::addColumn<QList<int>>("solids");
+    QTest::addColumn<QStringList>("solids");
     QTest::addColumn<int>("tasks");
     QTest::addColumn<int>("seed");
     QTest::addColumn<int>("kinds");
     QTest::addColumn<bool>("key");
 
-    const int cube = int(SolidKind::Cube), pyramid = int(SolidKind::SquarePyramid);
     QTest::newRow("defaults") << QStringList{"--worksheet", "a.pdf", "--seed", "1"} << QString()
-                              << QList<int>{cube} << 12 << 1 << 15 << true;
+                              << QStringList{"kocka"} << 12 << 1 << 15 << true;
     // The solids in the menu's order, each once, whatever the order given.
     QTest::newRow("everything") << QStringList{"--worksheet", "a.pdf",  "--solid",  "ihlan",   "--tasks",
                                                "6",           "--seed", "42",       "--solid", "kocka",
                                                "--kinds",     "3,1",    "--no-key", "--solid", "ihlan"}
-                                << QString() << QList<int>{cube, pyramid} << 6 << 42 << 0b0101 << false;
+                                << QString() << QStringList{"kocka", "ihlan"} << 6 << 42 << 0b0101 << false;
+    QTest::newRow("the new solids") << QStringList{"--worksheet", "a.pdf",   "--seed",  "0",
+                                                   "--solid",     "zrezany", "--solid", "ihlan3",
+                                                   "--solid",     "hranol5", "--solid", "ihlan6"}
+                                    << QString() << QStringList{"hranol5", "ihlan3", "ihlan6", "zrezany"}
+                                    << 12 << 0 << 15 << true;
     QTest::newRow("with '='") << QStringList{"--worksheet=a.pdf", "--tasks=24", "--seed=2147483647"}
-                              << QString() << QList<int>{cube} << 24 << 2147483647 << 15 << true;
+                              << QString() << QStringList{"kocka"} << 24 << 2147483647 << 15 << true;
     const auto error = [](const char* arguments, const char* message) {
         QTest::newRow(arguments) << QString::fromUtf8(arguments).split(' ') << QString::fromUtf8(message)
-                                 << QList<int>{} << 0 << 0 << 0 << false;
+                                 << QStringList{} << 0 << 0 << 0 << false;
     };
     error("--worksheet a.pdf --tasks 25", "tovmar: voľba „--tasks“ chce počet úloh od 1 do 24, nie „25“.");
     error("--worksheet a.pdf --tasks 0", "tovmar: voľba „--tasks“ chce počet úloh od 1 do 24, nie „0“.");
@@ -278,8 +297,10 @@ void tst_CommandLine::worksheetOptions_data() {
           "tovmar: voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „1,5“.");
     error("--worksheet a.pdf --kinds 1,,2",
           "tovmar: voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „1,,2“.");
-    error("--worksheet a.pdf --solid kocka --solid koleso",
-          "tovmar: neznáme teleso „koleso“, možné sú: kocka, kvader, hranol3, hranol6, ihlan, stvorsten.");
+    QTest::newRow("an unknown solid among them")
+        << QStringList{"--worksheet", "a.pdf", "--solid", "kocka", "--solid", "koleso"}
+        << "tovmar: neznáme teleso „koleso“, možné sú: " + solidNameList() + "." << QStringList{} << 0 << 0
+        << 0 << false;
     error("--tasks 3", "tovmar: voľba „--tasks“ patrí k voľbe „--worksheet“ alebo „--class-test“.");
     error("--no-key", "tovmar: voľba „--no-key“ patrí k voľbe „--worksheet“.");
     error("--worksheet a.pdf b.tovmar", "tovmar: s voľbou „--worksheet“ sa súbor „b.tovmar“ neotvára.");
@@ -299,9 +320,9 @@ void tst_CommandLine::worksheetOptions() {
     QCOMPARE(line.action, Action::Worksheet);
     QCOMPARE(line.output, QString());
     QCOMPARE(line.worksheetFile, QStringLiteral("a.pdf"));
-    QList<int> solids;
+    QStringList solids;
     for (SolidKind kind : line.worksheet.solids)
-        solids << int(kind);
+        solids << QLatin1String(kind->name);
     QTEST(solids, "solids");
     QTEST(line.worksheet.taskCount, "tasks");
     QTEST(int(line.worksheet.seed), "seed");
@@ -316,19 +337,19 @@ void tst_CommandLine::classTestOptions_data() {
     QTest::addColumn<Action>("action");
     QTest::addColumn<QString>("output"); // the first line on stderr, or the file written
     QTest::addColumn<bool>("sameTask");
-    QTest::addColumn<QList<int>>("solids");
+    QTest::addColumn<QStringList>("solids");
     QTest::addColumn<int>("kinds");
 
-    const int cube = int(SolidKind::Cube), pyramid = int(SolidKind::SquarePyramid);
+    const QStringList cube{"kocka"}, pyramid{"ihlan"};
     QTest::newRow("a test") << QStringList{"--class-test", "t.tovmar", "--seed", "5", "--kinds", "3"}
-                            << Action::ClassTest << "t.tovmar" << false << QList<int>{cube} << 0b0100;
+                            << Action::ClassTest << "t.tovmar" << false << cube << 0b0100;
     QTest::newRow("the same task") << QStringList{"--class-test=t.tovmar", "--same-task", "--solid", "ihlan"}
-                                   << Action::ClassTest << "t.tovmar" << true << QList<int>{pyramid} << 15;
+                                   << Action::ClassTest << "t.tovmar" << true << pyramid << 15;
     QTest::newRow("results") << QStringList{"--results", "trieda", "--csv", "out.csv"} << Action::Results
-                             << "out.csv" << false << QList<int>{cube} << 15;
+                             << "out.csv" << false << cube << 15;
     const auto error = [](const char* arguments, const char* message) {
         QTest::newRow(arguments) << QString::fromUtf8(arguments).split(' ') << Action::Error
-                                 << QString::fromUtf8(message) << false << QList<int>{} << 0;
+                                 << QString::fromUtf8(message) << false << QStringList{} << 0;
     };
     error("--same-task", "tovmar: voľba „--same-task“ patrí k voľbe „--class-test“.");
     error("--class-test t.tovmar --no-key", "tovmar: voľba „--no-key“ patrí k voľbe „--worksheet“.");
@@ -364,9 +385,9 @@ void tst_CommandLine::classTestOptions() {
     QTEST(line.sameTask, "sameTask");
     if (action == Action::Results)
         QCOMPARE(line.resultsFolder, QStringLiteral("trieda"));
-    QList<int> solids;
+    QStringList solids;
     for (SolidKind kind : line.worksheet.solids)
-        solids << int(kind);
+        solids << QLatin1String(kind->name);
     QTEST(solids, "solids");
     QTEST(int(line.worksheet.kinds), "kinds");
 }

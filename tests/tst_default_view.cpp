@@ -2,6 +2,7 @@
 // Checks the default views: the school's oblique projection as schools draw it, the turned view as it always
 // was, and that neither hides a vertex of any solid behind an edge or another vertex.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "metatypes.h"
 #include "construction/construction.h"
 #include "geometry/default_view.h"
@@ -70,18 +71,19 @@ void tst_DefaultView::nothingHidden_data() {
     QTest::addColumn<SolidShape>("shape");
     QTest::addColumn<ViewKind>("kind");
 
-    for (const SolidKindInfo& info : kSolidKinds)
+    for (SolidKind solidKind : solidKinds())
         for (ViewKind kind : {ViewKind::School, ViewKind::Turned})
-            QTest::addRow("%s %s", info.name, viewKindName(kind)) << SolidShape::defaultOf(info.kind) << kind;
+            QTest::addRow("%s %s", solidKind->name, viewKindName(kind))
+                << SolidShape::defaultOf(solidKind) << kind;
     // Solids a file may hold: a cuboid of other lengths, long, flat and tall prisms.
-    const SolidShape others[] = {
-        {SolidKind::Cuboid, {40, 5, 30}},          {SolidKind::Cuboid, {10, 10, 100}},
-        {SolidKind::Cuboid, {30, 20, 3}},          {SolidKind::HexagonalPrism, {20, 5, 0}},
-        {SolidKind::TriangularPrism, {10, 60, 0}}, {SolidKind::SquarePyramid, {30, 5, 0}}};
+    const SolidShape others[] = {{kindNamed("kvader"), {40, 5, 30}},  {kindNamed("kvader"), {10, 10, 100}},
+                                 {kindNamed("kvader"), {30, 20, 3}},  {kindNamed("hranol6"), {20, 5, 0}},
+                                 {kindNamed("hranol3"), {10, 60, 0}}, {kindNamed("ihlan"), {30, 5, 0}},
+                                 {kindNamed("zrezany"), {30, 29, 8}}, {kindNamed("ihlan6"), {10, 40, 0}}};
     for (const SolidShape& shape : others)
         for (ViewKind kind : {ViewKind::School, ViewKind::Turned})
-            QTest::addRow("%s %g %g %g %s", solidKindInfo(shape.kind).name, shape.dimensions[0],
-                          shape.dimensions[1], shape.dimensions[2], viewKindName(kind))
+            QTest::addRow("%s %g %g %g %s", shape.kind->name, shape.dimensions[0], shape.dimensions[1],
+                          shape.dimensions[2], viewKindName(kind))
                 << shape << kind;
 }
 
@@ -119,8 +121,8 @@ void tst_DefaultView::schoolCube() {
 // left, the rest behind it (up the picture), and its vertical edges upright.
 void tst_DefaultView::schoolFrontEdge_data() {
     QTest::addColumn<SolidShape>("shape");
-    for (const SolidKindInfo& info : kSolidKinds)
-        QTest::newRow(info.name) << SolidShape::defaultOf(info.kind);
+    for (SolidKind solidKind : solidKinds())
+        QTest::newRow(solidKind->name) << SolidShape::defaultOf(solidKind);
 }
 
 void tst_DefaultView::schoolFrontEdge() {
@@ -161,14 +163,15 @@ void tst_DefaultView::turnedCubeUnchanged() {
 }
 
 // The hexagonal prism's back vertices sit beside its front edges in the pure turned view: the default turns
-// it about the vertical, by the smallest angle (in half degrees) that clears it.
+// it about the vertical, by the smallest angle (in half degrees) that clears it with a margin.
 void tst_DefaultView::clearingTurnIsSmallest() {
-    const Solid prism = Solid::make(SolidShape::defaultOf(SolidKind::HexagonalPrism));
+    const Solid prism = Solid::make(defaultShape("hranol6"));
     const double scale = Solid::make(SolidShape{}).radius() / prism.radius();
     const Projection pure = kindAxes(ViewKind::Turned, scale);
     QVERIFY2(!imageClearance(prism, pure).clear(), qPrintable(describe(imageClearance(prism, pure))));
     const Projection chosen = defaultAxes(ViewKind::Turned, prism, scale);
-    QVERIFY(imageClearance(prism, chosen).clear());
+    // Turned, it keeps half as much again as the least clearance.
+    QVERIFY(imageClearance(prism, chosen).clearBy(1.5));
     const double turn = turnBetween(pure, chosen);
     const double step = std::numbers::pi / 360;
     const int steps = int(std::lround(std::fabs(turn) / step));
@@ -179,7 +182,7 @@ void tst_DefaultView::clearingTurnIsSmallest() {
             const double angle = sign * k * step;
             smaller.axisY = pure.axisY * std::cos(angle) + pure.axisZ * std::sin(angle);
             smaller.axisZ = pure.axisZ * std::cos(angle) + pure.axisY * -std::sin(angle);
-            QVERIFY2(!imageClearance(prism, smaller).clear(), qPrintable(QString::number(sign * k)));
+            QVERIFY2(!imageClearance(prism, smaller).clearBy(1.5), qPrintable(QString::number(sign * k)));
         }
 }
 

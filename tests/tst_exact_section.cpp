@@ -66,16 +66,16 @@ class tst_ExactSection : public QObject {
 };
 
 void tst_ExactSection::solvedSectionsPass_data() {
-    QTest::addColumn<int>("solid");
-    for (const SolidKindInfo& info : kSolidKinds)
-        QTest::newRow(info.name) << int(info.kind);
+    QTest::addColumn<int>("solid"); // in solidKinds()
+    for (size_t i = 0; i < solidKinds().size(); ++i)
+        QTest::newRow(solidKinds()[i]->name) << int(i);
 }
 
 // As "Urob celý" completes them, generated and clicked: a complete picture of an honest student must count as
 // complete.
 void tst_ExactSection::solvedSectionsPass() {
     QFETCH(int, solid);
-    const SolidShape shape = SolidShape::defaultOf(SolidKind(solid));
+    const SolidShape shape = SolidShape::defaultOf(solidKinds()[size_t(solid)]);
     std::mt19937 rng(uint32_t(solid) + 5);
     int solved = 0, nearVertex = 0;
     for (int n = 0; n < kExactTasks; ++n) {

@@ -2,6 +2,7 @@
 // Checks the picture's export (PNG at 1×, 2× and 4×, SVG, PDF) and its printed page on solved tasks of every
 // kind, the task's description on the page, the choice of format by the file name and the menu entries.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "pixels.h"
 #include "metatypes.h"
 #include "app/picture_export.h"
@@ -400,7 +401,7 @@ void tst_Export::description() {
 // The page names the points as the picture and the worksheet do: on the hexagonal prism, whose vertices take
 // K and L, the given points are P, Q, R, and each edge is named by its vertices.
 void tst_Export::descriptionOnPrism() {
-    CubeFixture f(SolidShape::defaultOf(SolidKind::HexagonalPrism), 621, 469);
+    CubeFixture f(defaultShape("hranol6"), 621, 469);
     const Solid& prism = f.construction.solid();
     for (int e : {0, 4, 20 % prism.edgeCount()})
         f.construction.appendGivenPoint(

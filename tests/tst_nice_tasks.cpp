@@ -3,6 +3,7 @@
 // each kind still needing its technique on every solid that can have it, the same seed giving the same task,
 // and the words that say where each point lies.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "construction/task_words.h"
 #include "geometry/school_names.h"
 #include "tutor/random_source.h"
@@ -26,7 +27,11 @@ struct NiceKindSteps {
 };
 
 NiceKindSteps niceKindSteps(TaskKind kind) {
-    const QList<SolverStep> skew{SolverStep::Skew, SolverStep::PlaneOfTwoEdges};
+    // An auxiliary plane: the cube's construction or any solid's (AuxiliaryPlane and the other parts).
+    QList<SolverStep> skew{SolverStep::PlaneOfTwoEdges};
+    for (int step = 0; step <= int(SolverStep::AuxiliaryPlane); ++step)
+        if (isSkewPart(SolverStep(step)))
+            skew << SolverStep(step);
     const QList<SolverStep> extend{SolverStep::ExtendEdge, SolverStep::ParallelToEdge};
     switch (kind) {
     case TaskKind::Join:
@@ -56,23 +61,23 @@ class tst_NiceTasks : public QObject {
 };
 
 void tst_NiceTasks::pointsAtNiceRatiosKeepTheKind_data() {
-    QTest::addColumn<int>("solid");
+    QTest::addColumn<SolidKind>("solid");
     QTest::addColumn<int>("kind");
-    for (const SolidKindInfo& info : kSolidKinds) {
-        Construction probe = niceConstruction(info.kind);
+    for (SolidKind solidKind : solidKinds()) {
+        Construction probe = niceConstruction(solidKind);
         const uint8_t available = Tutor(&probe).generator().availableTaskKinds();
         for (TaskKind kind : kTaskKinds)
             if (available & taskKindBit(kind))
-                QTest::addRow("%s, kind %d", info.name, int(kind) + 1) << int(info.kind) << int(kind);
+                QTest::addRow("%s, kind %d", solidKind->name, int(kind) + 1) << solidKind << int(kind);
     }
 }
 
 void tst_NiceTasks::pointsAtNiceRatiosKeepTheKind() {
-    QFETCH(int, solid);
+    QFETCH(SolidKind, solid);
     QFETCH(int, kind);
     const NiceKindSteps steps = niceKindSteps(TaskKind(kind));
     for (uint64_t seed = 1; seed <= kNiceSeeds; ++seed) {
-        Construction c = niceConstruction(SolidKind(solid));
+        Construction c = niceConstruction(solid);
         RandomSource random(seed);
         Tutor tutor(&c);
         tutor.generator().setRandom(&random);
@@ -110,7 +115,7 @@ void tst_NiceTasks::pointsAtNiceRatiosKeepTheKind() {
 
 void tst_NiceTasks::sameSeedSameTask() {
     auto taskOf = [](uint64_t seed) {
-        Construction c = niceConstruction(SolidKind::HexagonalPrism);
+        Construction c = niceConstruction(kindNamed("hranol6"));
         RandomSource random(seed);
         Tutor tutor(&c);
         tutor.generator().setRandom(&random);
@@ -123,7 +128,7 @@ void tst_NiceTasks::sameSeedSameTask() {
 
 void tst_NiceTasks::kindTheSolidCannotHave() {
     // No parallel faces, no three pairwise skew edges: the tetrahedron's given points stay as they were.
-    Construction c = niceConstruction(SolidKind::Tetrahedron);
+    Construction c = niceConstruction(kindNamed("stvorsten"));
     c.appendGivenPoint({c.solid().vertex(0), Location::vertex(0)});
     const Construction before = c;
     RandomSource random(1);
@@ -137,12 +142,12 @@ void tst_NiceTasks::kindTheSolidCannotHave() {
 void tst_NiceTasks::placeWords_data() {
     // The cube numbers its vertices by their coordinates: vertex 3 is A, vertex 2 is E (edge AE), vertex 1 is
     // B. An edge's first vertex by number is not always its first by name.
-    QTest::addColumn<int>("solid");
+    QTest::addColumn<SolidKind>("solid");
     QTest::addColumn<int>("from"); // the point at `along` of the way from vertex `from` to vertex `to`
     QTest::addColumn<int>("to");
     QTest::addColumn<double>("along");
     QTest::addColumn<QString>("words");
-    const int cube = int(SolidKind::Cube);
+    const SolidKind cube = kindNamed("kocka");
     QTest::newRow("midpoint") << cube << 3 << 2 << 0.5 << QStringLiteral("K je stred hrany AE.");
     QTest::newRow("quarter from the first name")
         << cube << 3 << 2 << 0.25 << QStringLiteral("|AK| : |KE| = 1 : 3.");
@@ -152,19 +157,23 @@ void tst_NiceTasks::placeWords_data() {
     QTest::newRow("not nice") << cube << 3 << 1 << 0.37 << QStringLiteral("|AK| : |KB| = 0,37 : 0,63.");
     QTest::newRow("not nice, from the second name")
         << cube << 1 << 3 << 0.123 << QStringLiteral("|AK| : |KB| = 0,88 : 0,12.");
-    QTest::newRow("pyramid's apex") << int(SolidKind::SquarePyramid) << 4 << 0 << 1.0 / 3
+    QTest::newRow("pyramid's apex") << kindNamed("ihlan") << 4 << 0 << 1.0 / 3
                                     << QStringLiteral("|AK| : |KV| = 2 : 1.");
     QTest::newRow("hexagonal prism's P")
-        << int(SolidKind::HexagonalPrism) << 0 << 6 << 0.75 << QStringLiteral("|AP| : |PG| = 3 : 1.");
+        << kindNamed("hranol6") << 0 << 6 << 0.75 << QStringLiteral("|AP| : |PG| = 3 : 1.");
+    QTest::newRow("pentagonal prism's F above A")
+        << kindNamed("hranol5") << 0 << 5 << 0.5 << QStringLiteral("K je stred hrany AF.");
+    QTest::newRow("frustum's E above A")
+        << kindNamed("zrezany") << 4 << 0 << 0.25 << QStringLiteral("|AK| : |KE| = 3 : 1.");
 }
 
 void tst_NiceTasks::placeWords() {
-    QFETCH(int, solid);
+    QFETCH(SolidKind, solid);
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(double, along);
     QFETCH(QString, words);
-    Construction c = niceConstruction(SolidKind(solid));
+    Construction c = niceConstruction(solid);
     int edge = -1;
     for (int e = 0; e < c.solid().edgeCount(); ++e) {
         const auto ends = c.solid().edgeVertices(e);
@@ -178,26 +187,34 @@ void tst_NiceTasks::placeWords() {
 }
 
 void tst_NiceTasks::sentence_data() {
-    QTest::addColumn<int>("solid");
+    QTest::addColumn<SolidKind>("solid");
     QTest::addColumn<QString>("words");
-    QTest::newRow("cube") << int(SolidKind::Cube)
+    QTest::newRow("cube") << kindNamed("kocka")
                           << QStringLiteral("Zostrojte rez kocky ABCDEFGH rovinou KLM.");
-    QTest::newRow("cuboid") << int(SolidKind::Cuboid)
+    QTest::newRow("cuboid") << kindNamed("kvader")
                             << QStringLiteral("Zostrojte rez kvádra ABCDEFGH rovinou KLM.");
     QTest::newRow("triangular prism")
-        << int(SolidKind::TriangularPrism) << QStringLiteral("Zostrojte rez hranola ABCDEF rovinou KLM.");
-    QTest::newRow("hexagonal prism") << int(SolidKind::HexagonalPrism)
+        << kindNamed("hranol3") << QStringLiteral("Zostrojte rez hranola ABCDEF rovinou KLM.");
+    QTest::newRow("hexagonal prism") << kindNamed("hranol6")
                                      << QStringLiteral("Zostrojte rez hranola ABCDEFGHIJKL rovinou PQR.");
-    QTest::newRow("pyramid") << int(SolidKind::SquarePyramid)
+    QTest::newRow("pyramid") << kindNamed("ihlan")
                              << QStringLiteral("Zostrojte rez ihlana ABCDV rovinou KLM.");
-    QTest::newRow("tetrahedron") << int(SolidKind::Tetrahedron)
+    QTest::newRow("tetrahedron") << kindNamed("stvorsten")
                                  << QStringLiteral("Zostrojte rez štvorstena ABCD rovinou KLM.");
+    QTest::newRow("pentagonal prism")
+        << kindNamed("hranol5") << QStringLiteral("Zostrojte rez hranola ABCDEFGHIJ rovinou KLM.");
+    QTest::newRow("triangular pyramid")
+        << kindNamed("ihlan3") << QStringLiteral("Zostrojte rez ihlana ABCV rovinou KLM.");
+    QTest::newRow("hexagonal pyramid")
+        << kindNamed("ihlan6") << QStringLiteral("Zostrojte rez ihlana ABCDEFV rovinou KLM.");
+    QTest::newRow("frustum") << kindNamed("zrezany")
+                             << QStringLiteral("Zostrojte rez zrezaného ihlana ABCDEFGH rovinou KLM.");
 }
 
 void tst_NiceTasks::sentence() {
-    QFETCH(int, solid);
+    QFETCH(SolidKind, solid);
     QFETCH(QString, words);
-    Construction c = niceConstruction(SolidKind(solid));
+    Construction c = niceConstruction(solid);
     // A vertex given: "K = B." names the vertex, not an edge.
     c.appendGivenPoint({c.solid().vertex(1), Location::vertex(1)});
     for (int e : {2, 3})

@@ -2,12 +2,14 @@
 // Checks what the school's drawing is made of: the hidden edges of each solid in a view, against occlusion
 // computed from the vertices alone, and the school's names of vertices, edges, faces and section points.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "metatypes.h"
 #include "geometry/school_names.h"
 #include "geometry/visibility.h"
 #include "scene/view.h"
 
 #include <QtTest>
+#include <map>
 
 #include <cmath>
 
@@ -118,24 +120,24 @@ void tst_SchoolDrawing::viewerOfTheDefaultView() {
 }
 
 void tst_SchoolDrawing::hiddenEdges_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<SolidKind>("kind");
     QTest::addColumn<double>("aboutX");
     QTest::addColumn<double>("aboutY");
     QTest::addColumn<double>("aboutZ");
     const double views[][3] = {{0, 0, 0},   {0.7, 0, 0},      {0, 1.3, 0},
                                {0, 0, 2.1}, {2.5, -1.1, 0.4}, {3.3, 0.2, -2.9}};
-    for (const SolidKindInfo& info : kSolidKinds)
+    for (SolidKind solidKind : solidKinds())
         for (const auto& view : views)
-            QTest::addRow("%s, turned %g %g %g", info.name, view[0], view[1], view[2])
-                << int(info.kind) << view[0] << view[1] << view[2];
+            QTest::addRow("%s, turned %g %g %g", solidKind->name, view[0], view[1], view[2])
+                << solidKind << view[0] << view[1] << view[2];
 }
 
 void tst_SchoolDrawing::hiddenEdges() {
-    QFETCH(int, kind);
+    QFETCH(SolidKind, kind);
     QFETCH(double, aboutX);
     QFETCH(double, aboutY);
     QFETCH(double, aboutZ);
-    const Solid solid = Solid::make(SolidShape::defaultOf(SolidKind(kind)));
+    const Solid solid = Solid::make(SolidShape::defaultOf(kind));
     const Projection p = turnedProjection(aboutX, aboutY, aboutZ);
     const std::vector<bool> expected = occludedEdges(solid, flattenedDirection(p));
     const std::vector<bool> hidden = ::hiddenEdges(solid, towardsViewer(p));
@@ -164,28 +166,32 @@ void tst_SchoolDrawing::edgeOnFaceIsSeen() {
 }
 
 void tst_SchoolDrawing::vertexNames_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<SolidKind>("kind");
     QTest::addColumn<QString>("names"); // in the solid's vertex order
     QTest::addColumn<QString>("base");  // the bottom base, counter-clockwise seen from above from A
-    QTest::newRow("kocka") << int(SolidKind::Cube) << "FBEAGCHD"
-                           << "ABCD";
-    QTest::newRow("kvader") << int(SolidKind::Cuboid) << "ABCDEFGH"
-                            << "ABCD";
-    QTest::newRow("hranol3") << int(SolidKind::TriangularPrism) << "ABCDEF"
-                             << "ABC";
-    QTest::newRow("hranol6") << int(SolidKind::HexagonalPrism) << "ABCDEFGHIJKL"
-                             << "ABCDEF";
-    QTest::newRow("ihlan") << int(SolidKind::SquarePyramid) << "ABCDV"
-                           << "ABCD";
-    QTest::newRow("stvorsten") << int(SolidKind::Tetrahedron) << "ABCD"
-                               << "ABC";
+    // The school's names of each solid of the menu: a solid added to it is named here too.
+    const std::map<QString, std::pair<QString, QString>> names{{"kocka", {"FBEAGCHD", "ABCD"}},
+                                                               {"kvader", {"ABCDEFGH", "ABCD"}},
+                                                               {"hranol3", {"ABCDEF", "ABC"}},
+                                                               {"hranol5", {"ABCDEFGHIJ", "ABCDE"}},
+                                                               {"hranol6", {"ABCDEFGHIJKL", "ABCDEF"}},
+                                                               {"ihlan3", {"ABCV", "ABC"}},
+                                                               {"ihlan", {"ABCDV", "ABCD"}},
+                                                               {"ihlan6", {"ABCDEFV", "ABCDEF"}},
+                                                               {"zrezany", {"ABCDEFGH", "ABCD"}},
+                                                               {"stvorsten", {"ABCD", "ABC"}}};
+    for (SolidKind kind : solidKinds()) {
+        const auto found = names.find(QLatin1String(kind->name));
+        QVERIFY2(found != names.end(), kind->name);
+        QTest::newRow(kind->name) << kind << found->second.first << found->second.second;
+    }
 }
 
 void tst_SchoolDrawing::vertexNames() {
-    QFETCH(int, kind);
+    QFETCH(SolidKind, kind);
     QFETCH(QString, names);
     QFETCH(QString, base);
-    const Solid solid = Solid::make(SolidShape::defaultOf(SolidKind(kind)));
+    const Solid solid = Solid::make(SolidShape::defaultOf(kind));
     QString all;
     for (int v = 0; v < solid.vertexCount(); ++v)
         all += vertexName(solid, v);
@@ -236,18 +242,19 @@ void tst_SchoolDrawing::cubeEdgesAndFaces() {
 }
 
 void tst_SchoolDrawing::sectionPointNames_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<SolidKind>("kind");
     QTest::addColumn<QString>("names");
-    QTest::newRow("kocka") << int(SolidKind::Cube) << "KLMNOPQRS";
-    QTest::newRow("ihlan") << int(SolidKind::SquarePyramid) << "KLMNOPQRS";
+    QTest::newRow("kocka") << kindNamed("kocka") << "KLMNOPQRS";
+    QTest::newRow("hranol5") << kindNamed("hranol5") << "KLMNOPQRS";
+    QTest::newRow("ihlan") << kindNamed("ihlan") << "KLMNOPQRS";
     // The hexagonal prism's vertices take K and L.
-    QTest::newRow("hranol6") << int(SolidKind::HexagonalPrism) << "PQRSTUVWX";
+    QTest::newRow("hranol6") << kindNamed("hranol6") << "PQRSTUVWX";
 }
 
 void tst_SchoolDrawing::sectionPointNames() {
-    QFETCH(int, kind);
+    QFETCH(SolidKind, kind);
     QFETCH(QString, names);
-    const Solid solid = Solid::make(SolidShape::defaultOf(SolidKind(kind)));
+    const Solid solid = Solid::make(SolidShape::defaultOf(kind));
     QString all;
     for (int i = 0; i < names.size(); ++i)
         all += sectionPointName(solid, i);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Checks the convex solid: what it computes from its faces, the school's six solids, the cube against the
-// fixed tables of topology.h, and the refusal of descriptions that are no convex solid.
+// Checks the convex solid: what it computes from its faces, the school's solids, the cube against the fixed
+// tables of topology.h, and the refusal of descriptions that are no convex solid.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "metatypes.h"
 #include "geometry/solid.h"
 #include "cube_numbering.h"
@@ -13,26 +14,6 @@
 #include <set>
 
 namespace {
-
-enum class SchoolSolid { Cube, Cuboid, TriangularPrism, HexagonalPrism, SquarePyramid, Tetrahedron };
-
-Solid makeSchoolSolid(SchoolSolid kind) {
-    switch (kind) {
-    case SchoolSolid::Cube:
-        return Solid::cube({-10, -10, -10}, 20);
-    case SchoolSolid::Cuboid:
-        return Solid::cuboid();
-    case SchoolSolid::TriangularPrism:
-        return Solid::triangularPrism();
-    case SchoolSolid::HexagonalPrism:
-        return Solid::hexagonalPrism();
-    case SchoolSolid::SquarePyramid:
-        return Solid::squarePyramid();
-    case SchoolSolid::Tetrahedron:
-        return Solid::tetrahedron();
-    }
-    return Solid::cube({}, 1);
-}
 
 EdgeSet edgeSetOf(const std::vector<int>& edges) {
     EdgeSet s = 0;
@@ -63,7 +44,7 @@ class tst_Solid : public QObject {
 };
 
 void tst_Solid::schoolSolids_data() {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("vertices");
     QTest::addColumn<int>("edges");
     QTest::addColumn<int>("faces");
@@ -74,18 +55,22 @@ void tst_Solid::schoolSolids_data() {
     // The face lowest in the default view; the cube keeps its historical numbering, in which that is x = 1.
     QTest::addColumn<int>("bottomFace");
 
-    QTest::newRow("cube") << int(SchoolSolid::Cube) << 8 << 12 << 6 << 3 << 18 << 30 << 3;
-    QTest::newRow("cuboid") << int(SchoolSolid::Cuboid) << 8 << 12 << 6 << 3 << 18 << 30 << 0;
-    QTest::newRow("triangular prism")
-        << int(SchoolSolid::TriangularPrism) << 6 << 9 << 5 << 1 << 6 << 12 << 0;
-    QTest::newRow("hexagonal prism") << int(SchoolSolid::HexagonalPrism) << 12 << 18 << 8 << 4 << 33 << 87
-                                     << 0;
-    QTest::newRow("square pyramid") << int(SchoolSolid::SquarePyramid) << 5 << 8 << 5 << 0 << 2 << 10 << 0;
-    QTest::newRow("tetrahedron") << int(SchoolSolid::Tetrahedron) << 4 << 6 << 4 << 0 << 0 << 3 << 0;
+    QTest::newRow("cube") << "kocka" << 8 << 12 << 6 << 3 << 18 << 30 << 3;
+    QTest::newRow("cuboid") << "kvader" << 8 << 12 << 6 << 3 << 18 << 30 << 0;
+    QTest::newRow("triangular prism") << "hranol3" << 6 << 9 << 5 << 1 << 6 << 12 << 0;
+    // The pentagon's sides are parallel to none of its sides: only the top's edges to the base's.
+    QTest::newRow("pentagonal prism") << "hranol5" << 10 << 15 << 7 << 1 << 15 << 55 << 0;
+    QTest::newRow("hexagonal prism") << "hranol6" << 12 << 18 << 8 << 4 << 33 << 87 << 0;
+    QTest::newRow("triangular pyramid") << "ihlan3" << 4 << 6 << 4 << 0 << 0 << 3 << 0;
+    QTest::newRow("square pyramid") << "ihlan" << 5 << 8 << 5 << 0 << 2 << 10 << 0;
+    QTest::newRow("hexagonal pyramid") << "ihlan6" << 7 << 12 << 7 << 0 << 3 << 33 << 0;
+    // The bases are parallel, the side edges are not.
+    QTest::newRow("frustum") << "zrezany" << 8 << 12 << 6 << 1 << 12 << 30 << 0;
+    QTest::newRow("tetrahedron") << "stvorsten" << 4 << 6 << 4 << 0 << 0 << 3 << 0;
 }
 
 void tst_Solid::schoolSolids() {
-    QFETCH(int, kind);
+    QFETCH(QString, kind);
     QFETCH(int, vertices);
     QFETCH(int, edges);
     QFETCH(int, faces);
@@ -94,7 +79,7 @@ void tst_Solid::schoolSolids() {
     QFETCH(int, faceDisjointEdges);
     QFETCH(int, bottomFace);
 
-    const Solid solid = makeSchoolSolid(SchoolSolid(kind));
+    const Solid solid = Solid::make(defaultShape(qPrintable(kind)));
     QVERIFY2(!solid.whyInvalid(), qPrintable(solid.whyInvalid().value_or(QString())));
     QCOMPARE(solid.vertexCount(), vertices);
     QCOMPARE(solid.edgeCount(), edges);

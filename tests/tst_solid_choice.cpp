@@ -3,6 +3,7 @@
 // that names the solid, undo and redo across solids, the view fitted to each solid, the message of a solid
 // without the enabled task kinds, and the choice kept for the next start (or overridden by --solid).
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "metatypes.h"
 #include "modal_answers.h"
 #include "window_fixture.h"
@@ -37,10 +38,11 @@ QAction* solidItem(const WindowFixture& w, const QString& name) {
 // The names of the checked items of the menu "Teleso".
 QStringList checkedSolidItems(const WindowFixture& w) {
     QStringList checked;
-    for (const char* name : {"cubeAction", "cuboidAction", "triangularPrismAction", "hexagonalPrismAction",
-                             "squarePyramidAction", "tetrahedronAction"})
-        if (w.control<QAction>(name)->isChecked())
+    for (SolidKind kind : solidKinds()) {
+        const QString name = QStringLiteral("solid_%1").arg(QLatin1String(kind->name));
+        if (w.control<QAction>(qPrintable(name))->isChecked())
             checked << name;
+    }
     return checked;
 }
 
@@ -61,7 +63,7 @@ ModalAnswers::Answer cuboidAnswer(const std::array<double, 3>& lengths, const QS
 }
 
 void choose(WindowFixture& w, const QString& item, const std::array<double, 3>& cuboid = {24, 16, 12}) {
-    if (item == QLatin1String("cuboidAction")) {
+    if (item == QLatin1String("solid_kvader")) {
         ModalAnswers answers({cuboidAnswer(cuboid, QStringLiteral("OK"))});
         solidItem(w, item)->trigger();
         QCOMPARE(answers.answered(), 1);
@@ -141,32 +143,37 @@ class tst_SolidChoice : public QObject {
 
 void tst_SolidChoice::chooseFromMenu_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<SolidKind>("kind");
     QTest::addColumn<int>("edges");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("cube") << "cubeAction" << int(SolidKind::Cube) << 12 << "Nová kocka"
+    QTest::newRow("cube") << "solid_kocka" << kindNamed("kocka") << 12 << "Nová kocka"
                           << "Zmazať všetko okrem kocky (Ctrl+N)";
-    QTest::newRow("cuboid") << "cuboidAction" << int(SolidKind::Cuboid) << 12 << "Nový kváder"
+    QTest::newRow("cuboid") << "solid_kvader" << kindNamed("kvader") << 12 << "Nový kváder"
                             << "Zmazať všetko okrem kvádra (Ctrl+N)";
-    QTest::newRow("triangular prism")
-        << "triangularPrismAction" << int(SolidKind::TriangularPrism) << 9 << "Nový hranol"
-        << "Zmazať všetko okrem hranola (Ctrl+N)";
-    QTest::newRow("hexagonal prism") << "hexagonalPrismAction" << int(SolidKind::HexagonalPrism) << 18
-                                     << "Nový hranol"
+    QTest::newRow("triangular prism") << "solid_hranol3" << kindNamed("hranol3") << 9 << "Nový hranol"
+                                      << "Zmazať všetko okrem hranola (Ctrl+N)";
+    QTest::newRow("hexagonal prism") << "solid_hranol6" << kindNamed("hranol6") << 18 << "Nový hranol"
                                      << "Zmazať všetko okrem hranola (Ctrl+N)";
-    QTest::newRow("pyramid") << "squarePyramidAction" << int(SolidKind::SquarePyramid) << 8 << "Nový ihlan"
+    QTest::newRow("pyramid") << "solid_ihlan" << kindNamed("ihlan") << 8 << "Nový ihlan"
                              << "Zmazať všetko okrem ihlana (Ctrl+N)";
-    QTest::newRow("tetrahedron") << "tetrahedronAction" << int(SolidKind::Tetrahedron) << 6
-                                 << "Nový štvorsten"
+    QTest::newRow("tetrahedron") << "solid_stvorsten" << kindNamed("stvorsten") << 6 << "Nový štvorsten"
                                  << "Zmazať všetko okrem štvorstena (Ctrl+N)";
+    QTest::newRow("pentagonal prism") << "solid_hranol5" << kindNamed("hranol5") << 15 << "Nový hranol"
+                                      << "Zmazať všetko okrem hranola (Ctrl+N)";
+    QTest::newRow("triangular pyramid") << "solid_ihlan3" << kindNamed("ihlan3") << 6 << "Nový ihlan"
+                                        << "Zmazať všetko okrem ihlana (Ctrl+N)";
+    QTest::newRow("hexagonal pyramid") << "solid_ihlan6" << kindNamed("ihlan6") << 12 << "Nový ihlan"
+                                       << "Zmazať všetko okrem ihlana (Ctrl+N)";
+    QTest::newRow("frustum") << "solid_zrezany" << kindNamed("zrezany") << 12 << "Nový zrezaný ihlan"
+                             << "Zmazať všetko okrem zrezaného ihlana (Ctrl+N)";
 }
 
 // Each item starts a new task on its solid, as one step named after it; the new-task button then names the
 // solid and starts its next task on the same solid; the solid fills the picture about as the cube does.
 void tst_SolidChoice::chooseFromMenu() {
     QFETCH(QString, item);
-    QFETCH(int, kind);
+    QFETCH(SolidKind, kind);
     QFETCH(int, edges);
     QFETCH(QString, caption);
     QFETCH(QString, hint);
@@ -178,18 +185,21 @@ void tst_SolidChoice::chooseFromMenu() {
 
     const Construction& c = w.form->construction();
     QVERIFY(c.solid().shape());
-    QCOMPARE(*c.solid().shape(), SolidShape::defaultOf(SolidKind(kind)));
+    QCOMPARE(*c.solid().shape(), SolidShape::defaultOf(kind));
     QCOMPARE(c.solid().edgeCount(), edges);
     QVERIFY(drawsSolidEdges(w));
     QVERIFY(taskOnSolid(w));
     QCOMPARE(checkedSolidItems(w), QStringList{item});
     auto* button = w.control<QToolButton>("newCubeButton");
-    QCOMPARE(button->text(), caption);
+    // On one line, or on two where one would not fit ("Nový zrezaný ihlan").
+    QCOMPARE(QString(button->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')), caption);
+    QVERIFY(button->text().count(QLatin1Char('\n')) <= 1);
     QCOMPARE(button->toolTip(), hint);
     // The whole caption, not an elided one, fits inside the button's frame.
     const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(caption) <= button->width() - 2 * frame,
-             qPrintable(QString::number(QFontMetrics(button->font()).horizontalAdvance(caption))));
+    for (const QString& line : button->text().split(QLatin1Char('\n')))
+        QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(line) <= button->width() - 2 * frame,
+                 qPrintable(line));
     QCOMPARE(w.form->undoStack()->count(), steps + 1);
     QCOMPARE(w.form->undoStack()->undoText(), caption);
     const double reach = reachInPicture(w);
@@ -208,9 +218,9 @@ void tst_SolidChoice::undoRedoAcrossSolids_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
     // The cuboid has as many edges as the cube: only their places tell the two apart.
-    QTest::newRow("to the cuboid") << "cuboidAction"
+    QTest::newRow("to the cuboid") << "solid_kvader"
                                    << "Nový kváder";
-    QTest::newRow("to the tetrahedron") << "tetrahedronAction"
+    QTest::newRow("to the tetrahedron") << "solid_stvorsten"
                                         << "Nový štvorsten";
 }
 
@@ -232,7 +242,7 @@ void tst_SolidChoice::undoRedoAcrossSolids() {
     QCOMPARE(w.form->construction(), onCube);
     QVERIFY(drawsSolidEdges(w));
     QCOMPARE(reachInPicture(w), cubeReach);
-    QCOMPARE(checkedSolidItems(w), QStringList{"cubeAction"});
+    QCOMPARE(checkedSolidItems(w), QStringList{"solid_kocka"});
     QCOMPARE(w.control<QToolButton>("newCubeButton")->text(), QStringLiteral("Nová kocka"));
     QCOMPARE(w.form->undoStack()->redoText(), caption);
 
@@ -250,11 +260,11 @@ void tst_SolidChoice::cuboidAccepted() {
     std::array<double, 3> offered{};
     {
         ModalAnswers answers({cuboidAnswer({30, 20.5, 10}, QStringLiteral("OK"), &offered)});
-        solidItem(w, "cuboidAction")->trigger();
+        solidItem(w, "solid_kvader")->trigger();
         QCOMPARE(answers.answered(), 1);
     }
     QCOMPARE(offered, (std::array<double, 3>{24, 16, 12}));
-    const SolidShape typed{SolidKind::Cuboid, {30, 20.5, 10}};
+    const SolidShape typed{kindNamed("kvader"), {30, 20.5, 10}};
     QCOMPARE(*w.form->construction().solid().shape(), typed);
     QVERIFY(drawsSolidEdges(w));
     QVERIFY(taskOnSolid(w));
@@ -262,10 +272,10 @@ void tst_SolidChoice::cuboidAccepted() {
     w.clickButton("newCubeButton");
     QCOMPARE(*w.form->construction().solid().shape(), typed);
 
-    solidItem(w, "cubeAction")->trigger();
+    solidItem(w, "solid_kocka")->trigger();
     {
         ModalAnswers answers({cuboidAnswer({30, 20.5, 10}, QStringLiteral("Zrušiť"), &offered)});
-        solidItem(w, "cuboidAction")->trigger();
+        solidItem(w, "solid_kvader")->trigger();
         QCOMPARE(answers.answered(), 1);
     }
     QCOMPARE(offered, typed.dimensions);
@@ -274,25 +284,25 @@ void tst_SolidChoice::cuboidAccepted() {
 // "Zrušiť" changes nothing: the construction, the history and the checked item stay.
 void tst_SolidChoice::cuboidCancelled() {
     WindowFixture w(kChoiceAutoTask);
-    solidItem(w, "squarePyramidAction")->trigger();
+    solidItem(w, "solid_ihlan")->trigger();
     const Construction before = w.form->construction();
     const int steps = w.form->undoStack()->count();
     {
         ModalAnswers answers({cuboidAnswer({50, 50, 50}, QStringLiteral("Zrušiť"))});
-        solidItem(w, "cuboidAction")->trigger();
+        solidItem(w, "solid_kvader")->trigger();
         QCOMPARE(answers.answered(), 1);
     }
     QCOMPARE(w.form->construction(), before);
     QCOMPARE(w.form->undoStack()->count(), steps);
-    QCOMPARE(checkedSolidItems(w), QStringList{"squarePyramidAction"});
+    QCOMPARE(checkedSolidItems(w), QStringList{"solid_ihlan"});
     QCOMPARE(w.control<QToolButton>("newCubeButton")->text(), QStringLiteral("Nový ihlan"));
-    QVERIFY(Preferences(w.options.preferencesFile).solid().kind == SolidKind::SquarePyramid);
+    QVERIFY(Preferences(w.options.preferencesFile).solid().kind == kindNamed("ihlan"));
 }
 
 // The largest flat cuboid lies whole in the picture, also after NORM.
 void tst_SolidChoice::largeCuboidFits() {
     WindowFixture w(kChoiceAutoTask);
-    choose(w, "cuboidAction", {100, 100, 10});
+    choose(w, "solid_kvader", {100, 100, 10});
     const auto inPicture = [&w] {
         const Projection& view = w.form->scene()->projection();
         for (const Vector3& v : w.form->construction().solid().vertices()) {
@@ -310,23 +320,35 @@ void tst_SolidChoice::largeCuboidFits() {
 }
 
 void tst_SolidChoice::noEnabledKindOnSolid_data() {
+    QTest::addColumn<QString>("item");
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("message");
     QTest::newRow("only parallels, which a tetrahedron cannot have")
-        << QByteArray("\x02\x01", 2)
+        << "solid_stvorsten" << QByteArray("\x02\x01", 2)
         << "Toto teleso nemá žiadnu zo zapnutých možností zadania\n"
            "Má len: „Stačí spojiť“, „Je nutné predlžovať hranu“. Zadajte body ručne, alebo zmeňte nastavenia";
-    QTest::newRow("all kinds off") << QByteArray("\x00\x01", 2)
+    QTest::newRow("all kinds off") << "solid_stvorsten" << QByteArray("\x00\x01", 2)
                                    << "Všetky možnosti zadania sú vypnuté\n"
                                       "Nemôžem zadať body, musíte ich zadať ručne, alebo zmeniť nastavenia";
+    QTest::newRow("parallels and skew edges, which a triangular pyramid cannot have")
+        << "solid_ihlan3" << QByteArray("\x0a\x01", 2)
+        << "Toto teleso nemá žiadnu zo zapnutých možností zadania\n"
+           "Má len: „Stačí spojiť“, „Je nutné predlžovať hranu“. Zadajte body ručne, alebo zmeňte nastavenia";
+    QTest::newRow("only parallels, which a hexagonal pyramid cannot have")
+        << "solid_ihlan6" << QByteArray("\x02\x01", 2)
+        << "Toto teleso nemá žiadnu zo zapnutých možností zadania\n"
+           "Má len: „Stačí spojiť“, „Je nutné predlžovať hranu“, „Žiadne 2 body nie sú v jednej stene“. "
+           "Zadajte body ručne, alebo zmeňte nastavenia";
 }
 
-// No task on a tetrahedron: the message tells whether the solid lacks the enabled kinds or all are off.
+// No task on a pyramid or a tetrahedron: the message tells whether the solid lacks the enabled kinds or all
+// are off.
 void tst_SolidChoice::noEnabledKindOnSolid() {
+    QFETCH(QString, item);
     QFETCH(QByteArray, settings);
     QFETCH(QString, message);
     WindowFixture w(settings);
-    solidItem(w, "tetrahedronAction")->trigger();
+    solidItem(w, item)->trigger();
     QCOMPARE(w.form->construction().givenCount(), 0);
     const QString shown = w.shownText();
     for (const QString& line : message.split('\n'))
@@ -337,24 +359,24 @@ void tst_SolidChoice::noEnabledKindOnSolid() {
 // The next start is on the solid chosen last, a cuboid with its lengths; --solid overrides it for one run.
 void tst_SolidChoice::rememberedAtNextStart() {
     WindowFixture w(kChoiceAutoTask);
-    solidItem(w, "squarePyramidAction")->trigger();
+    solidItem(w, "solid_ihlan")->trigger();
     w.startAgain();
-    QCOMPARE(*w.form->construction().solid().shape(), SolidShape::defaultOf(SolidKind::SquarePyramid));
+    QCOMPARE(*w.form->construction().solid().shape(), defaultShape("ihlan"));
     QVERIFY(drawsSolidEdges(w));
     QVERIFY(taskOnSolid(w));
-    QCOMPARE(checkedSolidItems(w), QStringList{"squarePyramidAction"});
+    QCOMPARE(checkedSolidItems(w), QStringList{"solid_ihlan"});
     QCOMPARE(w.control<QToolButton>("newCubeButton")->text(), QStringLiteral("Nový ihlan"));
 
-    const SolidShape cuboid{SolidKind::Cuboid, {40, 30, 20}};
-    choose(w, "cuboidAction", cuboid.dimensions);
+    const SolidShape cuboid{kindNamed("kvader"), {40, 30, 20}};
+    choose(w, "solid_kvader", cuboid.dimensions);
     w.startAgain();
     QCOMPARE(*w.form->construction().solid().shape(), cuboid);
 
-    w.options.solid = SolidKind::Tetrahedron;
+    w.options.solid = kindNamed("stvorsten");
     w.startAgain();
-    QCOMPARE(*w.form->construction().solid().shape(), SolidShape::defaultOf(SolidKind::Tetrahedron));
-    QCOMPARE(checkedSolidItems(w), QStringList{"tetrahedronAction"});
-    w.options.solid = SolidKind::Cuboid; // the cuboid's lengths are the remembered ones
+    QCOMPARE(*w.form->construction().solid().shape(), defaultShape("stvorsten"));
+    QCOMPARE(checkedSolidItems(w), QStringList{"solid_stvorsten"});
+    w.options.solid = kindNamed("kvader"); // the cuboid's lengths are the remembered ones
     w.startAgain();
     QCOMPARE(*w.form->construction().solid().shape(), cuboid);
 
@@ -366,7 +388,7 @@ void tst_SolidChoice::rememberedAtNextStart() {
 void tst_SolidChoice::damagedChoice_data() {
     QTest::addColumn<QByteArray>("entries");
     QTest::addColumn<SolidShape>("start");
-    const SolidShape cuboid = SolidShape::defaultOf(SolidKind::Cuboid);
+    const SolidShape cuboid = defaultShape("kvader");
     QTest::newRow("an unknown solid") << QByteArray("kind=koleso\n") << SolidShape{};
     QTest::newRow("a cuboid too long")
         << QByteArray("kind=kvader\ncuboidAB=500\ncuboidBC=10\ncuboidAE=10\n") << cuboid;
@@ -395,13 +417,13 @@ void tst_SolidChoice::textsNameTheSolid_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("parallelFaces");
-    QTest::newRow("cube") << "cubeAction"
+    QTest::newRow("cube") << "solid_kocka"
                           << "Nová kocka" << true;
-    QTest::newRow("triangular prism") << "triangularPrismAction"
+    QTest::newRow("triangular prism") << "solid_hranol3"
                                       << "Nový hranol" << true;
-    QTest::newRow("pyramid") << "squarePyramidAction"
+    QTest::newRow("pyramid") << "solid_ihlan"
                              << "Nový ihlan" << false;
-    QTest::newRow("tetrahedron") << "tetrahedronAction"
+    QTest::newRow("tetrahedron") << "solid_stvorsten"
                                  << "Nový štvorsten" << false;
 }
 
@@ -418,7 +440,7 @@ void tst_SolidChoice::textsNameTheSolid() {
     for (int n = 0; n < InstructionWindow::kTextCount; ++n)
         all << texts.situationText(n);
     const QString shown = all.join(QLatin1Char('\n'));
-    const bool cube = item == QLatin1String("cubeAction");
+    const bool cube = item == QLatin1String("solid_kocka");
     QCOMPARE(shown.contains(QLatin1String("kock")), cube);
     QCOMPARE(shown.contains(QLatin1String("telesa")), !cube);
     QVERIFY(texts.situationText(int(SituationText::Complete)).join(QLatin1Char(' ')).contains(button));
@@ -427,7 +449,7 @@ void tst_SolidChoice::textsNameTheSolid() {
                  .contains(QStringLiteral("nemá rovnobežné steny")),
              !parallelFaces);
     // Back on the cube, every word as written.
-    choose(w, QStringLiteral("cubeAction"));
+    choose(w, QStringLiteral("solid_kocka"));
     QVERIFY(w.form->instructionWindow()
                 ->situationText(int(SituationText::Complete))
                 .join(QLatin1Char(' '))
@@ -451,7 +473,7 @@ void tst_SolidChoice::cuboidLengthOutOfRange() {
     QFETCH(QString, typed);
     QFETCH(double, value);
     QFETCH(bool, accepted);
-    CuboidDialog dialog(nullptr, {24, 16, 12});
+    CuboidDialog dialog(nullptr, kindNamed("kvader"), {24, 16, 12});
     dialog.show();
     auto* length = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("bcSpinBox"));
     auto* reason = dialog.findChild<QLabel*>(QStringLiteral("bcReason"));

@@ -3,6 +3,7 @@
 // comes back equal and drawn alike, version 1 files are the cube's, and every reason a file's solid is
 // refused for leaves the work on screen as it was.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "metatypes.h"
 #include "json_edit.h"
 #include "solved_solid.h"
@@ -73,9 +74,9 @@ class tst_SolidFiles : public QObject {
 void tst_SolidFiles::roundTrip_data() {
     QTest::addColumn<SolidKind>("kind");
     QTest::addColumn<int>("seed");
-    for (const SolidKindInfo& info : kSolidKinds)
+    for (SolidKind solidKind : solidKinds())
         for (int seed : {1, 2})
-            QTest::addRow("%s, seed %d", info.name, seed) << info.kind << seed;
+            QTest::addRow("%s, seed %d", solidKind->name, seed) << solidKind << seed;
 }
 
 // Written by writeTovmarFile, opened in one window, turned, saved by it and opened in another: the same
@@ -94,8 +95,8 @@ void tst_SolidFiles::roundTrip() {
     QCOMPARE(root["version"].toInt(), 3);
     QCOMPARE(root["construction"].toObject()["version"].toInt(), 2);
     const QJsonObject solid = root["solid"].toObject();
-    QCOMPARE(solid["name"].toString(), QLatin1String(solidKindInfo(kind).name));
-    QCOMPARE(solid["dimensions"].toArray().size(), solidKindInfo(kind).dimensionCount);
+    QCOMPARE(solid["name"].toString(), QLatin1String(kind->name));
+    QCOMPARE(solid["dimensions"].toArray().size(), kind->dimensionCount);
     QCOMPARE(solid["vertices"].toArray().size(), original.solid().vertexCount());
     QCOMPARE(solid["faces"].toArray().size(), original.solid().faceCount());
 
@@ -126,7 +127,7 @@ void tst_SolidFiles::roundTrip() {
 // A file written before files named their solid holds a construction on the program's cube.
 void tst_SolidFiles::versionOneIsTheCube() {
     WindowFixture w;
-    const Construction original = solvedOnSolid(SolidKind::Cube, 3);
+    const Construction original = solvedOnSolid(kindNamed("kocka"), 3);
     const QString path = w.dir.filePath(QStringLiteral("old.tovmar"));
     writeConstructionFile(path, original);
     QJsonObject root = readJsonFile(path);
@@ -141,7 +142,7 @@ void tst_SolidFiles::versionOneIsTheCube() {
 
     // The same file holding a prism's construction is measured against the cube and refused.
     const QString prismPath = w.dir.filePath(QStringLiteral("old-prism.tovmar"));
-    writeConstructionFile(prismPath, solvedOnSolid(SolidKind::HexagonalPrism, 3));
+    writeConstructionFile(prismPath, solvedOnSolid(kindNamed("hranol6"), 3));
     QJsonObject prismRoot = readJsonFile(prismPath);
     prismRoot.remove("solid");
     prismRoot["version"] = 1;
@@ -153,7 +154,7 @@ void tst_SolidFiles::versionOneIsTheCube() {
 // "Uložiť len zadanie" of a task on a prism gives a task on that prism.
 void tst_SolidFiles::taskFileKeepsItsSolid() {
     WindowFixture w;
-    const Construction original = solvedOnSolid(SolidKind::TriangularPrism, 4);
+    const Construction original = solvedOnSolid(kindNamed("hranol3"), 4);
     const QString path = w.dir.filePath(QStringLiteral("solved.tovmar"));
     writeConstructionFile(path, original);
     QVERIFY(w.form->openFile(path));
@@ -186,7 +187,7 @@ void tst_SolidFiles::vertexTolerance() {
     QFETCH(double, offset);
     QFETCH(bool, accepted);
     QTemporaryDir dir;
-    const Construction original = solvedOnSolid(SolidKind::HexagonalPrism, 5);
+    const Construction original = solvedOnSolid(kindNamed("hranol6"), 5);
     const QString path = dir.filePath(QStringLiteral("moved.tovmar"));
     writeConstructionFile(path, original);
     const double shift = offset * original.solid().size();
@@ -303,7 +304,7 @@ void tst_SolidFiles::refused() {
     QFETCH(QString, reason);
     WindowFixture w;
     const QString good = w.dir.filePath(QStringLiteral("hranol.tovmar"));
-    writeConstructionFile(good, solvedOnSolid(SolidKind::HexagonalPrism, 6));
+    writeConstructionFile(good, solvedOnSolid(kindNamed("hranol6"), 6));
     QVERIFY(w.form->openFile(good));
     const QString bad = w.dir.filePath(QStringLiteral("zly.tovmar"));
     writeJson(bad, edit(readJsonFile(good)));

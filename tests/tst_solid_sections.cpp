@@ -2,6 +2,7 @@
 // The solver and the mark check on each of the school's six solids against the section computed straight from
 // the plane: generated tasks of every kind, clicked triples, and the exact corners marked by hand.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "enabled_kinds.h"
 #include "metatypes.h"
 #include "section_oracle.h"
@@ -116,16 +117,18 @@ class tst_SolidSections : public QObject {
     void clickedTasks();
     void markedCorners_data();
     void markedCorners();
+    void nearlyAlongAFace_data();
+    void nearlyAlongAFace();
 };
 
 void tst_SolidSections::generatedTasks_data() {
     QTest::addColumn<SolidShape>("shape");
     QTest::addColumn<TaskKind>("kind");
-    for (const SolidKindInfo& info : kSolidKinds) {
-        const SolidShape shape = SolidShape::defaultOf(info.kind);
+    for (SolidKind solidKind : solidKinds()) {
+        const SolidShape shape = SolidShape::defaultOf(solidKind);
         for (TaskKind kind : kTaskKinds)
             if (kindsOf(shape) & taskKindBit(kind))
-                QTest::addRow("%s, %s", info.name, kindName(kind)) << shape << kind;
+                QTest::addRow("%s, %s", solidKind->name, kindName(kind)) << shape << kind;
     }
 }
 
@@ -136,7 +139,7 @@ void tst_SolidSections::generatedTasks() {
     const EnabledKinds choice(kind);
     int tasks = 0, nearVertex = 0;
     for (int i = 0; i < kGeneratedPerKind; i += kSolidTaskStride) {
-        const uint64_t seed = uint64_t(int(shape.kind) * 10 + int(kind)) * 100000 + uint64_t(i);
+        const uint64_t seed = uint64_t(kindIndex(shape.kind) * 10 + int(kind)) * 100000 + uint64_t(i);
         CubeFixture f(shape, 1, 1, seed);
         f.cube->generator().setTaskKinds(&choice);
         QVERIFY2(f.cube->generator().generateTask(),
@@ -165,14 +168,14 @@ void tst_SolidSections::generatedTasks() {
 
 void tst_SolidSections::clickedTasks_data() {
     QTest::addColumn<SolidShape>("shape");
-    for (const SolidKindInfo& info : kSolidKinds)
-        QTest::newRow(info.name) << SolidShape::defaultOf(info.kind);
+    for (SolidKind solidKind : solidKinds())
+        QTest::newRow(solidKind->name) << SolidShape::defaultOf(solidKind);
 }
 
 // Three clicks on random edges through point entry, some beside a vertex, then "Urob celý".
 void tst_SolidSections::clickedTasks() {
     QFETCH(SolidShape, shape);
-    std::mt19937 rng(uint32_t(int(shape.kind) + 1));
+    std::mt19937 rng(uint32_t(kindIndex(shape.kind) + 1));
     int general = 0, inFace = 0, atVertex = 0, refused = 0;
     QStringList faults;
     for (int attempt = 0; general + inFace < (kClickedGeneral + kClickedInFace) / kSolidTaskStride;
@@ -227,17 +230,14 @@ void tst_SolidSections::markedCorners_data() {
     QTest::addColumn<TaskKind>("kind");
     QTest::addColumn<QString>("notOnEdge"); // the refusal of a mark off the edges, naming the solid
     QTest::addColumn<QString>("offPlane");  // the refusal of a mark off the plane, naming the given points
-    const std::array<const char*, 6> refusals{
-        "Bod nie je na hrane kocky!",   "Bod nie je na hrane kvádra!", "Bod nie je na hrane hranola!",
-        "Bod nie je na hrane hranola!", "Bod nie je na hrane ihlana!", "Bod nie je na hrane štvorstena!"};
-    for (size_t s = 0; s < kSolidKinds.size(); ++s) {
-        const SolidShape shape = SolidShape::defaultOf(kSolidKinds[s].kind);
+    for (SolidKind solidKind : solidKinds()) {
+        const SolidShape shape = SolidShape::defaultOf(solidKind);
         for (TaskKind kind : kTaskKinds)
             if (kindsOf(shape) & taskKindBit(kind))
-                QTest::addRow("%s, %s", kSolidKinds[s].name, kindName(kind))
-                    << shape << kind << QString::fromUtf8(refusals[s])
+                QTest::addRow("%s, %s", solidKind->name, kindName(kind))
+                    << shape << kind << QStringLiteral("Bod nie je na hrane %1!").arg(solidKind.genitive())
                     << QStringLiteral("Bod nie je bodom rezu: neleží v rovine %1.")
-                           .arg(shape.kind == SolidKind::HexagonalPrism ? "PQR" : "KLM");
+                           .arg(shape.kind == kindNamed("hranol6") ? "PQR" : "KLM");
     }
 }
 
@@ -291,6 +291,45 @@ void tst_SolidSections::markedCorners() {
     QVERIFY(f->cube->sectionComplete());
     QCOMPARE(f->disableCount, 1);
     QCOMPARE(f->construction.sectionSegments().size(), size_t(section.corners.size()));
+}
+
+// Planes that the clicked sweep met: each runs nearly along a face through a vertex it passes within snapping
+// reach of, beside a crossing on another face's edge. The vertex stands for that crossing, and is joined in
+// the faces of that edge only, not by a chord across the face the plane runs along.
+void tst_SolidSections::nearlyAlongAFace_data() {
+    QTest::addColumn<SolidShape>("shape");
+    QTest::addColumn<QList<Vector3>>("points");
+    QTest::addColumn<QList<int>>("edges");
+    QTest::newRow("square pyramid, along ADV") << defaultShape("ihlan")
+                                               << QList<Vector3>{{10, 10, -8.64647516},
+                                                                 {6.56706138, 8.28353069, 8.28353069},
+                                                                 {-9.47446288, -0.262768561, -0.262768561}}
+                                               << QList<int>{1, 7, 4};
+    QTest::newRow("triangular pyramid") << defaultShape("ihlan3")
+                                        << QList<Vector3>{{6.49334975, 4.59081372, -7.95152261},
+                                                          {11, 5.77350269, 8.94451451},
+                                                          {-10.2456142, -0.395949857, -7.27348088e-17}}
+                                        << QList<int>{2, 1, 4};
+    QTest::newRow("frustum") << defaultShape("zrezany")
+                             << QList<Vector3>{{8, 9.15946449, 10},
+                                               {2.66986865, -8.33433395, 8.33433395},
+                                               {-8, 5, 4.43000486}}
+                             << QList<int>{5, 6, 9};
+    QTest::newRow("cube, along its front")
+        << defaultShape("kocka")
+        << QList<Vector3>{{-9.15936517, -10, 10}, {10, -9.10029468, -10}, {-10, -10, -8.62001195}}
+        << QList<int>{8, 3, 2};
+}
+
+void tst_SolidSections::nearlyAlongAFace() {
+    QFETCH(SolidShape, shape);
+    QFETCH(QList<Vector3>, points);
+    QFETCH(QList<int>, edges);
+    CubeFixture f(shape, 1, 1);
+    f.setTask({points[0], points[1], points[2]}, std::array<int, 3>{edges[0], edges[1], edges[2]});
+    QVERIFY(sectionOf(*f.cube).nearVertex);
+    const QString fault = solveAndCheck(f, kStepBound, NearMatch::Outline, kClickedTolerance);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 TOVMAR_TEST_MAIN(tst_SolidSections)

@@ -2,6 +2,7 @@
 // The solver on worked tasks: which step runs, which points it appends, which sides it draws and joins.
 #include "cube_numbering.h"
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "enabled_kinds.h"
 #include "metatypes.h"
 #include "cube_fixture.h"
@@ -322,7 +323,8 @@ void tst_Solver::workedTasks_data() {
 
     // Point 0 lies 0.012 from vertex 0 and keeps its edge. The parallel meets edge 6 0.006 from vertex 2,
     // which becomes the corner and shares edge 1 with point 1; but vertex 0, the other end of edge 1,
-    // lies 0.005 off the plane: no whole edge is drawn. The last join runs along the side (0, 4).
+    // lies 0.005 off the plane: no whole edge is drawn, and point 1 is a corner too. The join (0, 4) runs
+    // along the sides (0, 1) and (1, 4); the section is complete with the last, along edge 1.
     QTest::newRow("snapped vertex beside a point of its edge")
         << Task{{Vector3{-9.988, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, -10, 0}},
                 {Location::edge(0), Location::edge(1), Location::edge(4)}}
@@ -333,7 +335,7 @@ void tst_Solver::workedTasks_data() {
                         {{2, 3}},
                         false},
                        {kParallel, {{V(2), Location::vertex(2)}}, {{3, 4}}, false},
-                       {kJoin, {}, {{0, 4}}, true},
+                       {kJoin, {}, {{0, 4}}, false},
                        {kJoin, {}, {{1, 4}}, true}}
         << true;
 
@@ -468,10 +470,9 @@ void tst_Solver::nearlyParallelSkew() {
 void tst_Solver::skewInParts_data() {
     QTest::addColumn<SolidShape>("shape");
     QTest::addColumn<SolverStep>("wayExpected"); // the first part of a way that some of the tasks take
-    QTest::newRow("cube") << SolidShape::defaultOf(SolidKind::Cube) << SolverStep::SkewParallelInFace;
-    QTest::newRow("cuboid") << SolidShape::defaultOf(SolidKind::Cuboid) << SolverStep::SkewParallelInFace;
-    QTest::newRow("hexagonal prism") << SolidShape::defaultOf(SolidKind::HexagonalPrism)
-                                     << SolverStep::SkewProjectionToBase;
+    QTest::newRow("cube") << defaultShape("kocka") << SolverStep::SkewParallelInFace;
+    QTest::newRow("cuboid") << defaultShape("kvader") << SolverStep::SkewParallelInFace;
+    QTest::newRow("hexagonal prism") << defaultShape("hranol6") << SolverStep::SkewProjectionToBase;
 }
 
 // "Poraď" shows the auxiliary plane's construction a part at a time, each told by its own rule; only the last
@@ -557,13 +558,13 @@ void tst_Solver::wordsReadBack() {
 void tst_Solver::wordsNameOnEverySolid_data() {
     QTest::addColumn<SolidShape>("shape");
     QTest::addColumn<TaskKind>("kind");
-    for (const SolidKindInfo& info : kSolidKinds) {
-        const SolidShape shape = SolidShape::defaultOf(info.kind);
+    for (SolidKind solidKind : solidKinds()) {
+        const SolidShape shape = SolidShape::defaultOf(solidKind);
         Construction probe(std::make_shared<const Solid>(Solid::make(shape)));
         const uint8_t kinds = Tutor(&probe).generator().availableTaskKinds();
         for (TaskKind kind : kTaskKinds)
             if (kinds & taskKindBit(kind))
-                QTest::addRow("%s, kind %d", info.name, int(kind)) << shape << kind;
+                QTest::addRow("%s, kind %d", solidKind->name, int(kind)) << shape << kind;
     }
 }
 

@@ -2,6 +2,7 @@
 // The catalogues: nothing in the sources left outside them or untranslated, every word of a solved task, its
 // replay and its printed page in the one language chosen, and the window's captions following the language.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "enabled_kinds.h"
 #include "cube_fixture.h"
 #include "metatypes.h"
@@ -147,12 +148,13 @@ void tst_Translations::wordsOfOneLanguage_data() {
     QTest::addColumn<SolidKind>("solid");
     QTest::addColumn<TaskKind>("kind");
     for (const char* code : {"sk", "cs", "en"}) {
-        QTest::addRow("%s, cube, skew", code) << code << SolidKind::Cube << TaskKind::Skew;
-        QTest::addRow("%s, hexagonal prism, skew", code)
-            << code << SolidKind::HexagonalPrism << TaskKind::Skew;
-        QTest::addRow("%s, pyramid, extend", code)
-            << code << SolidKind::SquarePyramid << TaskKind::ExtendEdge;
-        QTest::addRow("%s, cuboid, parallel", code) << code << SolidKind::Cuboid << TaskKind::Parallel;
+        QTest::addRow("%s, cube, skew", code) << code << kindNamed("kocka") << TaskKind::Skew;
+        QTest::addRow("%s, hexagonal prism, skew", code) << code << kindNamed("hranol6") << TaskKind::Skew;
+        QTest::addRow("%s, pyramid, extend", code) << code << kindNamed("ihlan") << TaskKind::ExtendEdge;
+        QTest::addRow("%s, cuboid, parallel", code) << code << kindNamed("kvader") << TaskKind::Parallel;
+        QTest::addRow("%s, frustum, parallel", code) << code << kindNamed("zrezany") << TaskKind::Parallel;
+        QTest::addRow("%s, hexagonal pyramid, extend", code)
+            << code << kindNamed("ihlan6") << TaskKind::ExtendEdge;
     }
 }
 
@@ -192,7 +194,7 @@ void tst_Translations::captionsFollowLanguage() {
     MainWindow& window = *w.form;
     const QStringList slovak = captions(window);
     {
-        MarkingTranslator marking({"MainWindow", "SolidGenitive", "InstructionWindow"});
+        MarkingTranslator marking({"MainWindow", "SolidWords", "InstructionWindow"});
         marking.install();
         QStringList plain;
         for (const QString& caption : captions(window))

@@ -3,6 +3,7 @@
 // task never writes into the previous task's file, the title names the file, and the file dialogs start where
 // the user last was.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "metatypes.h"
 #include "modal_answers.h"
 #include "window_fixture.h"
@@ -174,7 +175,7 @@ void tst_UnsavedWork::openingAsks() {
 void tst_UnsavedWork::newTaskKeepsWork() {
     WindowFixture w(kManualTasks);
     w.askAboutUnsavedWork();
-    w.form->findChild<QAction*>(QStringLiteral("squarePyramidAction"))->trigger();
+    w.form->findChild<QAction*>(QStringLiteral("solid_ihlan"))->trigger();
     activateMainWindow(w);
     QTest::keySequence(w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_G));
     QTRY_COMPARE(w.form->construction().givenCount(), 3);
@@ -195,7 +196,7 @@ void tst_UnsavedWork::newTaskKeepsWork() {
         QCOMPARE(question, QStringLiteral("Konštrukcia nie je uložená. Uložiť ju?"));
     }
     QVERIFY(w.form->construction().steps().empty());
-    QCOMPARE(w.form->construction().solidKind(), SolidKind::SquarePyramid);
+    QCOMPARE(w.form->construction().solidKind(), kindNamed("ihlan"));
     WindowFixture reader;
     QVERIFY(reader.form->openFile(path));
     QVERIFY(reader.form->construction() == work);
@@ -215,9 +216,9 @@ void tst_UnsavedWork::replacingTheTaskAsks_data() {
                                         << "Zrušiť";
     QTest::newRow("Nová kocka, Neuložiť") << Work::SolvedTask << "newTaskAction"
                                           << "Neuložiť";
-    QTest::newRow("Teleso, Zrušiť") << Work::SolvedTask << "tetrahedronAction"
+    QTest::newRow("Teleso, Zrušiť") << Work::SolvedTask << "solid_stvorsten"
                                     << "Zrušiť";
-    QTest::newRow("Teleso, Neuložiť") << Work::LineByHand << "triangularPrismAction"
+    QTest::newRow("Teleso, Neuložiť") << Work::LineByHand << "solid_hranol3"
                                       << "Neuložiť";
     QTest::newRow("Test, Zrušiť") << Work::SolvedTask << "testModeAction"
                                   << "Zrušiť";

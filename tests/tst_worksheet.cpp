@@ -5,6 +5,7 @@
 // seed, and the kinds.
 #include "test_main.h"
 #include "poppler.h"
+#include "solid_kinds.h"
 #include "app/worksheet.h"
 #include "construction/step_words.h"
 #include "construction/task_words.h"
@@ -104,7 +105,7 @@ void tst_Worksheet::pagesAndFooters() {
     QFETCH(int, taskPages);
     QFETCH(QString, kinds);
     const QString path = dir.filePath(QStringLiteral("pages.pdf"));
-    const Worksheet sheet(sheetOptions({SolidKind::Cube, SolidKind::SquarePyramid}, tasks, 12345, key));
+    const Worksheet sheet(sheetOptions({kindNamed("kocka"), kindNamed("ihlan")}, tasks, 12345, key));
     QCOMPARE(sheet.write(path), QString());
     const int pages = sheetPages(path);
     if (key)
@@ -112,7 +113,9 @@ void tst_Worksheet::pagesAndFooters() {
     else
         QCOMPARE(pages, taskPages);
     const QString settings =
-        QStringLiteral("Semienko 12345 · telesá: kocka, ihlan · typy: %1 · úloh: %2").arg(kinds).arg(tasks);
+        QStringLiteral("Semienko 12345 · telesá: kocka, štvorboký ihlan · typy: %1 · úloh: %2")
+            .arg(kinds)
+            .arg(tasks);
     for (int page = 1; page <= pages; ++page) {
         const QString text = sheetPageText(path, page);
         QVERIFY2(text.contains(QStringLiteral("Strana %1 / %2").arg(page).arg(pages)), qPrintable(text));
@@ -131,8 +134,8 @@ void tst_Worksheet::pagesAndFooters() {
 // the named vertices lands on the given point's position.
 void tst_Worksheet::tasksAsPrinted() {
     const QString path = dir.filePath(QStringLiteral("tasks.pdf"));
-    const Worksheet sheet(sheetOptions({SolidKind::Cube, SolidKind::HexagonalPrism, SolidKind::SquarePyramid},
-                                       12, 4321, false));
+    const Worksheet sheet(
+        sheetOptions({kindNamed("kocka"), kindNamed("hranol6"), kindNamed("ihlan")}, 12, 4321, false));
     QCOMPARE(sheet.write(path), QString());
     // The sentence may wrap (the hexagonal prism's is long): the text as one line.
     const QString text =
@@ -178,7 +181,7 @@ void tst_Worksheet::tasksAsPrinted() {
 void tst_Worksheet::keyHasEveryStep() {
     const QString path = dir.filePath(QStringLiteral("key.pdf"));
     const Worksheet sheet(
-        sheetOptions({SolidKind::Cube, SolidKind::Cuboid, SolidKind::TriangularPrism}, 12, 99));
+        sheetOptions({kindNamed("kocka"), kindNamed("kvader"), kindNamed("hranol3")}, 12, 99));
     QCOMPARE(sheet.write(path), QString());
     QString key;
     for (int page = sheet.taskPageCount() + 1; page <= sheetPages(path); ++page)
@@ -203,8 +206,8 @@ void tst_Worksheet::keyHasEveryStep() {
 void tst_Worksheet::nothingOverlaps() {
     const QString path = dir.filePath(QStringLiteral("overlap.pdf"));
     std::vector<SolidKind> all;
-    for (const SolidKindInfo& info : kSolidKinds)
-        all.push_back(info.kind);
+    for (SolidKind solidKind : solidKinds())
+        all.push_back(solidKind);
     const Worksheet sheet(sheetOptions(all, 24, 2024));
     QCOMPARE(sheet.write(path), QString());
     const QString boxes = QString::fromUtf8(
@@ -238,8 +241,8 @@ void tst_Worksheet::nothingOverlaps() {
 // at, and a key's picture, framed, holds every point its steps drew through (those outside the solid too).
 void tst_Worksheet::tasksReadTrue() {
     std::vector<SolidKind> all;
-    for (const SolidKindInfo& info : kSolidKinds)
-        all.push_back(info.kind);
+    for (SolidKind solidKind : solidKinds())
+        all.push_back(solidKind);
     int outside = 0;
     for (uint32_t seed = 1; seed <= 8; ++seed) {
         const WorksheetTasks made = makeWorksheetTasks(sheetOptions(all, 12, seed));
@@ -276,7 +279,7 @@ void tst_Worksheet::tasksReadTrue() {
 }
 
 void tst_Worksheet::sameSeedSameSheet() {
-    const WorksheetOptions options = sheetOptions({SolidKind::Cube, SolidKind::Tetrahedron}, 8, 777);
+    const WorksheetOptions options = sheetOptions({kindNamed("kocka"), kindNamed("stvorsten")}, 8, 777);
     const QString first = dir.filePath(QStringLiteral("first.pdf")),
                   second = dir.filePath(QStringLiteral("second.pdf")),
                   other = dir.filePath(QStringLiteral("other.pdf"));
@@ -309,44 +312,46 @@ void tst_Worksheet::sameSeedSameSheet() {
 }
 
 void tst_Worksheet::kindsSpreadOverSolids_data() {
-    QTest::addColumn<QList<int>>("solids");
+    QTest::addColumn<QStringList>("solids");
     QTest::addColumn<int>("tasks");
     QTest::addColumn<int>("kinds");
     QTest::addColumn<QList<int>>("expected"); // how many tasks of each kind, easiest first
     QTest::addColumn<int>("skipped");
-    const int cube = int(SolidKind::Cube), pyramid = int(SolidKind::SquarePyramid),
-              tetrahedron = int(SolidKind::Tetrahedron);
-    QTest::newRow("cube, 12, all kinds") << QList<int>{cube} << 12 << 15 << QList<int>{3, 3, 3, 3} << 0;
+    QTest::newRow("cube, 12, all kinds") << QStringList{"kocka"} << 12 << 15 << QList<int>{3, 3, 3, 3} << 0;
     QTest::newRow("cube and pyramid, 10")
-        << QList<int>{cube, pyramid} << 10 << 15 << QList<int>{3, 2, 3, 2} << 0;
+        << QStringList{"kocka", "ihlan"} << 10 << 15 << QList<int>{3, 2, 3, 2} << 0;
     QTest::newRow("tetrahedron: no parallels, no skew triple")
-        << QList<int>{tetrahedron} << 6 << 15 << QList<int>{3, 0, 3, 0} << 10;
+        << QStringList{"stvorsten"} << 6 << 15 << QList<int>{3, 0, 3, 0} << 10;
+    QTest::newRow("triangular pyramid: no parallels, no skew triple")
+        << QStringList{"ihlan3"} << 6 << 15 << QList<int>{3, 0, 3, 0} << 10;
     // Only the cube can have the parallel and skew tasks: the pyramid still gets the others.
     QTest::newRow("cube and pyramid, 4")
-        << QList<int>{cube, pyramid} << 4 << 15 << QList<int>{1, 1, 1, 1} << 0;
-    QTest::newRow("two kinds, 3 tasks") << QList<int>{cube} << 3 << 0b1010 << QList<int>{0, 2, 0, 1} << 0;
+        << QStringList{"kocka", "ihlan"} << 4 << 15 << QList<int>{1, 1, 1, 1} << 0;
+    QTest::newRow("two kinds, 3 tasks") << QStringList{"kocka"} << 3 << 0b1010 << QList<int>{0, 2, 0, 1} << 0;
+    QTest::newRow("the new solids, 8")
+        << QStringList{"hranol5", "ihlan6", "zrezany"} << 8 << 15 << QList<int>{2, 2, 2, 2} << 0;
 }
 
 void tst_Worksheet::kindsSpreadOverSolids() {
-    QFETCH(QList<int>, solids);
+    QFETCH(QStringList, solids);
     QFETCH(int, tasks);
     QFETCH(int, kinds);
     QFETCH(QList<int>, expected);
     QFETCH(int, skipped);
     std::vector<SolidKind> chosen;
-    for (int s : solids)
-        chosen.push_back(SolidKind(s));
+    for (const QString& s : solids)
+        chosen.push_back(kindNamed(qPrintable(s)));
     const WorksheetTasks made = makeWorksheetTasks(sheetOptions(chosen, tasks, 31, false, uint8_t(kinds)));
     QCOMPARE(int(made.tasks.size()), tasks);
     QCOMPARE(int(made.skippedKinds), skipped);
     QList<int> counted(4, 0);
     int previous = 0;
-    QSet<int> solidsUsed;
+    QSet<QString> solidsUsed;
     for (const WorksheetTask& t : made.tasks) {
         ++counted[int(t.kind)];
         QVERIFY(int(t.kind) >= previous); // easiest first
         previous = int(t.kind);
-        solidsUsed.insert(int(t.task.solidKind()));
+        solidsUsed.insert(QLatin1String(t.task.solidKind()->name));
         QCOMPARE(t.task.givenCount(), 3);
     }
     QCOMPARE(counted, expected);
@@ -355,7 +360,7 @@ void tst_Worksheet::kindsSpreadOverSolids() {
 
 void tst_Worksheet::nothingPossible() {
     const QString path = dir.filePath(QStringLiteral("none.pdf"));
-    const Worksheet sheet(sheetOptions({SolidKind::Tetrahedron}, 12, 5, true,
+    const Worksheet sheet(sheetOptions({kindNamed("stvorsten")}, 12, 5, true,
                                        taskKindBit(TaskKind::Parallel) | taskKindBit(TaskKind::Skew)));
     QCOMPARE(sheet.problem(),
              QStringLiteral("Žiadny zo zvolených typov úloh sa na zvolených telesách nedá zadať."));
@@ -365,7 +370,7 @@ void tst_Worksheet::nothingPossible() {
 
 void tst_Worksheet::unwritableFile() {
     const QString path = dir.filePath(QStringLiteral("missing-folder/sheet.pdf"));
-    const QString why = Worksheet(sheetOptions({SolidKind::Cube}, 2, 5)).write(path);
+    const QString why = Worksheet(sheetOptions({kindNamed("kocka")}, 2, 5)).write(path);
     QVERIFY(!why.isEmpty());
     QVERIFY(!QFile::exists(path));
 }

@@ -3,6 +3,7 @@
 // (read back from the PDF's footer), OK only for a sheet that can be made, the file chosen with "Vybrať…", a
 // file that cannot be written reported with its reason, and the choices offered again the next time.
 #include "test_main.h"
+#include "solid_kinds.h"
 #include "modal_answers.h"
 #include "window_fixture.h"
 
@@ -38,9 +39,10 @@ QPushButton* dialogOk(QWidget* dialog) {
 
 // Sets the dialog's boxes: exactly these solids and kinds (numbered from 1) on.
 void chooseIn(QWidget* dialog, const QStringList& solids, const QList<int>& kinds) {
-    for (const char* name : {"kocka", "kvader", "hranol3", "hranol6", "ihlan", "stvorsten"})
-        dialogControl<QCheckBox>(dialog, qPrintable(QStringLiteral("solid_%1").arg(QLatin1String(name))))
-            ->setChecked(solids.contains(QLatin1String(name)));
+    for (SolidKind kind : solidKinds())
+        dialogControl<QCheckBox>(dialog,
+                                 qPrintable(QStringLiteral("solid_%1").arg(QLatin1String(kind->name))))
+            ->setChecked(solids.contains(QLatin1String(kind->name)));
     for (int k = 1; k <= 4; ++k)
         dialogControl<QCheckBox>(dialog, qPrintable(QStringLiteral("kind_%1").arg(k)))
             ->setChecked(kinds.contains(k));
@@ -87,8 +89,8 @@ void tst_WorksheetDialog::choicesMakeTheSheet() {
     QVERIFY(w.errors.isEmpty());
     QVERIFY(shownSeed >= 1); // a seed is offered, not left empty
     const QString text = dialogPdfText(path);
-    QVERIFY2(text.contains(
-                 QStringLiteral("Semienko 4242 · telesá: trojboký hranol, ihlan · typy: 1, 3 · úloh: 5")),
+    QVERIFY2(text.contains(QStringLiteral(
+                 "Semienko 4242 · telesá: trojboký hranol, štvorboký ihlan · typy: 1, 3 · úloh: 5")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Strana 1 / 1"))); // no key
     QVERIFY(!text.contains(QStringLiteral("Výsledky")));
@@ -134,6 +136,11 @@ void tst_WorksheetDialog::okOnlyForAPossibleSheet_data() {
     QTest::newRow("tetrahedron: some kinds left out")
         << QStringList{"stvorsten"} << QList<int>{1, 2, 3, 4} << "a.pdf" << true
         << "Typy 2, 4 sa na zvolených telesách nedajú zadať: list ich vynechá.";
+    QTest::newRow("hexagonal pyramid: no parallels")
+        << QStringList{"ihlan6"} << QList<int>{1, 2, 3, 4} << "a.pdf" << true
+        << "Typ 2 sa na zvolených telesách nedá zadať: list ho vynechá.";
+    QTest::newRow("frustum and pentagonal prism, all kinds")
+        << QStringList{"zrezany", "hranol5"} << QList<int>{1, 2, 3, 4} << "a.pdf" << true << "";
     QTest::newRow("no file") << QStringList{"kocka"} << QList<int>{1} << "  " << false
                              << "Zadajte súbor, do ktorého sa list uloží.";
 }

@@ -27,6 +27,10 @@
         <translation>Kontrolní součet nesedí.</translation>
     </message>
     <message>
+        <source>Záznam krokov nie je taký, aký program zapisuje, alebo nesúhlasí s konštrukciou.</source>
+        <translation>Záznam kroků není takový, jaký program zapisuje, nebo nesouhlasí s konstrukcí.</translation>
+    </message>
+    <message>
         <source>Uvedené súčty nesúhlasia so záznamom krokov.</source>
         <translation>Uvedené součty nesouhlasí se záznamem kroků.</translation>
     </message>
@@ -37,10 +41,6 @@
     <message>
         <source>Úloha nie je úlohou tohto žiaka v teste.</source>
         <translation>Úloha není úlohou tohoto žáka v testu.</translation>
-    </message>
-    <message>
-        <source>Záznam krokov nie je taký, aký program zapisuje, alebo nesúhlasí s konštrukciou.</source>
-        <translation>Záznam kroků není takový, jaký program zapisuje, nebo nesouhlasí s konstrukcí.</translation>
     </message>
 </context>
 <context>
@@ -115,6 +115,10 @@
         <source>Zadajte súbor, do ktorého sa test uloží.</source>
         <translation>Zadejte soubor, do kterého se test uloží.</translation>
     </message>
+    <message>
+        <source>Typ %1 sa na zvolených telesách nedá zadať: test ho vynechá.</source>
+        <translation>Druh %1 nelze na zvolených tělesech zadat: test jej vynechá.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -129,10 +133,6 @@
     <message>
         <source>Načíta jedenásť textov inštrukcií ako pri spustení (aktuálny priečinok, priečinok programu, ../share/tovmar vedľa neho), chýbajúce vypíše na chybový výstup a skončí: 0, keď sa našli všetky, inak 1.</source>
         <translation>Načte jedenáct textů instrukcí jako při spuštění (aktuální složka, složka programu, ../share/tovmar vedle ní), chybějící vypíše na chybový výstup a skončí s kódem 0, když se našly všechny, jinak 1.</translation>
-    </message>
-    <message>
-        <source>Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).</source>
-        <translation>Začne s tímto tělesem místo naposledy zvoleného: %1 (krychle, kvádr, pravidelný trojboký a šestiboký hranol, pravidelný čtyřboký jehlan, pravidelný čtyřstěn).</translation>
     </message>
     <message>
         <source>teleso</source>
@@ -321,12 +321,8 @@ Zkuste „%1 --help“.
         <translation>neznámý pohled „%1“, možné jsou: school, turned.</translation>
     </message>
     <message>
-        <source>voľba „--%1“ patrí k voľbe „--worksheet“ alebo „--class-test“.</source>
-        <translation>volba „--%1“ patří k volbě „--worksheet“ nebo „--class-test“.</translation>
-    </message>
-    <message>
-        <source>voľba „--class-test“ chce názov súboru testu.</source>
-        <translation>volba „--class-test“ vyžaduje název souboru testu.</translation>
+        <source>Začne na tomto telese namiesto naposledy zvoleného: %1.</source>
+        <translation>Začne s tímto tělesem místo naposledy zvoleného: %1.</translation>
     </message>
     <message>
         <source>Nezobrazí okno: zapíše test pre triedu do tohto súboru (.tovmar), ktorý žiaci otvoria; úlohy vyberá ako pracovný list (--solid, --tasks, --seed, --kinds), každý žiak dostane jednu podľa semienka a svojho mena. Skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe.</source>
@@ -393,16 +389,24 @@ Zkuste „%1 --help“.
 </translation>
     </message>
     <message>
+        <source>%1: súbor „%2“ sa do tabuľky nezaradil: %3.
+</source>
+        <translation>%1: soubor „%2“ nebyl do tabulky zařazen: %3.
+</translation>
+    </message>
+    <message>
         <source>%1: tabuľka sa nedá uložiť do „%2“: %3.
 </source>
         <translation>%1: tabulku nelze uložit do „%2“: %3.
 </translation>
     </message>
     <message>
-        <source>%1: súbor „%2“ sa do tabuľky nezaradil: %3.
-</source>
-        <translation>%1: soubor „%2“ nebyl do tabulky zařazen: %3.
-</translation>
+        <source>voľba „--%1“ patrí k voľbe „--worksheet“ alebo „--class-test“.</source>
+        <translation>volba „--%1“ patří k volbě „--worksheet“ nebo „--class-test“.</translation>
+    </message>
+    <message>
+        <source>voľba „--class-test“ chce názov súboru testu.</source>
+        <translation>volba „--class-test“ vyžaduje název souboru testu.</translation>
     </message>
 </context>
 <context>
@@ -454,6 +458,10 @@ Zkuste „%1 --help“.
         <source>nepodporovaná verzia formátu (%1)</source>
         <translation>nepodporovaná verze formátu (%1)</translation>
     </message>
+    <message>
+        <source>zadaný bod %1 nie je vo vrchole ani na hrane telesa</source>
+        <translation>zadaný bod %1 není ve vrcholu ani na hraně tělesa</translation>
+    </message>
 </context>
 <context>
     <name>CuboidDialog</name>
@@ -475,14 +483,41 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
-    <name>Entry</name>
+    <name>CustomSolidJson</name>
     <message>
-        <source>Rovina by prešla tesne vedľa vrcholu %1, no nie ním: na obrázku by sa nedalo rozlíšiť, či rez prechádza vrcholom. Zvoľte bod o kúsok ďalej.</source>
-        <translation>Rovina by prošla těsně vedle vrcholu %1, ale ne jím: na obrázku by nešlo rozlišit, zda řez vrcholem prochází. Zvolte bod o kousek dál.</translation>
+        <source>počet názvov vrcholov je %1, má byť %2</source>
+        <translation>počet názvů vrcholů je %1, má být %2</translation>
     </message>
+    <message>
+        <source>názov vrcholu „%1“ nie je veľké písmeno, prípadne s jednou alebo dvoma číslicami či čiarkami (A, A1, A&apos;)</source>
+        <translation>název vrcholu „%1“ není velké písmeno, případně s jednou nebo dvěma číslicemi či čárkami (A, A1, A&apos;)</translation>
+    </message>
+    <message>
+        <source>dva vrcholy majú názov „%1“</source>
+        <translation>dva vrcholy mají název „%1“</translation>
+    </message>
+    <message>
+        <source>teleso má %1 vrcholov, môže mať najviac %2</source>
+        <translation>těleso má %1 vrcholů, může mít nejvýše %2</translation>
+    </message>
+    <message>
+        <source>teleso má %1 stien, môže mať najviac %2</source>
+        <translation>těleso má %1 stěn, může mít nejvýše %2</translation>
+    </message>
+    <message>
+        <source>teleso má %1 hrán, môže mať najviac %2</source>
+        <translation>těleso má %1 hran, může mít nejvýše %2</translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
     <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
         <translation>Klikněte blíž k vrcholu nebo hraně.</translation>
+    </message>
+    <message>
+        <source>Rovina by prešla tesne vedľa vrcholu %1, no nie ním: na obrázku by sa nedalo rozlíšiť, či rez prechádza vrcholom. Zvoľte bod o kúsok ďalej.</source>
+        <translation>Rovina by prošla těsně vedle vrcholu %1, ale ne jím: na obrázku by nešlo rozlišit, zda řez vrcholem prochází. Zvolte bod o kousek dál.</translation>
     </message>
 </context>
 <context>
@@ -869,50 +904,6 @@ Zkuste „%1 --help“.
         <translation>Ukončit test? „Poraď“ a „Udělej celý“ budou znovu zapnuté a nedokončený test se do souboru nezapíše.</translation>
     </message>
     <message>
-        <source>Kocka</source>
-        <translation>Krychle</translation>
-    </message>
-    <message>
-        <source>Nová kocka</source>
-        <translation>Nová krychle</translation>
-    </message>
-    <message>
-        <source>Kváder…</source>
-        <translation>Kvádr…</translation>
-    </message>
-    <message>
-        <source>Nový kváder</source>
-        <translation>Nový kvádr</translation>
-    </message>
-    <message>
-        <source>Pravidelný trojboký hranol</source>
-        <translation>Pravidelný trojboký hranol</translation>
-    </message>
-    <message>
-        <source>Nový hranol</source>
-        <translation>Nový hranol</translation>
-    </message>
-    <message>
-        <source>Pravidelný šesťboký hranol</source>
-        <translation>Pravidelný šestiboký hranol</translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorboký ihlan</source>
-        <translation>Pravidelný čtyřboký jehlan</translation>
-    </message>
-    <message>
-        <source>Nový ihlan</source>
-        <translation>Nový jehlan</translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorsten</source>
-        <translation>Pravidelný čtyřstěn</translation>
-    </message>
-    <message>
-        <source>Nový štvorsten</source>
-        <translation>Nový čtyřstěn</translation>
-    </message>
-    <message>
         <source>Školský pohľad</source>
         <translation>Školní pohled</translation>
     </message>
@@ -921,12 +912,20 @@ Zkuste „%1 --help“.
         <translation>Otočený pohled</translation>
     </message>
     <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation>Výsledek testu není uložen. Uložit ho?</translation>
+    </message>
+    <message>
         <source>Test pre triedu je uložený v súbore „%1“.</source>
         <translation>Test pro třídu je uložen v souboru „%1“.</translation>
     </message>
     <message>
         <source>Žiaci ho otvoria príkazom Súbor → Otvoriť… a výsledok uložia vedľa neho.</source>
         <translation>Žáci ho otevřou příkazem Soubor → Otevřít… a výsledek uloží vedle něj.</translation>
+    </message>
+    <message>
+        <source>Test „%1“ sa začal. Meno: %2.</source>
+        <translation>Test „%1“ začal. Jméno: %2.</translation>
     </message>
     <message>
         <source>„Poraď“, „Urob celý“, nová úloha, iné teleso a otváranie súborov sú vypnuté. Test ukončíte v ponuke Súbor → Test, výsledok uložíte príkazom Súbor → Uložiť.</source>
@@ -963,14 +962,6 @@ Zkuste „%1 --help“.
     <message>
         <source>Výsledky triedy…</source>
         <translation>Výsledky třídy…</translation>
-    </message>
-    <message>
-        <source>Test „%1“ sa začal. Meno: %2.</source>
-        <translation>Test „%1“ začal. Jméno: %2.</translation>
-    </message>
-    <message>
-        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
-        <translation>Výsledek testu není uložen. Uložit ho?</translation>
     </message>
 </context>
 <context>
@@ -1099,30 +1090,6 @@ Zkuste „%1 --help“.
     <message>
         <source>zápis zlyhal</source>
         <translation>zápis selhal</translation>
-    </message>
-    <message>
-        <source>kocky s hranou dĺžky %1</source>
-        <translation>krychle s hranou délky %1</translation>
-    </message>
-    <message>
-        <source>kvádra s hranami dĺžok %1, %2, %3</source>
-        <translation>kvádru s hranami délek %1, %2, %3</translation>
-    </message>
-    <message>
-        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>pravidelného trojbokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
-    </message>
-    <message>
-        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>pravidelného šestibokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
-    </message>
-    <message>
-        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>pravidelného čtyřbokého jehlanu s podstavnou hranou délky %1 a výškou %2</translation>
-    </message>
-    <message>
-        <source>pravidelného štvorstena s hranou dĺžky %1</source>
-        <translation>pravidelného čtyřstěnu s hranou délky %1</translation>
     </message>
     <message>
         <source>Body roviny rezu ešte nie sú zadané.</source>
@@ -1288,26 +1255,6 @@ Zkuste „%1 --help“.
 </context>
 <context>
     <name>ResultsTable</name>
-    <message numerus="yes">
-        <source>Test „%1“: %n výsledkov</source>
-        <translation>
-            <numerusform>Test „%1“: %n výsledek</numerusform>
-            <numerusform>Test „%1“: %n výsledky</numerusform>
-            <numerusform>Test „%1“: %n výsledků</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n iných súborov</source>
-        <translation>
-            <numerusform>%n jiný soubor</numerusform>
-            <numerusform>%n jiné soubory</numerusform>
-            <numerusform>%n jiných souborů</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Test bol ukončený predčasne. Čas: %1.</source>
-        <translation>Test byl ukončen předčasně. Čas: %1.</translation>
-    </message>
     <message>
         <source>áno</source>
         <translation>ano</translation>
@@ -1355,6 +1302,26 @@ Zkuste „%1 --help“.
     <message>
         <source>Upozornenie</source>
         <translation>Upozornění</translation>
+    </message>
+    <message numerus="yes">
+        <source>Test „%1“: %n výsledkov</source>
+        <translation>
+            <numerusform>Test „%1“: %n výsledek</numerusform>
+            <numerusform>Test „%1“: %n výsledky</numerusform>
+            <numerusform>Test „%1“: %n výsledků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n iných súborov</source>
+        <translation>
+            <numerusform>%n jiný soubor</numerusform>
+            <numerusform>%n jiné soubory</numerusform>
+            <numerusform>%n jiných souborů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Test bol ukončený predčasne. Čas: %1.</source>
+        <translation>Test byl ukončen předčasně. Čas: %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,29 +1380,6 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
-    <name>SolidGenitive</name>
-    <message>
-        <source>kocky</source>
-        <translation>krychle</translation>
-    </message>
-    <message>
-        <source>kvádra</source>
-        <translation>kvádru</translation>
-    </message>
-    <message>
-        <source>hranola</source>
-        <translation>hranolu</translation>
-    </message>
-    <message>
-        <source>ihlana</source>
-        <translation>jehlanu</translation>
-    </message>
-    <message>
-        <source>štvorstena</source>
-        <translation>čtyřstěnu</translation>
-    </message>
-</context>
-<context>
     <name>SolidJson</name>
     <message>
         <source>chýba údaj „%1“</source>
@@ -1476,6 +1420,201 @@ Zkuste „%1 --help“.
     <message>
         <source>stena %1 nezodpovedá názvu a rozmerom telesa</source>
         <translation>stěna %1 neodpovídá názvu a rozměrům tělesa</translation>
+    </message>
+    <message>
+        <source>rozmery nie sú rozmermi telesa „%1“</source>
+        <translation>rozměry nejsou rozměry tělesa „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>SolidWords</name>
+    <message>
+        <source>Kocka</source>
+        <translation>Krychle</translation>
+    </message>
+    <message>
+        <source>Nová kocka</source>
+        <translation>Nová krychle</translation>
+    </message>
+    <message>
+        <source>kocky</source>
+        <translation>krychle</translation>
+    </message>
+    <message>
+        <source>kocka</source>
+        <translation>krychle</translation>
+    </message>
+    <message>
+        <source>kocky s hranou dĺžky %1</source>
+        <translation>krychle s hranou délky %1</translation>
+    </message>
+    <message>
+        <source>Kváder</source>
+        <translation>Kvádr</translation>
+    </message>
+    <message>
+        <source>Nový kváder</source>
+        <translation>Nový kvádr</translation>
+    </message>
+    <message>
+        <source>kvádra</source>
+        <translation>kvádru</translation>
+    </message>
+    <message>
+        <source>kváder</source>
+        <translation>kvádr</translation>
+    </message>
+    <message>
+        <source>kvádra s hranami dĺžok %1, %2, %3</source>
+        <translation>kvádru s hranami délek %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký hranol</source>
+        <translation>Pravidelný trojboký hranol</translation>
+    </message>
+    <message>
+        <source>Nový hranol</source>
+        <translation>Nový hranol</translation>
+    </message>
+    <message>
+        <source>hranola</source>
+        <translation>hranolu</translation>
+    </message>
+    <message>
+        <source>trojboký hranol</source>
+        <translation>trojboký hranol</translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného trojbokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný päťboký hranol</source>
+        <translation>Pravidelný pětiboký hranol</translation>
+    </message>
+    <message>
+        <source>päťboký hranol</source>
+        <translation>pětiboký hranol</translation>
+    </message>
+    <message>
+        <source>pravidelného päťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného pětibokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký hranol</source>
+        <translation>Pravidelný šestiboký hranol</translation>
+    </message>
+    <message>
+        <source>šesťboký hranol</source>
+        <translation>šestiboký hranol</translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného šestibokého hranolu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký ihlan</source>
+        <translation>Pravidelný trojboký jehlan</translation>
+    </message>
+    <message>
+        <source>Nový ihlan</source>
+        <translation>Nový jehlan</translation>
+    </message>
+    <message>
+        <source>ihlana</source>
+        <translation>jehlanu</translation>
+    </message>
+    <message>
+        <source>trojboký ihlan</source>
+        <translation>trojboký jehlan</translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného trojbokého jehlanu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký ihlan</source>
+        <translation>Pravidelný čtyřboký jehlan</translation>
+    </message>
+    <message>
+        <source>štvorboký ihlan</source>
+        <translation>čtyřboký jehlan</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného čtyřbokého jehlanu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký ihlan</source>
+        <translation>Pravidelný šestiboký jehlan</translation>
+    </message>
+    <message>
+        <source>šesťboký ihlan</source>
+        <translation>šestiboký jehlan</translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>pravidelného šestibokého jehlanu s podstavnou hranou délky %1 a výškou %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký zrezaný ihlan</source>
+        <translation>Pravidelný čtyřboký komolý jehlan</translation>
+    </message>
+    <message>
+        <source>Nový zrezaný ihlan</source>
+        <translation>Nový komolý jehlan</translation>
+    </message>
+    <message>
+        <source>zrezaného ihlana</source>
+        <translation>komolého jehlanu</translation>
+    </message>
+    <message>
+        <source>zrezaný ihlan</source>
+        <translation>komolý jehlan</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého zrezaného ihlana s podstavnými hranami dĺžok %1 a %2 a výškou %3</source>
+        <translation>pravidelného čtyřbokého komolého jehlanu s podstavnými hranami délek %1 a %2 a výškou %3</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorsten</source>
+        <translation>Pravidelný čtyřstěn</translation>
+    </message>
+    <message>
+        <source>Nový štvorsten</source>
+        <translation>Nový čtyřstěn</translation>
+    </message>
+    <message>
+        <source>štvorstena</source>
+        <translation>čtyřstěnu</translation>
+    </message>
+    <message>
+        <source>štvorsten</source>
+        <translation>čtyřstěn</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorstena s hranou dĺžky %1</source>
+        <translation>pravidelného čtyřstěnu s hranou délky %1</translation>
+    </message>
+    <message>
+        <source>Vlastné teleso</source>
+        <translation>Vlastní těleso</translation>
+    </message>
+    <message>
+        <source>Nové teleso</source>
+        <translation>Nové těleso</translation>
+    </message>
+    <message>
+        <source>telesa</source>
+        <translation>tělesa</translation>
+    </message>
+    <message>
+        <source>vlastné teleso</source>
+        <translation>vlastní těleso</translation>
+    </message>
+    <message>
+        <source>telesa zo súboru</source>
+        <translation>tělesa ze souboru</translation>
     </message>
 </context>
 <context>
@@ -1861,30 +2000,6 @@ Zkuste „%1 --help“.
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
         <translation>Semínko %1 · tělesa: %2 · druhy: %3 · úloh: %4</translation>
     </message>
-    <message>
-        <source>kocka</source>
-        <translation>krychle</translation>
-    </message>
-    <message>
-        <source>kváder</source>
-        <translation>kvádr</translation>
-    </message>
-    <message>
-        <source>trojboký hranol</source>
-        <translation>trojboký hranol</translation>
-    </message>
-    <message>
-        <source>šesťboký hranol</source>
-        <translation>šestiboký hranol</translation>
-    </message>
-    <message>
-        <source>ihlan</source>
-        <translation>jehlan</translation>
-    </message>
-    <message>
-        <source>štvorsten</source>
-        <translation>čtyřstěn</translation>
-    </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
@@ -1955,6 +2070,10 @@ Zkuste „%1 --help“.
     <message>
         <source>Dokument PDF (*.pdf)</source>
         <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Typ %1 sa na zvolených telesách nedá zadať: list ho vynechá.</source>
+        <translation>Druh %1 nelze na zvolených tělesech zadat: list jej vynechá.</translation>
     </message>
 </context>
 </TS>

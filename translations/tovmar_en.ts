@@ -27,6 +27,10 @@
         <translation>The checksum does not match.</translation>
     </message>
     <message>
+        <source>Záznam krokov nie je taký, aký program zapisuje, alebo nesúhlasí s konštrukciou.</source>
+        <translation>The log of the steps is not one the program writes, or it does not agree with the construction.</translation>
+    </message>
+    <message>
         <source>Uvedené súčty nesúhlasia so záznamom krokov.</source>
         <translation>The totals stated do not agree with the log of the steps.</translation>
     </message>
@@ -37,10 +41,6 @@
     <message>
         <source>Úloha nie je úlohou tohto žiaka v teste.</source>
         <translation>The task is not this student&apos;s task in the test.</translation>
-    </message>
-    <message>
-        <source>Záznam krokov nie je taký, aký program zapisuje, alebo nesúhlasí s konštrukciou.</source>
-        <translation>The log of the steps is not one the program writes, or it does not agree with the construction.</translation>
     </message>
 </context>
 <context>
@@ -115,6 +115,10 @@
         <source>Zadajte súbor, do ktorého sa test uloží.</source>
         <translation>Enter the file to save the test to.</translation>
     </message>
+    <message>
+        <source>Typ %1 sa na zvolených telesách nedá zadať: test ho vynechá.</source>
+        <translation>Kind %1 cannot be set on the chosen solids: the test leaves it out.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -129,10 +133,6 @@
     <message>
         <source>Načíta jedenásť textov inštrukcií ako pri spustení (aktuálny priečinok, priečinok programu, ../share/tovmar vedľa neho), chýbajúce vypíše na chybový výstup a skončí: 0, keď sa našli všetky, inak 1.</source>
         <translation>Loads the eleven instruction texts as at start-up (the current folder, the program&apos;s folder, ../share/tovmar beside it), prints the missing ones to the error output and exits: 0 when all were found, otherwise 1.</translation>
-    </message>
-    <message>
-        <source>Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).</source>
-        <translation>Starts on this solid instead of the one chosen last: %1 (cube, cuboid, regular triangular and hexagonal prism, regular square pyramid, regular tetrahedron).</translation>
     </message>
     <message>
         <source>teleso</source>
@@ -321,12 +321,8 @@ Try “%1 --help”.
         <translation>unknown view “%1”; the choices are: school, turned.</translation>
     </message>
     <message>
-        <source>voľba „--%1“ patrí k voľbe „--worksheet“ alebo „--class-test“.</source>
-        <translation>option “--%1” belongs to option “--worksheet” or “--class-test”.</translation>
-    </message>
-    <message>
-        <source>voľba „--class-test“ chce názov súboru testu.</source>
-        <translation>option “--class-test” needs the name of the test file.</translation>
+        <source>Začne na tomto telese namiesto naposledy zvoleného: %1.</source>
+        <translation>Starts on this solid instead of the one chosen last: %1.</translation>
     </message>
     <message>
         <source>Nezobrazí okno: zapíše test pre triedu do tohto súboru (.tovmar), ktorý žiaci otvoria; úlohy vyberá ako pracovný list (--solid, --tasks, --seed, --kinds), každý žiak dostane jednu podľa semienka a svojho mena. Skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe.</source>
@@ -393,16 +389,24 @@ Try “%1 --help”.
 </translation>
     </message>
     <message>
+        <source>%1: súbor „%2“ sa do tabuľky nezaradil: %3.
+</source>
+        <translation>%1: the file “%2” was not put in the table: %3.
+</translation>
+    </message>
+    <message>
         <source>%1: tabuľka sa nedá uložiť do „%2“: %3.
 </source>
         <translation>%1: the table cannot be saved to “%2”: %3.
 </translation>
     </message>
     <message>
-        <source>%1: súbor „%2“ sa do tabuľky nezaradil: %3.
-</source>
-        <translation>%1: the file “%2” was not put in the table: %3.
-</translation>
+        <source>voľba „--%1“ patrí k voľbe „--worksheet“ alebo „--class-test“.</source>
+        <translation>option “--%1” belongs to option “--worksheet” or “--class-test”.</translation>
+    </message>
+    <message>
+        <source>voľba „--class-test“ chce názov súboru testu.</source>
+        <translation>option “--class-test” needs the name of the test file.</translation>
     </message>
 </context>
 <context>
@@ -454,6 +458,10 @@ Try “%1 --help”.
         <source>nepodporovaná verzia formátu (%1)</source>
         <translation>unsupported format version (%1)</translation>
     </message>
+    <message>
+        <source>zadaný bod %1 nie je vo vrchole ani na hrane telesa</source>
+        <translation>given point %1 is neither at a vertex nor on an edge of the solid</translation>
+    </message>
 </context>
 <context>
     <name>CuboidDialog</name>
@@ -475,14 +483,41 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
-    <name>Entry</name>
+    <name>CustomSolidJson</name>
     <message>
-        <source>Rovina by prešla tesne vedľa vrcholu %1, no nie ním: na obrázku by sa nedalo rozlíšiť, či rez prechádza vrcholom. Zvoľte bod o kúsok ďalej.</source>
-        <translation>The plane would pass just beside vertex %1, not through it: the picture could not show whether the section passes through the vertex. Choose the point a little farther away.</translation>
+        <source>počet názvov vrcholov je %1, má byť %2</source>
+        <translation>the number of the vertices&apos; names is %1, it should be %2</translation>
     </message>
+    <message>
+        <source>názov vrcholu „%1“ nie je veľké písmeno, prípadne s jednou alebo dvoma číslicami či čiarkami (A, A1, A&apos;)</source>
+        <translation>the vertex name “%1” is not a capital letter, possibly followed by one or two digits or primes (A, A1, A&apos;)</translation>
+    </message>
+    <message>
+        <source>dva vrcholy majú názov „%1“</source>
+        <translation>two vertices are named “%1”</translation>
+    </message>
+    <message>
+        <source>teleso má %1 vrcholov, môže mať najviac %2</source>
+        <translation>the solid has %1 vertices, it may have at most %2</translation>
+    </message>
+    <message>
+        <source>teleso má %1 stien, môže mať najviac %2</source>
+        <translation>the solid has %1 faces, it may have at most %2</translation>
+    </message>
+    <message>
+        <source>teleso má %1 hrán, môže mať najviac %2</source>
+        <translation>the solid has %1 edges, it may have at most %2</translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
     <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
         <translation>Click nearer to a vertex or an edge.</translation>
+    </message>
+    <message>
+        <source>Rovina by prešla tesne vedľa vrcholu %1, no nie ním: na obrázku by sa nedalo rozlíšiť, či rez prechádza vrcholom. Zvoľte bod o kúsok ďalej.</source>
+        <translation>The plane would pass just beside vertex %1, not through it: the picture could not show whether the section passes through the vertex. Choose the point a little farther away.</translation>
     </message>
 </context>
 <context>
@@ -869,50 +904,6 @@ Try “%1 --help”.
         <translation>End the test? “Hint” and “Solve all” will be switched on again and the unfinished test will not be written to the file.</translation>
     </message>
     <message>
-        <source>Kocka</source>
-        <translation>Cube</translation>
-    </message>
-    <message>
-        <source>Nová kocka</source>
-        <translation>New cube</translation>
-    </message>
-    <message>
-        <source>Kváder…</source>
-        <translation>Cuboid…</translation>
-    </message>
-    <message>
-        <source>Nový kváder</source>
-        <translation>New cuboid</translation>
-    </message>
-    <message>
-        <source>Pravidelný trojboký hranol</source>
-        <translation>Regular triangular prism</translation>
-    </message>
-    <message>
-        <source>Nový hranol</source>
-        <translation>New prism</translation>
-    </message>
-    <message>
-        <source>Pravidelný šesťboký hranol</source>
-        <translation>Regular hexagonal prism</translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorboký ihlan</source>
-        <translation>Regular square pyramid</translation>
-    </message>
-    <message>
-        <source>Nový ihlan</source>
-        <translation>New pyramid</translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorsten</source>
-        <translation>Regular tetrahedron</translation>
-    </message>
-    <message>
-        <source>Nový štvorsten</source>
-        <translation>New tetrahedron</translation>
-    </message>
-    <message>
         <source>Školský pohľad</source>
         <translation>School view</translation>
     </message>
@@ -921,12 +912,20 @@ Try “%1 --help”.
         <translation>Turned view</translation>
     </message>
     <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation>The result of the test is not saved. Save it?</translation>
+    </message>
+    <message>
         <source>Test pre triedu je uložený v súbore „%1“.</source>
         <translation>The class test is saved in the file “%1”.</translation>
     </message>
     <message>
         <source>Žiaci ho otvoria príkazom Súbor → Otvoriť… a výsledok uložia vedľa neho.</source>
         <translation>The students open it with File → Open… and save their results beside it.</translation>
+    </message>
+    <message>
+        <source>Test „%1“ sa začal. Meno: %2.</source>
+        <translation>The test “%1” has begun. Name: %2.</translation>
     </message>
     <message>
         <source>„Poraď“, „Urob celý“, nová úloha, iné teleso a otváranie súborov sú vypnuté. Test ukončíte v ponuke Súbor → Test, výsledok uložíte príkazom Súbor → Uložiť.</source>
@@ -963,14 +962,6 @@ Try “%1 --help”.
     <message>
         <source>Výsledky triedy…</source>
         <translation>Class results…</translation>
-    </message>
-    <message>
-        <source>Test „%1“ sa začal. Meno: %2.</source>
-        <translation>The test “%1” has begun. Name: %2.</translation>
-    </message>
-    <message>
-        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
-        <translation>The result of the test is not saved. Save it?</translation>
     </message>
 </context>
 <context>
@@ -1099,30 +1090,6 @@ Try “%1 --help”.
     <message>
         <source>zápis zlyhal</source>
         <translation>writing failed</translation>
-    </message>
-    <message>
-        <source>kocky s hranou dĺžky %1</source>
-        <translation>the cube with edge length %1</translation>
-    </message>
-    <message>
-        <source>kvádra s hranami dĺžok %1, %2, %3</source>
-        <translation>the cuboid with edge lengths %1, %2, %3</translation>
-    </message>
-    <message>
-        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>the regular triangular prism with base edge length %1 and height %2</translation>
-    </message>
-    <message>
-        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>the regular hexagonal prism with base edge length %1 and height %2</translation>
-    </message>
-    <message>
-        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation>the regular square pyramid with base edge length %1 and height %2</translation>
-    </message>
-    <message>
-        <source>pravidelného štvorstena s hranou dĺžky %1</source>
-        <translation>the regular tetrahedron with edge length %1</translation>
     </message>
     <message>
         <source>Body roviny rezu ešte nie sú zadané.</source>
@@ -1288,24 +1255,6 @@ Try “%1 --help”.
 </context>
 <context>
     <name>ResultsTable</name>
-    <message numerus="yes">
-        <source>Test „%1“: %n výsledkov</source>
-        <translation>
-            <numerusform>Test “%1”: %n result</numerusform>
-            <numerusform>Test “%1”: %n results</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n iných súborov</source>
-        <translation>
-            <numerusform>%n other file</numerusform>
-            <numerusform>%n other files</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Test bol ukončený predčasne. Čas: %1.</source>
-        <translation>The test was ended early. Time: %1.</translation>
-    </message>
     <message>
         <source>áno</source>
         <translation>yes</translation>
@@ -1353,6 +1302,24 @@ Try “%1 --help”.
     <message>
         <source>Upozornenie</source>
         <translation>Warning</translation>
+    </message>
+    <message numerus="yes">
+        <source>Test „%1“: %n výsledkov</source>
+        <translation>
+            <numerusform>Test “%1”: %n result</numerusform>
+            <numerusform>Test “%1”: %n results</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n iných súborov</source>
+        <translation>
+            <numerusform>%n other file</numerusform>
+            <numerusform>%n other files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Test bol ukončený predčasne. Čas: %1.</source>
+        <translation>The test was ended early. Time: %1.</translation>
     </message>
 </context>
 <context>
@@ -1411,29 +1378,6 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
-    <name>SolidGenitive</name>
-    <message>
-        <source>kocky</source>
-        <translation>cube</translation>
-    </message>
-    <message>
-        <source>kvádra</source>
-        <translation>cuboid</translation>
-    </message>
-    <message>
-        <source>hranola</source>
-        <translation>prism</translation>
-    </message>
-    <message>
-        <source>ihlana</source>
-        <translation>pyramid</translation>
-    </message>
-    <message>
-        <source>štvorstena</source>
-        <translation>tetrahedron</translation>
-    </message>
-</context>
-<context>
     <name>SolidJson</name>
     <message>
         <source>chýba údaj „%1“</source>
@@ -1474,6 +1418,201 @@ Try “%1 --help”.
     <message>
         <source>stena %1 nezodpovedá názvu a rozmerom telesa</source>
         <translation>face %1 does not match the solid&apos;s name and dimensions</translation>
+    </message>
+    <message>
+        <source>rozmery nie sú rozmermi telesa „%1“</source>
+        <translation>the dimensions are no dimensions of the solid “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>SolidWords</name>
+    <message>
+        <source>Kocka</source>
+        <translation>Cube</translation>
+    </message>
+    <message>
+        <source>Nová kocka</source>
+        <translation>New cube</translation>
+    </message>
+    <message>
+        <source>kocky</source>
+        <translation>cube</translation>
+    </message>
+    <message>
+        <source>kocka</source>
+        <translation>cube</translation>
+    </message>
+    <message>
+        <source>kocky s hranou dĺžky %1</source>
+        <translation>the cube with edge length %1</translation>
+    </message>
+    <message>
+        <source>Kváder</source>
+        <translation>Cuboid</translation>
+    </message>
+    <message>
+        <source>Nový kváder</source>
+        <translation>New cuboid</translation>
+    </message>
+    <message>
+        <source>kvádra</source>
+        <translation>cuboid</translation>
+    </message>
+    <message>
+        <source>kváder</source>
+        <translation>cuboid</translation>
+    </message>
+    <message>
+        <source>kvádra s hranami dĺžok %1, %2, %3</source>
+        <translation>the cuboid with edge lengths %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký hranol</source>
+        <translation>Regular triangular prism</translation>
+    </message>
+    <message>
+        <source>Nový hranol</source>
+        <translation>New prism</translation>
+    </message>
+    <message>
+        <source>hranola</source>
+        <translation>prism</translation>
+    </message>
+    <message>
+        <source>trojboký hranol</source>
+        <translation>triangular prism</translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular triangular prism with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný päťboký hranol</source>
+        <translation>Regular pentagonal prism</translation>
+    </message>
+    <message>
+        <source>päťboký hranol</source>
+        <translation>pentagonal prism</translation>
+    </message>
+    <message>
+        <source>pravidelného päťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular pentagonal prism with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký hranol</source>
+        <translation>Regular hexagonal prism</translation>
+    </message>
+    <message>
+        <source>šesťboký hranol</source>
+        <translation>hexagonal prism</translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular hexagonal prism with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký ihlan</source>
+        <translation>Regular triangular pyramid</translation>
+    </message>
+    <message>
+        <source>Nový ihlan</source>
+        <translation>New pyramid</translation>
+    </message>
+    <message>
+        <source>ihlana</source>
+        <translation>pyramid</translation>
+    </message>
+    <message>
+        <source>trojboký ihlan</source>
+        <translation>triangular pyramid</translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular triangular pyramid with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký ihlan</source>
+        <translation>Regular square pyramid</translation>
+    </message>
+    <message>
+        <source>štvorboký ihlan</source>
+        <translation>square pyramid</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular square pyramid with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký ihlan</source>
+        <translation>Regular hexagonal pyramid</translation>
+    </message>
+    <message>
+        <source>šesťboký ihlan</source>
+        <translation>hexagonal pyramid</translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation>the regular hexagonal pyramid with base edge length %1 and height %2</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký zrezaný ihlan</source>
+        <translation>Frustum of a regular square pyramid</translation>
+    </message>
+    <message>
+        <source>Nový zrezaný ihlan</source>
+        <translation>New frustum</translation>
+    </message>
+    <message>
+        <source>zrezaného ihlana</source>
+        <translation>frustum</translation>
+    </message>
+    <message>
+        <source>zrezaný ihlan</source>
+        <translation>frustum</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého zrezaného ihlana s podstavnými hranami dĺžok %1 a %2 a výškou %3</source>
+        <translation>the frustum of a regular square pyramid with base edge lengths %1 and %2 and height %3</translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorsten</source>
+        <translation>Regular tetrahedron</translation>
+    </message>
+    <message>
+        <source>Nový štvorsten</source>
+        <translation>New tetrahedron</translation>
+    </message>
+    <message>
+        <source>štvorstena</source>
+        <translation>tetrahedron</translation>
+    </message>
+    <message>
+        <source>štvorsten</source>
+        <translation>tetrahedron</translation>
+    </message>
+    <message>
+        <source>pravidelného štvorstena s hranou dĺžky %1</source>
+        <translation>the regular tetrahedron with edge length %1</translation>
+    </message>
+    <message>
+        <source>Vlastné teleso</source>
+        <translation>Custom solid</translation>
+    </message>
+    <message>
+        <source>Nové teleso</source>
+        <translation>New solid</translation>
+    </message>
+    <message>
+        <source>telesa</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>vlastné teleso</source>
+        <translation>custom solid</translation>
+    </message>
+    <message>
+        <source>telesa zo súboru</source>
+        <translation>the solid of the file</translation>
     </message>
 </context>
 <context>
@@ -1855,30 +1994,6 @@ Try “%1 --help”.
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
         <translation>Seed %1 · solids: %2 · kinds: %3 · tasks: %4</translation>
     </message>
-    <message>
-        <source>kocka</source>
-        <translation>cube</translation>
-    </message>
-    <message>
-        <source>kváder</source>
-        <translation>cuboid</translation>
-    </message>
-    <message>
-        <source>trojboký hranol</source>
-        <translation>triangular prism</translation>
-    </message>
-    <message>
-        <source>šesťboký hranol</source>
-        <translation>hexagonal prism</translation>
-    </message>
-    <message>
-        <source>ihlan</source>
-        <translation>pyramid</translation>
-    </message>
-    <message>
-        <source>štvorsten</source>
-        <translation>tetrahedron</translation>
-    </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
@@ -1949,6 +2064,10 @@ Try “%1 --help”.
     <message>
         <source>Dokument PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Typ %1 sa na zvolených telesách nedá zadať: list ho vynechá.</source>
+        <translation>Kind %1 cannot be set on the chosen solids: the worksheet leaves it out.</translation>
     </message>
 </context>
 </TS>

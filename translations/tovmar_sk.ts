@@ -27,6 +27,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Záznam krokov nie je taký, aký program zapisuje, alebo nesúhlasí s konštrukciou.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Uvedené súčty nesúhlasia so záznamom krokov.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -36,10 +40,6 @@
     </message>
     <message>
         <source>Úloha nie je úlohou tohto žiaka v teste.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Záznam krokov nie je taký, aký program zapisuje, alebo nesúhlasí s konštrukciou.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -115,6 +115,10 @@
         <source>Zadajte súbor, do ktorého sa test uloží.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Typ %1 sa na zvolených telesách nedá zadať: test ho vynechá.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -128,10 +132,6 @@
     </message>
     <message>
         <source>Načíta jedenásť textov inštrukcií ako pri spustení (aktuálny priečinok, priečinok programu, ../share/tovmar vedľa neho), chýbajúce vypíše na chybový výstup a skončí: 0, keď sa našli všetky, inak 1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -308,11 +308,7 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>voľba „--%1“ patrí k voľbe „--worksheet“ alebo „--class-test“.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>voľba „--class-test“ chce názov súboru testu.</source>
+        <source>Začne na tomto telese namiesto naposledy zvoleného: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -378,13 +374,21 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1: súbor „%2“ sa do tabuľky nezaradil: %3.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1: tabuľka sa nedá uložiť do „%2“: %3.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: súbor „%2“ sa do tabuľky nezaradil: %3.
-</source>
+        <source>voľba „--%1“ patrí k voľbe „--worksheet“ alebo „--class-test“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voľba „--class-test“ chce názov súboru testu.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -437,6 +441,10 @@ Skúste „%1 --help“.
         <source>nepodporovaná verzia formátu (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>zadaný bod %1 nie je vo vrchole ani na hrane telesa</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CuboidDialog</name>
@@ -458,13 +466,40 @@ Skúste „%1 --help“.
     </message>
 </context>
 <context>
-    <name>Entry</name>
+    <name>CustomSolidJson</name>
     <message>
-        <source>Rovina by prešla tesne vedľa vrcholu %1, no nie ním: na obrázku by sa nedalo rozlíšiť, či rez prechádza vrcholom. Zvoľte bod o kúsok ďalej.</source>
+        <source>počet názvov vrcholov je %1, má byť %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>názov vrcholu „%1“ nie je veľké písmeno, prípadne s jednou alebo dvoma číslicami či čiarkami (A, A1, A&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dva vrcholy majú názov „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teleso má %1 vrcholov, môže mať najviac %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teleso má %1 stien, môže mať najviac %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teleso má %1 hrán, môže mať najviac %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Entry</name>
+    <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovina by prešla tesne vedľa vrcholu %1, no nie ním: na obrázku by sa nedalo rozlíšiť, či rez prechádza vrcholom. Zvoľte bod o kúsok ďalej.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -852,50 +887,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kocka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nová kocka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kváder…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nový kváder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pravidelný trojboký hranol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nový hranol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pravidelný šesťboký hranol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorboký ihlan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nový ihlan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pravidelný štvorsten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nový štvorsten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Školský pohľad</source>
         <translation type="unfinished"></translation>
     </message>
@@ -904,11 +895,19 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Test pre triedu je uložený v súbore „%1“.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Žiaci ho otvoria príkazom Súbor → Otvoriť… a výsledok uložia vedľa neho.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test „%1“ sa začal. Meno: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -945,14 +944,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Výsledky triedy…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test „%1“ sa začal. Meno: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1081,30 +1072,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>zápis zlyhal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kocky s hranou dĺžky %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kvádra s hranami dĺžok %1, %2, %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pravidelného štvorstena s hranou dĺžky %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1271,26 +1238,6 @@ Skúste „%1 --help“.
 </context>
 <context>
     <name>ResultsTable</name>
-    <message numerus="yes">
-        <source>Test „%1“: %n výsledkov</source>
-        <translation>
-            <numerusform>Test „%1“: %n výsledok</numerusform>
-            <numerusform>Test „%1“: %n výsledky</numerusform>
-            <numerusform>Test „%1“: %n výsledkov</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n iných súborov</source>
-        <translation>
-            <numerusform>%n iný súbor</numerusform>
-            <numerusform>%n iné súbory</numerusform>
-            <numerusform>%n iných súborov</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Test bol ukončený predčasne. Čas: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>áno</source>
         <translation type="unfinished"></translation>
@@ -1337,6 +1284,26 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Upozornenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Test „%1“: %n výsledkov</source>
+        <translation>
+            <numerusform>Test „%1“: %n výsledok</numerusform>
+            <numerusform>Test „%1“: %n výsledky</numerusform>
+            <numerusform>Test „%1“: %n výsledkov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n iných súborov</source>
+        <translation>
+            <numerusform>%n iný súbor</numerusform>
+            <numerusform>%n iné súbory</numerusform>
+            <numerusform>%n iných súborov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Test bol ukončený predčasne. Čas: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1396,29 +1363,6 @@ Skúste „%1 --help“.
     </message>
 </context>
 <context>
-    <name>SolidGenitive</name>
-    <message>
-        <source>kocky</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kvádra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hranola</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ihlana</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>štvorstena</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SolidJson</name>
     <message>
         <source>chýba údaj „%1“</source>
@@ -1458,6 +1402,201 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>stena %1 nezodpovedá názvu a rozmerom telesa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rozmery nie sú rozmermi telesa „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolidWords</name>
+    <message>
+        <source>Kocka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nová kocka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kocky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kocka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kocky s hranou dĺžky %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kváder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový kváder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kvádra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kváder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kvádra s hranami dĺžok %1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hranola</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trojboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný päťboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>päťboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného päťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>šesťboký hranol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný trojboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ihlana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trojboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného trojbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>štvorboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný šesťboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>šesťboký ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného šesťbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorboký zrezaný ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový zrezaný ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zrezaného ihlana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zrezaný ihlan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného štvorbokého zrezaného ihlana s podstavnými hranami dĺžok %1 a %2 a výškou %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidelný štvorsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nový štvorsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>štvorstena</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>štvorsten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pravidelného štvorstena s hranou dĺžky %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vlastné teleso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nové teleso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>telesa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vlastné teleso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>telesa zo súboru</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1844,30 +1983,6 @@ Skúste „%1 --help“.
         <source>Semienko %1 · telesá: %2 · typy: %3 · úloh: %4</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>kocka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kváder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>trojboký hranol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>šesťboký hranol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ihlan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>štvorsten</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>WorksheetDialog</name>
@@ -1937,6 +2052,10 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Dokument PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typ %1 sa na zvolených telesách nedá zadať: list ho vynechá.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -143,7 +143,7 @@ bool isClassTestDocument(const QJsonObject& root) {
 QJsonObject classTestToJson(const ClassTest& test) {
     QJsonArray solids, kinds, tasks;
     for (SolidKind kind : test.options.solids)
-        solids.append(QLatin1String(solidKindInfo(kind).name));
+        solids.append(QLatin1String(kind->name));
     for (size_t k = 0; k < kTaskKinds.size(); ++k)
         if (test.options.kinds & taskKindBit(kTaskKinds[k]))
             kinds.append(int(k + 1));

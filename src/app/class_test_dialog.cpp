@@ -23,6 +23,7 @@ const TaskSetTexts kClassTestTexts{
     "tovmar",
     QT_TRANSLATE_NOOP("ClassTestDialog", "Uložiť test pre triedu"),
     QT_TRANSLATE_NOOP("ClassTestDialog", "Testy pre triedu (*.tovmar)"),
+    QT_TRANSLATE_NOOP("ClassTestDialog", "Typ %1 sa na zvolených telesách nedá zadať: test ho vynechá."),
     QT_TRANSLATE_NOOP("ClassTestDialog", "Typy %1 sa na zvolených telesách nedajú zadať: test ich vynechá."),
     QT_TRANSLATE_NOOP("ClassTestDialog", "Zadajte súbor, do ktorého sa test uloží."),
 };

@@ -26,8 +26,19 @@ constexpr qsizetype kHelpWidth = 79;
 // "kocka, kvader, …": the names --solid takes.
 QString solidNames() {
     QStringList names;
-    for (const SolidKindInfo& info : kSolidKinds)
-        names << QLatin1String(info.name);
+    for (SolidKind kind : solidKinds())
+        names << QLatin1String(kind->name);
+    return names.join(QStringLiteral(", "));
+}
+
+// "kocka (kocka), kvader (kváder), …": each name with the solid it stands for.
+QString namedSolids() {
+    QStringList names;
+    for (SolidKind kind : solidKinds()) {
+        QString solid = kind.menuText();
+        solid[0] = solid[0].toLower();
+        names << QStringLiteral("%1 (%2)").arg(QLatin1String(kind->name), solid);
+    }
     return names.join(QStringLiteral(", "));
 }
 
@@ -50,13 +61,11 @@ OptionText checkTextsOption() {
                 "všetky, inak 1.")};
 }
 OptionText solidOption() {
-    return {{QStringLiteral("solid")},
-            QCoreApplication::translate(
-                "CommandLine",
-                "Začne na tomto telese namiesto naposledy zvoleného: %1 (kocka, kváder, pravidelný trojboký "
-                "a šesťboký hranol, pravidelný štvorboký ihlan, pravidelný štvorsten).")
-                .arg(solidNames()),
-            QCoreApplication::translate("CommandLine", "teleso")};
+    return {
+        {QStringLiteral("solid")},
+        QCoreApplication::translate("CommandLine", "Začne na tomto telese namiesto naposledy zvoleného: %1.")
+            .arg(namedSolids()),
+        QCoreApplication::translate("CommandLine", "teleso")};
 }
 OptionText langOption() {
     return {{QStringLiteral("lang")},
@@ -270,12 +279,9 @@ QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* resu
     if (parser.isSet(QStringLiteral("solid"))) {
         options.solids.clear();
         // In the menu's order, each once, as the dialog would choose them.
-        for (const SolidKindInfo& info : kSolidKinds)
-            for (const QString& name : parser.values(QStringLiteral("solid")))
-                if (solidKindNamed(name) == info.kind &&
-                    std::find(options.solids.begin(), options.solids.end(), info.kind) ==
-                        options.solids.end())
-                    options.solids.push_back(info.kind);
+        for (SolidKind kind : solidKinds())
+            if (parser.values(QStringLiteral("solid")).contains(QLatin1String(kind->name)))
+                options.solids.push_back(kind);
     }
     if (parser.isSet(QStringLiteral("tasks"))) {
         bool ok = false;

@@ -10,8 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CuboidDialog::CuboidDialog(QWidget* owner, const std::array<double, 3>& start)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+CuboidDialog::CuboidDialog(QWidget* owner, SolidKind kind, const SolidDimensions& start)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_kind(kind) {
     setWindowTitle(tr("Kváder"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Dĺžky hrán kvádra ABCDEFGH:"), this));
@@ -67,11 +68,11 @@ void CuboidDialog::check() {
 }
 
 SolidShape CuboidDialog::shape() const {
-    return {SolidKind::Cuboid, {m_edges[0]->value(), m_edges[1]->value(), m_edges[2]->value()}};
+    return {m_kind, {m_edges[0]->value(), m_edges[1]->value(), m_edges[2]->value()}};
 }
 
-std::optional<SolidShape> askCuboid(QWidget* owner, const std::array<double, 3>& start) {
-    CuboidDialog dialog(owner, start);
+std::optional<SolidShape> askCuboid(QWidget* owner, SolidKind kind, const SolidDimensions& start) {
+    CuboidDialog dialog(owner, kind, start);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.shape();

@@ -17,7 +17,8 @@ class CuboidDialog : public QDialog {
     Q_OBJECT
   public:
     // start: the lengths shown at first (|AB|, |BC|, |AE|).
-    CuboidDialog(QWidget* owner, const std::array<double, 3>& start);
+    // kind: the cuboid's (a kind whose dimensions are asked).
+    CuboidDialog(QWidget* owner, SolidKind kind, const SolidDimensions& start);
 
     SolidShape shape() const;
 
@@ -28,8 +29,9 @@ class CuboidDialog : public QDialog {
     static constexpr double kTypedLengthLimit = 9999.9;
     std::array<QDoubleSpinBox*, 3> m_edges{};
     std::array<QLabel*, 3> m_reasons{};
+    SolidKind m_kind;
     QPushButton* m_ok = nullptr;
 };
 
 // The cuboid the user asked for, or nothing when the dialog was cancelled.
-std::optional<SolidShape> askCuboid(QWidget* owner, const std::array<double, 3>& start);
+std::optional<SolidShape> askCuboid(QWidget* owner, SolidKind kind, const SolidDimensions& start);

@@ -5,7 +5,6 @@
 #include "app/class_session.h"
 #include "app/construction_command.h"
 #include "app/cuboid_dialog.h"
-#include "app/solid_texts.h"
 #include "app/focus_return.h"
 #include "app/tovmar_file.h"
 #include "app/window_placement.h"
@@ -204,8 +203,8 @@ void MainWindow::createSceneAndCube() {
 SolidShape MainWindow::startShape() const {
     if (!m_options.solid)
         return m_preferences->solid();
-    if (*m_options.solid == SolidKind::Cuboid)
-        return {SolidKind::Cuboid, m_preferences->cuboidDimensions()};
+    if ((*m_options.solid)->dimensionsAsked)
+        return {*m_options.solid, m_preferences->askedDimensions(*m_options.solid)};
     return SolidShape::defaultOf(*m_options.solid);
 }
 
@@ -233,18 +232,16 @@ void MainWindow::newScene(const Construction& construction) {
 
 void MainWindow::updateSolidControls() {
     const SolidKind kind = m_construction.solidKind();
-    for (size_t i = 0; i < kSolidKinds.size(); ++i)
-        if (kSolidKinds[i].kind == kind && m_solidActions[i])
-            m_solidActions[i]->setChecked(true);
-    const SolidTexts& texts = solidTexts(kind);
-    setNewTaskCaption(tr(texts.newTask), tr("Zmazať všetko okrem %1 (%2)")
-                                             .arg(solidGenitive(kind), m_newTaskAction->shortcut().toString(
-                                                                           QKeySequence::NativeText)));
+    for (const auto& [item, action] : m_solidActions)
+        action->setChecked(item == kind);
+    setNewTaskCaption(kind.newTaskText(), tr("Zmazať všetko okrem %1 (%2)")
+                                              .arg(kind.genitive(), m_newTaskAction->shortcut().toString(
+                                                                        QKeySequence::NativeText)));
     if (m_instructionWindow)
         m_instructionWindow->setSolidWording(
-            kind == SolidKind::Cube
+            kind == SolidKind()
                 ? std::nullopt
-                : std::optional(SolidWording{QString::fromUtf8(texts.newTask),
+                : std::optional(SolidWording{QString::fromUtf8(kind->words.newTask),
                                              !m_construction.solid().parallelFaces().empty()}));
 }
 
@@ -546,8 +543,8 @@ void MainWindow::onSolidChosen(SolidKind kind) {
         return;
     }
     SolidShape shape = SolidShape::defaultOf(kind);
-    if (kind == SolidKind::Cuboid) {
-        const std::optional<SolidShape> cuboid = askCuboid(this, m_preferences->cuboidDimensions());
+    if (kind->dimensionsAsked) {
+        const std::optional<SolidShape> cuboid = askCuboid(this, kind, m_preferences->askedDimensions(kind));
         if (!cuboid) {
             updateSolidControls(); // the item of the solid on screen is checked again
             return;
@@ -577,7 +574,7 @@ void MainWindow::startNewTask(std::shared_ptr<const Solid> solid) {
         generateTask();
     const QString fileBefore = m_filePath;
     m_filePath.clear(); // a new task: Ctrl+S must not write it into the old task's file
-    pushNewTask(before, fileBefore, tr(solidTexts(m_construction.solidKind()).newTask));
+    pushNewTask(before, fileBefore, m_construction.solidKind().newTaskText());
     updateTitle();
 }
 
@@ -633,7 +630,7 @@ void MainWindow::onOptionsTriggered() {
     showText(SituationText::Options);
     {
         OptionsDialog dialog(this);
-        dialog.setOnCube(m_construction.solidKind() == SolidKind::Cube);
+        dialog.setOnCube(m_construction.solidKind() == SolidKind());
         dialog.loadSettings(*m_settings);
         if (dialog.exec() == QDialog::Accepted)
             dialog.storeSettings(*m_settings);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ClassSession;
@@ -288,7 +289,8 @@ class MainWindow : public QMainWindow {
     QToolButton* m_solveAllButton = nullptr;
     QToolButton* m_newCubeButton = nullptr;
     QAction* m_newTaskAction = nullptr; // the new-task button's action: its caption names the solid
-    std::array<QAction*, kSolidKinds.size()> m_solidActions{}; // in the order of kSolidKinds
+    std::vector<std::pair<SolidKind, QAction*>>
+        m_solidActions; // the menu's items, in the order of solidKinds()
     QActionGroup* m_solidGroup = nullptr;
     QToolButton* m_taskButton = nullptr;
     QAction* m_optionsAction = nullptr;

@@ -4,7 +4,6 @@
 
 #include "app/button_pictures.h"
 #include "app/client_area.h"
-#include "app/solid_texts.h"
 #include "app/view_keys.h"
 #include "instructions/instruction_window.h"
 #include "scene/scene.h"
@@ -23,7 +22,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <tuple>
 
 namespace {
@@ -62,16 +63,42 @@ void stylePanelButton(QToolButton* b, PictureKind picture) {
     b->setFont(font);
 }
 
+constexpr int kSmallestFontSize = 8;
+
+int widestLine(const QFont& font, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    return widest;
+}
+
+// The room the button's frame leaves for its text.
+int captionRoom(const QToolButton* b) {
+    return kPanelButtonSize - 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+}
+
 // A long caption ("Nový štvorsten", "Mark section") gets a smaller font rather than being elided.
 void fitPanelCaption(QToolButton* b, const QString& caption) {
-    constexpr int kSmallestFontSize = 8;
     QFont font = b->font();
     font.setPixelSize(kPanelFontSize);
-    // The room the button's frame leaves for its text.
-    const int room = kPanelButtonSize - 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    while (font.pixelSize() > kSmallestFontSize && QFontMetrics(font).horizontalAdvance(caption) > room)
+    while (font.pixelSize() > kSmallestFontSize && widestLine(font, caption) > captionRoom(b))
         font.setPixelSize(font.pixelSize() - 1);
     b->setFont(font);
+}
+
+// A caption too long for one line even at the smallest font ("Nový zrezaný ihlan") goes on two, broken at
+// the space nearest its middle.
+QString panelCaptionLines(const QToolButton* b, const QString& caption) {
+    QFont font = b->font();
+    font.setPixelSize(kSmallestFontSize);
+    if (widestLine(font, caption) <= captionRoom(b))
+        return caption;
+    qsizetype best = -1;
+    for (qsizetype at = caption.indexOf(QLatin1Char(' ')); at >= 0;
+         at = caption.indexOf(QLatin1Char(' '), at + 1))
+        if (best < 0 || std::abs(caption.size() - 2 * at) < std::abs(caption.size() - 2 * best))
+            best = at;
+    return best < 0 ? caption : caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
 }
 
 void setupPanelButton(QToolButton* b, PictureKind picture) {
@@ -98,8 +125,11 @@ template <typename Control> Control* named(Control* control, const char* name) {
 
 void MainWindow::setNewTaskCaption(const QString& caption, const QString& hint) {
     m_newTaskAction->setText(caption);
+    // The button shows the icon text, which keeps its line break when the action changes.
+    const QString lines = panelCaptionLines(m_newCubeButton, caption);
+    m_newTaskAction->setIconText(lines);
     m_newTaskAction->setToolTip(hint);
-    fitPanelCaption(m_newCubeButton, caption);
+    fitPanelCaption(m_newCubeButton, lines);
 }
 
 void MainWindow::createControls() {
@@ -470,13 +500,19 @@ void MainWindow::createMenus() {
     // Choosing a solid starts a new task on it; the checked item is the construction's solid.
     QMenu* solids = addMenu(QT_TR_NOOP("&Teleso"));
     m_solidGroup = new QActionGroup(this);
-    for (size_t i = 0; i < kSolidTexts.size(); ++i) {
-        const SolidTexts& texts = kSolidTexts[i];
-        QAction* action = add(solids, texts.menuText, texts.actionName, QKeySequence(),
-                              [this, kind = texts.kind] { onSolidChosen(kind); });
+    // A file's own solid is of none of them: no item is checked then.
+    m_solidGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (SolidKind kind : solidKinds()) {
+        QAction* action = solids->addAction(QString());
+        // The items that ask for the dimensions say so.
+        translated([action, kind] {
+            action->setText(kind->dimensionsAsked ? kind.menuText() + QChar(0x2026) : kind.menuText());
+        });
+        action->setObjectName(QStringLiteral("solid_%1").arg(QLatin1String(kind->name)));
+        connect(action, &QAction::triggered, this, [this, kind] { onSolidChosen(kind); });
         action->setCheckable(true);
         m_solidGroup->addAction(action);
-        m_solidActions[i] = action;
+        m_solidActions.push_back({kind, action});
     }
     updateSolidControls();
 

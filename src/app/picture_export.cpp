@@ -127,37 +127,12 @@ QImage renderPicture(const Scene& scene, int factor) {
 }
 
 // The solid in the genitive with its dimensions: "kocky s hranou dĺžky 20".
-QString solidWithDimensions(const Tutor& cube) {
-    const Solid& solid = cube.construction().solid();
-    const SolidShape shape = solid.shape().value_or(SolidShape{SolidKind::Cube, {solid.size(), 0, 0}});
-    const auto [a, b, c] = shape.dimensions;
-    switch (shape.kind) {
-    case SolidKind::Cube:
-        return QCoreApplication::translate("PictureExport", "kocky s hranou dĺžky %1")
-            .arg(coordinate(distance(cube.solid().vertex(0), cube.solid().vertex(1))));
-    case SolidKind::Cuboid:
-        return QCoreApplication::translate("PictureExport", "kvádra s hranami dĺžok %1, %2, %3")
-            .arg(coordinate(a), coordinate(b), coordinate(c));
-    case SolidKind::TriangularPrism:
-        return QCoreApplication::translate(
-                   "PictureExport",
-                   "pravidelného trojbokého hranola s podstavnou hranou dĺžky %1 a výškou %2")
-            .arg(coordinate(a), coordinate(b));
-    case SolidKind::HexagonalPrism:
-        return QCoreApplication::translate(
-                   "PictureExport",
-                   "pravidelného šesťbokého hranola s podstavnou hranou dĺžky %1 a výškou %2")
-            .arg(coordinate(a), coordinate(b));
-    case SolidKind::SquarePyramid:
-        return QCoreApplication::translate(
-                   "PictureExport",
-                   "pravidelného štvorbokého ihlana s podstavnou hranou dĺžky %1 a výškou %2")
-            .arg(coordinate(a), coordinate(b));
-    case SolidKind::Tetrahedron:
-        return QCoreApplication::translate("PictureExport", "pravidelného štvorstena s hranou dĺžky %1")
-            .arg(coordinate(a));
-    }
-    return {};
+QString solidWithDimensions(const Solid& solid) {
+    const SolidKind kind = solid.kind();
+    QStringList dimensions;
+    for (int i = 0; i < kind->dimensionCount; ++i)
+        dimensions << coordinate(solid.shape()->dimensions[size_t(i)]);
+    return kind.withDimensions(dimensions);
 }
 
 QStringList taskDescription(const Tutor& cube) {
@@ -171,9 +146,9 @@ QStringList taskDescription(const Tutor& cube) {
     // Fewer than three points name no plane yet.
     lines << (c.givenCount() == Construction::kMaxGivenPoints
                   ? QCoreApplication::translate("PictureExport", "Rez %1 rovinou %2:")
-                        .arg(solidWithDimensions(cube), plane)
+                        .arg(solidWithDimensions(c.solid()), plane)
                   : QCoreApplication::translate("PictureExport", "Zadané body roviny rezu %1:")
-                        .arg(solidWithDimensions(cube)));
+                        .arg(solidWithDimensions(c.solid())));
     // As the worksheet names them: "K je stred hrany AE.", "|AK| : |KE| = 1 : 3.", "L = D.".
     for (int i = 0; i < c.givenCount(); ++i)
         lines << givenPointPlace(c, i);

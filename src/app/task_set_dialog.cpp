@@ -3,7 +3,6 @@
 // own choice and the file; it hands the choices on and nothing else.
 #include "app/task_set_dialog.h"
 
-#include "app/solid_texts.h"
 #include "app/worksheet_tasks.h"
 #include "settings/options_dialog.h"
 
@@ -45,7 +44,7 @@ TaskSetDialog::TaskSetDialog(const TaskSetTexts& texts, const WorksheetOptions& 
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_chooseButton, &QPushButton::clicked, this, [this] { chooseFile(); });
     connect(m_file, &QLineEdit::textChanged, this, [this] { updateState(); });
-    for (QCheckBox* box : m_solidBoxes)
+    for (const auto& [kind, box] : m_solidBoxes)
         connect(box, &QCheckBox::toggled, this, [this] { updateState(); });
     for (QCheckBox* box : m_kindBoxes)
         connect(box, &QCheckBox::toggled, this, [this] { updateState(); });
@@ -55,15 +54,16 @@ TaskSetDialog::TaskSetDialog(const TaskSetTexts& texts, const WorksheetOptions& 
 void TaskSetDialog::addKindChoices(QVBoxLayout* layout, const WorksheetOptions& options) {
     auto* solids = new QGroupBox(QCoreApplication::translate("WorksheetDialog", "Telesá"), this);
     auto* solidLayout = new QVBoxLayout(solids);
-    for (size_t i = 0; i < kSolidKinds.size(); ++i) {
-        QString caption = QCoreApplication::translate("MainWindow", kSolidTexts[i].menuText);
+    for (SolidKind kind : solidKinds()) {
+        QString caption = kind.menuText();
         // The menu's "Kváder…" asks for lengths; a set's cuboid is the default one.
         caption.remove(QChar(0x2026));
-        m_solidBoxes[i] = new QCheckBox(caption, solids);
-        m_solidBoxes[i]->setObjectName(QStringLiteral("solid_%1").arg(QLatin1String(kSolidKinds[i].name)));
-        m_solidBoxes[i]->setChecked(std::find(options.solids.begin(), options.solids.end(),
-                                              kSolidKinds[i].kind) != options.solids.end());
-        solidLayout->addWidget(m_solidBoxes[i]);
+        auto* box = new QCheckBox(caption, solids);
+        box->setObjectName(QStringLiteral("solid_%1").arg(QLatin1String(kind->name)));
+        box->setChecked(std::find(options.solids.begin(), options.solids.end(), kind) !=
+                        options.solids.end());
+        solidLayout->addWidget(box);
+        m_solidBoxes.push_back({kind, box});
     }
     layout->addWidget(solids);
 
@@ -111,9 +111,9 @@ void TaskSetDialog::addForm(QVBoxLayout* layout, const WorksheetOptions& options
 WorksheetOptions TaskSetDialog::options() const {
     WorksheetOptions options;
     options.solids.clear();
-    for (size_t i = 0; i < kSolidKinds.size(); ++i)
-        if (m_solidBoxes[i]->isChecked())
-            options.solids.push_back(kSolidKinds[i].kind);
+    for (const auto& [kind, box] : m_solidBoxes)
+        if (box->isChecked())
+            options.solids.push_back(kind);
     options.taskCount = m_tasks->value();
     options.kinds = 0;
     for (size_t k = 0; k < kTaskKinds.size(); ++k)
@@ -159,6 +159,8 @@ void TaskSetDialog::updateState() {
     else if (!possible)
         state = QCoreApplication::translate("WorksheetDialog",
                                             "Zvolené typy úloh sa na zvolených telesách nedajú zadať.");
+    else if (skipped.size() == 1)
+        state = text(m_texts.skippedKind).arg(skipped.constFirst());
     else if (!skipped.isEmpty())
         state = text(m_texts.skippedKinds).arg(skipped.join(QStringLiteral(", ")));
     else if (fileName().isEmpty())

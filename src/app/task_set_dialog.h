@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QDialogButtonBox;
@@ -29,6 +31,7 @@ struct TaskSetTexts {
     const char* fileEnding;      // without the dot
     const char* fileDialogTitle; // "Vybrať…"
     const char* fileFilter;
+    const char* skippedKind;  // %1: the one kind that none of the solids can have
     const char* skippedKinds; // %1: the kinds that none of the solids can have
     const char* noFile;
 };
@@ -57,7 +60,7 @@ class TaskSetDialog : public QDialog {
     void chooseFile();
 
     TaskSetTexts m_texts;
-    std::array<QCheckBox*, kSolidKinds.size()> m_solidBoxes{}; // in the order of kSolidKinds
+    std::vector<std::pair<SolidKind, QCheckBox*>> m_solidBoxes; // in the order of solidKinds()
     QSpinBox* m_tasks = nullptr;
     std::array<QCheckBox*, kTaskKinds.size()> m_kindBoxes{}; // in the order of kTaskKinds
     QSpinBox* m_seed = nullptr;

@@ -202,8 +202,8 @@ std::optional<TovmarDocument> readTovmarBytes(const QByteArray& bytes, QString* 
         if (!solid)
             return refuse(why);
     }
-    std::optional<Construction> construction =
-        constructionFromJson(root.value("construction").toObject(), std::move(solid), &why);
+    std::optional<Construction> construction = constructionFromJson(
+        root.value("construction").toObject(), std::move(solid), &why, version >= kSentencesVersion);
     if (!root.value("construction").isObject())
         return refuse(QCoreApplication::translate("TovmarFile", "chýba konštrukcia"));
     if (!construction)

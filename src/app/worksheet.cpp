@@ -241,7 +241,7 @@ void Worksheet::paintFrame(QPainter& painter, int page) const {
     const QString pageNumber =
         QCoreApplication::translate("Worksheet", "Strana %1 / %2").arg(page + 1).arg(pageCount());
     painter.drawText(bottom, Qt::AlignRight | Qt::AlignBottom, pageNumber);
-    // All six solids named in full take more than the line beside the page number: smaller letters then.
+    // Many solids named in full take more than the line beside the page number: smaller letters then.
     const QString settings = worksheetSettingsLine(m_options, m_tasks);
     const double room = kBodyWidth - QFontMetricsF(footer).horizontalAdvance(pageNumber) - kColumnGap;
     const double width = QFontMetricsF(footer).horizontalAdvance(settings);

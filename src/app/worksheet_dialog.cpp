@@ -22,6 +22,7 @@ const TaskSetTexts kWorksheetTexts{
     "pdf",
     QT_TRANSLATE_NOOP("WorksheetDialog", "Uložiť pracovný list"),
     QT_TRANSLATE_NOOP("WorksheetDialog", "Dokument PDF (*.pdf)"),
+    QT_TRANSLATE_NOOP("WorksheetDialog", "Typ %1 sa na zvolených telesách nedá zadať: list ho vynechá."),
     QT_TRANSLATE_NOOP("WorksheetDialog", "Typy %1 sa na zvolených telesách nedajú zadať: list ich vynechá."),
     QT_TRANSLATE_NOOP("WorksheetDialog", "Zadajte súbor, do ktorého sa list uloží."),
 };

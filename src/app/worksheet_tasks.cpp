@@ -148,23 +148,14 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
 }
 
 QString sheetSolidName(SolidKind kind) {
-    // In the order of kSolidKinds.
-    static constexpr const char* kSolidNames[] = {
-        QT_TRANSLATE_NOOP("Worksheet", "kocka"),           QT_TRANSLATE_NOOP("Worksheet", "kváder"),
-        QT_TRANSLATE_NOOP("Worksheet", "trojboký hranol"), QT_TRANSLATE_NOOP("Worksheet", "šesťboký hranol"),
-        QT_TRANSLATE_NOOP("Worksheet", "ihlan"),           QT_TRANSLATE_NOOP("Worksheet", "štvorsten")};
-    static_assert(std::size(kSolidNames) == kSolidKinds.size());
-    for (size_t i = 0; i < kSolidKinds.size(); ++i)
-        if (kSolidKinds[i].kind == kind)
-            return QCoreApplication::translate("Worksheet", kSolidNames[i]);
-    return {};
+    return kind.shortName();
 }
 
 QString worksheetSettingsLine(const WorksheetOptions& options, const WorksheetTasks& tasks) {
     QStringList solids;
-    for (const SolidKindInfo& info : kSolidKinds)
-        if (std::find(options.solids.begin(), options.solids.end(), info.kind) != options.solids.end())
-            solids << sheetSolidName(info.kind);
+    for (SolidKind kind : solidKinds())
+        if (std::find(options.solids.begin(), options.solids.end(), kind) != options.solids.end())
+            solids << sheetSolidName(kind);
     QStringList kinds;
     for (size_t k = 0; k < kTaskKinds.size(); ++k)
         if (std::any_of(tasks.tasks.begin(), tasks.tasks.end(),

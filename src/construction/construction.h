@@ -54,12 +54,13 @@ struct ConstructionStep {
 };
 
 // What the step did and why, for the instruction window, on a solid of this kind, in the user's language.
-QString stepExplanation(const ConstructionStep& step, SolidKind kind = SolidKind::Cube);
+QString stepExplanation(const ConstructionStep& step, SolidKind kind = {});
 
 class Construction {
   public:
     // Room for the section points of any solid; the solid's own limit is sectionPointLimit().
-    static constexpr int kSectionPointCapacity = 16;
+    // A file's own solid of at most 30 vertices and 64 edges has at most 36 faces, and so 37 section points.
+    static constexpr int kSectionPointCapacity = 40;
     static constexpr int kMaxGivenPoints = 3;
 
     // On the program's cube.
@@ -69,8 +70,8 @@ class Construction {
 
     const Solid& solid() const { return *m_solid; }
     const std::shared_ptr<const Solid>& sharedSolid() const { return m_solid; }
-    // The kind the words name: a solid of no school kind is spoken of as the cube.
-    SolidKind solidKind() const { return m_solid->shape() ? m_solid->shape()->kind : SolidKind::Cube; }
+    // The kind the words name: a solid of no school kind is spoken of as a solid.
+    SolidKind solidKind() const { return m_solid->kind(); }
     // The most section points this construction records.
     int sectionPointLimit() const { return m_sectionPointLimit; }
 

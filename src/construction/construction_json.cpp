@@ -5,6 +5,7 @@
 
 #include "construction/former_wordings.h"
 #include "construction/step_description.h"
+#include "construction/located_point.h"
 
 #include "geometry/tolerances.h"
 
@@ -196,6 +197,16 @@ class Reader {
         return byName ? explanation.toString() : currentUserSentence(explanation.toString());
     }
 
+    // Given point i stated by its position alone, on its vertex or edge.
+    SectionPoint located(const Solid& solid, Vector3 position, int i) {
+        const std::optional<SectionPoint> point = locatedGivenPoint(solid, position);
+        if (!point)
+            fail(QCoreApplication::translate("ConstructionJson",
+                                             "zadaný bod %1 nie je vo vrchole ani na hrane telesa")
+                     .arg(i + 1));
+        return point.value_or(SectionPoint{position, {}});
+    }
+
   private:
     QString m_error;
 };
@@ -263,7 +274,7 @@ QJsonObject constructionToJson(const Construction& construction) {
 }
 
 std::optional<Construction> constructionFromJson(const QJsonObject& json, std::shared_ptr<const Solid> solid,
-                                                 QString* error) {
+                                                 QString* error, bool givenByPosition) {
     Reader r;
     Construction c(std::move(solid));
     const QJsonValue version = json.value("version");
@@ -283,8 +294,11 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, std::s
         const QJsonObject p = r.object(points[i], item("sectionPoints", i));
         SectionPoint point;
         point.position = r.vector(p, "position", item("sectionPoints", i, "position"));
-        point.location = locationFromCode(r.integer(p, "location", item("sectionPoints", i, "location"),
-                                                    -c.solid().vertexCount(), c.solid().edgeCount() - 1));
+        if (givenByPosition && i < given && !p.contains(QLatin1String("location")) && !r.failed())
+            point = r.located(c.solid(), point.position, int(i));
+        else
+            point.location = locationFromCode(r.integer(p, "location", item("sectionPoints", i, "location"),
+                                                        -c.solid().vertexCount(), c.solid().edgeCount() - 1));
         if (r.failed())
             break;
         if (i < given)

@@ -2,6 +2,9 @@
 // The solid of a file: written from its shape, read as untrusted, step by step from the name to the faces.
 #include "construction/solid_json.h"
 
+#include "construction/custom_solid_json.h"
+#include "construction/solid_json_parts.h"
+
 #include "geometry/tolerances.h"
 
 #include <QCoreApplication>
@@ -11,68 +14,49 @@
 #include <vector>
 
 namespace {
-// Indices this large name no vertex of any solid; they are refused before they are made ints.
-constexpr double kLargestIndex = 1 << 20;
 // A name longer than this is not shown whole in the reason.
 constexpr int kLongestShownName = 40;
 
-QString missing(const QString& path) {
-    return QCoreApplication::translate("SolidJson", "chýba údaj „%1“").arg(path);
-}
-
-QString wrongValue(const QString& path) {
-    return QCoreApplication::translate("SolidJson", "údaj „%1“ má nesprávnu hodnotu").arg(path);
-}
-
-QString item(const QString& list, qsizetype i) {
-    return QStringLiteral("%1[%2]").arg(list).arg(i);
-}
-
-// An array of exactly `count` entries; missing, not an array or another length is the reason. `counted` is
-// the entries' noun in the genitive plural, untranslated.
+// The array `name` of exactly `count` entries; another length is the reason. `counted` is the entries' noun
+// in the genitive plural, untranslated.
 std::optional<QJsonArray> list(const QJsonObject& solid, const char* name, qsizetype count,
                                const char* counted, QString* why) {
-    const QString path = QStringLiteral("solid.") + QLatin1String(name);
-    const QJsonValue value = solid.value(QLatin1String(name));
-    if (value.isUndefined()) {
-        *why = missing(path);
-        return std::nullopt;
-    }
-    if (!value.isArray()) {
-        *why = wrongValue(path);
-        return std::nullopt;
-    }
-    const QJsonArray array = value.toArray();
-    if (array.size() != count) {
+    std::optional<QJsonArray> entries = SolidJson::array(solid, name, why);
+    if (entries && entries->size() != count) {
         *why = QCoreApplication::translate("SolidJson", "počet %1 telesa je %2, má byť %3")
                    .arg(QCoreApplication::translate("SolidJson", counted))
-                   .arg(array.size())
+                   .arg(entries->size())
                    .arg(count);
         return std::nullopt;
     }
-    return array;
+    return entries;
 }
 
-std::optional<SolidShape> shapeFromJson(const QJsonObject& json, QString* why) {
+std::optional<SolidKind> kindFromJson(const QJsonObject& json, QString* why) {
     const QJsonValue name = json.value("name");
     if (name.isUndefined()) {
-        *why = missing(QStringLiteral("solid.name"));
+        *why = SolidJson::missing(QStringLiteral("solid.name"));
         return std::nullopt;
     }
     if (!name.isString()) {
-        *why = wrongValue(QStringLiteral("solid.name"));
+        *why = SolidJson::wrongValue(QStringLiteral("solid.name"));
         return std::nullopt;
     }
+    if (name.toString() == QLatin1String(customSolidKind()->name))
+        return customSolidKind();
     const std::optional<SolidKind> kind = solidKindNamed(name.toString());
     if (!kind) {
         QString shown = name.toString();
         if (shown.size() > kLongestShownName)
             shown = shown.left(kLongestShownName) + QStringLiteral("…");
         *why = QCoreApplication::translate("SolidJson", "neznáme teleso „%1“").arg(shown);
-        return std::nullopt;
     }
-    SolidShape shape{*kind, {0, 0, 0}};
-    const int used = solidKindInfo(*kind).dimensionCount;
+    return kind;
+}
+
+std::optional<SolidShape> shapeFromJson(const QJsonObject& json, SolidKind kind, QString* why) {
+    SolidShape shape{kind, {0, 0, 0}};
+    const int used = kind->dimensionCount;
     const std::optional<QJsonArray> dimensions =
         list(json, "dimensions", used, QT_TRANSLATE_NOOP("SolidJson", "rozmerov"), why);
     if (!dimensions)
@@ -80,7 +64,7 @@ std::optional<SolidShape> shapeFromJson(const QJsonObject& json, QString* why) {
     for (int i = 0; i < used; ++i) {
         const QJsonValue d = (*dimensions)[i];
         if (!d.isDouble()) {
-            *why = wrongValue(item(QStringLiteral("solid.dimensions"), i));
+            *why = SolidJson::wrongValue(SolidJson::item(QStringLiteral("solid.dimensions"), i));
             return std::nullopt;
         }
         if (!(d.toDouble() >= kSmallestDimension && d.toDouble() <= kLargestDimension)) {
@@ -92,16 +76,60 @@ std::optional<SolidShape> shapeFromJson(const QJsonObject& json, QString* why) {
         }
         shape.dimensions[size_t(i)] = d.toDouble();
     }
+    if (!shape.valid()) { // a frustum's top no smaller than its base
+        *why = QCoreApplication::translate("SolidJson", "rozmery nie sú rozmermi telesa „%1“")
+                   .arg(QLatin1String(kind->name));
+        return std::nullopt;
+    }
     return shape;
+}
+
+// The school's solid of the kind, when the file's vertices and faces are the ones its name and dimensions
+// make. The counts are known from the name before anything is built, so that no file makes the checks
+// (quadratic in the counts) slow.
+std::shared_ptr<const Solid> schoolSolidFromJson(const QJsonObject& json, SolidKind kind, QString* why) {
+    const std::optional<SolidShape> shape = shapeFromJson(json, kind, why);
+    if (!shape)
+        return nullptr;
+    auto made = std::make_shared<const Solid>(Solid::make(*shape));
+    const std::optional<QJsonArray> vertexList =
+        list(json, "vertices", made->vertexCount(), QT_TRANSLATE_NOOP("SolidJson", "vrcholov"), why);
+    const std::optional<std::vector<Vector3>> vertices =
+        vertexList ? SolidJson::vertices(*vertexList, why) : std::nullopt;
+    if (!vertices)
+        return nullptr;
+    const std::optional<QJsonArray> faceList =
+        list(json, "faces", made->faceCount(), QT_TRANSLATE_NOOP("SolidJson", "stien"), why);
+    std::optional<std::vector<std::vector<int>>> faces =
+        faceList ? SolidJson::faces(*faceList, made->vertexCount(), why) : std::nullopt;
+    if (!faces)
+        return nullptr;
+
+    const Solid read(*vertices, std::move(*faces));
+    if (const std::optional<QString> problem = read.whyInvalid()) {
+        *why = *problem;
+        return nullptr;
+    }
+    const double near = Tolerance::kSameSolidVertex * made->size();
+    for (int v = 0; v < made->vertexCount(); ++v)
+        if (!(distance(read.vertex(v), made->vertex(v)) <= near)) {
+            *why = QCoreApplication::translate("SolidJson", "vrchol %1 nezodpovedá názvu a rozmerom telesa")
+                       .arg(v);
+            return nullptr;
+        }
+    for (int f = 0; f < made->faceCount(); ++f)
+        if (read.faceVertices(f) != made->faceVertices(f)) {
+            *why = QCoreApplication::translate("SolidJson", "stena %1 nezodpovedá názvu a rozmerom telesa")
+                       .arg(f);
+            return nullptr;
+        }
+    return made;
 }
 } // namespace
 
 QJsonObject solidToJson(const Solid& solid) {
     Q_ASSERT(solid.shape());
     const SolidShape& shape = *solid.shape();
-    QJsonArray dimensions;
-    for (int i = 0; i < solidKindInfo(shape.kind).dimensionCount; ++i)
-        dimensions.append(shape.dimensions[size_t(i)]);
     QJsonArray vertices;
     for (const Vector3& v : solid.vertices())
         vertices.append(QJsonArray{v.x, v.y, v.z});
@@ -112,90 +140,31 @@ QJsonObject solidToJson(const Solid& solid) {
             face.append(v);
         faces.append(face);
     }
-    return {{"name", QLatin1String(solidKindInfo(shape.kind).name)},
-            {"dimensions", dimensions},
-            {"vertices", vertices},
-            {"faces", faces}};
+    QJsonObject json{{"name", QLatin1String(shape.kind->name)}, {"vertices", vertices}, {"faces", faces}};
+    if (shape.kind == customSolidKind()) {
+        QJsonArray names;
+        for (int v = 0; v < solid.vertexCount(); ++v)
+            names.append(solid.vertexName(v));
+        json.insert("names", names);
+        return json;
+    }
+    QJsonArray dimensions;
+    for (int i = 0; i < shape.kind->dimensionCount; ++i)
+        dimensions.append(shape.dimensions[size_t(i)]);
+    json.insert("dimensions", dimensions);
+    return json;
 }
 
 std::shared_ptr<const Solid> solidFromJson(const QJsonValue& value, QString* error) {
     QString why;
-    auto refuse = [&why, error]() -> std::shared_ptr<const Solid> {
-        if (error)
-            *error = why;
-        return nullptr;
-    };
+    std::shared_ptr<const Solid> solid;
     if (!value.isObject()) {
-        why = wrongValue(QStringLiteral("solid"));
-        return refuse();
+        why = SolidJson::wrongValue(QStringLiteral("solid"));
+    } else if (const std::optional<SolidKind> kind = kindFromJson(value.toObject(), &why)) {
+        solid = *kind == customSolidKind() ? customSolidFromJson(value.toObject(), &why)
+                                           : schoolSolidFromJson(value.toObject(), *kind, &why);
     }
-    const QJsonObject json = value.toObject();
-    const std::optional<SolidShape> shape = shapeFromJson(json, &why);
-    if (!shape)
-        return refuse();
-    // The counts are known from the name before anything is built, so that no file makes the checks below
-    // (quadratic in the counts) slow.
-    auto made = std::make_shared<const Solid>(Solid::make(*shape));
-
-    const std::optional<QJsonArray> vertexList =
-        list(json, "vertices", made->vertexCount(), QT_TRANSLATE_NOOP("SolidJson", "vrcholov"), &why);
-    if (!vertexList)
-        return refuse();
-    std::vector<Vector3> vertices;
-    for (qsizetype i = 0; i < vertexList->size(); ++i) {
-        const QJsonArray v = (*vertexList)[i].toArray();
-        bool good = (*vertexList)[i].isArray() && v.size() == 3;
-        for (qsizetype k = 0; good && k < 3; ++k)
-            good = v[k].isDouble() && std::isfinite(v[k].toDouble()) &&
-                   std::fabs(v[k].toDouble()) <= Tolerance::kFarthestInFile;
-        if (!good) {
-            why = wrongValue(item(QStringLiteral("solid.vertices"), i));
-            return refuse();
-        }
-        vertices.push_back({v[0].toDouble(), v[1].toDouble(), v[2].toDouble()});
-    }
-
-    const std::optional<QJsonArray> faceList =
-        list(json, "faces", made->faceCount(), QT_TRANSLATE_NOOP("SolidJson", "stien"), &why);
-    if (!faceList)
-        return refuse();
-    std::vector<std::vector<int>> faces;
-    for (qsizetype f = 0; f < faceList->size(); ++f) {
-        const QJsonArray face = (*faceList)[f].toArray();
-        // A face passes each vertex once at most, so a longer one is no face.
-        if (!(*faceList)[f].isArray() || face.size() > made->vertexCount()) {
-            why = wrongValue(item(QStringLiteral("solid.faces"), f));
-            return refuse();
-        }
-        std::vector<int> cycle;
-        for (qsizetype k = 0; k < face.size(); ++k) {
-            const double v = face[k].toDouble(std::nan(""));
-            if (!face[k].isDouble() || v != std::floor(v) || std::fabs(v) > kLargestIndex) {
-                why = wrongValue(item(item(QStringLiteral("solid.faces"), f), k));
-                return refuse();
-            }
-            cycle.push_back(int(v));
-        }
-        faces.push_back(std::move(cycle));
-    }
-
-    const Solid read(std::move(vertices), std::move(faces));
-    if (const std::optional<QString> problem = read.whyInvalid()) {
-        why = *problem;
-        return refuse();
-    }
-    const double near = Tolerance::kSameSolidVertex * made->size();
-    for (int v = 0; v < made->vertexCount(); ++v)
-        if (!(distance(read.vertex(v), made->vertex(v)) <= near)) {
-            why = QCoreApplication::translate("SolidJson", "vrchol %1 nezodpovedá názvu a rozmerom telesa")
-                      .arg(v);
-            return refuse();
-        }
-    for (int f = 0; f < made->faceCount(); ++f)
-        if (read.faceVertices(f) != made->faceVertices(f)) {
-            why = QCoreApplication::translate("SolidJson", "stena %1 nezodpovedá názvu a rozmerom telesa")
-                      .arg(f);
-            return refuse();
-        }
-    return made;
+    if (!solid && error)
+        *error = why;
+    return solid;
 }

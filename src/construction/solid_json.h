@@ -10,10 +10,12 @@
 #include <QString>
 #include <memory>
 
-// solid: one of the school's solids (made by Solid::make, so it has a shape).
+// solid: one of the school's solids (made by Solid::make) or a file's own (Solid::described), so it has a
+// shape. A file's own keeps its vertices, faces and names.
 QJsonObject solidToJson(const Solid& solid);
 
-// The school's solid that the value names, when its vertices and faces are that solid's; nothing otherwise,
-// and error then says why (in Slovak, for the user). The solid handed out is the program's own (made from the
-// name and dimensions), not the file's numbers.
+// The school's solid that the value names, when its vertices and faces are that solid's (the solid handed out
+// is the program's own, made from the name and dimensions, not the file's numbers); or, named "vlastne", the
+// file's own solid (custom_solid_json.h); nothing otherwise, and error then says why (in Slovak, for the
+// user).
 std::shared_ptr<const Solid> solidFromJson(const QJsonValue& value, QString* error);

@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace {
 // %1 is the solid's name in the genitive ("kocky").
@@ -124,28 +126,13 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kStepNames{{
     {SolverStep::AuxiliaryPlane, "AuxiliaryPlane"},
 }};
 
-constexpr std::array<std::pair<SolidKind, const char*>, 6> kGenitives{{
-    {SolidKind::Cube, QT_TRANSLATE_NOOP("SolidGenitive", "kocky")},
-    {SolidKind::Cuboid, QT_TRANSLATE_NOOP("SolidGenitive", "kvádra")},
-    {SolidKind::TriangularPrism, QT_TRANSLATE_NOOP("SolidGenitive", "hranola")},
-    {SolidKind::HexagonalPrism, QT_TRANSLATE_NOOP("SolidGenitive", "hranola")},
-    {SolidKind::SquarePyramid, QT_TRANSLATE_NOOP("SolidGenitive", "ihlana")},
-    {SolidKind::Tetrahedron, QT_TRANSLATE_NOOP("SolidGenitive", "štvorstena")},
-}};
 } // namespace
-
-QString solidGenitive(SolidKind kind) {
-    for (const auto& [k, word] : kGenitives)
-        if (k == kind)
-            return QCoreApplication::translate("SolidGenitive", word);
-    return {};
-}
 
 QString solverStepExplanation(SolverStep step, SolidKind kind) {
     for (const auto& [s, text] : kExplanations)
         if (s == step) {
             const QString words = QCoreApplication::translate("SolverStep", text);
-            return words.contains(QLatin1String("%1")) ? words.arg(solidGenitive(kind)) : words;
+            return words.contains(QLatin1String("%1")) ? words.arg(kind.genitive()) : words;
         }
     return {};
 }

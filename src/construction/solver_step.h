@@ -37,9 +37,7 @@ constexpr bool isSkewPart(SolverStep step) {
 }
 
 // What the step did and why, for the advice and the replay, on a solid of this kind, in the user's language.
-QString solverStepExplanation(SolverStep step, SolidKind kind = SolidKind::Cube);
-// The solid's name in the genitive, as the words say "the edge of the cube".
-QString solidGenitive(SolidKind kind);
+QString solverStepExplanation(SolverStep step, SolidKind kind = {});
 // The step's name in a file, which stays whatever its words become; and the step of such a name.
 QString solverStepName(SolverStep step);
 std::optional<SolverStep> solverStepNamed(QStringView name);

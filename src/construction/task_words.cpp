@@ -22,8 +22,7 @@ QString solidWithVertices(const Solid& solid) {
     for (int v = 0; v < solid.vertexCount(); ++v)
         names << vertexName(solid, v);
     names.sort(); // the cube numbers its vertices by their coordinates, not by their names
-    const SolidKind kind = solid.shape() ? solid.shape()->kind : SolidKind::Cube;
-    return solidGenitive(kind) + QLatin1Char(' ') + names.join(QString());
+    return solid.kind().genitive() + QLatin1Char(' ') + names.join(QString());
 }
 
 QString taskSentence(const Construction& c) {

@@ -24,6 +24,10 @@ constexpr double kDepthShortening = 0.5;
 // The turns tried for a clear image: steps of half a degree up to a quarter turn either way.
 constexpr double kTurnStep = std::numbers::pi / 360;
 constexpr int kTurnSteps = 180;
+// A view that must be turned is turned on until its image is this much clearer than the least: turned only
+// as far as the least, a regular pentagonal prism's E stays 6 pixels off AF, less where a worksheet draws
+// the solid smaller.
+constexpr double kTurnedClearanceMargin = 1.5;
 
 // The axes turned about the space x axis by angle, as View::turnAbout turns the picture.
 Projection turnedAboutVertical(Projection axes, double angle) {
@@ -98,18 +102,21 @@ Projection defaultAxes(ViewKind kind, const Solid& solid, double scale) {
     Projection axes = kindAxes(kind, scale);
     if (kind == ViewKind::School)
         axes = turnedAboutVertical(axes, frontTurn(solid));
+    if (imageClearance(solid, axes).clear())
+        return axes;
     Projection clearest = axes;
     double least = std::numeric_limits<double>::infinity();
-    for (int step = 0; step <= kTurnSteps; ++step)
-        for (int sign : {1, -1}) {
-            const Projection turned = turnedAboutVertical(axes, sign * step * kTurnStep);
-            const double missing = imageClearance(solid, turned).shortfall();
-            if (missing == 0)
-                return turned;
-            if (missing < least) {
-                least = missing;
-                clearest = turned;
+    for (double margin : {kTurnedClearanceMargin, 1.0})
+        for (int step = 1; step <= kTurnSteps; ++step)
+            for (int sign : {1, -1}) {
+                const Projection turned = turnedAboutVertical(axes, sign * step * kTurnStep);
+                const ImageClearance clearance = imageClearance(solid, turned);
+                if (clearance.clearBy(margin))
+                    return turned;
+                if (clearance.shortfall() < least) {
+                    least = clearance.shortfall();
+                    clearest = turned;
+                }
             }
-        }
     return clearest;
 }

@@ -25,6 +25,7 @@ std::optional<ViewKind> viewKindNamed(QStringView name);
 // The kind's axes (no origin) at this scale, as they picture the cube.
 Projection kindAxes(ViewKind kind, double scale);
 // The kind's axes (no origin) for the solid at this scale: the school's view brings the front edge AB
-// parallel to the picture, A at the left; then either view is turned about the vertical by the smallest angle
-// (in half degrees, either way) at which the solid's image is clear, or by the clearest one if none is.
+// parallel to the picture, A at the left; then either view, unless its image is clear already, is turned
+// about the vertical by the smallest angle (in half degrees, either way) at which the solid's image is clear
+// with a margin, else clear, else by the clearest one.
 Projection defaultAxes(ViewKind kind, const Solid& solid, double scale);

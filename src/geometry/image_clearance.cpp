@@ -28,6 +28,11 @@ double ImageClearance::shortfall() const {
                      Tolerance::kVertexClearOfVertexPixels - toVertex});
 }
 
+bool ImageClearance::clearBy(double factor) const {
+    return toEdge >= factor * Tolerance::kVertexClearOfEdgePixels &&
+           toVertex >= factor * Tolerance::kVertexClearOfVertexPixels;
+}
+
 ImageClearance imageClearance(const Solid& solid, const Projection& view) {
     ImageClearance result{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     std::vector<Vector2> images;

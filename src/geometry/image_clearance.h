@@ -16,6 +16,8 @@ struct ImageClearance {
     // else the larger shortfall, pixels.
     double shortfall() const;
     bool clear() const { return shortfall() == 0; }
+    // Clear by `factor` times the least distances.
+    bool clearBy(double factor) const;
 };
 ImageClearance imageClearance(const Solid& solid, const Projection& view);
 

@@ -7,29 +7,33 @@
 #include <array>
 
 namespace {
-// The cube's vertices are numbered by the bits of their coordinates; its base ABCD lies in the plane x = 1,
-// which the default view shows at the bottom, with A at vertex 3 and B in front at vertex 1.
-constexpr std::array<char, 8> kCubeNames{'F', 'B', 'E', 'A', 'G', 'C', 'H', 'D'};
+// The first of these whose letters no vertex's name starts with; else the first three free capitals.
+constexpr const char* kGivenNameChoices[] = {"KLM", "PQR", "XYZ"};
 
-bool isCube(const Solid& solid) {
-    return solid.shape() && solid.shape()->kind == SolidKind::Cube && solid.vertexCount() == 8;
+QSet<QChar> vertexLetters(const Solid& solid) {
+    QSet<QChar> used;
+    for (int v = 0; v < solid.vertexCount(); ++v)
+        used.insert(solid.vertexName(v).front());
+    return used;
 }
 
 QString givenNames(const Solid& solid) {
-    for (int v = 0; v < solid.vertexCount(); ++v)
-        if (vertexName(solid, v) == QLatin1String("K"))
-            return QStringLiteral("PQR");
-    return QStringLiteral("KLM");
+    const QSet<QChar> used = vertexLetters(solid);
+    for (const char* choice : kGivenNameChoices) {
+        const QString names = QLatin1String(choice);
+        if (std::none_of(names.begin(), names.end(), [&used](QChar c) { return used.contains(c); }))
+            return names;
+    }
+    QString names;
+    for (QChar c = QLatin1Char('A'); c <= QLatin1Char('Z') && names.size() < 3; c = QChar(c.unicode() + 1))
+        if (!used.contains(c))
+            names += c;
+    return names;
 }
 } // namespace
 
 QString vertexName(const Solid& solid, int v) {
-    if (isCube(solid))
-        return QString(QLatin1Char(kCubeNames[size_t(v)]));
-    const bool pyramid = solid.shape() && solid.shape()->kind == SolidKind::SquarePyramid;
-    if (pyramid && v == solid.vertexCount() - 1)
-        return QStringLiteral("V");
-    return QString(QLatin1Char(char('A' + v)));
+    return solid.vertexName(v);
 }
 
 QString edgeName(const Solid& solid, int e) {
@@ -56,11 +60,13 @@ QString faceName(const Solid& solid, int f) {
 
 QString sectionPointName(const Solid& solid, int i) {
     const QString given = givenNames(solid);
+    if (given.size() < 3) // the vertices took nearly every letter
+        return QStringLiteral("X%1").arg(i + 1);
     if (i < given.size())
         return given.mid(i, 1);
-    QSet<QChar> used(given.begin(), given.end());
-    for (int v = 0; v < solid.vertexCount(); ++v)
-        used.insert(vertexName(solid, v).front());
+    QSet<QChar> used = vertexLetters(solid);
+    for (QChar c : given)
+        used.insert(c);
     int further = i - int(given.size());
     // After the given points' letters first, then from the start of the alphabet; a very long section (more
     // points than free letters) numbers the rest.

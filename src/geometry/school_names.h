@@ -6,14 +6,16 @@
 
 #include <QString>
 
-// The bottom base ABCD… counter-clockwise seen from above, A at the front left in the default view, then the
-// top with E above A (the cube and the cuboid ABCDEFGH, the triangular prism ABCDEF, the hexagonal prism
-// ABCDEFGHIJKL), the pyramid's apex V, the tetrahedron's top D.
+// As the solid's kind names them (school_solids.cpp): the bottom base ABCD… counter-clockwise seen from
+// above, A at the front left in the default view, then the top with E above A (F above A on the pentagonal
+// prism, G above A on the hexagonal one), a pyramid's apex V, the tetrahedron's top D; a file's solid as
+// the file names them.
 QString vertexName(const Solid& solid, int v);
 // By its ends in alphabetical order: "BF".
 QString edgeName(const Solid& solid, int e);
 // Round the face from its first vertex in the alphabet towards the nearer of its neighbours: "ABFE".
 QString faceName(const Solid& solid, int f);
-// Section point i: the given points K, L, M (P, Q, R on the hexagonal prism, whose vertices take K and L),
-// then the next capitals that no vertex and no given point uses, in the order found.
+// Section point i: the given points K, L, M (P, Q, R where a vertex's name takes one of K, L, M, as the
+// hexagonal prism's do; then X, Y, Z; then the first three free capitals), then the next capitals that no
+// vertex and no given point uses, in the order found.
 QString sectionPointName(const Solid& solid, int i);

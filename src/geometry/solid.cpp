@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The convex solid: incidence and parallels computed from its faces, its check, and the school's six solids.
+// The convex solid: incidence and parallels computed from its faces, and its check.
 #include "geometry/solid.h"
 
 #include "geometry/tolerances.h"
@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 
 namespace {
 
@@ -36,67 +35,21 @@ Vector3 centroid(const std::vector<Vector3>& points, const std::vector<int>& cyc
     return c * (1.0 / cycle.size());
 }
 
-// The default view pictures the x axis straight down (scene/view.cpp), so a solid stands on a base in the
-// plane of largest x. Base coordinates (p, q) run along z and y: z × y = -x, so counter-clockwise in (p, q)
-// is counter-clockwise seen from above.
-Vector3 place(double p, double q, double height) {
-    return {-height, q, p};
-}
-
-// A regular polygon round the origin, counter-clockwise from above, A at the left and B in front of it in the
-// default view (as the cube's A and B, vertices 3 and 1 of the cube's numbering).
-std::vector<std::pair<double, double>> regularPolygon(int n, double side) {
-    const double radius = side / (2 * std::sin(std::numbers::pi / n));
-    std::vector<std::pair<double, double>> corners;
-    for (int k = 0; k < n; ++k) {
-        const double angle = std::numbers::pi / 2 + std::numbers::pi / n + 2 * std::numbers::pi * k / n;
-        corners.push_back({radius * std::cos(angle), radius * std::sin(angle)});
-    }
-    return corners;
-}
-
-// Base first (seen from below, so reversed), the sides from AB on, the top last: the cube's face order.
-Solid prism(const std::vector<std::pair<double, double>>& base, double height) {
-    const int n = int(base.size());
-    std::vector<Vector3> vertices;
-    for (const auto& [p, q] : base)
-        vertices.push_back(place(p, q, -height / 2));
-    for (const auto& [p, q] : base)
-        vertices.push_back(place(p, q, height / 2));
-    std::vector<std::vector<int>> faces;
-    std::vector<int> bottom, top;
-    for (int k = 0; k < n; ++k) {
-        bottom.push_back((n - k) % n);
-        top.push_back(n + k);
-    }
-    faces.push_back(bottom);
-    for (int k = 0; k < n; ++k)
-        faces.push_back({k, (k + 1) % n, n + (k + 1) % n, n + k});
-    faces.push_back(top);
-    return Solid(std::move(vertices), std::move(faces));
-}
-
-// Base first, then the sides from AB on; the apex is the last vertex.
-Solid pyramid(const std::vector<std::pair<double, double>>& base, double height) {
-    const int n = int(base.size());
-    std::vector<Vector3> vertices;
-    for (const auto& [p, q] : base)
-        vertices.push_back(place(p, q, -height / 2));
-    vertices.push_back(place(0, 0, height / 2));
-    std::vector<std::vector<int>> faces;
-    std::vector<int> bottom;
-    for (int k = 0; k < n; ++k)
-        bottom.push_back((n - k) % n);
-    faces.push_back(bottom);
-    for (int k = 0; k < n; ++k)
-        faces.push_back({k, (k + 1) % n, n});
-    return Solid(std::move(vertices), std::move(faces));
+// A, B, … Z, then A1, B1, …: the names of a solid whose vertices nobody named.
+QString defaultVertexName(int v) {
+    const QString letter(QChar(u'A' + v % 26));
+    return v < 26 ? letter : letter + QString::number(v / 26);
 }
 
 } // namespace
 
-Solid::Solid(std::vector<Vector3> vertices, std::vector<std::vector<int>> faces)
-    : m_vertices(std::move(vertices)), m_faces(std::move(faces)) {
+Solid::Solid(std::vector<Vector3> vertices, std::vector<std::vector<int>> faces, std::vector<QString> names)
+    : m_vertices(std::move(vertices)), m_faces(std::move(faces)), m_names(std::move(names)) {
+    if (m_names.size() != m_vertices.size()) {
+        m_names.clear();
+        for (int v = 0; v < vertexCount(); ++v)
+            m_names.push_back(defaultVertexName(v));
+    }
     m_problem = structureProblem();
     if (m_problem)
         return;
@@ -257,49 +210,20 @@ Solid Solid::cube(Vector3 corner, double edge) {
                  {{0, 2, 3, 1}, {0, 1, 5, 4}, {0, 4, 6, 2}, {1, 3, 7, 5}, {2, 6, 7, 3}, {4, 5, 7, 6}});
 }
 
-Solid Solid::cuboid(double a, double b, double c) {
-    // AB runs along q from the left corner to the front one, BC along p: as the cube's.
-    return prism({{-b / 2, a / 2}, {-b / 2, -a / 2}, {b / 2, -a / 2}, {b / 2, a / 2}}, c);
-}
-
-Solid Solid::triangularPrism(double baseEdge, double height) {
-    return prism(regularPolygon(3, baseEdge), height);
-}
-
-Solid Solid::hexagonalPrism(double baseEdge, double height) {
-    return prism(regularPolygon(6, baseEdge), height);
-}
-
-Solid Solid::squarePyramid(double baseEdge, double height) {
-    const double h = baseEdge / 2;
-    return pyramid({{-h, h}, {-h, -h}, {h, -h}, {h, h}}, height);
-}
-
-Solid Solid::tetrahedron(double edge) {
-    return pyramid(regularPolygon(3, edge), edge * std::sqrt(2.0 / 3.0));
-}
-
 Solid Solid::make(const SolidShape& shape) {
-    Q_ASSERT(shape.valid());
-    const auto& [a, b, c] = shape.dimensions;
-    Solid solid = [&] {
-        switch (shape.kind) {
-        case SolidKind::Cube:
-            return cube({-a / 2, -a / 2, -a / 2}, a);
-        case SolidKind::Cuboid:
-            return cuboid(a, b, c);
-        case SolidKind::TriangularPrism:
-            return triangularPrism(a, b);
-        case SolidKind::HexagonalPrism:
-            return hexagonalPrism(a, b);
-        case SolidKind::SquarePyramid:
-            return squarePyramid(a, b);
-        case SolidKind::Tetrahedron:
-            return tetrahedron(a);
-        }
-        return cube({-a / 2, -a / 2, -a / 2}, a);
-    }();
+    Q_ASSERT(shape.valid() && shape.kind->make);
+    Solid solid = shape.kind->make(shape.dimensions);
     solid.m_shape = shape;
+    if (const char* names = shape.kind->vertexNames)
+        for (int v = 0; v < solid.vertexCount() && names[v]; ++v)
+            solid.m_names[size_t(v)] = QString(QLatin1Char(names[v]));
+    return solid;
+}
+
+Solid Solid::described(std::vector<Vector3> vertices, std::vector<std::vector<int>> faces,
+                       std::vector<QString> names) {
+    Solid solid(std::move(vertices), std::move(faces), std::move(names));
+    solid.m_shape = SolidShape{customSolidKind(), {0, 0, 0}};
     return solid;
 }
 
@@ -317,21 +241,4 @@ int Solid::sectionPointLimit() const {
     for (const std::vector<int>& face : m_faces)
         largestFace = std::max(largestFace, face.size());
     return std::max(faceCount() + 1, int(largestFace) + 3);
-}
-
-std::optional<SolidKind> solidKindNamed(QStringView name) {
-    for (const SolidKindInfo& info : kSolidKinds)
-        if (name == QLatin1String(info.name))
-            return info.kind;
-    return std::nullopt;
-}
-
-bool SolidShape::valid() const {
-    const int used = solidKindInfo(kind).dimensionCount;
-    for (int i = 0; i < 3; ++i) {
-        const double d = dimensions[size_t(i)];
-        if (i < used ? !(d >= kSmallestDimension && d <= kLargestDimension) : d != 0)
-            return false;
-    }
-    return true;
 }

@@ -17,7 +17,7 @@
 // that follow each other in a face, the lower index first, numbered in ascending order of the pair; for the
 // cube this is the numbering that tests/support/cube_numbering.h writes out.
 //
-// The factories build the school's solids centred at the origin and standing on their base in the default
+// The school's solids (school_solids.cpp) are centred at the origin and stand on their base in the default
 // view, which pictures the x axis downwards: the base lies in the plane of largest x and the solid rises
 // towards -x. Their vertices are in the school's order (bottom base, then the top or the apex) and face 0 is
 // the base.
@@ -26,27 +26,29 @@ class Solid {
     using Edge = std::array<int, 2>;
     using IndexPair = std::pair<int, int>;
 
-    // The solid is taken as given; whyInvalid() tells whether it is one.
-    Solid(std::vector<Vector3> vertices, std::vector<std::vector<int>> faces);
+    // The solid is taken as given; whyInvalid() tells whether it is one. Its vertices are named by `names`,
+    // else A, B, C… in their order.
+    Solid(std::vector<Vector3> vertices, std::vector<std::vector<int>> faces,
+          std::vector<QString> names = {});
 
-    // The school's solid of this shape (which must be valid), centred at the origin.
+    // The school's solid of this shape (which must be valid, of a kind that makes its solid), centred at the
+    // origin, its vertices named as the kind names them.
     static Solid make(const SolidShape& shape);
+    // A solid that its user described (a file's "vlastne"), taken as given as the constructor does; its
+    // shape is the custom kind's, so that it is spoken of and shown as a solid of its own.
+    static Solid described(std::vector<Vector3> vertices, std::vector<std::vector<int>> faces,
+                           std::vector<QString> names = {});
     // The program's cube: vertex v is corner + edge * (bit 0, bit 1, bit 2 of v), faces bottom, front, left,
     // right, back, top (z = 0, y = 0, x = 0, x = 1, y = 1, z = 1), so that face f is opposite face 5 - f.
     static Solid cube(Vector3 corner, double edge);
-    // ABCDEFGH: |AB| = a, |BC| = b, |AE| = c.
-    static Solid cuboid(double a = 24, double b = 16, double c = 12);
-    // ABCDEF, D above A.
-    static Solid triangularPrism(double baseEdge = 22, double height = 20);
-    // ABCDEFGHIJKL, G above A.
-    static Solid hexagonalPrism(double baseEdge = 11, double height = 20);
-    // ABCDV.
-    static Solid squarePyramid(double baseEdge = 20, double height = 20);
-    // Regular ABCD, D the top.
-    static Solid tetrahedron(double edge = 24);
 
-    // The school's kind and dimensions this solid was made as, if it was made as one.
+    // The kind and dimensions this solid was made as (a school's solid) or described as (the custom kind,
+    // no dimensions), if either.
     const std::optional<SolidShape>& shape() const { return m_shape; }
+    // The kind its words name: the custom kind for a solid of no school kind.
+    SolidKind kind() const { return m_shape ? m_shape->kind : customSolidKind(); }
+    // The school's name of the vertex: "A", "V", "A1".
+    const QString& vertexName(int v) const { return m_names[size_t(v)]; }
 
     // Why this is no convex solid with outward counter-clockwise faces, or nothing when it is one. A clause
     // in Slovak: a file's solid is refused with it.
@@ -90,9 +92,10 @@ class Solid {
     // wholly in the plane).
     int sectionPointLimit() const;
 
-    // The same vertices and faces (and the same shape, if any).
+    // The same vertices, faces and names (and the same shape, if any).
     friend bool operator==(const Solid& a, const Solid& b) {
-        return a.m_vertices == b.m_vertices && a.m_faces == b.m_faces && a.m_shape == b.m_shape;
+        return a.m_vertices == b.m_vertices && a.m_faces == b.m_faces && a.m_names == b.m_names &&
+               a.m_shape == b.m_shape;
     }
 
   private:
@@ -117,4 +120,5 @@ class Solid {
     double m_size = 0;
     std::optional<QString> m_problem;
     std::optional<SolidShape> m_shape;
+    std::vector<QString> m_names;
 };

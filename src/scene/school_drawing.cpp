@@ -167,7 +167,7 @@ std::vector<Annotations::Name> placeNames(const std::vector<Anchor>& anchors, QP
                                           const std::function<QRectF(const QString&)>& textBox, int gap) {
     constexpr int kDirections = 16;
     // How much farther than the gap a name may go to find room, in pixels.
-    constexpr std::array<double, 5> kFarther{0, 4, 9, 16, 26};
+    constexpr std::array<double, 7> kFarther{0, 4, 9, 16, 26, 38, 52};
     std::vector<Annotations::Name> placed;
     for (const Anchor& anchor : anchors) {
         const QRectF size = textBox(anchor.text);

@@ -119,21 +119,21 @@ SolidShape Preferences::solid() const {
     const std::optional<SolidKind> kind = solidKindNamed(m_settings.value(kSolid).toString());
     if (!kind)
         return {};
-    if (*kind == SolidKind::Cuboid)
-        return {SolidKind::Cuboid, cuboidDimensions()};
+    if ((*kind)->dimensionsAsked)
+        return {*kind, askedDimensions(*kind)};
     return SolidShape::defaultOf(*kind);
 }
 
 void Preferences::setSolid(const SolidShape& shape) {
-    m_settings.setValue(kSolid, QLatin1String(solidKindInfo(shape.kind).name));
-    if (shape.kind == SolidKind::Cuboid)
+    m_settings.setValue(kSolid, QLatin1String(shape.kind->name));
+    if (shape.kind->dimensionsAsked)
         for (size_t i = 0; i < shape.dimensions.size(); ++i)
             m_settings.setValue(kCuboidKeys[i], shape.dimensions[i]);
     m_settings.sync();
 }
 
-std::array<double, 3> Preferences::cuboidDimensions() const {
-    SolidShape cuboid = SolidShape::defaultOf(SolidKind::Cuboid);
+SolidDimensions Preferences::askedDimensions(SolidKind kind) const {
+    SolidShape cuboid = SolidShape::defaultOf(kind);
     bool read = true;
     for (size_t i = 0; i < cuboid.dimensions.size(); ++i) {
         bool ok = false;
@@ -141,7 +141,7 @@ std::array<double, 3> Preferences::cuboidDimensions() const {
         read = read && ok;
     }
     // A file edited by hand may hold anything: a solid that is no school's would not fit the picture.
-    return read && cuboid.valid() ? cuboid.dimensions : solidKindInfo(SolidKind::Cuboid).defaultDimensions;
+    return read && cuboid.valid() ? cuboid.dimensions : kind->defaultDimensions;
 }
 
 WorksheetOptions Preferences::worksheetOptions() const {
@@ -170,7 +170,7 @@ QString Preferences::worksheetFile() const {
 void Preferences::setWorksheet(const WorksheetOptions& options, const QString& file) {
     QStringList solids;
     for (SolidKind kind : options.solids)
-        solids << QLatin1String(solidKindInfo(kind).name);
+        solids << QLatin1String(kind->name);
     m_settings.setValue(kWorksheetSolids, solids);
     m_settings.setValue(kWorksheetTasks, options.taskCount);
     m_settings.setValue(kWorksheetKinds, int(options.kinds));

@@ -50,10 +50,11 @@ class Preferences {
 
     // The solid chosen last, the next start's; the cube before any choice or for a damaged entry.
     SolidShape solid() const;
-    // A cuboid's lengths are kept for the next cuboid also when another solid is chosen later.
+    // The cuboid's lengths (of a kind whose dimensions are asked) are kept for the next cuboid also when
+    // another solid is chosen later.
     void setSolid(const SolidShape& shape);
-    // The lengths of the cuboid chosen last (|AB|, |BC|, |AE|), else the factory's.
-    std::array<double, 3> cuboidDimensions() const;
+    // The lengths of the cuboid chosen last (|AB|, |BC|, |AE|), else the kind's defaults.
+    SolidDimensions askedDimensions(SolidKind kind) const;
 
     // The worksheet's last choices (a new seed each time: not kept) and the file it was written to.
     WorksheetOptions worksheetOptions() const;

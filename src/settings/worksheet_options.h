@@ -14,9 +14,9 @@ inline constexpr int kMaxWorksheetTasks = 24;
 inline constexpr uint32_t kMaxWorksheetSeed = 2147483647;
 
 struct WorksheetOptions {
-    std::vector<SolidKind> solids{SolidKind::Cube}; // in the order of kSolidKinds
-    int taskCount = 12;                             // 1..kMaxWorksheetTasks
-    uint8_t kinds = kAllTaskKinds;                  // taskKindBit each
+    std::vector<SolidKind> solids{SolidKind()}; // in the order of solidKinds(); the cube at first
+    int taskCount = 12;                         // 1..kMaxWorksheetTasks
+    uint8_t kinds = kAllTaskKinds;              // taskKindBit each
     uint32_t seed = 1;
     bool answerKey = true;
     friend bool operator==(const WorksheetOptions&, const WorksheetOptions&) = default;

@@ -95,7 +95,7 @@ bool SectionMarking::markPoint(const Crossing& place) {
         if (view.edge(i).distanceTo(p) < onEdge)
             e = i;
     if (e == -1) {
-        refuseMark(markText(kNotOnEdge).arg(solidGenitive(m_construction->solidKind())));
+        refuseMark(markText(kNotOnEdge).arg(m_construction->solidKind().genitive()));
         return false;
     }
 

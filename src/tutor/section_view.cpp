@@ -58,6 +58,18 @@ int SectionView::commonFace(std::initializer_list<int> points) const {
     return -1;
 }
 
+bool SectionView::onSectionLineOf(int p, int f) const {
+    if (!pointOnFace(p, f))
+        return false;
+    if (!location(p).isVertex())
+        return true;
+    // The vertex's distance from the line is its distance from the plane over the sine of the planes' angle.
+    const Vector3 n = planeNormal();
+    const Vector3 across = cross(n, solid().faceNormal(f));
+    const double sine = std::sqrt(dot(across, across) / dot(n, n));
+    return std::fabs(planeDistance(position(p))) <= sine * Tolerance::kSettleOnEdge * size();
+}
+
 bool SectionView::isSectionPoint(Vector3 x) const {
     for (int p = 0; p < sectionCount(); ++p)
         if (distance(position(p), x) < Tolerance::kSamePoint * size())

@@ -45,6 +45,10 @@ class SectionView {
     // The lowest face that holds every listed section point, or -1 (also for fewer than two points).
     int commonFace(std::initializer_list<int> points) const;
     bool pointOnFace(int p, int f) const { return (edgeSetOf(p) & faceEdges(f)) != 0; }
+    // Whether section point p lies on the line in which the plane meets face f's plane: a point on one of f's
+    // edges does; a vertex only where the plane passes it along f, not where the vertex stands for a crossing
+    // beside it on another face's edge while the plane runs nearly along f.
+    bool onSectionLineOf(int p, int f) const;
     // Whether a section point lies at x (closer than Tolerance::kSamePoint of the size).
     bool isSectionPoint(Vector3 x) const;
     // The section point on face f when it is the only one there, else -1.

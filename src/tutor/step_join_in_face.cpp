@@ -4,11 +4,15 @@
 
 bool JoinInFaceRule::apply(SolverContext& s) const {
     for (int i = 0; i < s.sectionCount(); ++i)
-        for (int j = i + 1; j < s.sectionCount(); ++j)
-            if (!s.joined(i, j) && s.commonFace({i, j}) != -1) {
-                s.drawSectionSegment(i, j);
-                s.explain(SolverStep::JoinInFace);
-                return true;
-            }
+        for (int j = i + 1; j < s.sectionCount(); ++j) {
+            if (s.joined(i, j))
+                continue;
+            for (int f = 0; f < s.solid().faceCount(); ++f)
+                if (s.onSectionLineOf(i, f) && s.onSectionLineOf(j, f)) {
+                    s.drawSectionSegment(i, j);
+                    s.explain(SolverStep::JoinInFace);
+                    return true;
+                }
+        }
     return false;
 }

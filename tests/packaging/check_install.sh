@@ -28,6 +28,8 @@ for folder in "" cs en; do
     texts=$(find "$usr/share/tovmar/$folder" -maxdepth 1 -name '*.txt' | wc -l)
     [ "$texts" -eq 11 ] || fail "$texts instruction texts installed in share/tovmar/$folder, not 11"
 done
+examples=$(find "$usr/share/tovmar/examples" -maxdepth 1 -name '*.tovmar' | wc -l)
+[ "$examples" -ge 3 ] || fail "$examples example files installed in share/tovmar/examples, not 3"
 [ -x "$usr/bin/tovmar" ] || fail "the program is not executable"
 
 mkdir "$tmp/empty" "$tmp/home"
@@ -44,4 +46,4 @@ rm "$usr/share/tovmar/oznac.txt"
 if "$usr/bin/tovmar" --check-texts 2>"$tmp/err"; then fail "no failure with oznac.txt removed"; fi
 grep -q 'oznac.txt' "$tmp/err" || { cat "$tmp/err"; fail "the missing file is not named"; }
 grep -qF "$usr/share/tovmar" "$tmp/err" || { cat "$tmp/err"; fail "the installed text folder is not named"; }
-echo "installed tree in $usr: program, 11 texts in each language, icons, desktop entry, metadata; texts found from an empty folder"
+echo "installed tree in $usr: program, 11 texts in each language, example files, icons, desktop entry, metadata; texts found from an empty folder"
