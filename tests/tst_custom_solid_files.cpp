@@ -98,7 +98,7 @@ void tst_CustomSolidFiles::givenByPosition() {
     QStringList found;
     for (int i = 0; i < 3; ++i) {
         const SectionPoint& p = c.sectionPoint(i);
-        found << QString::fromLatin1(toString(p.location));
+        found << QStringLiteral("%1 %2").arg(p.location.isVertex() ? "vertex" : "edge").arg(p.location.index);
         const Solid& s = c.solid();
         const auto ends = p.location.isVertex() ? std::array<int, 2>{p.location.index, p.location.index}
                                                 : s.edgeVertices(p.location.index);
