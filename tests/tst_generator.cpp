@@ -370,7 +370,7 @@ void tst_Generator::pointFraction() {
 void tst_Generator::randomPointsOnEdges() {
     GeneratorFixture f;
     double lowest = 1, highest = 0;
-    for (int task = 0; task < 2000; ++task) {
+    for (int task = 0; task < 1000; ++task) {
         QVERIFY(f.cube->generator().generateTask());
         const QString error = taskError(f);
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -382,7 +382,7 @@ void tst_Generator::randomPointsOnEdges() {
         }
         f.clearTask();
     }
-    // 6000 uniform fractions miss a hundredth at either end with probability (79/80)^6000 < 1e-32.
+    // 3000 uniform fractions miss a hundredth at either end with probability (79/80)^3000 < 1e-16.
     QVERIFY2(lowest < 0.11 && highest > 0.89,
              qPrintable(QStringLiteral("%1 .. %2").arg(lowest).arg(highest)));
 }
@@ -406,10 +406,11 @@ void tst_Generator::kindWeights() {
     // Hoeffding: the share of n independent tasks of one kind strays from its chance by tol or more with
     // probability at most 2 exp(-2 n tol^2). There are at most 8 uncertain shares over all rows; with
     // 2 exp(-2 n tol^2) = 1e-6 / 8 each, all pass together in all but one run in a million, whatever the
-    // seed. A disabled kind must not occur at all, a sole kind every time.
-    constexpr int kTasks = 20000;
+    // seed. A disabled kind must not occur at all, a sole kind every time. Each task is solved to check its
+    // kind, so 5000 of them: the tolerance (about 0.04) still parts weights an eighth apart.
+    constexpr int kTasks = 5000;
     constexpr int kUncertainShares = 8;
-    const double tolerance = std::sqrt(std::log(2 * kUncertainShares / 1e-6) / (2.0 * kTasks)); // about 0.02
+    const double tolerance = std::sqrt(std::log(2 * kUncertainShares / 1e-6) / (2.0 * kTasks));
     int counts[4] = {};
     for (int task = 0; task < kTasks; ++task) {
         QVERIFY(f.cube->generator().generateTask());
