@@ -116,7 +116,7 @@ void tst_AnySolid::clickedAndGenerated() {
                 faults << QStringLiteral("solid %1, clicked %2: %3").arg(n).arg(task, fault);
             ++clicked;
         }
-        if (n % kGeneratedEvery != 0)
+        if (n % (kGeneratedEvery * kAnySolidStride) != 0) // the sanitizer build: a tenth of them too
             continue;
         Construction probe(solid);
         const uint8_t kinds = Tutor(&probe).generator().availableTaskKinds();

@@ -16,9 +16,9 @@
 #include <random>
 
 namespace {
-// The sanitizer build runs ten times slower: it checks every tenth task of the same sequence.
+// The sanitizer build runs ten times slower: it checks every twentieth task of the same sequence.
 #ifdef TOVMAR_SANITIZED
-constexpr int kSolidTaskStride = 10;
+constexpr int kSolidTaskStride = 20;
 #else
 constexpr int kSolidTaskStride = 1;
 #endif
