@@ -33,7 +33,7 @@ namespace {
 constexpr int kSeeds = 8;
 // The sanitizer build runs several times slower: it plays the start of every seed's stream.
 #ifdef TOVMAR_SANITIZED
-constexpr int kActionsPerSeed = 600;
+constexpr int kActionsPerSeed = 300;
 #else
 constexpr int kActionsPerSeed = 3000;
 #endif

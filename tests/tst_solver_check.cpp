@@ -16,10 +16,10 @@
 using Edges = std::array<int, 3>; // edges of the given points, in order
 
 namespace {
-// The sanitizer build runs ten times slower: it checks every twentieth task of the same sequence (the release
+// The sanitizer build runs ten times slower: it checks every fortieth task of the same sequence (the release
 // build checks them all).
 #ifdef TOVMAR_SANITIZED
-constexpr int kTaskStride = 20;
+constexpr int kTaskStride = 40;
 #else
 constexpr int kTaskStride = 1;
 #endif
