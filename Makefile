@@ -51,6 +51,7 @@ package: build
 	@ls $(BUILD)/tovmar_*.deb
 
 bench: build
+	cmake --build $(BUILD) -j2 --target tovmar-bench
 	cd $(BUILD)/bin && QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/screens/1600x1200.json ./tovmar-bench
 
 clean:

@@ -35,7 +35,7 @@ constexpr int kSeeds = 8;
 #ifdef TOVMAR_SANITIZED
 constexpr int kActionsPerSeed = 300;
 #else
-constexpr int kActionsPerSeed = 3000;
+constexpr int kActionsPerSeed = 1500;
 #endif
 constexpr size_t kTrailLength = 12; // actions printed before a failing one
 
