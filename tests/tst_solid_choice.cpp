@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -7,6 +7,7 @@
 #include "platform/picture_widget.h"
 #include "scene/scene.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
