@@ -5,8 +5,10 @@
 #include "geometry/tolerances.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 // Lines of one plane at a smaller angle (sine) meet too far or too vaguely to draw; below kParallelSine they
@@ -64,7 +66,18 @@ PlaneMeetings::PlaneMeetings(const SectionView& view, const std::optional<std::a
     m_planeCount = int(m_planes.size());
     Q_ASSERT(m_planeCount <= 64);
     m_lineOfPair.assign(size_t(m_planeCount * m_planeCount), -1);
-    m_pointsOnPair.resize(size_t(m_planeCount * m_planeCount));
+    m_cheapestOfferOfPair.assign(size_t(m_planeCount * m_planeCount),
+                                 std::numeric_limits<double>::infinity());
+    m_linesInPlane.resize(size_t(m_planeCount));
+    m_firstOnPair.assign(size_t(m_planeCount * m_planeCount), -1);
+    m_lastOnPair.assign(size_t(m_planeCount * m_planeCount), -1);
+    for (const Plane& plane : m_planes) {
+        m_planeRows[0].push_back(plane.normal.x);
+        m_planeRows[1].push_back(plane.normal.y);
+        m_planeRows[2].push_back(plane.normal.z);
+        m_planeRows[3].push_back(plane.offset);
+    }
+    m_cells.assign(64, {0, -1});
     m_directionOfPair.resize(size_t(m_planeCount * m_planeCount));
     for (const Vector3& v : solid.vertices())
         m_centre = m_centre + v * (1.0 / solid.vertexCount());
@@ -104,46 +117,90 @@ PlaneMeetings::PlaneMeetings(const SectionView& view, const std::optional<std::a
 
 PlaneMeetings::Mask PlaneMeetings::membership(Vector3 p) const {
     const double near = Tolerance::kExactlyInPlane * 100 * m_view.size();
+    const auto& [nx, ny, nz, offset] = m_planeRows;
     Mask planes = 0;
-    for (int k = 0; k < m_planeCount; ++k)
-        if (std::fabs(dot(m_planes[size_t(k)].normal, p) - m_planes[size_t(k)].offset) < near)
-            planes |= Mask(1) << k;
+    for (size_t k = 0; k < size_t(m_planeCount); ++k)
+        planes |= Mask(std::fabs(nx[k] * p.x + ny[k] * p.y + nz[k] * p.z - offset[k]) < near) << k;
     return planes;
+}
+
+namespace {
+size_t cellSlot(int64_t cell, size_t mask) {
+    return size_t(uint64_t(cell) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+}
+} // namespace
+
+void PlaneMeetings::addToCell(int64_t cell, int point) {
+    if (2 * m_points.size() >= m_cells.size()) {
+        std::vector<CellEntry> old(m_cells.size() * 2, {0, -1});
+        old.swap(m_cells);
+        for (const CellEntry& e : old)
+            if (e.point != -1)
+                addToCell(e.cell, e.point);
+    }
+    const size_t mask = m_cells.size() - 1;
+    size_t slot = cellSlot(cell, mask);
+    while (m_cells[slot].point != -1)
+        slot = (slot + 1) & mask;
+    m_cells[slot] = {cell, point};
+}
+
+template <class Visit> bool PlaneMeetings::anyInCell(int64_t cell, Visit&& visit) const {
+    const size_t mask = m_cells.size() - 1;
+    for (size_t slot = cellSlot(cell, mask); m_cells[slot].point != -1; slot = (slot + 1) & mask)
+        if (m_cells[slot].cell == cell && visit(m_cells[slot].point))
+            return true;
+    return false;
+}
+
+void PlaneMeetings::addOnPair(int pair, int point) {
+    const int entry = int(m_pairEntries.size());
+    m_pairEntries.push_back({point, -1});
+    int& last = m_lastOnPair[size_t(pair)];
+    (last == -1 ? m_firstOnPair[size_t(pair)] : m_pairEntries[size_t(last)].next) = entry;
+    last = entry;
 }
 
 // Whether p lies in the planes it is said to: a face's or the auxiliary plane to rounding, the cutting plane
 // within the distance at which the solver settles a point there. Lines through a vertex that stands for a
 // corner beside it miss the plane by more the farther they run, and what they give beyond that is dropped.
 bool PlaneMeetings::holds(Vector3 p, Mask planes) const {
-    for (int k = 0; k < m_planeCount; ++k) {
+    for (Mask rest = planes; rest != 0; rest &= rest - 1) {
+        const int k = std::countr_zero(rest);
         const double off = std::fabs(dot(m_planes[size_t(k)].normal, p) - m_planes[size_t(k)].offset);
-        if (planes >> k & 1 &&
-            off >= (k == m_cut ? Tolerance::kSettleOnEdge : Tolerance::kInPlane) * m_view.size())
+        if (off >= (k == m_cut ? Tolerance::kSettleOnEdge : Tolerance::kInPlane) * m_view.size())
             return false;
     }
     return true;
 }
 
+void PlaneMeetings::queue(double cost, bool line, int index) {
+    Q_ASSERT(cost == std::floor(cost) && cost >= 0 && cost < kCostCount);
+    m_queues[size_t(cost)].push_back({line, index});
+}
+
+// What costs more than the search goes is never settled: it is not kept.
 void PlaneMeetings::offerPoint(Point point) {
-    if (point.lineA != -1 && !holds(point.at, point.planes))
+    if (point.cost > kMostCost || (point.lineA != -1 && !holds(point.at, point.planes)))
         return;
     m_pointOffers.push_back(point);
-    m_queue.push_back({point.cost, false, int(m_pointOffers.size()) - 1});
-    std::push_heap(m_queue.begin(), m_queue.end(), std::greater<>());
+    queue(point.cost, false, int(m_pointOffers.size()) - 1);
 }
 
 void PlaneMeetings::offerLine(LineFact line) {
     if (line.x > line.y)
         std::swap(line.x, line.y);
-    if (m_lineOfPair[size_t(pair(line.x, line.y))] != -1)
+    const size_t xy = size_t(pair(line.x, line.y));
+    // Of a pair's lines only the first settled counts: one offered as cheap before it wins already.
+    if (m_lineOfPair[xy] != -1 || line.cost > kMostCost || line.cost >= m_cheapestOfferOfPair[xy])
         return;
     const Mask planes = Mask(1) << line.x | Mask(1) << line.y;
     if ((line.kind == LineFact::Kind::Through || line.kind == LineFact::Kind::Parallel) &&
         (!holds(line.a, planes) || !holds(line.b, planes)))
         return;
+    m_cheapestOfferOfPair[xy] = line.cost;
     m_lineOffers.push_back(line);
-    m_queue.push_back({line.cost, true, int(m_lineOffers.size()) - 1});
-    std::push_heap(m_queue.begin(), m_queue.end(), std::greater<>());
+    queue(line.cost, true, int(m_lineOffers.size()) - 1);
 }
 
 void PlaneMeetings::offerDirection(int x, int y, Direction direction) {
@@ -155,7 +212,8 @@ void PlaneMeetings::offerDirection(int x, int y, Direction direction) {
     known = direction;
     const LineFact& along = m_lines[size_t(direction.line)];
     const Vector3 d = unit(along.b - along.a) * m_view.size();
-    for (int p : m_pointsOnPair[size_t(pair(x, y))]) {
+    for (int e = m_firstOnPair[size_t(pair(x, y))]; e != -1; e = m_pairEntries[size_t(e)].next) {
+        const int p = m_pairEntries[size_t(e)].point;
         const Point& through = m_points[size_t(p)];
         offerLine({x, y, through.at, through.at + d, through.cost + direction.cost + kLineCost,
                    LineFact::Kind::Parallel, p, -1, direction.line, direction.parallelPlanes});
@@ -163,39 +221,45 @@ void PlaneMeetings::offerDirection(int x, int y, Direction direction) {
 }
 
 void PlaneMeetings::settlePoint(int index) {
-    const Point point = m_pointOffers[size_t(index)];
-    // Points closer than kSamePoint fall into one cell or into neighbouring ones.
-    const double cell = Tolerance::kSamePoint * m_view.size();
-    auto cellOf = [cell](double c) { return int64_t(std::floor(c / cell)); };
-    const int64_t cx = cellOf(point.at.x), cy = cellOf(point.at.y), cz = cellOf(point.at.z);
+    Point point = m_pointOffers[size_t(index)];
+    // A meeting of lines is offered with their planes alone: the others it lies in are looked for only when
+    // it is settled, as most offers never are.
+    if (point.lineA != -1)
+        point.planes |= membership(point.at);
+    // In cells twice kSamePoint wide, a point closer than that lies in the same cell or in a neighbouring one
+    // on the side of the nearer border.
+    const double sameDistance = Tolerance::kSamePoint * m_view.size();
+    const double cell = 2 * sameDistance;
+    std::array<int64_t, 3> home, toward;
+    const std::array<double, 3> at{point.at.x / cell, point.at.y / cell, point.at.z / cell};
+    for (size_t i = 0; i < 3; ++i) {
+        home[i] = int64_t(std::floor(at[i]));
+        toward[i] = at[i] - double(home[i]) < 0.5 ? home[i] - 1 : home[i] + 1;
+    }
     auto key = [](int64_t x, int64_t y, int64_t z) {
         return (x * 73856093) ^ (y * 19349663) ^ (z * 83492791);
     };
-    for (int64_t x = cx - 1; x <= cx + 1; ++x)
-        for (int64_t y = cy - 1; y <= cy + 1; ++y)
-            for (int64_t z = cz - 1; z <= cz + 1; ++z) {
-                const auto found = m_pointsByCell.find(key(x, y, z));
-                if (found == m_pointsByCell.end())
-                    continue;
-                for (int q : found->second) {
-                    const Point& known = m_points[size_t(q)];
-                    if (distance(known.at, point.at) < cell && (known.planes | point.planes) == known.planes)
-                        return;
-                }
-            }
+    auto same = [&](int q) {
+        const Point& known = m_points[size_t(q)];
+        return distance(known.at, point.at) < sameDistance && (known.planes | point.planes) == known.planes;
+    };
+    for (int64_t x : {home[0], toward[0]})
+        for (int64_t y : {home[1], toward[1]})
+            for (int64_t z : {home[2], toward[2]})
+                if (anyInCell(key(x, y, z), same))
+                    return;
     const int p = int(m_points.size());
     m_points.push_back(point);
-    m_pointsByCell[key(cx, cy, cz)].push_back(p);
+    addToCell(key(home[0], home[1], home[2]), p);
     const double apart = kLineThroughPoints * m_view.size();
-    for (int x = 0; x < m_planeCount; ++x) {
-        if (!(point.planes >> x & 1))
-            continue;
-        for (int y = x + 1; y < m_planeCount; ++y) {
-            if (!(point.planes >> y & 1))
-                continue;
+    for (Mask xs = point.planes; xs != 0; xs &= xs - 1) {
+        const int x = std::countr_zero(xs);
+        for (Mask ys = xs & (xs - 1); ys != 0; ys &= ys - 1) {
+            const int y = std::countr_zero(ys);
             const int xy = pair(x, y);
             if (m_lineOfPair[size_t(xy)] == -1) {
-                for (int q : m_pointsOnPair[size_t(xy)]) {
+                for (int e = m_firstOnPair[size_t(xy)]; e != -1; e = m_pairEntries[size_t(e)].next) {
+                    const int q = m_pairEntries[size_t(e)].point;
                     const Point& other = m_points[size_t(q)];
                     if (distance(other.at, point.at) >= apart)
                         offerLine({x, y, other.at, point.at, other.cost + point.cost + kLineCost,
@@ -208,7 +272,7 @@ void PlaneMeetings::settlePoint(int index) {
                                d->parallelPlanes});
                 }
             }
-            m_pointsOnPair[size_t(xy)].push_back(p);
+            addOnPair(xy, p);
         }
     }
 }
@@ -221,21 +285,21 @@ void PlaneMeetings::settleLine(int index) {
     m_lines.push_back(line);
     m_lineOfPair[size_t(pair(line.x, line.y))] = l;
     const Vector3 d = line.b - line.a;
+    const double dLength = length(d);
     const double reach = Tolerance::kFarthestConstruction * m_view.size();
-    for (int m = 0; m < l; ++m) {
+    // Only lines of one of its two planes can meet it; no other line lies in both. Taken in the order they
+    // were settled, as the offers' order decides between constructions of one cost.
+    const std::vector<int>& inX = m_linesInPlane[size_t(line.x)];
+    const std::vector<int>& inY = m_linesInPlane[size_t(line.y)];
+    for (size_t i = 0, j = 0; i < inX.size() || j < inY.size();) {
+        const bool fromX = j == inY.size() || (i < inX.size() && inX[i] < inY[j]);
+        const int m = fromX ? inX[i++] : inY[j++];
         const LineFact& other = m_lines[size_t(m)];
-        int common = -1, mine = -1, theirs = -1;
-        for (int a : {line.x, line.y})
-            for (int b : {other.x, other.y})
-                if (a == b) {
-                    common = a;
-                    mine = a == line.x ? line.y : line.x;
-                    theirs = b == other.x ? other.y : other.x;
-                }
-        if (common == -1)
-            continue;
+        const int common = fromX ? line.x : line.y;
+        const int mine = fromX ? line.y : line.x;
+        const int theirs = other.x == common ? other.y : other.x;
         const Vector3 e = other.b - other.a;
-        const double sine = length(cross(d, e)) / (length(d) * length(e));
+        const double sine = length(cross(d, e)) / (dLength * length(e));
         if (sine <= Tolerance::kParallelSine) {
             // Two parallel lines of one plane: the planes they lie in besides meet parallel to them.
             offerDirection(mine, theirs, {line.cost + other.cost, l, false});
@@ -243,11 +307,12 @@ void PlaneMeetings::settleLine(int index) {
             const Vector3 at = meeting(line.a, d, other.a, e);
             if (distance(at, m_centre) <= reach)
                 offerPoint({at,
-                            membership(at) | Mask(1) << line.x | Mask(1) << line.y | Mask(1) << other.x |
-                                Mask(1) << other.y,
+                            Mask(1) << line.x | Mask(1) << line.y | Mask(1) << other.x | Mask(1) << other.y,
                             line.cost + other.cost, l, m});
         }
     }
+    m_linesInPlane[size_t(line.x)].push_back(l);
+    m_linesInPlane[size_t(line.y)].push_back(l);
     // A line of the cutting plane meets the planes of the faces.
     if (m_throughSpace && (line.x == m_cut || line.y == m_cut))
         for (int g = 0; g < m_view.solid().faceCount(); ++g) {
@@ -257,7 +322,7 @@ void PlaneMeetings::settleLine(int index) {
                 continue;
             const Vector3 at = line.a + d * ((plane.offset - dot(plane.normal, line.a)) / along);
             if (distance(at, m_centre) <= reach)
-                offerPoint({at, membership(at) | Mask(1) << line.x | Mask(1) << line.y | Mask(1) << g,
+                offerPoint({at, Mask(1) << line.x | Mask(1) << line.y | Mask(1) << g,
                             line.cost + kAuxiliaryCost, l, -1, g});
         }
     // A plane meets parallel planes in parallel lines.
@@ -267,11 +332,17 @@ void PlaneMeetings::settleLine(int index) {
             offerDirection(from, solid.oppositeFace(to), {line.cost, l, true});
 }
 
+std::optional<PlaneMeetings::Offer> PlaneMeetings::nextOffer() {
+    static_assert(kMostCost + 1 == kCostCount);
+    for (size_t cost = 0; cost < m_queues.size(); ++cost)
+        if (m_nextOfCost[cost] < m_queues[cost].size())
+            return m_queues[cost][m_nextOfCost[cost]++];
+    return std::nullopt;
+}
+
 std::optional<PlaneMeetings::Corner> PlaneMeetings::cheapestNewCorner() {
-    while (!m_queue.empty() && m_queue.front().cost <= kMostCost) {
-        std::pop_heap(m_queue.begin(), m_queue.end(), std::greater<>());
-        const Offer next = m_queue.back();
-        m_queue.pop_back();
+    while (const std::optional<Offer> offer = nextOffer()) {
+        const Offer next = *offer;
         if (!next.line) {
             settlePoint(next.index);
             continue;

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 class PlaneMeetings {
@@ -67,7 +66,16 @@ class PlaneMeetings {
 
     int pair(int x, int y) const { return x < y ? x * m_planeCount + y : y * m_planeCount + x; }
     Mask membership(Vector3 p) const;
+    // The settled points near p's cell, as a table of cells by open addressing (no allocation per point).
+    struct CellEntry {
+        int64_t cell;
+        int point; // -1: empty
+    };
+    void addToCell(int64_t cell, int point);
+    template <class Visit> bool anyInCell(int64_t cell, Visit&& visit) const;
+    void addOnPair(int pair, int point);
     bool holds(Vector3 p, Mask planes) const;
+    void queue(double cost, bool line, int index);
     void offerPoint(Point point);
     void offerLine(LineFact line);
     void offerDirection(int x, int y, Direction direction);
@@ -92,20 +100,31 @@ class PlaneMeetings {
     int m_auxiliary = -1; // the auxiliary plane's, if any
     bool m_throughSpace;
     Vector3 m_centre;
-    std::vector<Point> m_points; // settled
-    std::unordered_map<int64_t, std::vector<int>>
-        m_pointsByCell;            // the settled points by a grid of kSamePoint
-    std::vector<LineFact> m_lines; // settled
-    std::vector<int> m_lineOfPair; // per pair of planes: its settled line, or -1
-    std::vector<std::vector<int>> m_pointsOnPair;
+    std::vector<Point> m_points;                  // settled
+    std::vector<CellEntry> m_cells;               // the settled points by a grid of kSamePoint
+    std::vector<LineFact> m_lines;                // settled
+    std::vector<int> m_lineOfPair;                // per pair of planes: its settled line, or -1
+    std::vector<double> m_cheapestOfferOfPair;    // per pair of planes: its cheapest line offered
+    std::vector<std::vector<int>> m_linesInPlane; // per plane: its settled lines, in the order settled
+    // Per pair of planes, the settled points on both, in the order settled: lists in one array.
+    struct PairEntry {
+        int point, next;
+    };
+    std::vector<PairEntry> m_pairEntries;
+    std::vector<int> m_firstOnPair, m_lastOnPair;
+    // The planes once more, coordinate by coordinate, for the test of every plane at once.
+    std::array<std::vector<double>, 4> m_planeRows;
     std::vector<std::optional<Direction>> m_directionOfPair;
     std::vector<Point> m_pointOffers;
     std::vector<LineFact> m_lineOffers;
     struct Offer {
-        double cost;
         bool line;
         int index;
-        bool operator>(const Offer& o) const { return cost > o.cost || (cost == o.cost && index > o.index); }
     };
-    std::vector<Offer> m_queue; // a heap, cheapest first
+    // Every cost is a whole number of lines: one queue per cost, each first in, first out (of equal costs the
+    // earlier offer is settled first).
+    static constexpr int kCostCount = 9;
+    std::array<std::vector<Offer>, kCostCount> m_queues;
+    std::array<size_t, kCostCount> m_nextOfCost{};
+    std::optional<Offer> nextOffer();
 };
