@@ -1325,6 +1325,41 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>SectionWords</name>
+    <message>
+        <source>trojuholník</source>
+        <translation>trojúhelník</translation>
+    </message>
+    <message>
+        <source>štvoruholník</source>
+        <translation>čtyřúhelník</translation>
+    </message>
+    <message>
+        <source>päťuholník</source>
+        <translation>pětiúhelník</translation>
+    </message>
+    <message>
+        <source>šesťuholník</source>
+        <translation>šestiúhelník</translation>
+    </message>
+    <message>
+        <source>sedemuholník</source>
+        <translation>sedmiúhelník</translation>
+    </message>
+    <message>
+        <source>osemuholník</source>
+        <translation>osmiúhelník</translation>
+    </message>
+    <message>
+        <source>%1-uholník</source>
+        <translation>%1-úhelník</translation>
+    </message>
+    <message>
+        <source>Rez: %1 %2.</source>
+        <translation>Řez: %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>Solid</name>
     <message>
         <source>teleso musí mať aspoň 4 vrcholy a 4 steny</source>

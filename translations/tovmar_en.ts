@@ -1323,6 +1323,41 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
+    <name>SectionWords</name>
+    <message>
+        <source>trojuholník</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>štvoruholník</source>
+        <translation>quadrilateral</translation>
+    </message>
+    <message>
+        <source>päťuholník</source>
+        <translation>pentagon</translation>
+    </message>
+    <message>
+        <source>šesťuholník</source>
+        <translation>hexagon</translation>
+    </message>
+    <message>
+        <source>sedemuholník</source>
+        <translation>heptagon</translation>
+    </message>
+    <message>
+        <source>osemuholník</source>
+        <translation>octagon</translation>
+    </message>
+    <message>
+        <source>%1-uholník</source>
+        <translation>%1-gon</translation>
+    </message>
+    <message>
+        <source>Rez: %1 %2.</source>
+        <translation>Section: %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>Solid</name>
     <message>
         <source>teleso musí mať aspoň 4 vrcholy a 4 steny</source>

@@ -1308,6 +1308,41 @@ Skúste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>SectionWords</name>
+    <message>
+        <source>trojuholník</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>štvoruholník</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>päťuholník</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>šesťuholník</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sedemuholník</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>osemuholník</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-uholník</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rez: %1 %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Solid</name>
     <message>
         <source>teleso musí mať aspoň 4 vrcholy a 4 steny</source>

@@ -7,6 +7,7 @@
 
 #include "app/picture_export.h"
 #include "construction/step_words.h"
+#include "construction/section_words.h"
 #include "construction/task_words.h"
 #include "platform/picture.h"
 #include "scene/scene.h"
@@ -88,6 +89,14 @@ QString taskText(const Construction& task) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// Under the task's sentence in the key: the section's shape and where its found vertices lie.
+QString sectionText(const Construction& solution) {
+    QStringList lines{sectionShapeLine(solution)};
+    lines << foundPointPlaces(solution);
+    lines.removeAll(QString());
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString stepsText(const Construction& solution) {
     QStringList lines;
     for (int s = 0; s < int(solution.steps().size()); ++s)
@@ -150,6 +159,7 @@ double Worksheet::keyCellHeight(int task, double width) const {
     const WorksheetTask& t = m_tasks.tasks[size_t(task)];
     return (isWide(width) ? kWideKeyPictureHeight : kKeyPictureHeight) + kTextGap +
            textHeight(pageFont(kTaskTextSize), textWidth, taskSentence(t.task)) + kTextGap +
+           textHeight(pageFont(kTaskTextSize), textWidth, sectionText(t.solution)) + kTextGap +
            textHeight(pageFont(kStepTextSize), textWidth, stepsText(t.solution));
 }
 
@@ -210,6 +220,10 @@ void Worksheet::paintCell(QPainter& painter, const Cell& cell) const {
     painter.setFont(pageFont(kTaskTextSize));
     painter.drawText(QRectF(left, y, width, sentenceHeight), kWrap, sentence);
     y += sentenceHeight + kTextGap;
+    const QString section = sectionText(t.solution);
+    const double sectionHeight = textHeight(pageFont(kTaskTextSize), width, section);
+    painter.drawText(QRectF(left, y, width, sectionHeight), kWrap, section);
+    y += sectionHeight + kTextGap;
     const QString steps = stepsText(t.solution);
     painter.setFont(pageFont(kStepTextSize));
     painter.drawText(QRectF(left, y, width, textHeight(pageFont(kStepTextSize), width, steps)), kWrap, steps);

@@ -34,9 +34,12 @@ QString taskSentence(const Construction& c) {
 }
 
 QString givenPointPlace(const Construction& c, int i) {
+    return pointPlace(c, i, sectionPointName(c.solid(), i));
+}
+
+QString pointPlace(const Construction& c, int i, const QString& name) {
     const Solid& solid = c.solid();
     const SectionPoint& point = c.sectionPoint(i);
-    const QString name = sectionPointName(solid, i);
     if (point.location.isVertex())
         return QStringLiteral("%1 = %2.").arg(name, vertexName(solid, point.location.vertexIndex()));
     const int e = point.location.edgeIndex();

@@ -17,3 +17,6 @@ QString taskSentence(const Construction& construction);
 // the edge's first vertex by name, or when no such ratio fits (a point entered by a click) the ratio with two
 // decimals.
 QString givenPointPlace(const Construction& construction, int i);
+
+// The same for any section point i, called name.
+QString pointPlace(const Construction& construction, int i, const QString& name);
