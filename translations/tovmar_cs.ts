@@ -510,6 +510,33 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation>Výsledek testu není uložen. Uložit ho?</translation>
+    </message>
+    <message>
+        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
+        <translation>Konstrukce není uložena. Uložit ji?</translation>
+    </message>
+    <message>
+        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
+        <translation>Konstrukce v souboru „%1“ se změnila. Uložit změny?</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Neuložiť</source>
+        <translation>Neukládat</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
@@ -704,24 +731,8 @@ Zkuste „%1 --help“.
         <translation>Zkuste „Zadání“ znovu nebo zadejte body ručně</translation>
     </message>
     <message>
-        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
-        <translation>Konstrukce není uložena. Uložit ji?</translation>
-    </message>
-    <message>
-        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
-        <translation>Konstrukce v souboru „%1“ se změnila. Uložit změny?</translation>
-    </message>
-    <message>
         <source>Uložiť</source>
         <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Neuložiť</source>
-        <translation>Neukládat</translation>
-    </message>
-    <message>
-        <source>Zrušiť</source>
-        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
@@ -910,10 +921,6 @@ Zkuste „%1 --help“.
     <message>
         <source>Otočený pohľad</source>
         <translation>Otočený pohled</translation>
-    </message>
-    <message>
-        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
-        <translation>Výsledek testu není uložen. Uložit ho?</translation>
     </message>
     <message>
         <source>Test pre triedu je uložený v súbore „%1“.</source>

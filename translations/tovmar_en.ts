@@ -510,6 +510,33 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation>The result of the test is not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
+        <translation>The construction is not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
+        <translation>The construction in the file “%1” has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Neuložiť</source>
+        <translation>Don't save</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
@@ -704,24 +731,8 @@ Try “%1 --help”.
         <translation>Try “New task” again or enter the points by hand</translation>
     </message>
     <message>
-        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
-        <translation>The construction is not saved. Save it?</translation>
-    </message>
-    <message>
-        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
-        <translation>The construction in the file “%1” has changed. Save the changes?</translation>
-    </message>
-    <message>
         <source>Uložiť</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source>Neuložiť</source>
-        <translation>Don&apos;t save</translation>
-    </message>
-    <message>
-        <source>Zrušiť</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
@@ -910,10 +921,6 @@ Try “%1 --help”.
     <message>
         <source>Otočený pohľad</source>
         <translation>Turned view</translation>
-    </message>
-    <message>
-        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
-        <translation>The result of the test is not saved. Save it?</translation>
     </message>
     <message>
         <source>Test pre triedu je uložený v súbore „%1“.</source>

@@ -493,6 +493,33 @@ Skúste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
@@ -687,23 +714,7 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neuložiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zrušiť</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -892,10 +903,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Otočený pohľad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

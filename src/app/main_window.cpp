@@ -62,7 +62,7 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
     : m_random(random), m_options(std::move(options)),
       m_preferences(std::make_unique<Preferences>(
           m_options.preferencesFile.isEmpty() ? Preferences::defaultFileName() : m_options.preferencesFile)),
-      m_language(std::make_unique<LanguageSwitch>()) {
+      m_language(std::make_unique<LanguageSwitch>()), m_document(new Document(this)) {
     // --lang is remembered as the user's choice.
     if (m_options.language)
         m_preferences->setLanguageCode(languageCode(*m_options.language));
@@ -71,8 +71,16 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
     createControls();
     connectTestMode();
     new FocusReturn(this);
-    connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] { updateTitle(); });
-    updateTitle();
+    m_document->setUnsavedRecordQuery(
+        [this] { return m_classSession && m_classSession->hasUnsavedRecord(); });
+    connect(m_document, &Document::titleChanged, this, [this] { m_document->showTitle(this); });
+    connect(m_document, &Document::actionEnded, this, &MainWindow::updateStage);
+    connect(m_document, &Document::aboutToRestore, this, [this] {
+        m_scene->cancelTool(false);
+        m_scene->emphasizeLastStep(false);
+    });
+    connect(m_document, &Document::restored, this, &MainWindow::followConstruction);
+    m_document->showTitle(this);
     if (m_options.startAtOnce)
         start();
 }
@@ -95,7 +103,7 @@ void MainWindow::changeEvent(QEvent* event) {
             setCaptions();
         if (m_newTaskAction)
             updateSolidControls();
-        updateTitle();
+        m_document->showTitle(this);
         hideHelpInTexts(); // the captions are in the new language now
     }
     QMainWindow::changeEvent(event);
@@ -125,8 +133,9 @@ void MainWindow::setLanguage(Language language) {
 }
 
 MainWindow::~MainWindow() {
-    // The stack outlives the members its signals reach (it empties itself, and says so, when released).
-    m_undoStack.disconnect(this);
+    // The document outlives the members its signals reach.
+    m_document->disconnect(this);
+    m_document->undoStack()->disconnect(this);
     if (m_started)
         finish();
 }
@@ -209,12 +218,12 @@ SolidShape MainWindow::startShape() const {
 }
 
 void MainWindow::newScene(const Construction& construction) {
-    m_construction = construction;
+    m_document->construction() = construction;
     m_scene = std::make_unique<Scene>(
         m_picture,
         std::vector<Toggle*>{m_toolToggles[0].get(), m_toolToggles[1].get(), m_toolToggles[2].get()},
-        m_instructionWindow.get(), &m_construction);
-    m_tutor = std::make_unique<Tutor>(&m_construction);
+        m_instructionWindow.get(), &m_document->construction());
+    m_tutor = std::make_unique<Tutor>(&m_document->construction());
     m_tutor->setTextSink(m_instructionWindow.get());
     m_tutor->generator().setRandom(m_random);
     m_tutor->generator().setTaskKinds(m_settings.get());
@@ -231,7 +240,7 @@ void MainWindow::newScene(const Construction& construction) {
 }
 
 void MainWindow::updateSolidControls() {
-    const SolidKind kind = m_construction.solidKind();
+    const SolidKind kind = m_document->construction().solidKind();
     for (const auto& [item, action] : m_solidActions)
         action->setChecked(item == kind);
     setNewTaskCaption(kind.newTaskText(), tr("Zmazať všetko okrem %1 (%2)")
@@ -242,18 +251,10 @@ void MainWindow::updateSolidControls() {
             kind == SolidKind()
                 ? std::nullopt
                 : std::optional(SolidWording{QString::fromUtf8(kind->words.newTask),
-                                             !m_construction.solid().parallelFaces().empty()}));
+                                             !m_document->construction().solid().parallelFaces().empty()}));
 }
 
-// After an undo, a redo or an opened file: the buttons, the text and the picture follow the construction.
-void MainWindow::restoreConstruction(const Construction& construction) {
-    if (!m_scene)
-        return;
-    m_scene->cancelTool(false);
-    m_scene->emphasizeLastStep(false);
-    const bool solidChanged = m_construction.sharedSolid() != construction.sharedSolid() &&
-                              !(m_construction.solid() == construction.solid());
-    m_construction = construction;
+void MainWindow::followConstruction(bool solidChanged) {
     if (solidChanged) {
         // The scene drew the other solid's edges in a view fitted to it.
         m_scene->setEdges(m_tutor->edgeEnds());
@@ -282,46 +283,9 @@ void MainWindow::updateStage() {
     m_openAction->setEnabled(!replaying);
     m_replayAction->setEnabled(set);
     m_cancelToolAction->setEnabled(!replaying);
-    m_undoAction->setEnabled(!replaying && m_undoStack.canUndo());
-    m_redoAction->setEnabled(!replaying && m_undoStack.canRedo());
+    m_undoAction->setEnabled(!replaying && m_document->undoStack()->canUndo());
+    m_redoAction->setEnabled(!replaying && m_document->undoStack()->canRedo());
     applyTestLimits();
-}
-
-void MainWindow::pushChange(const Construction& before, const QString& text) {
-    pushChange(before, std::nullopt, text);
-}
-
-void MainWindow::pushNewTask(const Construction& before, const QString& fileBefore, const QString& text) {
-    pushChange(before, fileBefore, text);
-}
-
-void MainWindow::pushChange(const Construction& before, const std::optional<QString>& fileBefore,
-                            const QString& text) {
-    updateStage();
-    if (m_construction == before)
-        return;
-    auto restore = [this](const ConstructionCommand::State& state) {
-        if (state.filePath)
-            m_filePath = *state.filePath;
-        restoreConstruction(state.construction);
-    };
-    // Only a new task changes the file the construction belongs to.
-    const bool newTask = fileBefore.has_value();
-    const std::optional<QString> fileAfter = newTask ? std::optional(m_filePath) : std::nullopt;
-    m_undoStack.push(
-        new ConstructionCommand(restore, {before, fileBefore}, {m_construction, fileAfter}, text, newTask));
-}
-
-bool MainWindow::isModified() const {
-    if (m_classSession && m_classSession->hasUnsavedRecord())
-        return true;
-    if (m_undoStack.isClean())
-        return false;
-    if (!m_filePath.isEmpty())
-        return true;
-    // A new task nobody has touched yet: the work before it was kept or given up when it was set.
-    const auto* last = dynamic_cast<const ConstructionCommand*>(m_undoStack.command(m_undoStack.index() - 1));
-    return !(last && last->setsNewTask());
 }
 
 // A resize during start(), before the scene exists, has nothing to reach.
@@ -373,19 +337,19 @@ void MainWindow::pictureClicked(Qt::MouseButton button, int x, int y) {
     // text.
     if (m_instructionWindow)
         m_instructionWindow->dismissFinishedMessage();
-    const Construction before = m_construction;
+    const Construction before = m_document->construction();
     if (m_tutor->hasThreePoints()) {
         const std::optional<UserStep> step = m_scene->toolClick(x, y);
         if (step)
-            m_construction.recordStep(step->kind, step->explanation);
-        pushChange(before, step ? step->name : tr("označenie"));
+            m_document->construction().recordStep(step->kind, step->explanation);
+        m_document->pushChange(before, step ? step->name : tr("označenie"));
         afterTestAction(before, step.has_value());
         return;
     }
     // A click that places nothing is told why by the entry.
     if (m_tutor->entry().placePoint({double(x), double(y)}, m_scene->projection()))
         m_scene->redraw();
-    pushChange(before, tr("bod"));
+    m_document->pushChange(before, tr("bod"));
     if (m_tutor->view().pointsCollinear())
         message(tr("Tri body na priamke neurčujú rovinu!"), tr("Nejaký alebo všetky musíte zrušiť"));
     if (m_tutor->hasThreePoints())
@@ -506,21 +470,21 @@ void MainWindow::onAdviceClicked() {
     if (!m_tutor || m_testMode)
         return;
     clearAdviceEmphasis();
-    const Construction before = m_construction;
+    const Construction before = m_document->construction();
     m_tutor->setAdviceMode(true);
-    if (m_tutor->solveStep() && !(m_construction == before)) {
+    if (m_tutor->solveStep() && !(m_document->construction() == before)) {
         m_scene->cancelTool(true);
         m_scene->emphasizeLastStep(true); // what the explanation speaks of
         m_scene->redraw();
     }
-    pushChange(before, tr("Poraď"));
+    m_document->pushChange(before, tr("Poraď"));
 }
 
 void MainWindow::onSolveAllClicked() {
     if (!m_tutor || m_testMode)
         return;
     clearAdviceEmphasis();
-    const Construction before = m_construction;
+    const Construction before = m_document->construction();
     m_tutor->setAdviceMode(false);
     bool first = true;
     while (m_tutor->solveStep())
@@ -529,12 +493,12 @@ void MainWindow::onSolveAllClicked() {
             first = false;
         }
     m_scene->redraw();
-    pushChange(before, tr("Urob celý"));
+    m_document->pushChange(before, tr("Urob celý"));
 }
 
 void MainWindow::onNewCubeClicked() {
     if (maybeSave())
-        startNewTask(m_construction.sharedSolid());
+        startNewTask(m_document->construction().sharedSolid());
 }
 
 void MainWindow::onSolidChosen(SolidKind kind) {
@@ -556,7 +520,7 @@ void MainWindow::onSolidChosen(SolidKind kind) {
 }
 
 void MainWindow::startNewTask(std::shared_ptr<const Solid> solid) {
-    const Construction before = m_construction;
+    const Construction before = m_document->construction();
     if (m_scene)
         m_scene->cancelTool(true);
     setBuildingEnabled(false);
@@ -572,24 +536,22 @@ void MainWindow::startNewTask(std::shared_ptr<const Solid> solid) {
     m_scene->redraw();
     if (m_settings && m_settings->autoTaskOn())
         generateTask();
-    const QString fileBefore = m_filePath;
-    m_filePath.clear(); // a new task: Ctrl+S must not write it into the old task's file
-    pushNewTask(before, fileBefore, m_construction.solidKind().newTaskText());
-    updateTitle();
+    const QString fileBefore = filePath();
+    m_document->forgetFile();
+    m_document->pushNewTask(before, fileBefore, construction().solidKind().newTaskText());
 }
 
 void MainWindow::onTaskClicked() {
     if (!m_tutor || !maybeSave())
         return;
     clearAdviceEmphasis();
-    const Construction before = m_construction;
-    const QString fileBefore = m_filePath;
+    const Construction before = m_document->construction();
+    const QString fileBefore = filePath();
     if (generateTask()) {
-        m_filePath.clear();
+        m_document->forgetFile();
         restartTest();
     }
-    pushNewTask(before, fileBefore, tr("Zadanie"));
-    updateTitle();
+    m_document->pushNewTask(before, fileBefore, tr("Zadanie"));
 }
 
 bool MainWindow::generateTask() {
@@ -597,9 +559,10 @@ bool MainWindow::generateTask() {
         m_instructionWindow->dismissFinishedMessage();
     bool made = m_tutor->generator().generateTask();
     // A task whose point sits beside an edge it is not on reads wrong in the picture: drawn again.
-    for (int draw = 1;
-         made && draw < kClearTaskDraws && !givenPointsClear(m_construction, m_scene->projection()); ++draw) {
-        m_construction.removeAllGivenPoints();
+    for (int draw = 1; made && draw < kClearTaskDraws &&
+                       !givenPointsClear(m_document->construction(), m_scene->projection());
+         ++draw) {
+        m_document->construction().removeAllGivenPoints();
         made = m_tutor->generator().generateTask();
     }
     if (!made) {
@@ -630,7 +593,7 @@ void MainWindow::onOptionsTriggered() {
     showText(SituationText::Options);
     {
         OptionsDialog dialog(this);
-        dialog.setOnCube(m_construction.solidKind() == SolidKind());
+        dialog.setOnCube(m_document->construction().solidKind() == SolidKind());
         dialog.loadSettings(*m_settings);
         if (dialog.exec() == QDialog::Accepted)
             dialog.storeSettings(*m_settings);
@@ -641,31 +604,15 @@ void MainWindow::onOptionsTriggered() {
 bool MainWindow::maybeSave() {
     if (!isModified())
         return true;
-    const QString question =
-        m_classSession ? tr("Výsledok testu nie je uložený. Uložiť ho?")
-        : m_filePath.isEmpty()
-            ? tr("Konštrukcia nie je uložená. Uložiť ju?")
-            : tr("Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?").arg(QFileInfo(m_filePath).fileName());
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tovmar kocky"), question, QMessageBox::NoButton,
-                    this);
-    QPushButton* save = box.addButton(tr("Uložiť"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(tr("Neuložiť"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(tr("Zrušiť"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save)
-        return m_filePath.isEmpty() ? saveWithDialog() : saveFile(m_filePath);
-    return box.clickedButton() == discard;
-}
-
-// The Qt way: the file's name with the modified mark, and exactly the program's name without a file.
-void MainWindow::updateTitle() {
-    setWindowFilePath(m_filePath);
-    setWindowTitle(m_filePath.isEmpty()
-                       ? QStringLiteral("Tovmar kocky")
-                       : QStringLiteral("%1[*] – Tovmar kocky").arg(QFileInfo(m_filePath).fileName()));
-    setWindowModified(!m_filePath.isEmpty() && isModified());
+    switch (m_document->askToSave(this, m_classSession != nullptr)) {
+    case Document::SaveAnswer::Save:
+        return filePath().isEmpty() ? saveWithDialog() : saveFile(filePath());
+    case Document::SaveAnswer::Discard:
+        return true;
+    case Document::SaveAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
 QString MainWindow::startFolder(Preferences::FolderKind kind) const {
@@ -709,36 +656,35 @@ void MainWindow::showDocument(const Construction& construction, const QString& f
     restartTest();
     if (view)
         m_scene->setViewState(*view);
-    m_undoStack.clear();
-    m_filePath = filePath;
-    updateTitle();
-    restoreConstruction(m_construction);
+    m_document->replace(m_document->construction(), filePath);
+    m_scene->cancelTool(false);
+    m_scene->emphasizeLastStep(false);
+    followConstruction(false);
     m_keptTestResult.reset();
     m_keptClassRecord = {};
-    m_keptTestConstruction = m_construction;
+    m_keptTestConstruction = m_document->construction();
 }
 
 bool MainWindow::saveFile(const QString& path) {
     QString why;
     const std::optional<ViewState> view = m_scene ? std::optional(m_scene->viewState()) : std::nullopt;
     // A class test's record replaces the single student's totals.
-    if (!writeTovmarFile(
-            path, {m_construction, view, m_classSession ? std::nullopt : testResult(), classRecordToSave()},
-            &why)) {
+    if (!writeTovmarFile(path,
+                         {m_document->construction(), view, m_classSession ? std::nullopt : testResult(),
+                          classRecordToSave()},
+                         &why)) {
         reportError(fileNotSavedText(path, why));
         return false;
     }
     if (m_classSession)
         m_classSession->markSaved();
-    m_filePath = QFileInfo(path).absoluteFilePath();
-    m_undoStack.setClean();
-    updateTitle();
+    m_document->markSaved(path);
     return true;
 }
 
 bool MainWindow::saveTaskFile(const QString& path) {
     QString why;
-    if (!writeTovmarFile(path, {taskOnly(m_construction), std::nullopt}, &why)) {
+    if (!writeTovmarFile(path, {taskOnly(m_document->construction()), std::nullopt}, &why)) {
         reportError(fileNotSavedText(path, why));
         return false;
     }
@@ -766,10 +712,10 @@ void MainWindow::onOpenTriggered() {
 }
 
 void MainWindow::onSaveTriggered() {
-    if (m_filePath.isEmpty())
+    if (filePath().isEmpty())
         saveWithDialog();
     else
-        saveFile(m_filePath);
+        saveFile(filePath());
 }
 
 void MainWindow::onSaveAsTriggered() {
@@ -777,7 +723,7 @@ void MainWindow::onSaveAsTriggered() {
 }
 
 bool MainWindow::saveWithDialog() {
-    const QString start = !m_filePath.isEmpty() ? m_filePath
+    const QString start = !filePath().isEmpty() ? filePath()
                           : m_classSession      ? m_classSession->proposedFilePath()
                                                 : startFolder(Preferences::FolderKind::Construction);
     const QString path =
@@ -817,12 +763,13 @@ void MainWindow::toggleReplay() {
 void MainWindow::showReplayStep(int step) {
     if (!isReplaying())
         return;
-    const int last = int(m_construction.steps().size());
+    const int last = int(m_document->construction().steps().size());
     step = std::clamp(step, 0, last);
     m_replayStep = step;
     m_scene->setReplayStep(step);
     m_scene->redraw();
-    const QString said = step == 0 ? tr("Zadané body roviny.") : stepWords(m_construction, step - 1);
+    const QString said =
+        step == 0 ? tr("Zadané body roviny.") : stepWords(m_document->construction(), step - 1);
     m_instructionWindow->showNote({tr("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(),
                                    said, QString(),
                                    tr("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "

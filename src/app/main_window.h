@@ -3,6 +3,7 @@
 // to the scene, the cube, the instruction window and the settings.
 #pragma once
 
+#include "app/document.h"
 #include "app/language.h"
 #include "construction/construction.h"
 #include "construction/test_counter.h"
@@ -15,7 +16,6 @@
 #include <QJsonObject>
 #include <QMainWindow>
 #include <QString>
-#include <QUndoStack>
 #include <array>
 #include <functional>
 #include <memory>
@@ -85,8 +85,8 @@ class MainWindow : public QMainWindow {
     Tutor* cube() const { return m_tutor.get(); }
     InstructionWindow* instructionWindow() const { return m_instructionWindow.get(); }
     const Settings* settings() const { return m_settings.get(); }
-    const Construction& construction() const { return m_construction; }
-    QUndoStack* undoStack() { return &m_undoStack; }
+    const Construction& construction() const { return m_document->construction(); }
+    QUndoStack* undoStack() { return m_document->undoStack(); }
 
     // Opens a saved construction in place of the one on screen (asking nothing); a refused file is reported
     // to the user, names the file and the reason, and leaves the work on screen as it was.
@@ -96,11 +96,11 @@ class MainWindow : public QMainWindow {
     // Only the three given points, for a class; the construction on screen stays as it was.
     bool saveTaskFile(const QString& path);
     // The file the construction belongs to; empty for a new task, which is saved under a name asked for.
-    QString filePath() const { return m_filePath; }
+    QString filePath() const { return m_document->filePath(); }
     // Holds a step of the user's that is in no file: changed since it was opened or saved, or never saved.
     // The automatic task at start is not the user's work.
     // A new task that nobody has worked on yet is not modified either.
-    bool isModified() const;
+    bool isModified() const { return m_document->isModified(); }
     Preferences* preferences() const { return m_preferences.get(); }
 
     // The replay of the construction step by step (0: the given points alone).
@@ -123,22 +123,15 @@ class MainWindow : public QMainWindow {
     void createControls();
     void createMenus();
     void createKeys();
-    void restoreConstruction(const Construction& construction);
+    // After an undo, a redo or an opened file: the buttons, the text and the picture follow the construction.
+    void followConstruction(bool solidChanged);
     void updateStage();
     // The school's drawing as the "Zobrazenie" menu sets it.
     DrawingOptions drawingOptions() const;
-    // Puts what an action changed on the undo stack as one step.
-    void pushChange(const Construction& before, const QString& text);
-    // A new task (on any solid, drawn or empty): it belongs to no file, and holds nothing of the user's
-    // until the next step.
-    void pushNewTask(const Construction& before, const QString& fileBefore, const QString& text);
-    void pushChange(const Construction& before, const std::optional<QString>& fileBefore,
-                    const QString& text);
     // Asks whether to save a modified construction; false when the user cancels.
     bool maybeSave();
     // The save dialog; false when the user cancels it or the file cannot be written.
     bool saveWithDialog();
-    void updateTitle();
     // Where a file dialog of this kind starts: the folder last used, else the user's documents.
     QString startFolder(Preferences::FolderKind kind) const;
     // Menus open from the keyboard as on other desktops: F10 opens the first one.
@@ -264,7 +257,7 @@ class MainWindow : public QMainWindow {
     ViewKind m_viewKind = ViewKind::School;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<InstructionWindow> m_instructionWindow;
-    Construction m_construction;
+    Document* m_document; // the construction, its file and its history
     std::unique_ptr<Tutor> m_tutor;
     std::unique_ptr<Scene> m_scene;
 
@@ -304,8 +297,6 @@ class MainWindow : public QMainWindow {
     ViewKeys* m_viewKeys = nullptr;
     std::optional<KeyStop> m_keyStop; // where the keys stepped last: the next step goes on from there
 
-    QUndoStack m_undoStack;
-    QString m_filePath;
     std::optional<int> m_replayStep;
 
     QAction* m_testAction = nullptr;

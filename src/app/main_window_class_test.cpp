@@ -90,8 +90,8 @@ bool MainWindow::startClassTest(const QString& path) {
 }
 
 void MainWindow::afterTestAction(const Construction& before, bool stepRecorded) {
-    if (m_classSession && !(m_construction == before))
-        m_classSession->logChange(before, m_construction);
+    if (m_classSession && !(m_document->construction() == before))
+        m_classSession->logChange(before, m_document->construction());
     if (stepRecorded)
         finishTestIfComplete();
 }
@@ -161,8 +161,8 @@ void MainWindow::finishClassTest() {
 
 QJsonObject MainWindow::classRecordToSave() const {
     if (m_classSession)
-        return m_classSession->record(m_construction);
-    if (!m_keptClassRecord.isEmpty() && m_construction == m_keptTestConstruction)
+        return m_classSession->record(m_document->construction());
+    if (!m_keptClassRecord.isEmpty() && m_document->construction() == m_keptTestConstruction)
         return m_keptClassRecord;
     return {};
 }

@@ -420,18 +420,18 @@ void MainWindow::createMenus() {
 
     QMenu* edit = addMenu(QT_TR_NOOP("Ú&pravy"));
     // The menu names the step: "Späť: priamka" (the step's name in the language it was made in).
-    m_undoAction = m_undoStack.createUndoAction(this);
-    m_redoAction = m_undoStack.createRedoAction(this);
+    m_undoAction = m_document->undoStack()->createUndoAction(this);
+    m_redoAction = m_document->undoStack()->createRedoAction(this);
     // Set after the stack's own text, on each change of the step and of the language.
     const auto setUndoCaptions = [this] {
         const auto caption = [](const QString& prefix, const QString& step) {
             return step.isEmpty() ? prefix : prefix + QLatin1Char(' ') + step;
         };
-        m_undoAction->setText(caption(tr("Späť:"), m_undoStack.undoText()));
-        m_redoAction->setText(caption(tr("Znova:"), m_undoStack.redoText()));
+        m_undoAction->setText(caption(tr("Späť:"), m_document->undoStack()->undoText()));
+        m_redoAction->setText(caption(tr("Znova:"), m_document->undoStack()->redoText()));
     };
-    connect(&m_undoStack, &QUndoStack::undoTextChanged, this, setUndoCaptions);
-    connect(&m_undoStack, &QUndoStack::redoTextChanged, this, setUndoCaptions);
+    connect(m_document->undoStack(), &QUndoStack::undoTextChanged, this, setUndoCaptions);
+    connect(m_document->undoStack(), &QUndoStack::redoTextChanged, this, setUndoCaptions);
     translated(setUndoCaptions);
     m_undoAction->setObjectName(QStringLiteral("undoAction"));
     m_redoAction->setObjectName(QStringLiteral("redoAction"));
@@ -546,7 +546,9 @@ void MainWindow::createMenus() {
          [this] { showReplayStep(*m_replayStep + 1); }},
         {"replayBackAction", {Qt::Key_Left, Qt::Key_PageUp}, [this] { showReplayStep(*m_replayStep - 1); }},
         {"replayFirstAction", {Qt::Key_Home}, [this] { showReplayStep(0); }},
-        {"replayLastAction", {Qt::Key_End}, [this] { showReplayStep(int(m_construction.steps().size())); }},
+        {"replayLastAction",
+         {Qt::Key_End},
+         [this] { showReplayStep(int(m_document->construction().steps().size())); }},
         {"replayEndAction", {Qt::Key_Escape}, [this] { endReplay(); }},
     };
     for (const auto& [name, sequences, slot] : keys) {

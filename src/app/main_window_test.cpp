@@ -15,15 +15,16 @@
 void MainWindow::connectTestMode() {
     m_testClock.start();
     connectClassTest();
-    connect(&m_undoStack, &QUndoStack::indexChanged, this, [this](int index) { onHistoryMoved(index); });
+    connect(m_document->undoStack(), &QUndoStack::indexChanged, this,
+            [this](int index) { onHistoryMoved(index); });
     // After the stack's own connection, which enables the redo action whenever it can redo.
-    connect(&m_undoStack, &QUndoStack::canRedoChanged, this, [this] { applyTestLimits(); });
+    connect(m_document->undoStack(), &QUndoStack::canRedoChanged, this, [this] { applyTestLimits(); });
 }
 
 TestResult MainWindow::currentTestResult() const {
-    TestResult result = m_test.result(m_testClock.elapsed(), userStepCount(m_construction));
+    TestResult result = m_test.result(m_testClock.elapsed(), userStepCount(m_document->construction()));
     // Drawn before the test and not by the student, so a complete picture does not pass for the student's.
-    result.solverSteps = solverStepCount(m_construction);
+    result.solverSteps = solverStepCount(m_document->construction());
     return result;
 }
 
@@ -32,7 +33,7 @@ std::optional<TestResult> MainWindow::testResult() const {
         return std::nullopt;
     if (m_testMode)
         return currentTestResult();
-    if (m_keptTestResult && m_construction == m_keptTestConstruction)
+    if (m_keptTestResult && m_document->construction() == m_keptTestConstruction)
         return m_keptTestResult;
     return std::nullopt;
 }
@@ -107,17 +108,18 @@ void MainWindow::applyTestLimits() {
     if (m_tutor && m_tutor->hasThreePoints())
         m_test.taskSet(m_testClock.elapsed());
     // The replay would tell the solver's steps of an earlier "Poraď" or "Urob celý" again.
-    if (solverStepCount(m_construction) > 0)
+    if (solverStepCount(m_document->construction()) > 0)
         m_replayAction->setEnabled(false);
     if (redoShowsSolverSteps())
         m_redoAction->setEnabled(false);
 }
 
 bool MainWindow::redoShowsSolverSteps() const {
-    if (!m_undoStack.canRedo())
+    if (!m_document->undoStack()->canRedo())
         return false;
-    const auto* next = dynamic_cast<const ConstructionCommand*>(m_undoStack.command(m_undoStack.index()));
-    return next && solverStepCount(next->after().construction) > solverStepCount(m_construction);
+    const auto* next = dynamic_cast<const ConstructionCommand*>(
+        m_document->undoStack()->command(m_document->undoStack()->index()));
+    return next && solverStepCount(next->after().construction) > solverStepCount(m_document->construction());
 }
 
 void MainWindow::onHistoryMoved(int index) {
@@ -125,7 +127,7 @@ void MainWindow::onHistoryMoved(int index) {
     m_historyIndex = index;
     if (!m_testMode || index != previous - 1)
         return;
-    const auto* undone = dynamic_cast<const ConstructionCommand*>(m_undoStack.command(index));
+    const auto* undone = dynamic_cast<const ConstructionCommand*>(m_document->undoStack()->command(index));
     if (undone && takesBackMark(undone->after().construction, undone->before().construction))
         m_test.markUndone();
 }
@@ -138,11 +140,11 @@ void MainWindow::finishTestIfComplete() {
         finishClassTest();
         return;
     }
-    const int steps = userStepCount(m_construction);
+    const int steps = userStepCount(m_document->construction());
     m_test.complete(m_testClock.elapsed(), steps);
     // It stays with this construction also after the test mode is left.
     m_keptTestResult = currentTestResult();
-    m_keptTestConstruction = m_construction;
+    m_keptTestConstruction = m_document->construction();
     showTestSummary(*m_keptTestResult);
 }
 
