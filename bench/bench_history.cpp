@@ -59,7 +59,7 @@ void openSaved(benchmark::State& state) {
     watch.setReportFrame(true);
     for (auto _ : state)
         watch.time([&] { w.form->openFile(w.file); });
-    if (w.form->construction().lines().size() != size_t(kHistoryLines))
+    if (w.form->document().construction().lines().size() != size_t(kHistoryLines))
         state.SkipWithError("the file did not open");
 }
 
@@ -68,7 +68,7 @@ void undoRedo(benchmark::State& state, bool timeUndo) {
     Window w;
     w.form->openFile(w.file);
     w.form->findChild<QAbstractButton*>(QStringLiteral("adviceButton"))->click();
-    if (!w.form->undoStack()->canUndo()) {
+    if (!w.form->document().undoStack()->canUndo()) {
         state.SkipWithError("no step to undo");
         return;
     }
@@ -89,14 +89,14 @@ void replayStep(benchmark::State& state) {
     Window w;
     w.form->openFile(w.file);
     w.action("replayAction")->trigger();
-    if (!w.form->isReplaying()) {
+    if (!w.form->modes()->isReplaying()) {
         state.SkipWithError("the replay did not start");
         return;
     }
     Stopwatch watch(state);
     watch.setReportFrame(true);
     for (auto _ : state) {
-        if (w.form->replayStep() == kHistoryLines)
+        if (w.form->modes()->replayStep() == kHistoryLines)
             w.action("replayFirstAction")->trigger();
         watch.time([&] { w.action("replayForwardAction")->trigger(); });
     }

@@ -74,7 +74,7 @@ void openPrism(benchmark::State& state) {
     watch.setReportFrame(true);
     for (auto _ : state)
         watch.time([&] { w.form->openFile(w.file); });
-    if (w.form->construction().lines().size() != w.lineCount)
+    if (w.form->document().construction().lines().size() != w.lineCount)
         state.SkipWithError("the file did not open");
 }
 

@@ -73,7 +73,7 @@ void tst_ExtraSolid::chosenFromTheMenu() {
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Pravidelný päťboký ihlan"));
     item->trigger();
-    const Solid& solid = w.form->construction().solid();
+    const Solid& solid = w.form->document().construction().solid();
     QVERIFY(solid.kind() == kExtraKind);
     QCOMPARE(solid.edgeCount(), 10);
     QString names;
@@ -82,12 +82,12 @@ void tst_ExtraSolid::chosenFromTheMenu() {
     QCOMPARE(names, QStringLiteral("ABCDEV"));
     QVERIFY(item->isChecked());
     QCOMPARE(w.control<QToolButton>("newCubeButton")->text(), QStringLiteral("Nový ihlan"));
-    QCOMPARE(w.form->undoStack()->undoText(), QStringLiteral("Nový ihlan"));
+    QCOMPARE(w.form->document().undoStack()->undoText(), QStringLiteral("Nový ihlan"));
 
     w.clickButton("taskButton");
-    QCOMPARE(w.form->construction().givenCount(), 3);
+    QCOMPARE(w.form->document().construction().givenCount(), 3);
     w.clickButton("solveAllButton");
-    QVERIFY(w.form->cube()->sectionComplete());
+    QVERIFY(w.form->tutor()->sectionComplete());
 }
 
 // --solid takes its name, --help names it with its solid, and a worksheet's --solid too; gone afterwards.

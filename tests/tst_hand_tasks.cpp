@@ -249,20 +249,21 @@ void tst_HandTasks::solveAll() {
         QCOMPARE(picture->size(), kCloseUpPicture);
     }
     for (int i = 0; i < 3; ++i) {
-        const std::optional<QPoint> p = spotPixel(*f.scene(), *f.cube(), spots[i]);
+        const std::optional<QPoint> p = spotPixel(*f.scene(), *f.tutor(), spots[i]);
         QVERIFY2(p, qPrintable(QStringLiteral("no pixel lands on spot %1").arg(i)));
         QVERIFY(picture->rect().contains(*p));
         w.clickPicture(*p);
-        QCOMPARE(f.construction().givenCount(), i + 1);
-        QCOMPARE(f.construction().sectionPoint(i).location, expectedLocation(spots[i]));
+        QCOMPARE(f.document().construction().givenCount(), i + 1);
+        QCOMPARE(f.document().construction().sectionPoint(i).location, expectedLocation(spots[i]));
     }
-    QVERIFY(f.cube()->hasThreePoints());
+    QVERIFY(f.tutor()->hasThreePoints());
 
     QTest::mouseClick(solveAllButton, Qt::LeftButton);
-    const QString fault = checkRecord(f.construction());
+    const QString fault = checkRecord(f.document().construction());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // The whole solution, never half of it.
-    QVERIFY2(f.cube()->sectionComplete(), qPrintable("stops short: " + describeTask(f.construction())));
+    QVERIFY2(f.tutor()->sectionComplete(),
+             qPrintable("stops short: " + describeTask(f.document().construction())));
     QVERIFY(!solveAllButton->isEnabled());
     QVERIFY(w.errors.isEmpty());
 }

@@ -120,10 +120,10 @@ void tst_HiDpi::windowOnDenseScreen() {
     QCOMPARE(w.form->scene()->projection().maxX, picture->width() - 1);
     for (Vector3 p : {Vector3{10, -10, 0}, Vector3{-10, 10, 0}, Vector3{0, -10, 10}})
         w.clickPicture(w.pixelOf(p) + QPoint(1, -1));
-    QCOMPARE(w.form->construction().givenCount(), 3);
+    QCOMPARE(w.form->document().construction().givenCount(), 3);
     // A click read in device pixels would land twice as far from the cube's centre.
-    QVERIFY(distance(w.form->construction().sectionPoint(0).position, Vector3{10, -10, 0}) < 0.5);
-    QVERIFY(distance(w.form->construction().sectionPoint(2).position, Vector3{0, -10, 10}) < 0.5);
+    QVERIFY(distance(w.form->document().construction().sectionPoint(0).position, Vector3{10, -10, 0}) < 0.5);
+    QVERIFY(distance(w.form->document().construction().sectionPoint(2).position, Vector3{0, -10, 10}) < 0.5);
 }
 
 // Run with QT_SCALE_FACTOR=2 (CTest sets it), so that the windows have a device pixel ratio of 2.

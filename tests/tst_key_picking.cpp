@@ -100,14 +100,14 @@ void tst_KeyPicking::entryByKeys() {
         }));
         const Vector3 shown = w.form->scene()->preview().position;
         pressOnPicture(w, key);
-        QCOMPARE(w.form->construction().givenCount(), i + 1);
+        QCOMPARE(w.form->document().construction().givenCount(), i + 1);
         // Picked again, the same place would remove the point; the third sets the task, and entry ends.
         const Pick again = i < 2 ? Pick{Pick::Kind::RemovedPoint, i, shown} : Pick{};
         QCOMPARE(w.form->scene()->preview(), again);
-        QCOMPARE(w.form->construction().sectionPoint(i).position, shown);
+        QCOMPARE(w.form->document().construction().sectionPoint(i).position, shown);
     }
-    QVERIFY(w.form->cube()->hasThreePoints());
-    QCOMPARE(w.form->undoStack()->count(), 3);
+    QVERIFY(w.form->tutor()->hasThreePoints());
+    QCOMPARE(w.form->document().undoStack()->count(), 3);
     QVERIFY(w.control<QAbstractButton>("lineToolButton")->isEnabled());
 }
 
@@ -116,7 +116,7 @@ void tst_KeyPicking::entryByKeys() {
 void tst_KeyPicking::stepsInReadingOrder() {
     WindowFixture w(kNoTaskAtStart);
     focusPicture(w);
-    const std::vector<KeyStop> stops = entryKeyStops(*w.form->cube(), w.form->scene()->projection(),
+    const std::vector<KeyStop> stops = entryKeyStops(*w.form->tutor(), w.form->scene()->projection(),
                                                      w.picture()->width(), w.picture()->height());
     QVERIFY(stops.size() > 8);
     for (const KeyStop& stop : stops) {
@@ -131,7 +131,7 @@ void tst_KeyPicking::stepsInReadingOrder() {
     QCOMPARE(w.form->scene()->preview(), stops.back().pick);
     pressOnPicture(w, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(w.form->scene()->preview(), stops[stops.size() - 2].pick);
-    QCOMPARE(w.form->construction().givenCount(), 0);
+    QCOMPARE(w.form->document().construction().givenCount(), 0);
 }
 
 // "Priamka" from the keyboard: P, then two places by Tab and Enter give the line through them.
@@ -141,20 +141,20 @@ void tst_KeyPicking::lineByKeys() {
     QTest::keyClick(w.form.get(), Qt::Key_P);
     Scene* scene = w.form->scene();
     QCOMPARE(scene->toolMode(), Scene::ToolMode::LineFirst);
-    const size_t lines = w.form->construction().lines().size();
+    const size_t lines = w.form->document().construction().lines().size();
     std::vector<Vector3> picked;
     for (int i = 0; i < 2; ++i) {
         QVERIFY(tabTo(w, picksPlace));
         picked.push_back(*scene->place(scene->preview().index).spacePoint());
         pressOnPicture(w, Qt::Key_Return);
     }
-    QCOMPARE(w.form->construction().lines().size(), lines + 1);
-    const ConstructionLine& line = w.form->construction().lines().back();
+    QCOMPARE(w.form->document().construction().lines().size(), lines + 1);
+    const ConstructionLine& line = w.form->document().construction().lines().back();
     QCOMPARE(line.origin, ConstructionLine::Origin::ThroughTwoPlaces);
     const Line drawn(line.a, line.b);
     QVERIFY(drawn.distanceTo(picked[0]) < 1e-9 && drawn.distanceTo(picked[1]) < 1e-9);
     QCOMPARE(scene->toolMode(), Scene::ToolMode::LineFirst);
-    QCOMPARE(w.form->undoStack()->count(), 1);
+    QCOMPARE(w.form->document().undoStack()->count(), 1);
 }
 
 void tst_KeyPicking::parallelByKeys_data() {
@@ -200,10 +200,10 @@ void tst_KeyPicking::parallelByKeys() {
         line = scene->preview().index;
     }
     const Line reference = *scene->lineObject(line);
-    const size_t lines = w.form->construction().lines().size();
+    const size_t lines = w.form->document().construction().lines().size();
     pressOnPicture(w, Qt::Key_Return);
-    QCOMPARE(w.form->construction().lines().size(), lines + 1);
-    const ConstructionLine& parallel = w.form->construction().lines().back();
+    QCOMPARE(w.form->document().construction().lines().size(), lines + 1);
+    const ConstructionLine& parallel = w.form->document().construction().lines().back();
     QCOMPARE(parallel.origin, ConstructionLine::Origin::Parallel);
     const Line drawn(parallel.a, parallel.b);
     const Vector3 across = cross(unitDirection(drawn), unitDirection(reference));
@@ -217,15 +217,15 @@ void tst_KeyPicking::pickOnlyWhatIsShown() {
     WindowFixture w(kNoTaskAtStart);
     focusPicture(w);
     pressOnPicture(w, Qt::Key_Return);
-    QCOMPARE(w.form->construction().givenCount(), 0);
+    QCOMPARE(w.form->document().construction().givenCount(), 0);
     pressOnPicture(w, Qt::Key_Tab);
     QVERIFY(w.form->scene()->preview().kind != Pick::Kind::None);
     w.movePointer({1, 1}); // nothing to pick there
     pressOnPicture(w, Qt::Key_Return);
-    QCOMPARE(w.form->construction().givenCount(), 0);
+    QCOMPARE(w.form->document().construction().givenCount(), 0);
     pressOnPicture(w, Qt::Key_Tab);
     pressOnPicture(w, Qt::Key_Return);
-    QCOMPARE(w.form->construction().givenCount(), 1);
+    QCOMPARE(w.form->document().construction().givenCount(), 1);
 }
 
 void tst_KeyPicking::focusLeavesPicture_data() {
@@ -272,13 +272,13 @@ void tst_KeyPicking::spaceDuringReplayStepsIt() {
     focusPicture(w);
     w.clickButton("solveAllButton"); // steps to replay
     focusPicture(w);
-    const Construction solved = w.form->construction();
+    const Construction solved = w.form->document().construction();
     QTest::keyClick(w.form.get(), Qt::Key_F5);
-    QCOMPARE(w.form->replayStep(), 0);
+    QCOMPARE(w.form->modes()->replayStep(), 0);
     QVERIFY(w.picture()->hasFocus());
     pressOnPicture(w, Qt::Key_Space);
-    QCOMPARE(w.form->replayStep(), 1);
-    QCOMPARE(w.form->construction(), solved);
+    QCOMPARE(w.form->modes()->replayStep(), 1);
+    QCOMPARE(w.form->document().construction(), solved);
 }
 
 void tst_KeyPicking::focusRingsSeen_data() {

@@ -118,7 +118,7 @@ void tst_Keys::buttonKeys() {
     QTest::mouseClick(byClick.control<QAbstractButton>(button.toLatin1().constData()), Qt::LeftButton);
     const Scene::ToolMode mode = byClick.form->scene()->toolMode();
     QVERIFY(mode != Scene::ToolMode::None ||
-            byClick.form->undoStack()->count() > 0); // the click did something
+            byClick.form->document().undoStack()->count() > 0); // the click did something
 
     WindowFixture byKey(settings, true, 11);
     auto* keyed = byKey.control<QAbstractButton>(button.toLatin1().constData());
@@ -126,21 +126,21 @@ void tst_Keys::buttonKeys() {
     QVERIFY2(keyed->toolTip().endsWith(QLatin1Char(' ') + hintEnd), qPrintable(keyed->toolTip()));
     activate(byKey);
     QTest::keySequence(byKey.form.get(), key);
-    QTRY_COMPARE(byKey.form->undoStack()->count(), byClick.form->undoStack()->count());
+    QTRY_COMPARE(byKey.form->document().undoStack()->count(), byClick.form->document().undoStack()->count());
     QTRY_COMPARE(byKey.form->scene()->toolMode(), mode);
-    QCOMPARE(byKey.form->construction(), byClick.form->construction());
+    QCOMPARE(byKey.form->document().construction(), byClick.form->document().construction());
 }
 
 void tst_Keys::keysOfDisabledButtonsDoNothing() {
     WindowFixture w(kNoAutoTask); // no task yet: tools, "Poraď" and "Urob celý" are disabled
     activate(w);
-    const Construction before = w.form->construction();
+    const Construction before = w.form->document().construction();
     for (QKeySequence key : {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_R), QKeySequence(Qt::Key_O),
                              QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_U)})
         QTest::keySequence(w.form.get(), key);
     QTest::qWait(300); // longer than a button's animated click
     QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::None);
-    QCOMPARE(w.form->construction(), before);
+    QCOMPARE(w.form->document().construction(), before);
     QVERIFY(!w.control<QToolButton>("lineToolButton")->isChecked());
 }
 
@@ -214,9 +214,9 @@ void tst_Keys::viewKeysYieldToReplay() {
     WindowFixture w(QByteArray("\x08\x01", 2)); // skew tasks: several steps
     activate(w);
     QTest::mouseClick(w.control<QToolButton>("solveAllButton"), Qt::LeftButton);
-    QVERIFY(w.form->construction().steps().size() >= 2);
+    QVERIFY(w.form->document().construction().steps().size() >= 2);
     QTest::keyClick(w.form.get(), Qt::Key_F5);
-    QVERIFY(w.form->isReplaying());
+    QVERIFY(w.form->modes()->isReplaying());
     Scene* scene = w.form->scene();
     const ViewState view = scene->viewState();
     for (int key : {Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Down, Qt::Key_Plus, Qt::Key_Minus,
@@ -226,11 +226,11 @@ void tst_Keys::viewKeysYieldToReplay() {
         QTest::keyRelease(w.form.get(), Qt::Key(key));
     }
     QCOMPARE(scene->viewState(), view);
-    QCOMPARE(w.form->replayStep(), 0); // two forward, two back, then Home
+    QCOMPARE(w.form->modes()->replayStep(), 0); // two forward, two back, then Home
     QTest::keyClick(w.form.get(), Qt::Key_Right);
-    QCOMPARE(w.form->replayStep(), 1);
+    QCOMPARE(w.form->modes()->replayStep(), 1);
     QTest::keyClick(w.form.get(), Qt::Key_Escape);
-    QVERIFY(!w.form->isReplaying());
+    QVERIFY(!w.form->modes()->isReplaying());
     QTest::keyPress(w.form.get(), Qt::Key_Left);
     QVERIFY(scene->isAnimating());
     QTest::keyRelease(w.form.get(), Qt::Key_Left);
@@ -320,13 +320,13 @@ void tst_Keys::adviceEmphasized() {
     const QImage afterAdvice = scene->backBuffer().copy();
     QTest::keyClick(w.form.get(), Qt::Key_F5);
     QTest::keyClick(w.form.get(), Qt::Key_End);
-    QCOMPARE(w.form->replayStep(), 2);
+    QCOMPARE(w.form->modes()->replayStep(), 2);
     if (scene->backBuffer() != afterAdvice) {
         afterAdvice.save(QDir::temp().filePath(QStringLiteral("tst_keys_advice.png")));
         QFAIL("the emphasized advice differs from the replay of its step (saved tst_keys_advice.png)");
     }
     QTest::keyClick(w.form.get(), Qt::Key_Escape);
-    QVERIFY(!w.form->isReplaying());
+    QVERIFY(!w.form->modes()->isReplaying());
     QCOMPARE(countPixels(scene->backBuffer(), kOrange), 0); // the replay was the next action
 }
 
@@ -348,7 +348,7 @@ void tst_Keys::nextActionEndsEmphasis() {
     WindowFixture w(QByteArray("\x08\x01", 2));
     activate(w);
     QTest::mouseClick(w.control<QToolButton>("adviceButton"), Qt::LeftButton);
-    const int steps = int(w.form->construction().steps().size());
+    const int steps = int(w.form->document().construction().steps().size());
     QVERIFY(countPixels(w.form->scene()->backBuffer(), kOrange) > 0);
     if (action == QLatin1String("click")) {
         w.clickPicture(QPoint(5, 5));
@@ -367,7 +367,7 @@ void tst_Keys::nextActionEndsEmphasis() {
         QCOMPARE(shown, 0);
     } else {
         QVERIFY(shown > 0);
-        QCOMPARE(int(w.form->construction().steps().size()), steps);
+        QCOMPARE(int(w.form->document().construction().steps().size()), steps);
     }
 }
 
@@ -485,7 +485,7 @@ void tst_Keys::keysWorkAfterDialogs() {
     WindowFixture w(kAutoTask);
     activate(w);
     w.clickButton("solveAllButton");
-    QCOMPARE(w.form->undoStack()->index(), 1);
+    QCOMPARE(w.form->document().undoStack()->index(), 1);
     bool optionsShown = false;
     {
         ModalAnswers answers({[&optionsShown](QWidget* dialog) {
@@ -498,7 +498,7 @@ void tst_Keys::keysWorkAfterDialogs() {
     QVERIFY(optionsShown);
     QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.form->undoStack()->index(), 0);
+    QCOMPARE(w.form->document().undoStack()->index(), 0);
 
     {
         ModalAnswers answers({ModalAnswers::cancelFile()}); // back at the automatic task: nothing to ask
@@ -507,7 +507,7 @@ void tst_Keys::keysWorkAfterDialogs() {
     }
     QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(w.form->undoStack()->index(), 1);
+    QCOMPARE(w.form->document().undoStack()->index(), 1);
 }
 
 TOVMAR_TEST_MAIN(tst_Keys)

@@ -72,11 +72,11 @@ void tst_Refusals::markSaysWhy() {
     WindowFixture w;
     for (const Vector3& p : {Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}})
         w.clickPicture(w.pixelOf(p));
-    const Construction& c = w.form->construction();
-    QVERIFY(w.form->cube()->hasThreePoints());
+    const Construction& c = w.form->document().construction();
+    QVERIFY(w.form->tutor()->hasThreePoints());
     auto position = [&](const QString& name) {
         if (name.startsWith(QLatin1Char('v')))
-            return w.form->cube()->solid().vertex(name.mid(1).toInt());
+            return w.form->tutor()->solid().vertex(name.mid(1).toInt());
         return c.sectionPoint(int(QStringLiteral("KLM").indexOf(name))).position;
     };
     showSituationTexts(w);
@@ -113,14 +113,14 @@ void tst_Refusals::skewPlaceRefusedWhenPicked() {
     w.clickButton(qPrintable(tool));
     const Scene& scene = *w.form->scene();
     const Scene::ToolMode waiting = scene.toolMode();
-    const Construction before = w.form->construction();
+    const Construction before = w.form->document().construction();
     const QPoint skew = w.skewPlacePixel();
     QVERIFY(skew.x() >= 0);
 
     w.clickPicture(skew);
     QCOMPARE(shownMessage(w), kSaysSkew);
     QCOMPARE(scene.toolMode(), waiting);
-    QVERIFY(w.form->construction() == before);
+    QVERIFY(w.form->document().construction() == before);
 
     w.clickPicture(w.pixelOf(kGiven[0]));
     QCOMPARE(shownMessage(w), QString());

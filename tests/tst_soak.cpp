@@ -110,7 +110,7 @@ class Soak {
     }
 
     const PictureWidget* picture() const { return m_window.picture(); }
-    const Construction& construction() const { return m_form.construction(); }
+    const Construction& construction() const { return m_form.document().construction(); }
     template <typename T = QAbstractButton> T* button(const char* name) const {
         return m_window.control<T>(name);
     }
@@ -178,14 +178,14 @@ QString Soak::clickButton(QAbstractButton* b, const QString& name) {
 
 QString Soak::clickNearVertex() {
     const int v = uniform(0, 7);
-    return click(jitter(m_window.pixelOf(m_form.cube()->solid().vertex(v))), Qt::LeftButton,
+    return click(jitter(m_window.pixelOf(m_form.tutor()->solid().vertex(v))), Qt::LeftButton,
                  QStringLiteral("near vertex %1").arg(v));
 }
 
 QString Soak::clickNearEdge() {
     const int e = uniform(0, 11);
     const double f = std::uniform_real_distribution<double>(0, 1)(m_rng);
-    const Segment& edge = m_form.cube()->view().edge(e);
+    const Segment& edge = m_form.tutor()->view().edge(e);
     return click(jitter(m_window.pixelOf(edge.a() + (edge.b() - edge.a()) * f)), Qt::LeftButton,
                  QStringLiteral("near edge %1 at %2").arg(e).arg(f, 0, 'f', 3));
 }
@@ -348,7 +348,7 @@ QString Soak::history(int which) {
     case 2: {
         const QString path = m_window.dir.filePath(QStringLiteral("soak.tovmar"));
         if (chance(50) || !QFile::exists(path)) {
-            if (!m_form.saveFile(path))
+            if (!m_form.files().saveFile(path))
                 m_actionFault = QStringLiteral("the construction could not be saved");
             return QStringLiteral("save");
         }
@@ -366,7 +366,7 @@ QString Soak::history(int which) {
         for (int i = 0; i < steps; ++i)
             button<QAction>(chance(70) ? "replayForwardAction" : "replayBackAction")->trigger();
         button<QAction>(chance(50) ? "replayEndAction" : "replayAction")->trigger();
-        if (m_form.isReplaying())
+        if (m_form.modes()->isReplaying())
             m_actionFault = QStringLiteral("the replay did not end");
         else if (!(construction() == before))
             m_actionFault = QStringLiteral("the replay changed the construction");
@@ -385,7 +385,7 @@ QString Soak::act() {
         const Construction& c = construction();
         const int i = uniform(0, std::max(c.sectionPointCount() - 1, 0));
         const QPoint p = m_window.pixelOf(c.sectionPointCount() > 0 ? c.sectionPoint(i).position
-                                                                    : m_form.cube()->solid().vertex(0));
+                                                                    : m_form.tutor()->solid().vertex(0));
         return click(p + offset(2), Qt::LeftButton, QStringLiteral("marking section point %1").arg(i));
     }
     if (chance(3)) {
@@ -602,9 +602,9 @@ QString Soak::check() {
         return QStringLiteral("error box: ") + m_window.errors.join(QStringLiteral("; "));
     if (!m_actionFault.isEmpty())
         return m_actionFault;
-    if (!m_form.cube() || !m_form.scene())
+    if (!m_form.tutor() || !m_form.scene())
         return QStringLiteral("no cube or no scene");
-    const Tutor& k = *m_form.cube();
+    const Tutor& k = *m_form.tutor();
 
     // The stage follows the construction: entry until three points fix a plane, then the task until the
     // section is complete (undo can take it back a step).

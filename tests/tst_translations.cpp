@@ -194,7 +194,7 @@ void tst_Translations::captionsFollowLanguage() {
     MainWindow& window = *w.form;
     const QStringList slovak = captions(window);
     {
-        MarkingTranslator marking({"MainWindow", "SolidWords", "InstructionWindow"});
+        MarkingTranslator marking({"MainWindow", "ControlPanel", "SolidWords", "InstructionWindow"});
         marking.install();
         QStringList plain;
         for (const QString& caption : captions(window))
@@ -207,7 +207,7 @@ void tst_Translations::captionsFollowLanguage() {
     QCOMPARE(captions(window), slovak);
     for (const char* code : {"cs", "en"}) {
         w.control<QAction>(qPrintable(QStringLiteral("language_%1").arg(QLatin1String(code))))->trigger();
-        QCOMPARE(window.language(), *languageFromCode(QString::fromLatin1(code)));
+        QCOMPARE(window.languages().language(), *languageFromCode(QString::fromLatin1(code)));
         QVERIFY(captions(window) != slovak);
         QVERIFY(window.menuBar()->actions().constFirst()->text() != slovak.constFirst());
         QVERIFY(w.control<QAction>(qPrintable(QStringLiteral("language_%1").arg(QLatin1String(code))))

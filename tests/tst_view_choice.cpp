@@ -47,7 +47,7 @@ void tst_ViewChoice::newUserSeesSchoolView() {
     WindowFixture w;
     w.options.view.reset(); // no --view, no preference yet
     w.startAgain();
-    QCOMPARE(w.form->viewKind(), ViewKind::School);
+    QCOMPARE(w.form->scene()->viewKind(), ViewKind::School);
     QCOMPARE(w.form->scene()->viewKind(), ViewKind::School);
     QVERIFY(showsDefault(*w.form->scene(), ViewKind::School));
     QVERIFY(w.form->findChild<QAction*>(QStringLiteral("schoolViewAction"))->isChecked());
@@ -116,7 +116,7 @@ void tst_ViewChoice::fileOpensInItsView() {
     scene->turnAbout(Axis::X, 0.5);
     const ViewState saved = scene->viewState();
     const QString path = w.dir.filePath(QStringLiteral("otoceny.tovmar"));
-    QVERIFY(w.form->saveFile(path));
+    QVERIFY(w.form->files().saveFile(path));
     choose(w, ViewKind::School);
     QVERIFY(showsDefault(*w.form->scene(), ViewKind::School));
     QVERIFY(w.form->openFile(path));

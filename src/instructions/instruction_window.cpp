@@ -150,6 +150,8 @@ void InstructionWindow::showText(SituationText text) {
 }
 
 void InstructionWindow::hideLinesNaming(const QStringList& controls) {
+    if (controls == m_hiddenControls)
+        return;
     m_hiddenControls = controls;
     if (m_mode == Mode::Situation)
         setLines(situationLines(m_currentText));

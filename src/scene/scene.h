@@ -80,6 +80,8 @@ class Scene {
     const Crossing& place(int i) const { return m_cache.places.at(i); }
 
     // View
+    View& view() { return m_view; }
+    const View& view() const { return m_view; }
     const Projection& projection() const { return m_view.projection(); }
     Vector2 toScreen(Vector3 p) const { return m_view.toScreen(p); }
     void resetAxes() { m_view.resetAxes(); }
