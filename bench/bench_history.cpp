@@ -3,6 +3,9 @@
 // real main window at its default picture size.
 #include "bench_support.h"
 
+#include "app/document.h"
+#include "app/document_files.h"
+#include "app/input_modes.h"
 #include "app/main_window.h"
 #include "app/tovmar_file.h"
 #include "tutor/random_source.h"

@@ -3,6 +3,7 @@
 // 200 construction lines added, read, checked against its solid and drawn through the real main window.
 #include "bench_support.h"
 
+#include "app/document.h"
 #include "app/main_window.h"
 #include "app/tovmar_file.h"
 #include "tutor/random_source.h"

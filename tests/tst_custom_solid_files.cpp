@@ -192,7 +192,7 @@ void tst_CustomSolidFiles::examplesSolvedWhole() {
     CubeFixture f(document->construction.sharedSolid(), 621, 469);
     f.construction = document->construction;
     const QString fault = solveAndCheck(f);
-    QVERIFY2(fault.isEmpty(), qPrintable(taskText(*f.cube) + QStringLiteral(": ") + fault));
+    QVERIFY2(fault.isEmpty(), qPrintable(taskText(*f.tutor) + QStringLiteral(": ") + fault));
 }
 
 TOVMAR_TEST_MAIN(tst_CustomSolidFiles)

@@ -310,7 +310,7 @@ void tst_HandTasks::clickedTriples() {
     {
         const auto c = fresh();
         for (int i = 0; i < int(spots.size()); ++i)
-            if (const std::optional<QPoint> p = spotPixel(*c->scene, *c->cube, spots[i]))
+            if (const std::optional<QPoint> p = spotPixel(*c->scene, *c->tutor, spots[i]))
                 pixels.push_back(*p);
             else
                 QVERIFY(i >= firstNear); // only some vertices have pixels near them
@@ -340,20 +340,20 @@ void tst_HandTasks::clickedTriples() {
         watchdog.progress(describe(clicks).toStdString());
         const auto c = fresh();
         for (const QPoint& p : clicks)
-            c->cube->entry().placePoint({double(p.x()), double(p.y())}, c->scene->projection());
-        if (!c->cube->hasThreePoints())
+            c->tutor->entry().placePoint({double(p.x()), double(p.y())}, c->scene->projection());
+        if (!c->tutor->hasThreePoints())
             continue; // on one edge, or a click that removed an earlier point
         ++tasks;
         int steps = 0;
-        c->cube->setAdviceMode(false);
-        while (steps < kStepLimit && c->cube->solveStep()) {
+        c->tutor->setAdviceMode(false);
+        while (steps < kStepLimit && c->tutor->solveStep()) {
             ++steps;
             const QString fault = checkRecord(c->construction);
             QVERIFY2(fault.isEmpty(), qPrintable(fault + " after clicks " + describe(clicks)));
         }
         QVERIFY2(steps < kStepLimit, qPrintable("the solver never stops after clicks " + describe(clicks)));
         // Disabled tools and an incomplete section would leave the user stuck.
-        const bool done = c->cube->sectionComplete();
+        const bool done = c->tutor->sectionComplete();
         QVERIFY2(done == (c->disableCount > 0),
                  qPrintable(QStringLiteral("complete %1, tools disabled %2 times, after clicks %3")
                                 .arg(done)

@@ -236,22 +236,22 @@ void tst_PickPreview::entryPick() {
         if (v < 0 && e < 0)
             return Vector2{0, 0}; // the picture's corner
         if (v >= 0)
-            return scene.toScreen(f.cube->solid().vertex(v));
-        const Segment& s = f.cube->view().edge(e);
+            return scene.toScreen(f.tutor->solid().vertex(v));
+        const Segment& s = f.tutor->view().edge(e);
         return scene.toScreen((s.a() + s.b()) * 0.5);
     };
     for (QPoint p : before)
         QVERIFY(f.clickAt(p.x() >= 0
-                              ? f.cube->solid().vertex(p.x())
-                              : (f.cube->view().edge(p.y()).a() + f.cube->view().edge(p.y()).b()) * 0.5));
+                              ? f.tutor->solid().vertex(p.x())
+                              : (f.tutor->view().edge(p.y()).a() + f.tutor->view().edge(p.y()).b()) * 0.5));
     QCOMPARE(f.construction.givenCount(), before.size());
 
     const QPoint cursor = pixelOf(imageOf(vertex, edge)) + offset;
     const Vector2 click{double(cursor.x()), double(cursor.y())};
-    const Pick pick = f.cube->entry().entryPick(click, scene.projection());
+    const Pick pick = f.tutor->entry().entryPick(click, scene.projection());
     QCOMPARE(pick.kind, kind);
     const Construction unchanged = f.construction;
-    const bool changed = f.cube->entry().placePoint(click, scene.projection());
+    const bool changed = f.tutor->entry().placePoint(click, scene.projection());
     QCOMPARE(changed, kind != Pick::Kind::None);
     switch (kind) {
     case Pick::Kind::NewPoint:
@@ -259,7 +259,7 @@ void tst_PickPreview::entryPick() {
         QVERIFY(f.construction.sectionPoints().back().position == pick.position);
         QVERIFY(distance(scene.toScreen(pick.position), click) < 15);
         if (vertex >= 0)
-            QVERIFY(pick.position == f.cube->solid().vertex(vertex));
+            QVERIFY(pick.position == f.tutor->solid().vertex(vertex));
         break;
     case Pick::Kind::RemovedPoint: {
         QCOMPARE(pick.index, removed);
@@ -417,7 +417,7 @@ void tst_PickPreview::incrementalPlaces() {
     MemoryPicture picture(621, 469);
     Scene fresh(&picture, {}, nullptr, &f.construction);
     if (cube)
-        fresh.setEdges(f.cube->edgeEnds());
+        fresh.setEdges(f.tutor->edgeEnds());
     fresh.buildPlaces();
     QCOMPARE(f.scene->objectCount(), fresh.objectCount());
     for (int i = 0; i < fresh.lineCount(); ++i) {

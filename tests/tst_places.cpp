@@ -132,7 +132,7 @@ void tst_Places::crossing() {
 // image that is the vertex in space.
 void tst_Places::cubeVertices() {
     CubeFixture f;
-    const Tutor& cube = *f.cube;
+    const Tutor& cube = *f.tutor;
     for (int v = 0; v < 8; ++v)
         for (int e1 = 0; e1 < 12; ++e1)
             for (int e2 = 0; e2 < 12; ++e2) {

@@ -98,7 +98,7 @@ void tst_Scene::drawingOrder() {
 
     CubeFixture f;
     Construction& c = f.construction;
-    const auto edges = f.cube->edgeEnds();
+    const auto edges = f.tutor->edgeEnds();
     // Every added object starts at x = its op's number in the list, so that its drawn copy can be named.
     QStringList names;
     for (const QString& op : ops.split(QLatin1Char(' '))) {

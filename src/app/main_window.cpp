@@ -204,7 +204,18 @@ void MainWindow::connectPanel() {
     connect(m_panel, &ControlPanel::toolTriggered, modes, &InputModes::toolTriggered);
     connect(m_panel, &ControlPanel::adviceClicked, modes, [this] { onSolve(true); });
     connect(m_panel, &ControlPanel::solveAllClicked, modes, [this] { onSolve(false); });
-    connect(m_panel, &ControlPanel::taskClicked, modes, [this] { onTaskClicked(); });
+    connect(m_panel, &ControlPanel::taskClicked, modes, [this] {
+        if (!m_files->maybeSave())
+            return;
+        m_modes->clearAdviceEmphasis();
+        const Construction before = m_document->construction();
+        const QString fileBefore = m_document->filePath();
+        if (generateTask()) {
+            m_document->forgetFile();
+            m_test->restart();
+        }
+        m_document->pushNewTask(before, fileBefore, tr("Zadanie"));
+    });
     connect(m_panel, &ControlPanel::newTaskClicked, modes, [this] {
         if (m_files->maybeSave())
             startNewTask(m_document->construction().sharedSolid());

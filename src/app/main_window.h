@@ -111,14 +111,12 @@ class MainWindow : public QMainWindow {
     void onSolidChosen(SolidKind kind);
     // The menu's item, the new-task button and the texts follow the construction's solid.
     void updateSolidControls();
-    void onTaskClicked();
     // False when no task kind is enabled.
     bool generateTask();
     // "Poraď" (advice: one step, explained) or "Urob celý".
     void onSolve(bool advice);
     // The teacher's "Výsledky triedy…": a result opened from it is replayed.
     void showClassResults();
-    void showOptions();
 
     RandomSource* m_random;
     ViewKind m_viewKind = ViewKind::School; // NORM's and a new solid's view

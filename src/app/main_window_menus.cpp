@@ -87,6 +87,20 @@ void addHistoryItems(MenuTable& menus, const char* title, QUndoStack* history, Q
     QObject::connect(history, &QUndoStack::redoTextChanged, &menus, undoCaptions);
 }
 
+// The options dialog over the instruction window's text of the options.
+void showOptions(QWidget* parent, InstructionWindow& text, Settings& settings, bool onCube) {
+    const SituationText remembered = text.currentText();
+    text.showText(SituationText::Options);
+    {
+        OptionsDialog dialog(parent);
+        dialog.setOnCube(onCube);
+        dialog.loadSettings(settings);
+        if (dialog.exec() == QDialog::Accepted)
+            dialog.storeSettings(settings);
+    }
+    text.showText(remembered);
+}
+
 // The test for a class, written where the teacher chooses; the teacher is told how the students get it.
 void writeClassTest(QWidget* parent, Preferences& preferences, RandomSource& random, const QString& folder,
                     TextSink& text) {
@@ -230,7 +244,10 @@ void MainWindow::createEditAndViewMenus() {
         m_menus->action(s.name)->setChecked((m_preferences.get()->*s.get)());
     m_solidGroup = addSolidItems(*m_menus, kSolidMenu, [this](SolidKind kind) { onSolidChosen(kind); });
     m_language->fill(m_menus->menu(QT_TR_NOOP("&Jazyk")));
-    m_menus->add({{nullptr, QT_TR_NOOP("&Možnosti"), "optionsAction", {}, [this](bool) { showOptions(); }}});
+    m_menus->add({{nullptr, QT_TR_NOOP("&Možnosti"), "optionsAction", {}, [this](bool) {
+                       showOptions(this, *m_instructionWindow, *m_settings,
+                                   m_document->construction().solidKind() == SolidKind());
+                   }}});
 }
 
 // The keys of the view (held like its buttons), of the active tool, of the menus, of the help and of the

@@ -20,7 +20,6 @@
 #include "platform/error_handler.h"
 #include "platform/file_error.h"
 #include "scene/scene.h"
-#include "settings/options_dialog.h"
 #include "settings/settings.h"
 #include "tutor/tutor.h"
 
@@ -115,19 +114,6 @@ void MainWindow::onSolidChosen(SolidKind kind) {
     startNewTask(solidOf(*shape));
 }
 
-void MainWindow::onTaskClicked() {
-    if (!m_files->maybeSave())
-        return;
-    m_modes->clearAdviceEmphasis();
-    const Construction before = m_document->construction();
-    const QString fileBefore = m_document->filePath();
-    if (generateTask()) {
-        m_document->forgetFile();
-        m_test->restart();
-    }
-    m_document->pushNewTask(before, fileBefore, tr("Zadanie"));
-}
-
 bool MainWindow::generateTask() {
     m_instructionWindow->dismissFinishedMessage();
     Construction& construction = m_document->construction();
@@ -192,17 +178,4 @@ void MainWindow::showClassResults() {
     m_resultsDialog->show();
     m_resultsDialog->raise();
     m_resultsDialog->activateWindow();
-}
-
-void MainWindow::showOptions() {
-    const SituationText remembered = m_instructionWindow->currentText();
-    m_instructionWindow->showText(SituationText::Options);
-    {
-        OptionsDialog dialog(this);
-        dialog.setOnCube(m_document->construction().solidKind() == SolidKind());
-        dialog.loadSettings(*m_settings);
-        if (dialog.exec() == QDialog::Accepted)
-            dialog.storeSettings(*m_settings);
-    }
-    m_instructionWindow->showText(remembered);
 }

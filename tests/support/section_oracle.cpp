@@ -128,7 +128,7 @@ QString compareOutlines(const Section& s, const QList<const Line*>& red, double 
 } // namespace
 
 QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near, double within) {
-    Tutor& c = *f.cube;
+    Tutor& c = *f.tutor;
     const Construction& k = f.construction;
     const Section s = sectionOf(c);
     if (s.corners.size() < 3)
