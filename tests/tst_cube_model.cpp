@@ -115,12 +115,12 @@ void tst_CubeModel::construction() {
     QVERIFY(same(cube.view().edge(7).a(), Vector3{10, 10, -10}));
     QVERIFY(same(cube.view().edge(7).b(), Vector3{10, 10, 10}));
     // The scene draws the cube's twelve edges and nothing else.
-    QCOMPARE(f.scene->objectCount(), 12);
+    QCOMPARE(f.scene->objects().count(), 12);
     for (int e = 0; e < 12; ++e) {
-        QVERIFY(e < f.scene->lineCount());
-        const Line* drawn = f.scene->lineObject(e);
+        QVERIFY(e < f.scene->objects().lineCount());
+        const Line* drawn = f.scene->objects().line(e).line.get();
         QVERIFY(drawn->isSegment());
-        QCOMPARE(f.scene->drawnLine(e).kind, DrawnLine::Kind::Edge);
+        QCOMPARE(f.scene->objects().line(e).kind, DrawnLine::Kind::Edge);
         QVERIFY(same(drawn->a(), cube.view().edge(e).a()));
         QVERIFY(same(drawn->b(), cube.view().edge(e).b()));
         QVERIFY(cube.view().edge(e).isSegment());

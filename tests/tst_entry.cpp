@@ -39,7 +39,7 @@ class EntryFixture : public CubeFixture {
 struct EntryState {
     explicit EntryState(const CubeFixture& f)
         : construction(f.construction), collinear(f.tutor->view().pointsCollinear()),
-          inOneFace(f.tutor->view().inOneFace()), objectCount(f.scene->objectCount()),
+          inOneFace(f.tutor->view().inOneFace()), objectCount(f.scene->objects().count()),
           points(drawnPoints(*f.scene)) {}
     bool operator==(const EntryState&) const = default;
 
@@ -55,12 +55,12 @@ QString entryStateError(const CubeFixture& f) {
     const Construction& c = f.construction;
     if (c.sectionPointCount() != c.givenCount())
         return QStringLiteral("%1 section points, %2 given").arg(c.sectionPointCount()).arg(c.givenCount());
-    if (f.scene->objectCount() != 12 + c.givenCount())
-        return QStringLiteral("%1 objects in the scene").arg(f.scene->objectCount());
-    if (f.scene->lineCount() != 12)
+    if (f.scene->objects().count() != 12 + c.givenCount())
+        return QStringLiteral("%1 objects in the scene").arg(f.scene->objects().count());
+    if (f.scene->objects().lineCount() != 12)
         return QStringLiteral("a point in the scene that is no given point");
     for (int i = 0; i < c.givenCount(); ++i) {
-        const DrawnPoint& o = f.scene->drawnPoint(i);
+        const DrawnPoint& o = f.scene->objects().point(i);
         if (o.kind != DrawnPoint::Kind::Given || distance(o.position, c.sectionPoint(i).position) >= 0.01)
             return QStringLiteral("given point %1 not drawn, not blue or elsewhere").arg(i);
     }
@@ -189,9 +189,9 @@ void tst_Entry::beyondEdgeEnd() {
     const SectionPoint& given = f.construction.sectionPoint(0);
     QCOMPARE(given.location, Location::vertex(vertex));
     QVERIFY2(same(given.position, f.tutor->solid().vertex(vertex)), qPrintable(show(given.position)));
-    QCOMPARE(f.scene->lineCount(), 12);
-    QVERIFY(f.scene->pointCount() >= 1);
-    QVERIFY(same(f.scene->drawnPoint(0).position, f.tutor->solid().vertex(vertex)));
+    QCOMPARE(f.scene->objects().lineCount(), 12);
+    QVERIFY(f.scene->objects().pointCount() >= 1);
+    QVERIFY(same(f.scene->objects().point(0).position, f.tutor->solid().vertex(vertex)));
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }

@@ -308,13 +308,13 @@ void tst_Export::svg() {
     int strokes = 0;
     for (int n : found.strokes)
         strokes += n;
-    if (strokes != task.scene().lineCount() || found.strokes != expected.strokes ||
+    if (strokes != task.scene().objects().lineCount() || found.strokes != expected.strokes ||
         found.circles != expected.circles)
         QFAIL(qPrintable(
             QStringLiteral("strokes %1 (expected %2), circles %3 (expected %4), %5 lines drawn: %6")
                 .arg(describe(found.strokes), describe(expected.strokes), describe(found.circles),
                      describe(expected.circles))
-                .arg(task.scene().lineCount())
+                .arg(task.scene().objects().lineCount())
                 .arg(keep(path, rowName()))));
 }
 

@@ -88,8 +88,8 @@ QString taskError(const CubeFixture& f) {
             .arg(record.sectionPointCount());
     if (!c.hasThreePoints() || c.view().pointsCollinear() || c.view().inOneFace())
         return QStringLiteral("task flags wrong");
-    if (f.scene->objectCount() != 15)
-        return QStringLiteral("%1 objects in the scene").arg(f.scene->objectCount());
+    if (f.scene->objects().count() != 15)
+        return QStringLiteral("%1 objects in the scene").arg(f.scene->objects().count());
     for (int i = 0; i < 3; ++i) {
         const Location where = record.sectionPoint(i).location;
         if (!where.isEdge() || where.index > 11)
@@ -99,9 +99,9 @@ QString taskError(const CubeFixture& f) {
         const double fraction = fractionOnEdge(c, e, p);
         if (!(fraction >= 0.1 && fraction <= 0.9))
             return QStringLiteral("point %1 at fraction %2 of edge %3").arg(i).arg(fraction).arg(e);
-        if (f.scene->lineCount() != 12 || i >= f.scene->pointCount())
+        if (f.scene->objects().lineCount() != 12 || i >= f.scene->objects().pointCount())
             return QStringLiteral("the points in the scene are not the given points");
-        const DrawnPoint& o = f.scene->drawnPoint(i);
+        const DrawnPoint& o = f.scene->objects().point(i);
         if (o.kind != DrawnPoint::Kind::Given || o.position != p)
             return QStringLiteral("given point %1 not drawn, not blue or elsewhere").arg(i);
     }
@@ -170,7 +170,7 @@ QString kindRuleError(int kind, const QList<int>& e) {
 struct TaskState {
     explicit TaskState(const CubeFixture& f)
         : construction(f.construction), flags{f.tutor->view().pointsCollinear(), f.tutor->view().inOneFace()},
-          objectCount(f.scene->objectCount()), points(drawnPoints(*f.scene)) {}
+          objectCount(f.scene->objects().count()), points(drawnPoints(*f.scene)) {}
     bool operator==(const TaskState&) const = default;
 
     Construction construction;
@@ -469,7 +469,7 @@ void tst_Generator::replacesEnteredPoints() {
         QVERIFY(random.log.isEmpty());
         QCOMPARE(f.construction.givenCount(), 0);
         QCOMPARE(f.construction.sectionPointCount(), 0);
-        QCOMPARE(f.scene->objectCount(), 12);
+        QCOMPARE(f.scene->objects().count(), 12);
     }
 }
 

@@ -78,7 +78,7 @@ QPoint pixel(Vector2 s) {
 // trying all around it; in the close-up view they exist beside some vertices only.
 std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, const Spot& s) {
     const Vector3 vertex = cube.solid().vertex(kEdgeVertices[s.index][s.end]);
-    const QPoint c = pixel(scene.toScreen(vertex));
+    const QPoint c = pixel(scene.view().toScreen(vertex));
     std::optional<QPoint> found;
     double foundGap = 0;
     for (int dy = -45; dy <= 45; ++dy)
@@ -86,7 +86,7 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, con
             const Vector2 click{double(c.x() + dx), double(c.y() + dy)};
             bool clear = true;
             for (int v = 0; v < 8; ++v)
-                clear = clear && distance(click, scene.toScreen(cube.solid().vertex(v))) >= 9.5;
+                clear = clear && distance(click, scene.view().toScreen(cube.solid().vertex(v))) >= 9.5;
             double best = 14.5;
             int nearest = -1;
             for (int i = 0; i < 12 && clear; ++i) {
@@ -111,10 +111,10 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, con
 std::optional<QPoint> spotPixel(const Scene& scene, const Tutor& cube, const Spot& s) {
     switch (s.kind) {
     case Spot::Vertex:
-        return pixel(scene.toScreen(cube.solid().vertex(s.index)));
+        return pixel(scene.view().toScreen(cube.solid().vertex(s.index)));
     case Spot::OnEdge: {
         const Segment& e = cube.view().edge(s.index);
-        return pixel(scene.toScreen(e.a() + (e.b() - e.a()) * s.where));
+        return pixel(scene.view().toScreen(e.a() + (e.b() - e.a()) * s.where));
     }
     case Spot::NearVertex:
         return nearVertexPixel(scene, cube, s);
@@ -243,9 +243,9 @@ void tst_HandTasks::solveAll() {
         QTest::mouseClick(normButton, Qt::LeftButton);   // centred as in a new scene of that size
         QTest::mousePress(zoomInButton, Qt::LeftButton); // one tick
         for (int i = 1; i < kCloseUpWindowZoom; ++i)
-            f.scene()->zoomTick();
+            f.scene()->view().zoomTick();
         QTest::mouseRelease(zoomInButton, Qt::LeftButton);
-        QCOMPARE(f.scene()->zoomLevel(), kCloseUpWindowZoom);
+        QCOMPARE(f.scene()->view().zoomLevel(), kCloseUpWindowZoom);
         QCOMPARE(picture->size(), kCloseUpPicture);
     }
     for (int i = 0; i < 3; ++i) {
@@ -286,12 +286,12 @@ void tst_HandTasks::clickedTriples() {
     const ViewState closeUp = [] {
         CubeFixture sized(621, 469);
         for (int i = 0; i < kCloseUpZoom; ++i)
-            sized.scene->zoomStep(1);
-        return sized.scene->viewState();
+            sized.scene->view().zoomStep(1);
+        return sized.scene->view().viewState();
     }();
     auto fresh = [closeUp] {
         auto c = std::make_unique<CubeFixture>(1, 1);
-        c->scene->setViewState(closeUp);
+        c->scene->view().setViewState(closeUp);
         return c;
     };
 

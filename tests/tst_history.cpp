@@ -177,9 +177,9 @@ void tst_History::undoEndsActiveTool() {
     w.clickButton("lineToolButton");
     w.clickPicture(w.pixelOf(kGiven[0]));
     w.clickPicture(w.pixelOf(kGiven[1])); // a line; the tool stays on for the next one
-    QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::LineFirst);
+    QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::LineFirst);
     trigger(w, "undoAction");
-    QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::None);
+    QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::None);
     QVERIFY(!w.control<QToolButton>("lineToolButton")->isChecked());
     QVERIFY(w.form->document().construction().lines().empty());
 }

@@ -154,7 +154,7 @@ void tst_MainWindow::initialStage() {
     QCOMPARE(w.picture()->size(), QSize(621, 469));
     QCOMPARE(f.scene()->projection().maxX, 620);
     QCOMPARE(f.scene()->projection().maxY, 468);
-    QCOMPARE(f.scene()->objectCount(), 12);
+    QCOMPARE(f.scene()->objects().count(), 12);
     QVERIFY(w.errors.isEmpty());
 }
 
@@ -236,14 +236,14 @@ void tst_MainWindow::pictureFollowsWindow() {
     MainWindow& f = *w.form;
     Scene& scene = *f.scene();
     const Projection start = scene.projection();
-    scene.zoomStep(1);
-    scene.turnAbout(Axis::Z, 0.3);
+    scene.view().zoomStep(1);
+    scene.view().turnAbout(Axis::Z, 0.3);
     const Projection turned = scene.projection();
     f.resize(f.width() + 400, f.height() + 300);
     QApplication::processEvents();
     const double scale = (w.picture()->height()) / 469.0;
     QCOMPARE(w.picture()->height(), 469 + 300);
-    QCOMPARE(scene.zoomLevel(), 1);
+    QCOMPARE(scene.view().zoomLevel(), 1);
     const Projection larger = scene.projection();
     QVERIFY(std::abs(length(larger.axisX) - length(turned.axisX) * scale) < 1e-9);
     QVERIFY(std::abs(length(larger.axisY) - length(turned.axisY) * scale) < 1e-9);
@@ -252,7 +252,7 @@ void tst_MainWindow::pictureFollowsWindow() {
 
     w.clickButton("normButton");
     const Projection fitted = scene.projection();
-    QCOMPARE(scene.zoomLevel(), 0);
+    QCOMPARE(scene.view().zoomLevel(), 0);
     QVERIFY(std::abs(length(fitted.axisX) - length(start.axisX) * scale) < 1e-9);
     QVERIFY(std::abs(dot(fitted.axisY, start.axisY) / length(fitted.axisY) / length(start.axisY) - 1) <
             1e-12);
@@ -324,12 +324,12 @@ void tst_MainWindow::newCubeEndsTool() {
     w.clickButton("zoomInButton"); // one zoom step
     w.clickButton("lineToolButton");
     QVERIFY(isOn(w, "lineToolButton"));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::LineFirst);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::LineFirst);
     w.clickButton("newCubeButton");
     QVERIFY(!isOn(w, "lineToolButton"));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::None);
-    QCOMPARE(f.scene()->zoomLevel(), 0);
-    QCOMPARE(f.scene()->objectCount(), 12);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::None);
+    QCOMPARE(f.scene()->view().zoomLevel(), 0);
+    QCOMPARE(f.scene()->objects().count(), 12);
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::EnterPoints);
     checkStage(w, kEntering);
 }
@@ -342,11 +342,11 @@ void tst_MainWindow::toolButtonsToggle() {
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::LineFirst);
     w.clickButton("markToolButton"); // switches without passing through no tool
     QVERIFY(!isOn(w, "lineToolButton") && isOn(w, "markToolButton"));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::MarkFirst);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::MarkFirst);
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::Mark);
     w.clickButton("markToolButton"); // the down one again: released
     QVERIFY(!isOn(w, "markToolButton"));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::None);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::None);
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::TaskSet);
     // A right click shifts the view in every stage and ends an active tool.
     w.clickButton("parallelToolButton");
@@ -354,7 +354,7 @@ void tst_MainWindow::toolButtonsToggle() {
     w.clickPicture(QPoint(300, 200), Qt::RightButton);
     QVERIFY(f.scene()->projection().origin.x != origin.x);
     QVERIFY(!isOn(w, "parallelToolButton"));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::None);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::None);
 }
 
 void tst_MainWindow::solverButtons() {
@@ -370,9 +370,9 @@ void tst_MainWindow::solverButtons() {
     checkStage(w, kComplete);
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::Complete);
     // A left click after completion changes nothing.
-    const int objects = f.scene()->objectCount();
+    const int objects = f.scene()->objects().count();
     w.clickPicture(w.pixelOf(f.document().construction().sectionPoint(0).position));
-    QCOMPARE(f.scene()->objectCount(), objects);
+    QCOMPARE(f.scene()->objects().count(), objects);
 }
 
 void tst_MainWindow::optionsDialog_data() {
@@ -392,7 +392,7 @@ void tst_MainWindow::optionsDialog() {
     answerOptionsDialog(ok, [](OptionsDialog& d) { d.findChild<QCheckBox*>("joinBox")->setChecked(false); });
     w.control<QAction>("optionsAction")->trigger();
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::LineFirst); // the tool's text comes back
-    QCOMPARE(f.scene()->toolMode(), ToolMode::LineFirst);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::LineFirst);
     w.form.reset();
     QCOMPARE(w.settingsFileBytes(), written);
 }
@@ -424,8 +424,8 @@ void tst_MainWindow::wholeTaskByHand() {
     // Construction lines drawn: lines that are not segments (edges or section segments).
     auto lineCount = [&f] {
         int n = 0;
-        for (int i = 0; i < f.scene()->lineCount(); ++i)
-            if (!f.scene()->lineObject(i)->isSegment())
+        for (int i = 0; i < f.scene()->objects().lineCount(); ++i)
+            if (!f.scene()->objects().line(i).line->isSegment())
                 ++n;
         return n;
     };
@@ -442,7 +442,7 @@ void tst_MainWindow::wholeTaskByHand() {
     // Mark the section: p0, a wrong mark at vertex 7, then p1, p2 and back to p0.
     w.clickButton("markToolButton");
     w.clickPicture(w.pixelOf(p0));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::MarkNext);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::MarkNext);
     w.clickPicture(w.pixelOf(Vector3{10, 10, 10}));
     QVERIFY(w.shownText().startsWith(QStringLiteral("Bod nie je bodom rezu: neleží v rovine KLM.")));
     QCOMPARE(f.document().construction().sectionPointCount(), 3);

@@ -40,8 +40,8 @@ bool mark(CubeFixture& f, Vector3 p, bool next = false) {
 // The red segments the scene draws.
 int sectionSegments(const CubeFixture& f) {
     int n = 0;
-    for (int i = 0; i < f.scene->lineCount(); ++i)
-        n += f.scene->drawnLine(i).kind == DrawnLine::Kind::Section;
+    for (int i = 0; i < f.scene->objects().lineCount(); ++i)
+        n += f.scene->objects().line(i).kind == DrawnLine::Kind::Section;
     return n;
 }
 } // namespace
@@ -91,18 +91,18 @@ void tst_Mark::checksInOrder() {
     CubeFixture f;
     setRectangleTask(f);
     f.construction.setCurrentMark(2);
-    const int objects = f.scene->objectCount();
+    const int objects = f.scene->objects().count();
     QCOMPARE(mark(f, place), accepted);
     QCOMPARE(f.text.messages, message.isEmpty() ? QStringList{} : QStringList{message});
     if (!appended) {
         QCOMPARE(f.construction.sectionPointCount(), 3);
-        QCOMPARE(f.scene->objectCount(), objects);
+        QCOMPARE(f.scene->objects().count(), objects);
         QCOMPARE(f.construction.currentMark(), accepted ? 0 : 2);
     } else {
         QCOMPARE(f.construction.sectionPointCount(), 4);
         QCOMPARE(f.construction.sectionPoint(3).location, *appended);
         QCOMPARE(f.construction.currentMark(), 3);
-        QCOMPARE(f.scene->objectCount(), objects + 1);
+        QCOMPARE(f.scene->objects().count(), objects + 1);
         if (appended->isVertex()) // stored exactly as the vertex
             QCOMPARE(
                 distance(f.construction.sectionPoint(3).position, f.tutor->solid().vertex(appended->index)),
@@ -236,13 +236,13 @@ void tst_Mark::eighthPointRefused() {
     QCOMPARE(f.construction.sectionPointCount(), Construction().sectionPointLimit());
     f.construction.setCurrentMark(4);
     f.text.clear();
-    const int objects = f.scene->objectCount();
+    const int objects = f.scene->objects().count();
     const Construction before = f.construction;
     QVERIFY(!mark(f, Vector3{10, 0, -10}, true)); // a correct corner on edge 3, but no eighth slot
     QCOMPARE(f.construction.sectionPointCount(), Construction().sectionPointLimit());
     QCOMPARE(f.construction.currentMark(), 4);
     QVERIFY(f.construction == before);
-    QCOMPARE(f.scene->objectCount(), objects);
+    QCOMPARE(f.scene->objects().count(), objects);
     QCOMPARE(f.text.messages.size(), 1);
 }
 

@@ -280,14 +280,14 @@ void tst_RealUse::holdingViewButtons() {
     sendMouse(b, QEvent::MouseButtonPress, inside, Qt::LeftButton);
     const auto afterFirstStep = view();
     QVERIFY(afterFirstStep != before);
-    QVERIFY(scene.isAnimating());
+    QVERIFY(scene.view().isAnimating());
     QVERIFY(b->isHeld());
     sendMouse(b, QEvent::MouseMove, outside, Qt::LeftButton);
-    QVERIFY(scene.isAnimating());
+    QVERIFY(scene.view().isAnimating());
     sendMouse(b, QEvent::MouseMove, inside, Qt::LeftButton);
     QCOMPARE(view(), afterFirstStep);
     sendMouse(b, QEvent::MouseButtonRelease, outside, Qt::NoButton);
-    QVERIFY(!scene.isAnimating());
+    QVERIFY(!scene.view().isAnimating());
     QVERIFY(!b->isHeld());
     QCOMPARE(view(), afterFirstStep);
 }

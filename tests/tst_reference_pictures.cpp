@@ -114,8 +114,8 @@ void tst_ReferencePictures::solvedTask() {
     QVERIFY(w.form->tutor()->hasThreePoints());
     w.clickButton("solveAllButton");
     QVERIFY(w.form->tutor()->sectionComplete());
-    w.form->scene()->rotateAxes(0, 1, 0.3);
-    w.form->scene()->zoomStep(1);
+    w.form->scene()->view().rotateAxes(0, 1, 0.3);
+    w.form->scene()->view().zoomStep(1);
     w.form->scene()->redraw();
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     compareWithReference(shownPicture(w), name + QStringLiteral("-screen"));
@@ -145,12 +145,12 @@ void tst_ReferencePictures::marks() {
     if (state == QLatin1String("parallel")) {
         w.clickButton("parallelToolButton");
         w.clickPicture(pixelAlong(w, 4, 0.8)); // an edge, far from any place
-        QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::ParallelWantPlace);
+        QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::ParallelWantPlace);
         w.movePointer(vertex);
     } else if (state == QLatin1String("line")) {
         w.clickButton("lineToolButton");
         w.clickPicture(vertex);
-        QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::LineSecond);
+        QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::LineSecond);
         w.movePointer(w.pixelOf(w.form->tutor()->solid().vertex(1)));
     } else if (state == QLatin1String("new point") || state == QLatin1String("given point")) {
         w.clickButton("newCubeButton");
@@ -158,7 +158,7 @@ void tst_ReferencePictures::marks() {
         QCOMPARE(w.form->tutor()->construction().givenCount(), 1);
         w.movePointer(state == QLatin1String("new point") ? pixelAlong(w, 5, 0.3) : pixelAlong(w, 0, 0.5));
     } else if (state == QLatin1String("apparent")) {
-        w.form->scene()->setShowApparentCrossings(true);
+        w.form->scene()->tools().setShowApparentCrossings(true);
         w.clickButton("lineToolButton");
         const QPoint skew = w.skewPlacePixel();
         QVERIFY(skew.x() >= 0);
@@ -170,7 +170,7 @@ void tst_ReferencePictures::marks() {
     } else if (state == QLatin1String("mark")) {
         w.clickButton("markToolButton");
         w.clickPicture(w.pixelOf(w.form->tutor()->construction().sectionPoint(0).position));
-        QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::MarkNext);
+        QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::MarkNext);
         w.movePointer(w.pixelOf(w.form->tutor()->construction().sectionPoint(1).position));
     }
     compareWithReference(shownPicture(w), QString::fromLatin1(QTest::currentDataTag()));

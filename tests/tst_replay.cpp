@@ -53,7 +53,7 @@ void tst_Replay::stepsOfASolvedTask() {
     key(w, Qt::Key_F5);
     QVERIFY(w.form->modes()->isReplaying());
     QCOMPARE(w.form->modes()->replayStep(), 0);
-    QCOMPARE(w.form->scene()->objectCount(), 12 + 3); // the edges and the given points
+    QCOMPARE(w.form->scene()->objects().count(), 12 + 3); // the edges and the given points
     QVERIFY(w.form->instructionWindow()->shownText().contains(QStringLiteral("krok 0 z %1").arg(steps)));
 
     // Forward by every forward key, each step drawn over the earlier ones and told.
@@ -62,7 +62,7 @@ void tst_Replay::stepsOfASolvedTask() {
         key(w, forward[step % 3]);
         QCOMPARE(w.form->modes()->replayStep(), step);
         const ConstructionStep& s = solved.steps()[size_t(step - 1)];
-        QCOMPARE(w.form->scene()->lineCount(), s.lineCount + 12 + s.segmentCount);
+        QCOMPARE(w.form->scene()->objects().lineCount(), s.lineCount + 12 + s.segmentCount);
         QVERIFY(countPixels(w.form->scene()->backBuffer(), kOrange) > 0);
         QVERIFY(w.form->instructionWindow()->shownText().contains(stepExplanation(s)));
     }

@@ -182,7 +182,7 @@ void tst_SchoolPicture::namesKeepClear() {
 // The cube's default view hides D: its edges AD, CD, DH are drawn dashed, the others solid.
 void tst_SchoolPicture::hiddenEdgeDashed() {
     WindowFixture w;
-    const Solid& cube = w.form->scene()->construction().solid();
+    const Solid& cube = w.form->document().construction().solid();
     const std::vector<bool> hidden = hiddenEdges(cube, towardsViewer(w.form->scene()->projection()));
     const QImage shown = w.form->scene()->backBuffer();
     int dashedSeen = 0;

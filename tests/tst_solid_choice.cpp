@@ -77,9 +77,9 @@ bool drawsSolidEdges(const WindowFixture& w) {
     const Scene& scene = *w.form->scene();
     const Solid& solid = w.form->document().construction().solid();
     std::vector<std::pair<Vector3, Vector3>> drawn;
-    for (int i = 0; i < scene.lineCount(); ++i)
-        if (scene.drawnLine(i).kind == DrawnLine::Kind::Edge)
-            drawn.emplace_back(scene.drawnLine(i).line->a(), scene.drawnLine(i).line->b());
+    for (int i = 0; i < scene.objects().lineCount(); ++i)
+        if (scene.objects().line(i).kind == DrawnLine::Kind::Edge)
+            drawn.emplace_back(scene.objects().line(i).line->a(), scene.objects().line(i).line->b());
     if (int(drawn.size()) != solid.edgeCount())
         return false;
     const auto near = [](Vector3 p, Vector3 q) { return distance(p, q) < 1e-9; };
@@ -313,8 +313,8 @@ void tst_SolidChoice::largeCuboidFits() {
         return true;
     };
     QVERIFY(inPicture());
-    w.form->scene()->zoomStep(1);
-    w.form->scene()->zoomStep(1);
+    w.form->scene()->view().zoomStep(1);
+    w.form->scene()->view().zoomStep(1);
     w.clickButton("normButton");
     QVERIFY(inPicture());
 }

@@ -110,8 +110,8 @@ void tst_SolidFiles::roundTrip() {
     QVERIFY(w.form->openFile(first));
     QVERIFY(w.form->document().construction() == original);
     QVERIFY(w.picture()->image() != cubeBefore); // the solid and its section are drawn, not the empty cube
-    w.form->scene()->rotateAxes(0, 1, 0.3);
-    w.form->scene()->zoomStep(1);
+    w.form->scene()->view().rotateAxes(0, 1, 0.3);
+    w.form->scene()->view().zoomStep(1);
     w.form->scene()->redraw();
     const QString second = w.dir.filePath(QStringLiteral("second.tovmar"));
     QVERIFY(w.form->files().saveFile(second));
@@ -120,7 +120,7 @@ void tst_SolidFiles::roundTrip() {
     QVERIFY(other.form->openFile(second));
     QCOMPARE(other.errors, QStringList());
     QVERIFY(other.form->document().construction() == original);
-    QCOMPARE(other.form->scene()->viewState(), w.form->scene()->viewState());
+    QCOMPARE(other.form->scene()->view().viewState(), w.form->scene()->view().viewState());
     QCOMPARE(other.picture()->image(), w.picture()->image());
 }
 

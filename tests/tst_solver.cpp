@@ -56,12 +56,12 @@ struct SceneCounts {
 
 SceneCounts count(const Scene& scene) {
     SceneCounts c;
-    for (int i = 0; i < scene.lineCount(); ++i) {
-        c.redSegments += scene.drawnLine(i).kind == DrawnLine::Kind::Section;
-        c.lines += scene.drawnLine(i).kind == DrawnLine::Kind::Construction;
+    for (int i = 0; i < scene.objects().lineCount(); ++i) {
+        c.redSegments += scene.objects().line(i).kind == DrawnLine::Kind::Section;
+        c.lines += scene.objects().line(i).kind == DrawnLine::Kind::Construction;
     }
-    for (int i = 0; i < scene.pointCount(); ++i)
-        c.redPoints += scene.drawnPoint(i).kind == DrawnPoint::Kind::Section;
+    for (int i = 0; i < scene.objects().pointCount(); ++i)
+        c.redPoints += scene.objects().point(i).kind == DrawnPoint::Kind::Section;
     return c;
 }
 
@@ -126,7 +126,7 @@ struct Record {
 };
 
 Record snapshot(const CubeFixture& f) {
-    return {f.construction, f.scene->objectCount()};
+    return {f.construction, f.scene->objects().count()};
 }
 
 QByteArray text(Vector3 p) {
@@ -197,13 +197,13 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
         return;
 
     const int n = record.sectionPointCount();
-    const int objects = f.scene->objectCount();
+    const int objects = f.scene->objects().count();
     const Pairs joined = joinedPairs(record);
     const qsizetype messages = f.text.messages.size();
     const int disabled = f.disableCount;
     QVERIFY(!c.solveStep());
     QCOMPARE(record.sectionPointCount(), n);
-    QCOMPARE(f.scene->objectCount(), objects);
+    QCOMPARE(f.scene->objects().count(), objects);
     QCOMPARE(joinedPairs(record), joined);
     QCOMPARE(f.text.messages.size(), messages);
     // The driver checks completeness after every call, a fruitless one included.
@@ -425,10 +425,10 @@ void tst_Solver::wholeFace() {
     QCOMPARE(f.text.messages, QStringList{stepWords(record, 0)});
 
     // Nothing is left to draw; the step still explains the face, and nothing else is tried.
-    const int objects = f.scene->objectCount();
+    const int objects = f.scene->objects().count();
     QVERIFY(!c.solveStep());
     QCOMPARE(record.sectionPointCount(), 3 + int(appended.size()));
-    QCOMPARE(f.scene->objectCount(), objects);
+    QCOMPARE(f.scene->objects().count(), objects);
     QCOMPARE(f.text.messages,
              (QStringList{stepWords(record, 0), solverStepExplanation(SolverStep::WholeFace)}));
 }
@@ -663,12 +663,12 @@ void tst_Solver::noTaskNoStep() {
     f.setTask({V(0), Vector3{0, -10, -10}, V(1)},
               {Location::vertex(0), Location::edge(0), Location::vertex(1)});
     QVERIFY(c.view().pointsCollinear());
-    const int objects = f.scene->objectCount();
+    const int objects = f.scene->objects().count();
     const Construction before = f.construction;
     QVERIFY(!c.solveStep());
     QCOMPARE(f.construction.sectionPointCount(), 3);
     QVERIFY(f.construction == before);
-    QCOMPARE(f.scene->objectCount(), objects);
+    QCOMPARE(f.scene->objects().count(), objects);
 }
 
 void tst_Solver::eighthPointNeverWritten_data() {

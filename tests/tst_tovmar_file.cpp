@@ -40,8 +40,8 @@ void solvedTask(WindowFixture& w, int kind) {
     QVERIFY(w.form->tutor()->hasThreePoints());
     w.clickButton("solveAllButton");
     QVERIFY(w.form->tutor()->sectionComplete());
-    w.form->scene()->rotateAxes(0, 1, 0.3);
-    w.form->scene()->zoomStep(1);
+    w.form->scene()->view().rotateAxes(0, 1, 0.3);
+    w.form->scene()->view().zoomStep(1);
     w.form->scene()->redraw();
 }
 
@@ -95,7 +95,7 @@ void tst_TovmarFile::roundTrip() {
     QVERIFY(other.form->openFile(path));
     QVERIFY(other.errors.isEmpty());
     QVERIFY(other.form->document().construction() == w.form->document().construction());
-    QCOMPARE(other.form->scene()->viewState(), w.form->scene()->viewState());
+    QCOMPARE(other.form->scene()->view().viewState(), w.form->scene()->view().viewState());
     QCOMPARE(other.picture()->image(), w.picture()->image());
     QCOMPARE(other.form->document().filePath(), QFileInfo(path).absoluteFilePath());
     // The section is complete: the tools stay off, as they were when it was saved.

@@ -373,11 +373,11 @@ void tst_UnsavedWork::apparentCrossingsOption() {
     auto* option = w.form->findChild<QAction*>(QStringLiteral("showApparentCrossingsAction"));
     QVERIFY(option && option->isCheckable());
     QVERIFY(!option->isChecked());
-    QVERIFY(!w.form->scene()->showApparentCrossings());
+    QVERIFY(!w.form->scene()->tools().showApparentCrossings());
     option->trigger();
-    QVERIFY(w.form->scene()->showApparentCrossings());
+    QVERIFY(w.form->scene()->tools().showApparentCrossings());
     w.clickButton("newCubeButton");
-    QVERIFY(w.form->scene()->showApparentCrossings());
+    QVERIFY(w.form->scene()->tools().showApparentCrossings());
     QVERIFY(Preferences(w.dir.filePath(QStringLiteral("tovmar.conf"))).showApparentCrossings());
 }
 

@@ -85,7 +85,7 @@ void InputModes::enterPoint(int x, int y) {
 void InputModes::toolClick(int x, int y) {
     m_text.dismissFinishedMessage();
     const Construction before = m_document.construction();
-    const std::optional<UserStep> step = m_scene.toolClick(x, y);
+    const std::optional<UserStep> step = m_scene.tools().click(x, y);
     if (step)
         m_document.construction().recordStep(step->kind, step->explanation);
     m_document.pushChange(before, step ? step->name : tr("označenie"));
@@ -102,11 +102,11 @@ void InputModes::clearAdviceEmphasis() {
 void InputModes::move(int x, int y) {
     Pick pick;
     if (x >= 0 && mode() == Mode::Tools)
-        pick = m_scene.pickAt(x, y);
+        pick = m_scene.tools().pickAt(x, y);
     else if (x >= 0 && mode() == Mode::Entry)
         pick = m_tutor.entry().entryPick({double(x), double(y)}, m_scene.projection());
-    m_scene.showPreview(pick);
-    m_picture.setToolTip(m_scene.previewToolTip());
+    m_scene.tools().showPreview(pick);
+    m_picture.setToolTip(m_scene.tools().previewToolTip());
 }
 
 bool InputModes::stepKeyStop(int direction) {
@@ -126,7 +126,7 @@ bool InputModes::stepKeyStop(int direction) {
 }
 
 void InputModes::pickKeyStop() {
-    if (!m_keyStop || m_scene.preview() != m_keyStop->pick)
+    if (!m_keyStop || m_scene.tools().preview() != m_keyStop->pick)
         return;
     const KeyStop stop = *m_keyStop;
     click(Qt::LeftButton, stop.x, stop.y);
@@ -136,19 +136,19 @@ void InputModes::pickKeyStop() {
 void InputModes::toolTriggered(int tool, bool on) {
     clearAdviceEmphasis();
     if (!on) {
-        m_scene.cancelTool(true);
+        m_scene.tools().cancel(true);
         m_scene.redraw();
         return;
     }
     switch (tool) {
     case 0:
-        m_scene.beginLineTool();
+        m_scene.tools().beginLineTool();
         return;
     case 1:
-        m_scene.beginParallelTool();
+        m_scene.tools().beginParallelTool();
         return;
     default:
-        m_scene.beginMarkTool(&m_tutor.marking());
+        m_scene.tools().beginMarkTool(&m_tutor.marking());
         return;
     }
 }
@@ -158,9 +158,9 @@ void InputModes::escape() {
         m_text.dismissFinishedMessage();
         return;
     }
-    if (m_scene.toolMode() == Scene::ToolMode::None)
+    if (m_scene.tools().mode() == Scene::ToolMode::None)
         return;
-    m_scene.cancelTool(true);
+    m_scene.tools().cancel(true);
     m_scene.redraw();
 }
 
@@ -171,7 +171,7 @@ void InputModes::toggleReplay() {
     }
     if (!m_tutor.hasThreePoints())
         return;
-    m_scene.cancelTool(false);
+    m_scene.tools().cancel(false);
     m_scene.emphasizeLastStep(false);
     m_replayStep = 0;
     m_picture.setFocus(); // Space must not press a focused button

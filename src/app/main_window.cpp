@@ -53,7 +53,7 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
         [this] {
             // A class test's record replaces the single student's totals.
             return TovmarDocument{{},
-                                  m_scene->viewState(),
+                                  m_scene->view().viewState(),
                                   m_test->classSession() ? std::nullopt : m_test->result(),
                                   m_test->classRecord()};
         },
@@ -135,7 +135,7 @@ void MainWindow::createModel() {
     m_scene =
         std::make_unique<Scene>(m_picture, m_panel->toolToggles(), m_instructionWindow.get(), construction);
     m_scene->setViewKind(m_viewKind);
-    m_scene->setShowApparentCrossings(m_preferences->showApparentCrossings());
+    m_scene->tools().setShowApparentCrossings(m_preferences->showApparentCrossings());
     m_scene->setDrawingOptions(drawingOptions(*m_preferences));
     m_scene->setSectionCompleteQuery(
         [this] { return m_tutor->hasThreePoints() && m_tutor->sectionComplete(); });
@@ -147,7 +147,7 @@ void MainWindow::createModel() {
 void MainWindow::connectModel() {
     InputModes* modes = m_modes.get();
     m_tutor->setCompletionHandler([this] {
-        m_scene->cancelTool(false);
+        m_scene->tools().cancel(false);
         m_panel->setBuildingEnabled(false, false);
     });
     connect(m_picture, &PictureWidget::resized, modes, [this] { m_scene->resizeView(); });
@@ -168,10 +168,10 @@ void MainWindow::connectModel() {
         m_menus->action("testModeAction")->setChecked(on);
         updateStage();
     });
-    connect(m_test.get(), &TestSession::endedEarly, this, [this] { m_scene->cancelTool(true); });
+    connect(m_test.get(), &TestSession::endedEarly, this, [this] { m_scene->tools().cancel(true); });
     connect(m_document, &Document::actionEnded, modes, [this] { updateStage(); });
     connect(m_document, &Document::aboutToRestore, modes, [this] {
-        m_scene->cancelTool(false);
+        m_scene->tools().cancel(false);
         m_scene->emphasizeLastStep(false);
     });
     connect(m_document, &Document::restored, modes,

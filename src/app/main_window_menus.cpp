@@ -217,8 +217,8 @@ void MainWindow::createEditAndViewMenus() {
          {},
          [this](bool on) {
              m_preferences->setShowApparentCrossings(on);
-             m_scene->setShowApparentCrossings(on);
-             m_picture->setToolTip(m_scene->previewToolTip());
+             m_scene->tools().setShowApparentCrossings(on);
+             m_picture->setToolTip(m_scene->tools().previewToolTip());
          },
          true},
         {kViewMenu, nullptr},

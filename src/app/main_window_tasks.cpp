@@ -73,7 +73,7 @@ bool MainWindow::openFile(const QString& path) {
 void MainWindow::showDocument(const Construction& construction, const QString& filePath,
                               const std::optional<ViewState>& view) {
     m_modes->endReplay();
-    m_scene->cancelTool(false);
+    m_scene->tools().cancel(false);
     m_scene->emphasizeLastStep(false);
     m_document->replace(construction, filePath);
     m_test->restart();
@@ -88,7 +88,7 @@ void MainWindow::showDocument(const Construction& construction, const QString& f
 
 void MainWindow::startNewTask(std::shared_ptr<const Solid> solid) {
     const Construction before = m_document->construction();
-    m_scene->cancelTool(true);
+    m_scene->tools().cancel(true);
     // A message about the old solid would read as if it spoke of the new one.
     m_instructionWindow->dismissFinishedMessage();
     m_document->construction() = Construction(std::move(solid));
@@ -146,13 +146,13 @@ void MainWindow::onSolve(bool advice) {
     m_tutor->setAdviceMode(advice);
     if (advice) {
         if (m_tutor->solveStep() && !(m_document->construction() == before)) {
-            m_scene->cancelTool(true);
+            m_scene->tools().cancel(true);
             m_scene->emphasizeLastStep(true); // what the explanation speaks of
             m_scene->redraw();
         }
     } else {
         if (m_tutor->solveStep()) {
-            m_scene->cancelTool(true);
+            m_scene->tools().cancel(true);
             while (m_tutor->solveStep()) {
             }
         }

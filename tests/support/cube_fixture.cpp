@@ -28,7 +28,7 @@ void CubeFixture::wire() {
     tutor->generator().setRandom(&random);
     tutor->setCompletionHandler([this] {
         ++disableCount;
-        scene->cancelTool(false);
+        scene->tools().cancel(false);
     });
     scene->setEdges(tutor->edgeEnds());
 }
@@ -50,7 +50,7 @@ void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array
 }
 
 bool CubeFixture::clickAt(Vector3 p) {
-    const Vector2 s = scene->toScreen(p);
+    const Vector2 s = scene->view().toScreen(p);
     return tutor->entry().placePoint({double(std::lround(s.x)), double(std::lround(s.y))},
                                      scene->projection());
 }
@@ -64,8 +64,8 @@ Vector3 spaceAt(const Projection& view, Vector2 pixel, double z) {
 
 QList<QPair<DrawnPoint::Kind, QList<double>>> drawnPoints(const Scene& scene) {
     QList<QPair<DrawnPoint::Kind, QList<double>>> points;
-    for (int i = 0; i < scene.pointCount(); ++i) {
-        const DrawnPoint& p = scene.drawnPoint(i);
+    for (int i = 0; i < scene.objects().pointCount(); ++i) {
+        const DrawnPoint& p = scene.objects().point(i);
         points.append({p.kind, {p.position.x, p.position.y, p.position.z}});
     }
     return points;

@@ -31,9 +31,9 @@ QString text(Vector3 p) {
 // The red segments as the scene draws them.
 QList<const Line*> redSegments(const Scene& scene) {
     QList<const Line*> red;
-    for (int i = 0; i < scene.lineCount(); ++i)
-        if (scene.drawnLine(i).kind == DrawnLine::Kind::Section)
-            red.append(scene.lineObject(i));
+    for (int i = 0; i < scene.objects().lineCount(); ++i)
+        if (scene.objects().line(i).kind == DrawnLine::Kind::Section)
+            red.append(scene.objects().line(i).line.get());
     return red;
 }
 } // namespace
