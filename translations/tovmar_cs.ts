@@ -290,10 +290,6 @@ Zkuste „%1 --help“.
         <translation>neznámé těleso „%1“, možnosti jsou: %2.</translation>
     </message>
     <message>
-        <source>neznámy jazyk „%1“, možné sú: sk, cs, en.</source>
-        <translation>neznámý jazyk „%1“, možnosti jsou: sk, cs, en.</translation>
-    </message>
-    <message>
         <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho vynechal.
 </source>
         <translation>%1: druh úlohy %2 nelze na zvolených tělesech zadat, list ho vynechal.
@@ -422,6 +418,10 @@ Zkuste „%1 --help“.
     <message>
         <source>voľba „--class-test“ chce názov súboru testu.</source>
         <translation>volba „--class-test“ vyžaduje název souboru testu.</translation>
+    </message>
+    <message>
+        <source>neznámy jazyk „%1“, možné sú: %2.</source>
+        <translation>neznámý jazyk „%1“, možnosti jsou: %2.</translation>
     </message>
 </context>
 <context>

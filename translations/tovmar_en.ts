@@ -290,10 +290,6 @@ Try “%1 --help”.
         <translation>unknown solid “%1”; the choices are: %2.</translation>
     </message>
     <message>
-        <source>neznámy jazyk „%1“, možné sú: sk, cs, en.</source>
-        <translation>unknown language “%1”; the choices are: sk, cs, en.</translation>
-    </message>
-    <message>
         <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho vynechal.
 </source>
         <translation>%1: task kind %2 cannot be set on the chosen solids; the worksheet left it out.
@@ -422,6 +418,10 @@ Try “%1 --help”.
     <message>
         <source>voľba „--class-test“ chce názov súboru testu.</source>
         <translation>option “--class-test” needs the name of the test file.</translation>
+    </message>
+    <message>
+        <source>neznámy jazyk „%1“, možné sú: %2.</source>
+        <translation>unknown language “%1”; the choices are: %2.</translation>
     </message>
 </context>
 <context>

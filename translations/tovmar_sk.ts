@@ -282,10 +282,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>neznámy jazyk „%1“, možné sú: sk, cs, en.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho vynechal.
 </source>
         <translation type="unfinished"></translation>
@@ -404,6 +400,10 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>voľba „--class-test“ chce názov súboru testu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neznámy jazyk „%1“, možné sú: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

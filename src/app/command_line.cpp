@@ -329,30 +329,77 @@ QString usageError(const QString& reason) {
     return QCoreApplication::translate("CommandLine", "%1: %2\nSkúste „%1 --help“.\n").arg(kProgram, reason);
 }
 
-CommandLine parseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    // Not addHelpOption(): its --help-all would list Qt's options, which need a display to be taken.
-    const QCommandLineOption help(helpOption().names, helpOption().description);
-    const QCommandLineOption version(versionOption().names, versionOption().description);
-    const QCommandLineOption checkTexts(checkTextsOption().names, checkTextsOption().description);
-    const QCommandLineOption solid(solidOption().names, solidOption().description, solidOption().valueName);
-    const QCommandLineOption test(testOption().names, testOption().description);
-    const QCommandLineOption lang(langOption().names, langOption().description, langOption().valueName);
-    const QCommandLineOption view(viewOption().names, viewOption().description, viewOption().valueName);
-    parser.addOptions({help, version, checkTexts, solid, test, lang, view});
-    const QCommandLineOption worksheet(worksheetOption().names, worksheetOption().description,
-                                       worksheetOption().valueName);
-    const QCommandLineOption tasks(tasksOption().names, tasksOption().description, tasksOption().valueName);
-    const QCommandLineOption seed(seedOption().names, seedOption().description, seedOption().valueName);
-    const QCommandLineOption kinds(kindsOption().names, kindsOption().description, kindsOption().valueName);
-    const QCommandLineOption noKey(noKeyOption().names, noKeyOption().description);
-    parser.addOptions({worksheet, tasks, seed, kinds, noKey});
-    for (const OptionText& option : {classTestOption(), sameTaskOption(), resultsOption(), csvOption()})
-        parser.addOption(QCommandLineOption(option.names, option.description, option.valueName));
+namespace {
+// The options the parse asks about by name; the class test's and the worksheet's own are read elsewhere.
+struct ParsedOptions {
+    QCommandLineOption help, version, checkTexts, solid, test, lang, view, worksheet;
+};
 
+ParsedOptions addOptions(QCommandLineParser& parser) {
+    const auto make = [](const OptionText& text) {
+        return QCommandLineOption(text.names, text.description, text.valueName);
+    };
+    // Not addHelpOption(): its --help-all would list Qt's options, which need a display to be taken.
+    ParsedOptions options{make(helpOption()),  make(versionOption()),  make(checkTextsOption()),
+                          make(solidOption()), make(testOption()),     make(langOption()),
+                          make(viewOption()),  make(worksheetOption())};
+    parser.addOptions({options.help, options.version, options.checkTexts, options.solid, options.test,
+                       options.lang, options.view, options.worksheet});
+    for (const OptionText& option : {tasksOption(), seedOption(), kindsOption(), noKeyOption(),
+                                     classTestOption(), sameTaskOption(), resultsOption(), csvOption()})
+        parser.addOption(make(option));
     // -platform, not -p -l -a …, as Qt reads its own options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    return options;
+}
 
+// What is wrong with the files, solids, language or view named; empty when nothing is.
+QString namedValueMistake(const QCommandLineParser& parser, const ParsedOptions& o) {
+    if (parser.positionalArguments().size() > 1)
+        return QCoreApplication::translate("CommandLine", "otvoriť sa dá len jeden súbor, nie %1.")
+            .arg(parser.positionalArguments().size());
+    for (const QString& name : parser.values(o.solid))
+        if (!solidKindNamed(name))
+            return QCoreApplication::translate("CommandLine", "neznáme teleso „%1“, možné sú: %2.")
+                .arg(name, solidNames());
+    if (parser.isSet(o.lang) && !languageFromCode(parser.value(o.lang))) {
+        QStringList codes;
+        for (const LanguageInfo& info : kLanguages)
+            codes << QLatin1String(info.code);
+        return QCoreApplication::translate("CommandLine", "neznámy jazyk „%1“, možné sú: %2.")
+            .arg(parser.value(o.lang), codes.join(QStringLiteral(", ")));
+    }
+    if (parser.isSet(o.view) && !viewKindNamed(parser.value(o.view)))
+        return QCoreApplication::translate("CommandLine", "neznámy pohľad „%1“, možné sú: school, turned.")
+            .arg(parser.value(o.view));
+    return {};
+}
+
+// The action of a command line whose every option is right; --help and --version win over all others.
+void decideAction(const QCommandLineParser& parser, const ParsedOptions& o, CommandLine* result) {
+    if (parser.isSet(o.help)) {
+        result->action = CommandLine::Action::Help;
+        result->output = helpText();
+    } else if (parser.isSet(o.version)) {
+        result->action = CommandLine::Action::Version;
+        result->output = QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(TOVMAR_VERSION));
+    } else if (QString why = namedValueMistake(parser, o);
+               !why.isEmpty() || !(why = readWorksheetOptions(parser, result)).isEmpty()) {
+        result->action = CommandLine::Action::Error;
+        result->output = usageError(why);
+    } else if (parser.isSet(o.worksheet)) {
+        result->action = CommandLine::Action::Worksheet;
+    } else if (const std::optional<CommandLine::Action> action = classTestAction(parser)) {
+        result->action = *action;
+    } else if (parser.isSet(o.checkTexts)) {
+        result->action = CommandLine::Action::CheckTexts;
+    }
+}
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const ParsedOptions o = addOptions(parser);
     CommandLine result;
     if (!parser.parse(arguments)) {
         result.action = CommandLine::Action::Error;
@@ -361,56 +408,16 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.output = usageError(parseErrorReason(parser, arguments));
         return result;
     }
-    if (parser.isSet(help)) {
-        result.action = CommandLine::Action::Help;
-        result.output = helpText();
-    } else if (parser.isSet(version)) {
-        result.action = CommandLine::Action::Version;
-        result.output = QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(TOVMAR_VERSION));
-    } else if (parser.positionalArguments().size() > 1) {
-        result.action = CommandLine::Action::Error;
-        result.output =
-            usageError(QCoreApplication::translate("CommandLine", "otvoriť sa dá len jeden súbor, nie %1.")
-                           .arg(parser.positionalArguments().size()));
-    } else if (const QStringList unknownSolids =
-                   [&] {
-                       QStringList names = parser.values(solid);
-                       names.removeIf([](const QString& name) { return solidKindNamed(name).has_value(); });
-                       return names;
-                   }();
-               !unknownSolids.isEmpty()) {
-        result.action = CommandLine::Action::Error;
-        result.output =
-            usageError(QCoreApplication::translate("CommandLine", "neznáme teleso „%1“, možné sú: %2.")
-                           .arg(unknownSolids.constFirst(), solidNames()));
-    } else if (parser.isSet(lang) && !languageFromCode(parser.value(lang))) {
-        result.action = CommandLine::Action::Error;
-        result.output =
-            usageError(QCoreApplication::translate("CommandLine", "neznámy jazyk „%1“, možné sú: sk, cs, en.")
-                           .arg(parser.value(lang)));
-    } else if (parser.isSet(view) && !viewKindNamed(parser.value(view))) {
-        result.action = CommandLine::Action::Error;
-        result.output = usageError(
-            QCoreApplication::translate("CommandLine", "neznámy pohľad „%1“, možné sú: school, turned.")
-                .arg(parser.value(view)));
-    } else if (const QString why = readWorksheetOptions(parser, &result); !why.isEmpty()) {
-        result.action = CommandLine::Action::Error;
-        result.output = usageError(why);
-    } else if (parser.isSet(worksheet)) {
-        result.action = CommandLine::Action::Worksheet;
-    } else if (const std::optional<CommandLine::Action> action = classTestAction(parser)) {
-        result.action = *action;
-    } else if (parser.isSet(checkTexts)) {
-        result.action = CommandLine::Action::CheckTexts;
-    }
-    if (result.action == CommandLine::Action::Run && parser.isSet(solid))
-        result.solid = solidKindNamed(parser.value(solid));
-    result.test = result.action == CommandLine::Action::Run && parser.isSet(test);
-    if (parser.isSet(lang))
-        result.language = languageFromCode(parser.value(lang));
-    if (result.action == CommandLine::Action::Run && parser.isSet(view))
-        result.view = viewKindNamed(parser.value(view));
-    if (result.action == CommandLine::Action::Run && !parser.positionalArguments().isEmpty())
+    decideAction(parser, o, &result);
+    const bool run = result.action == CommandLine::Action::Run;
+    if (run && parser.isSet(o.solid))
+        result.solid = solidKindNamed(parser.value(o.solid));
+    result.test = run && parser.isSet(o.test);
+    if (parser.isSet(o.lang))
+        result.language = languageFromCode(parser.value(o.lang));
+    if (run && parser.isSet(o.view))
+        result.view = viewKindNamed(parser.value(o.view));
+    if (run && !parser.positionalArguments().isEmpty())
         result.file = parser.positionalArguments().constFirst();
     return result;
 }
