@@ -3,6 +3,9 @@
 // real main window at its default picture size.
 #include "bench_support.h"
 
+#include "app/document.h"
+#include "app/document_files.h"
+#include "app/input_modes.h"
 #include "app/main_window.h"
 #include "app/tovmar_file.h"
 #include "tutor/random_source.h"
@@ -59,7 +62,7 @@ void openSaved(benchmark::State& state) {
     watch.setReportFrame(true);
     for (auto _ : state)
         watch.time([&] { w.form->openFile(w.file); });
-    if (w.form->construction().lines().size() != size_t(kHistoryLines))
+    if (w.form->document().construction().lines().size() != size_t(kHistoryLines))
         state.SkipWithError("the file did not open");
 }
 
@@ -68,7 +71,7 @@ void undoRedo(benchmark::State& state, bool timeUndo) {
     Window w;
     w.form->openFile(w.file);
     w.form->findChild<QAbstractButton*>(QStringLiteral("adviceButton"))->click();
-    if (!w.form->undoStack()->canUndo()) {
+    if (!w.form->document().undoStack()->canUndo()) {
         state.SkipWithError("no step to undo");
         return;
     }
@@ -89,14 +92,14 @@ void replayStep(benchmark::State& state) {
     Window w;
     w.form->openFile(w.file);
     w.action("replayAction")->trigger();
-    if (!w.form->isReplaying()) {
+    if (!w.form->modes()->isReplaying()) {
         state.SkipWithError("the replay did not start");
         return;
     }
     Stopwatch watch(state);
     watch.setReportFrame(true);
     for (auto _ : state) {
-        if (w.form->replayStep() == kHistoryLines)
+        if (w.form->modes()->replayStep() == kHistoryLines)
             w.action("replayFirstAction")->trigger();
         watch.time([&] { w.action("replayForwardAction")->trigger(); });
     }

@@ -67,20 +67,20 @@ void rebuild(benchmark::State& state, PictureSize size, int lines) {
     Stopwatch watch(state);
     watch.setReportFrame(true);
     for (auto _ : state) {
-        scene.centerOrigin(); // the same view, but the places are stale
+        scene.view().centerOrigin(); // the same view, but the places are stale
         watch.time([&] { scene.buildPlaces(); });
     }
-    state.counters["places"] = scene.placeCount();
+    state.counters["places"] = scene.places().count();
 }
 
 // The press turns once and starts the timer, whose ticks are timed here (no event loop runs it).
 void timeRotationTicks(benchmark::State& state, Scene& scene) {
-    scene.startRotation(Axis::Y, 1);
+    scene.view().startRotation(Axis::Y, 1);
     Stopwatch watch(state);
     watch.setReportFrame(true);
     for (auto _ : state)
-        watch.time([&] { scene.rotationTick(); });
-    scene.stopRotation();
+        watch.time([&] { scene.view().rotationTick(); });
+    scene.view().stopRotation();
 }
 
 void rotationTick(benchmark::State& state, PictureSize size, int lines) {
@@ -97,28 +97,28 @@ void zoomTick(benchmark::State& state, PictureSize size, int lines) {
     const auto s = taskScene(size, lines);
     Scene& scene = *s->scene;
     // Each press zooms once and starts the timer, whose ticks are timed here (no event loop runs it).
-    scene.startZoom(1);
+    scene.view().startZoom(1);
     int direction = 1;
     Stopwatch watch(state);
     watch.setReportFrame(true);
     for (auto _ : state) {
-        if (direction * scene.zoomLevel() >= kZoomSwing) {
+        if (direction * scene.view().zoomLevel() >= kZoomSwing) {
             direction = -direction;
-            scene.startZoom(direction);
+            scene.view().startZoom(direction);
         }
-        watch.time([&] { scene.zoomTick(); });
+        watch.time([&] { scene.view().zoomTick(); });
     }
-    scene.stopZoom();
+    scene.view().stopZoom();
 }
 
 // The pixel to click so that the place with this index is picked: no other place may lie as near.
 bool clickPicks(const Scene& scene, int place, QPoint& click) {
-    const Vector2 target = scene.place(place).screen();
+    const Vector2 target = scene.places().at(place).screen();
     click = QPoint(static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)));
     const Vector2 c{double(click.x()), double(click.y())};
     const double d = distance(c, target);
-    for (int i = 0; i < scene.placeCount(); ++i)
-        if (i != place && distance(c, scene.place(i).screen()) <= d)
+    for (int i = 0; i < scene.places().count(); ++i)
+        if (i != place && distance(c, scene.places().at(i).screen()) <= d)
             return false;
     return d < 1;
 }
@@ -127,9 +127,9 @@ bool clickPicks(const Scene& scene, int place, QPoint& click) {
 bool findTwoPicks(Scene& scene, QPoint& first, QPoint& second) {
     scene.buildPlaces();
     std::vector<QPoint> clicks;
-    for (int i = 0; i < scene.placeCount() && clicks.size() < 2; ++i) {
+    for (int i = 0; i < scene.places().count() && clicks.size() < 2; ++i) {
         QPoint click;
-        if (dynamic_cast<const PointCrossing*>(&scene.place(i)) && clickPicks(scene, i, click) &&
+        if (dynamic_cast<const PointCrossing*>(&scene.places().at(i)) && clickPicks(scene, i, click) &&
             (clicks.empty() || clicks.front() != click))
             clicks.push_back(click);
     }
@@ -156,9 +156,9 @@ void lineToolClick(benchmark::State& state, PictureSize size, int lines) {
     watch.setReportFrame(true);
     for (auto _ : state) {
         s->construction = before;
-        scene.beginLineTool();
-        scene.toolClick(first.x(), first.y());
-        watch.time([&] { scene.toolClick(second.x(), second.y()); });
+        scene.tools().beginLineTool();
+        scene.tools().click(first.x(), first.y());
+        watch.time([&] { scene.tools().click(second.x(), second.y()); });
         if (s->construction.lines().size() != before.lines().size() + 1) {
             state.SkipWithError("the click drew no line");
             break;
@@ -168,19 +168,19 @@ void lineToolClick(benchmark::State& state, PictureSize size, int lines) {
 
 // Two spots of the picture for the parallel tool: one that picks a place, one that picks only a line.
 bool findPlaceAndLine(Scene& scene, QPoint& place, QPoint& line) {
-    scene.beginParallelTool();
+    scene.tools().beginParallelTool();
     bool havePlace = false;
-    for (int i = 0; i < scene.placeCount() && !havePlace; ++i) {
-        const Vector2 p = scene.place(i).screen();
+    for (int i = 0; i < scene.places().count() && !havePlace; ++i) {
+        const Vector2 p = scene.places().at(i).screen();
         place = QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
-        havePlace = scene.pickAt(place.x(), place.y()).kind == Pick::Kind::Place;
+        havePlace = scene.tools().pickAt(place.x(), place.y()).kind == Pick::Kind::Place;
     }
-    for (int i = 0; i < scene.lineCount(); ++i) {
-        const ScreenEnds l = screenEnds(*scene.lineObject(i), scene.projection());
+    for (int i = 0; i < scene.objects().lineCount(); ++i) {
+        const ScreenEnds l = screenEnds(*scene.objects().line(i).line.get(), scene.projection());
         for (double t = 0.05; t < 1; t += 0.05) {
             const Vector2 p = l.a + (l.b - l.a) * t;
             line = QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
-            if (havePlace && scene.pickAt(line.x(), line.y()).kind == Pick::Kind::Line)
+            if (havePlace && scene.tools().pickAt(line.x(), line.y()).kind == Pick::Kind::Line)
                 return true;
         }
     }
@@ -203,7 +203,7 @@ void previewMove(benchmark::State& state, PictureSize size, int lines) {
     for (auto _ : state) {
         const QPoint at = spots[k];
         k = 1 - k;
-        watch.time([&] { scene.showPreview(scene.pickAt(at.x(), at.y())); });
+        watch.time([&] { scene.tools().showPreview(scene.tools().pickAt(at.x(), at.y())); });
     }
 }
 
@@ -212,7 +212,7 @@ void previewMove(benchmark::State& state, PictureSize size, int lines) {
 void keyStep(benchmark::State& state, PictureSize size, int lines) {
     const auto s = taskScene(size, lines);
     Scene& scene = *s->scene;
-    scene.beginParallelTool();
+    scene.tools().beginParallelTool();
     std::optional<KeyStop> at;
     Stopwatch watch(state);
     for (auto _ : state) {

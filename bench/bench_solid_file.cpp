@@ -3,6 +3,7 @@
 // 200 construction lines added, read, checked against its solid and drawn through the real main window.
 #include "bench_support.h"
 
+#include "app/document.h"
 #include "app/main_window.h"
 #include "app/tovmar_file.h"
 #include "tutor/random_source.h"
@@ -74,7 +75,7 @@ void openPrism(benchmark::State& state) {
     watch.setReportFrame(true);
     for (auto _ : state)
         watch.time([&] { w.form->openFile(w.file); });
-    if (w.form->construction().lines().size() != w.lineCount)
+    if (w.form->document().construction().lines().size() != w.lineCount)
         state.SkipWithError("the file did not open");
 }
 

@@ -38,7 +38,7 @@ void wholeSolution(benchmark::State& state, PictureSize size, int kind) {
         cube->generator().setRandom(&random);
         cube->generator().setTaskKinds(&settings);
         cube->setTextSink(&text);
-        cube->setCompletionHandler([&scene] { scene.cancelTool(false); });
+        cube->setCompletionHandler([&scene] { scene.tools().cancel(false); });
         if (!cube->generator().generateTask()) {
             state.SkipWithError("no task generated");
             break;
@@ -49,7 +49,7 @@ void wholeSolution(benchmark::State& state, PictureSize size, int kind) {
             bool first = true;
             while (cube->solveStep())
                 if (first) {
-                    scene.cancelTool(true);
+                    scene.tools().cancel(true);
                     first = false;
                 }
         });
@@ -95,7 +95,7 @@ void wholeSolutionOn(benchmark::State& state, std::shared_ptr<const Solid> solid
         RandomSource random(uint64_t(seed++ % kTaskSeeds));
         tutor->generator().setRandom(&random);
         tutor->setTextSink(&text);
-        tutor->setCompletionHandler([&scene] { scene.cancelTool(false); });
+        tutor->setCompletionHandler([&scene] { scene.tools().cancel(false); });
         // A solid of no school's kind may refuse a kind in some draws: three points inside random edges then.
         if (!tutor->generator().generateTask())
             while (!tutor->hasThreePoints()) {
@@ -112,7 +112,7 @@ void wholeSolutionOn(benchmark::State& state, std::shared_ptr<const Solid> solid
             bool first = true;
             while (tutor->solveStep())
                 if (first) {
-                    scene.cancelTool(true);
+                    scene.tools().cancel(true);
                     first = false;
                 }
         });

@@ -18,9 +18,9 @@ double applicationStartSeconds = 0;
 BenchScene::BenchScene(PictureSize size, int lines, int section, TextSink* text, const SolidShape& shape)
     : picture(size.width, size.height), construction(std::make_shared<const Solid>(Solid::make(shape))) {
     scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{}, text, &construction);
-    cube = std::make_unique<Tutor>(&construction);
-    cube->setTextSink(text);
-    scene->setEdges(cube->edgeEnds());
+    tutor = std::make_unique<Tutor>(&construction);
+    tutor->setTextSink(text);
+    scene->setEdges(tutor->edgeEnds());
 
     std::mt19937 engine(kSceneSeed);
     auto pointWithin = [&engine](double r) {
@@ -47,9 +47,9 @@ BenchScene::BenchScene(PictureSize size, int lines, int section, TextSink* text,
 
 void BenchScene::setTask() {
     RandomSource random(kSceneSeed);
-    cube->generator().setRandom(&random);
-    cube->generator().generateTask();
-    cube->generator().setRandom(nullptr);
+    tutor->generator().setRandom(&random);
+    tutor->generator().generateTask();
+    tutor->generator().setRandom(nullptr);
 }
 
 double threadCpuSeconds() {

@@ -36,7 +36,7 @@ class BenchScene {
     MemoryPicture picture;
     Construction construction;
     std::unique_ptr<Scene> scene;
-    std::unique_ptr<Tutor> cube;
+    std::unique_ptr<Tutor> tutor;
 };
 
 // Seconds of processor time used by the calling thread so far.

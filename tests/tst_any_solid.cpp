@@ -99,19 +99,19 @@ void tst_AnySolid::clickedAndGenerated() {
             CubeFixture f(solid, 1, 1);
             for (int k = 0; k < 3; ++k) {
                 const int e = std::uniform_int_distribution<int>(0, solid->edgeCount() - 1)(local);
-                const Vector3 p = anyPointOn(f.cube->view().edge(e), solid->size(), local);
-                f.cube->entry().placePoint(kAnySolidView.toScreen(p), kAnySolidView);
+                const Vector3 p = anyPointOn(f.tutor->view().edge(e), solid->size(), local);
+                f.tutor->entry().placePoint(kAnySolidView.toScreen(p), kAnySolidView);
             }
-            if (!f.cube->hasThreePoints() || f.construction.givenCount() < 3) {
+            if (!f.tutor->hasThreePoints() || f.construction.givenCount() < 3) {
                 ++refused;
                 continue;
             }
             // Entry refuses a plane within snapping reach of a vertex that it cannot move through the vertex:
             // the vertex would stand for a corner beside it.
-            if (sectionOf(*f.cube).nearVertex)
+            if (sectionOf(*f.tutor).nearVertex)
                 faults
-                    << QStringLiteral("solid %1, clicked %2: beside a vertex").arg(n).arg(taskText(*f.cube));
-            const QString task = taskText(*f.cube);
+                    << QStringLiteral("solid %1, clicked %2: beside a vertex").arg(n).arg(taskText(*f.tutor));
+            const QString task = taskText(*f.tutor);
             if (const QString fault = solveAndCheck(f, stepBound(*solid), NearMatch::Sides); !fault.isEmpty())
                 faults << QStringLiteral("solid %1, clicked %2: %3").arg(n).arg(task, fault);
             ++clicked;
@@ -128,17 +128,18 @@ void tst_AnySolid::clickedAndGenerated() {
         const TaskKind kind = possible[size_t(n) % possible.size()];
         const EnabledKinds choice(kind);
         CubeFixture f(solid, 1, 1, seed);
-        f.cube->generator().setTaskKinds(&choice);
-        if (!f.cube->generator().generateTask()) {
+        f.tutor->generator().setTaskKinds(&choice);
+        if (!f.tutor->generator().generateTask()) {
             // No candidate of the kind's rule needed the kind's technique: the generator refuses, as it does
             // a kind the solid cannot have, and leaves no task.
-            QVERIFY(!f.cube->hasThreePoints());
+            QVERIFY(!f.tutor->hasThreePoints());
             ++noTask;
             continue;
         }
-        if (sectionOf(*f.cube).nearVertex)
-            faults << QStringLiteral("solid %1, generated %2: beside a vertex").arg(n).arg(taskText(*f.cube));
-        const QString task = taskText(*f.cube);
+        if (sectionOf(*f.tutor).nearVertex)
+            faults
+                << QStringLiteral("solid %1, generated %2: beside a vertex").arg(n).arg(taskText(*f.tutor));
+        const QString task = taskText(*f.tutor);
         if (const QString fault = solveAndCheck(f, stepBound(*solid), NearMatch::Sides); !fault.isEmpty())
             faults << QStringLiteral("solid %1, generated %2: %3").arg(n).arg(task, fault);
         ++generated;

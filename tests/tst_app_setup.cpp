@@ -179,7 +179,7 @@ void tst_AppSetup::settingsInConfigFolder() {
     // An automatic task of the joining kind, read from the configuration folder.
     writeFile(path, QByteArray("\x01\x01", 2));
     w.form = std::make_unique<MainWindow>(&w.random, options);
-    QVERIFY(w.form->cube()->hasThreePoints());
+    QVERIFY(w.form->tutor()->hasThreePoints());
     w.form.reset();
     QCOMPARE(w.errors, QStringList());
 }

@@ -65,7 +65,7 @@ void click(QAbstractButton* button) {
 // The window after start-up: its stage follows the automatic task and the enabled kinds.
 void checkStartStage(const WindowFixture& w, bool autoTask, bool someKind) {
     const bool taskSet = autoTask && someKind;
-    QCOMPARE(w.form->cube()->hasThreePoints(), taskSet);
+    QCOMPARE(w.form->tutor()->hasThreePoints(), taskSet);
     QCOMPARE(w.control("lineToolButton")->isEnabled(), taskSet);
     QCOMPARE(w.control("solveAllButton")->isEnabled(), taskSet);
     QCOMPARE(w.control("taskButton")->isEnabled(), !taskSet);
@@ -133,7 +133,7 @@ void tst_BadFiles::settingsFile() {
     // "Zadanie" works with whatever kinds the file enabled.
     click(w.control<QToolButton>("newCubeButton"));
     click(w.control<QToolButton>("taskButton"));
-    QCOMPARE(w.form->cube()->hasThreePoints(), (kinds & 15) != 0);
+    QCOMPARE(w.form->tutor()->hasThreePoints(), (kinds & 15) != 0);
 
     w.form.reset();
     const char written[] = {char(kinds), char(autoTask)};
@@ -169,7 +169,7 @@ void tst_BadFiles::cannotWriteAtExit() {
     ++filesTried;
     Watchdog watchdog(kHangLimit);
     WindowFixture w(QByteArray("\x03\x01", 2));
-    QVERIFY(w.form->cube()->hasThreePoints());
+    QVERIFY(w.form->tutor()->hasThreePoints());
     switch (obstacle) {
     case ExitObstacle::FolderForFile:
         QVERIFY(QFile::remove(w.settingsPath()));
@@ -277,7 +277,7 @@ void tst_BadFiles::instructionFile() {
     click(w.control<QToolButton>("taskButton"));
     QCOMPARE(w.shownText(), shown(0));
     click(w.control<QToolButton>("solveAllButton"));
-    QVERIFY(w.form->cube()->sectionComplete());
+    QVERIFY(w.form->tutor()->sectionComplete());
     QCOMPARE(w.shownText(), shown(8));
     click(switchButton);
     QCOMPARE(w.shownText(), shown(10));

@@ -104,7 +104,7 @@ void startAs(WindowFixture& w, const QString& test, const QString& name) {
     ModalAnswers answers({typeName(name)});
     QVERIFY(w.form->openFile(test));
     QCOMPARE(answers.answered(), 1);
-    QVERIFY(w.form->classSession() && w.form->classSession()->isRunning());
+    QVERIFY(w.form->test()->classSession() && w.form->test()->classSession()->isRunning());
 }
 
 void markAll(WindowFixture& w, std::initializer_list<Vector3> points) {
@@ -178,14 +178,14 @@ QString janFinishes(const QString& test) {
     w.clickButton("markToolButton");
     markAll(w, {kClassGiven[0], kClassGiven[1], kClassCorner, kClassGiven[2], kClassGiven[0]});
     [&] {
-        QVERIFY(w.form->cube()->sectionComplete());
-        QVERIFY(!w.form->classSession()->isRunning());
+        QVERIFY(w.form->tutor()->sectionComplete());
+        QVERIFY(!w.form->test()->classSession()->isRunning());
         QVERIFY(!actionOf(w, "undoAction")->isEnabled());
     }();
     const QString path = saveAsProposed(w);
     [&] {
         QCOMPARE(path, QFileInfo(test).dir().filePath(QStringLiteral("Ján Novák – Test 3A.tovmar")));
-        QVERIFY(!w.form->isModified());
+        QVERIFY(!w.form->document().isModified());
     }();
     return path;
 }
@@ -201,7 +201,7 @@ QString evaMakesMistakes(const QString& test) {
     actionOf(w, "undoAction")->trigger();
     w.clickButton("markToolButton");
     markAll(w, {kClassGiven[1], kClassCorner, kClassGiven[2], kClassGiven[0]});
-    [&] { QVERIFY(w.form->cube()->sectionComplete()); }();
+    [&] { QVERIFY(w.form->tutor()->sectionComplete()); }();
     return saveAsProposed(w);
 }
 
@@ -222,16 +222,16 @@ QString peterEndsEarly(const QString& test) {
         QVERIFY(!w.form->close());
         QCOMPARE(answers.answered(), 1);
         QVERIFY2(question.startsWith("Ukončiť test?"), qPrintable(question));
-        QVERIFY(w.form->classSession()->isRunning());
+        QVERIFY(w.form->test()->classSession()->isRunning());
     }();
     [&] {
         ModalAnswers answers({answerBox(QMessageBox::Yes, &question)});
         actionOf(w, "testModeAction")->trigger();
         QCOMPARE(answers.answered(), 1);
-        QVERIFY(!w.form->classSession()->isRunning());
-        QVERIFY(!w.form->isTestMode());
+        QVERIFY(!w.form->test()->classSession()->isRunning());
+        QVERIFY(!w.form->test()->isOn());
         QVERIFY(!w.control<QToolButton>("adviceButton")->isEnabled()); // nothing is built after the end
-        QVERIFY(w.form->isModified());                                 // the result is not saved yet
+        QVERIFY(w.form->document().isModified());                      // the result is not saved yet
     }();
     return saveAsProposed(w);
 }
@@ -323,7 +323,7 @@ void tst_ClassTestWindow::threeStudentsAndTheTable() {
                  teacher.shownText().contains("Test je hotový.") &&
                  !teacher.shownText().contains("Súbor bol upravený"),
              qPrintable(teacher.shownText()));
-    QVERIFY(teacher.form->saveFile(jan)); // saved again unchanged, it is still the student's
+    QVERIFY(teacher.form->files().saveFile(jan)); // saved again unchanged, it is still the student's
     QVERIFY(teacher.form->openFile(eva));
     QVERIFY2(teacher.shownText().contains("Súbor bol upravený mimo programu.") &&
                  teacher.shownText().contains("Uvedené súčty nesúhlasia so záznamom krokov."),
@@ -339,8 +339,8 @@ void tst_ClassTestWindow::threeStudentsAndTheTable() {
         if (cell(table, row, 0) == QStringLiteral("Ján Novák"))
             table->setCurrentIndex(table->model()->index(row, 0));
     QTest::keyClick(table, Qt::Key_Return);
-    QTRY_VERIFY(teacher.form->isReplaying());
-    QCOMPARE(teacher.form->filePath(), jan);
+    QTRY_VERIFY(teacher.form->modes()->isReplaying());
+    QCOMPARE(teacher.form->document().filePath(), jan);
     QVERIFY2(teacher.shownText().contains("Prehrávanie postupu"), qPrintable(teacher.shownText()));
 
     const QString csv = classFolder.filePath(QStringLiteral("3A.csv"));

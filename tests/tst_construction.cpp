@@ -123,9 +123,9 @@ void tst_Construction::solvedTasksRoundTrip() {
         QTemporaryDir dir;
         Settings settings(dir.filePath(QStringLiteral("Tovmar.ini")));
         settings.setTaskKinds(uint8_t(1u << kind));
-        live.cube->generator().setTaskKinds(&settings);
-        QVERIFY(live.cube->generator().generateTask());
-        live.cube->setAdviceMode(true);
+        live.tutor->generator().setTaskKinds(&settings);
+        QVERIFY(live.tutor->generator().generateTask());
+        live.tutor->setAdviceMode(true);
         int steps = 0;
         do {
             const Construction copy = live.construction;
@@ -149,8 +149,8 @@ void tst_Construction::solvedTasksRoundTrip() {
                     QStringLiteral("the read construction draws differently: %1-*.png").arg(name)));
             }
             ++steps;
-        } while (live.cube->solveStep() && steps < 30);
-        QVERIFY(live.cube->sectionComplete());
+        } while (live.tutor->solveStep() && steps < 30);
+        QVERIFY(live.tutor->sectionComplete());
         QVERIFY(steps > 1);
     }
 }

@@ -67,7 +67,7 @@ SectionPoint pointAt(const Tutor& cube, Location where) {
 // Records points at the locations as the given points.
 void giveAt(CubeFixture& f, const QList<Location>& locations) {
     for (Location where : locations)
-        f.construction.appendGivenPoint(pointAt(*f.cube, where));
+        f.construction.appendGivenPoint(pointAt(*f.tutor, where));
 }
 
 // A place the mark tool picked, standing for a known space point.
@@ -110,17 +110,17 @@ class tst_CubeModel : public QObject {
 
 void tst_CubeModel::construction() {
     CubeFixture f;
-    const Tutor& cube = *f.cube;
+    const Tutor& cube = *f.tutor;
     QVERIFY(same(cube.solid().vertex(5), Vector3{10, -10, 10}));
     QVERIFY(same(cube.view().edge(7).a(), Vector3{10, 10, -10}));
     QVERIFY(same(cube.view().edge(7).b(), Vector3{10, 10, 10}));
     // The scene draws the cube's twelve edges and nothing else.
-    QCOMPARE(f.scene->objectCount(), 12);
+    QCOMPARE(f.scene->objects().count(), 12);
     for (int e = 0; e < 12; ++e) {
-        QVERIFY(e < f.scene->lineCount());
-        const Line* drawn = f.scene->lineObject(e);
+        QVERIFY(e < f.scene->objects().lineCount());
+        const Line* drawn = f.scene->objects().line(e).line.get();
         QVERIFY(drawn->isSegment());
-        QCOMPARE(f.scene->drawnLine(e).kind, DrawnLine::Kind::Edge);
+        QCOMPARE(f.scene->objects().line(e).kind, DrawnLine::Kind::Edge);
         QVERIFY(same(drawn->a(), cube.view().edge(e).a()));
         QVERIFY(same(drawn->b(), cube.view().edge(e).b()));
         QVERIFY(cube.view().edge(e).isSegment());
@@ -149,14 +149,14 @@ void tst_CubeModel::vertices() {
     QFETCH(Vector3, position);
 
     CubeFixture f;
-    QVERIFY(same(f.cube->solid().vertex(v), position));
+    QVERIFY(same(f.tutor->solid().vertex(v), position));
 }
 
 // Edges join vertices one edge length apart along one axis; each vertex holds exactly the edges that end
 // there; two edges are neighbours exactly when they lie in one face plane.
 void tst_CubeModel::edgeTables() {
     CubeFixture f;
-    const Tutor& cube = *f.cube;
+    const Tutor& cube = *f.tutor;
     const EdgeGeometry g(cube);
     int perAxis[3] = {};
     for (int e = 0; e < 12; ++e) {
@@ -213,7 +213,7 @@ void tst_CubeModel::faceTables() {
     QFETCH(int, face);
 
     CubeFixture f;
-    const Tutor& cube = *f.cube;
+    const Tutor& cube = *f.tutor;
     const EdgeGeometry g(cube);
     const Plane plane = kFacePlanes[face];
 
@@ -246,7 +246,7 @@ void tst_CubeModel::faceTables() {
 // twice.
 void tst_CubeModel::parallelPairs() {
     CubeFixture f;
-    const EdgeGeometry g(*f.cube);
+    const EdgeGeometry g(*f.tutor);
     int perFace[6] = {};
     for (int row = 0; row < 12; ++row) {
         const int e = kParallelPairs[row][0], other = kParallelPairs[row][1];
@@ -265,7 +265,7 @@ void tst_CubeModel::parallelPairs() {
 // The table lists every triple of pairwise skew edges, found here by brute force.
 void tst_CubeModel::skewTriples() {
     CubeFixture f;
-    const EdgeGeometry g(*f.cube);
+    const EdgeGeometry g(*f.tutor);
     std::set<std::set<int>> found;
     for (int a = 0; a < 12; ++a)
         for (int b = a + 1; b < 12; ++b)
@@ -309,7 +309,7 @@ void tst_CubeModel::commonEdge() {
     QFETCH(int, edge);
 
     CubeFixture f;
-    const Tutor& cube = *f.cube;
+    const Tutor& cube = *f.tutor;
     giveAt(f, locations);
     const int actual = locations.size() == 1   ? cube.view().commonEdge({0})
                        : locations.size() == 2 ? cube.view().commonEdge({0, 1})
@@ -338,7 +338,7 @@ void tst_CubeModel::commonFace() {
     QFETCH(int, face);
 
     CubeFixture f;
-    const Tutor& cube = *f.cube;
+    const Tutor& cube = *f.tutor;
     giveAt(f, locations);
     const int actual = locations.size() == 1   ? cube.view().commonFace({0})
                        : locations.size() == 2 ? cube.view().commonFace({0, 1})
@@ -363,7 +363,7 @@ void tst_CubeModel::pointOnFace() {
     CubeFixture f;
     giveAt(f, {Location::vertex(0), Location::edge(0), location});
     for (int face = 0; face < 6; ++face)
-        QVERIFY2(f.cube->view().pointOnFace(2, face) == faces.contains(face),
+        QVERIFY2(f.tutor->view().pointOnFace(2, face) == faces.contains(face),
                  qPrintable(QString::number(face)));
 }
 
@@ -437,9 +437,9 @@ void tst_CubeModel::solverSnapsGivenPoints() {
     f.construction.appendGivenPoint({Vector3{-4, -10, -10}, Location::edge(0)});
     f.construction.appendGivenPoint({Vector3{2, -10, -10}, Location::edge(0)});
     f.construction.appendGivenPoint({Vector3{9.991, 10, 10}, Location::edge(11)});
-    QVERIFY(f.cube->applyRule(WholeEdgeRule())); // appends vertices 0 and 1, the ends of edge 0
+    QVERIFY(f.tutor->applyRule(WholeEdgeRule())); // appends vertices 0 and 1, the ends of edge 0
     QCOMPARE(f.construction.sectionPointCount(), 5);
-    QVERIFY(same(f.construction.sectionPoint(2).position, f.cube->solid().vertex(7)));
+    QVERIFY(same(f.construction.sectionPoint(2).position, f.tutor->solid().vertex(7)));
     QCOMPARE(f.construction.sectionPoint(2).location, Location::vertex(7));
     QVERIFY(same(f.construction.sectionPoint(0).position, Vector3{-4, -10, -10}));
     QCOMPARE(f.construction.sectionPoint(0).location, Location::edge(0));
@@ -469,8 +469,8 @@ void tst_CubeModel::threePoints() {
 
     CubeFixture f;
     giveAt(f, locations);
-    QCOMPARE(f.cube->hasThreePoints(), hasThree);
-    QCOMPARE(f.cube->view().pointsCollinear(), pointsCollinear);
+    QCOMPARE(f.tutor->hasThreePoints(), hasThree);
+    QCOMPARE(f.tutor->view().pointsCollinear(), pointsCollinear);
 }
 
 // The tolerances are fractions of the cube's size: a given point read from a file may lie off its edge by a

@@ -159,7 +159,7 @@ void tst_CustomSolidFiles::readmeExampleSolved() {
 void tst_CustomSolidFiles::openedInTheWindow() {
     WindowFixture w;
     QVERIFY(w.form->openFile(QStringLiteral(TOVMAR_DATA_DIR "/examples/rovnobeznosten.tovmar")));
-    const std::shared_ptr<const Solid> solid = w.form->construction().sharedSolid();
+    const std::shared_ptr<const Solid> solid = w.form->document().construction().sharedSolid();
     QCOMPARE(solid->vertexCount(), 8);
     for (SolidKind kind : solidKinds())
         QVERIFY(!w.control<QAction>(qPrintable(QStringLiteral("solid_%1").arg(QLatin1String(kind->name))))
@@ -168,8 +168,8 @@ void tst_CustomSolidFiles::openedInTheWindow() {
     QCOMPARE(button->text(), QStringLiteral("Nové teleso"));
     QCOMPARE(button->toolTip(), QStringLiteral("Zmazať všetko okrem telesa (Ctrl+N)"));
     w.clickButton("newCubeButton");
-    QCOMPARE(w.form->construction().sharedSolid(), solid);
-    QCOMPARE(w.form->undoStack()->undoText(), QStringLiteral("Nové teleso"));
+    QCOMPARE(w.form->document().construction().sharedSolid(), solid);
+    QCOMPARE(w.form->document().undoStack()->undoText(), QStringLiteral("Nové teleso"));
 }
 
 void tst_CustomSolidFiles::examplesSolvedWhole_data() {
@@ -192,7 +192,7 @@ void tst_CustomSolidFiles::examplesSolvedWhole() {
     CubeFixture f(document->construction.sharedSolid(), 621, 469);
     f.construction = document->construction;
     const QString fault = solveAndCheck(f);
-    QVERIFY2(fault.isEmpty(), qPrintable(taskText(*f.cube) + QStringLiteral(": ") + fault));
+    QVERIFY2(fault.isEmpty(), qPrintable(taskText(*f.tutor) + QStringLiteral(": ") + fault));
 }
 
 TOVMAR_TEST_MAIN(tst_CustomSolidFiles)

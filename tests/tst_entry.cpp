@@ -29,7 +29,7 @@ class EntryFixture : public CubeFixture {
         view.origin = Vector2{310 + originShift.x(), 234 + originShift.y()};
     }
 
-    bool click(QPoint p) { return cube->entry().placePoint({double(p.x()), double(p.y())}, view); }
+    bool click(QPoint p) { return tutor->entry().placePoint({double(p.x()), double(p.y())}, view); }
 
     Projection view;
 };
@@ -38,8 +38,8 @@ class EntryFixture : public CubeFixture {
 // what the scene draws.
 struct EntryState {
     explicit EntryState(const CubeFixture& f)
-        : construction(f.construction), collinear(f.cube->view().pointsCollinear()),
-          inOneFace(f.cube->view().inOneFace()), objectCount(f.scene->objectCount()),
+        : construction(f.construction), collinear(f.tutor->view().pointsCollinear()),
+          inOneFace(f.tutor->view().inOneFace()), objectCount(f.scene->objects().count()),
           points(drawnPoints(*f.scene)) {}
     bool operator==(const EntryState&) const = default;
 
@@ -55,12 +55,12 @@ QString entryStateError(const CubeFixture& f) {
     const Construction& c = f.construction;
     if (c.sectionPointCount() != c.givenCount())
         return QStringLiteral("%1 section points, %2 given").arg(c.sectionPointCount()).arg(c.givenCount());
-    if (f.scene->objectCount() != 12 + c.givenCount())
-        return QStringLiteral("%1 objects in the scene").arg(f.scene->objectCount());
-    if (f.scene->lineCount() != 12)
+    if (f.scene->objects().count() != 12 + c.givenCount())
+        return QStringLiteral("%1 objects in the scene").arg(f.scene->objects().count());
+    if (f.scene->objects().lineCount() != 12)
         return QStringLiteral("a point in the scene that is no given point");
     for (int i = 0; i < c.givenCount(); ++i) {
-        const DrawnPoint& o = f.scene->drawnPoint(i);
+        const DrawnPoint& o = f.scene->objects().point(i);
         if (o.kind != DrawnPoint::Kind::Given || distance(o.position, c.sectionPoint(i).position) >= 0.01)
             return QStringLiteral("given point %1 not drawn, not blue or elsewhere").arg(i);
     }
@@ -165,7 +165,7 @@ void tst_Entry::coincidingVertices() {
 
     QVERIFY(f.click(click));
     QCOMPARE(f.construction.sectionPoint(0).location, Location::vertex(vertex));
-    QVERIFY(same(f.construction.sectionPoint(0).position, f.cube->solid().vertex(vertex)));
+    QVERIFY(same(f.construction.sectionPoint(0).position, f.tutor->solid().vertex(vertex)));
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -188,10 +188,10 @@ void tst_Entry::beyondEdgeEnd() {
     QVERIFY(f.click(click));
     const SectionPoint& given = f.construction.sectionPoint(0);
     QCOMPARE(given.location, Location::vertex(vertex));
-    QVERIFY2(same(given.position, f.cube->solid().vertex(vertex)), qPrintable(show(given.position)));
-    QCOMPARE(f.scene->lineCount(), 12);
-    QVERIFY(f.scene->pointCount() >= 1);
-    QVERIFY(same(f.scene->drawnPoint(0).position, f.cube->solid().vertex(vertex)));
+    QVERIFY2(same(given.position, f.tutor->solid().vertex(vertex)), qPrintable(show(given.position)));
+    QCOMPARE(f.scene->objects().lineCount(), 12);
+    QVERIFY(f.scene->objects().pointCount() >= 1);
+    QVERIFY(same(f.scene->objects().point(0).position, f.tutor->solid().vertex(vertex)));
     const QString error = entryStateError(f);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -227,7 +227,7 @@ void tst_Entry::removal() {
     QFETCH(QList<QPoint>, clicks);
     QFETCH(QList<int>, remaining);
     EntryFixture f;
-    const Tutor& c = *f.cube;
+    const Tutor& c = *f.tutor;
     const Construction& record = f.construction;
 
     QList<SectionPoint> added;
@@ -265,7 +265,7 @@ void tst_Entry::collinearRefusesMore_data() {
 void tst_Entry::collinearRefusesMore() {
     QFETCH(QPoint, click);
     EntryFixture f;
-    const Tutor& c = *f.cube;
+    const Tutor& c = *f.tutor;
     for (QPoint p : {V0, kEdge0Middle, V1})
         QVERIFY(f.click(p));
     QCOMPARE(f.construction.givenCount(), 3);
@@ -296,7 +296,7 @@ void tst_Entry::taskSet() {
     QFETCH(QList<QPoint>, clicks);
     QFETCH(bool, inOneFace);
     EntryFixture f;
-    const Tutor& c = *f.cube;
+    const Tutor& c = *f.tutor;
 
     for (int i = 0; i < clicks.size(); ++i) {
         QVERIFY(!c.hasThreePoints());
@@ -324,7 +324,7 @@ void tst_Entry::clickAfterTask() {
     EntryFixture f;
     for (QPoint p : {V0, V1, V3})
         QVERIFY(f.click(p));
-    QVERIFY(f.cube->hasThreePoints());
+    QVERIFY(f.tutor->hasThreePoints());
     const EntryState before(f);
 
     QVERIFY(!f.click(click));
@@ -386,7 +386,7 @@ void tst_Entry::planeBesideVertex() {
         lift == 0 ? Construction().sharedSolid() : cubeWithRaisedCorner(lift);
     QVERIFY2(!solid->whyInvalid(), qPrintable(solid->whyInvalid().value_or(QString())));
     CubeFixture f(solid, 621, 469);
-    GivenPointEntry& entry = f.cube->entry();
+    GivenPointEntry& entry = f.tutor->entry();
     QVERIFY(entry.addOnEdge(edges[0], fractions[0]));
     QVERIFY(entry.addOnEdge(edges[1], fractions[1]));
     const QList<Vector3> before{f.construction.sectionPoint(0).position,
@@ -405,7 +405,7 @@ void tst_Entry::planeBesideVertex() {
     }
     QVERIFY(f.text.messages.isEmpty());
     QCOMPARE(f.construction.givenCount(), 3);
-    const SectionView view = f.cube->view();
+    const SectionView view = f.tutor->view();
     for (int v = 0; v < solid->vertexCount(); ++v)
         QVERIFY2(!view.vertexBesidePlane(v), qPrintable(QStringLiteral("vertex %1").arg(v)));
     if (lift == 0) {

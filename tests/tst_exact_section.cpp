@@ -50,9 +50,9 @@ int edgeHoldingPoint(const Tutor& tutor, Vector3 p) {
 }
 
 bool solve(CubeFixture& f) {
-    for (int step = 0; step < kStepBound && f.cube->solveStep(); ++step) {
+    for (int step = 0; step < kStepBound && f.tutor->solveStep(); ++step) {
     }
-    return f.cube->sectionComplete();
+    return f.tutor->sectionComplete();
 }
 } // namespace
 
@@ -81,7 +81,7 @@ void tst_ExactSection::solvedSectionsPass() {
     for (int n = 0; n < kExactTasks; ++n) {
         CubeFixture f(shape, 1, 1, uint64_t(n) + 1);
         if (n % 2 == 0) {
-            QVERIFY(f.cube->generator().generateTask());
+            QVERIFY(f.tutor->generator().generateTask());
         } else {
             // Three edges, as point entry takes no two points at one place.
             std::array<Vector3, 3> points;
@@ -91,16 +91,16 @@ void tst_ExactSection::solvedSectionsPass() {
                 do
                     edges[k] = anyEdge(rng);
                 while (std::find(edges.begin(), edges.begin() + k, edges[k]) != edges.begin() + k);
-                points[k] = pointOnEdge(f.cube->view().edge(edges[k]), f.cube->solid().size(), rng);
+                points[k] = pointOnEdge(f.tutor->view().edge(edges[k]), f.tutor->solid().size(), rng);
             }
             f.setTask(points, edges);
-            if (!f.cube->hasThreePoints())
+            if (!f.tutor->hasThreePoints())
                 continue;
         }
         if (!solve(f))
             continue; // the solver's own sweeps name what it leaves
-        nearVertex += sectionOf(*f.cube).nearVertex;
-        QVERIFY2(isExactSection(f.construction), qPrintable(taskText(*f.cube)));
+        nearVertex += sectionOf(*f.tutor).nearVertex;
+        QVERIFY2(isExactSection(f.construction), qPrintable(taskText(*f.tutor)));
         ++solved;
     }
     qInfo("%d sections solved and exact, %d of them beside a vertex", solved, nearVertex);
@@ -120,8 +120,8 @@ void tst_ExactSection::brokenSectionsFail() {
     // The regular hexagon through the midpoints of six edges.
     const std::array<Vector3, 3> given{Vector3{0, -10, 10}, Vector3{10, 0, -10}, Vector3{-10, 10, 0}};
     f.setTask(given,
-              std::array<int, 3>{edgeHoldingPoint(*f.cube, given[0]), edgeHoldingPoint(*f.cube, given[1]),
-                                 edgeHoldingPoint(*f.cube, given[2])});
+              std::array<int, 3>{edgeHoldingPoint(*f.tutor, given[0]), edgeHoldingPoint(*f.tutor, given[1]),
+                                 edgeHoldingPoint(*f.tutor, given[2])});
     QVERIFY(solve(f));
     QVERIFY(isExactSection(f.construction));
     std::vector<SectionSegment> sides = f.construction.sectionSegments();

@@ -28,10 +28,10 @@ struct SolvedTask {
         QTemporaryDir settingsDir;
         Settings settings(settingsDir.filePath(QStringLiteral("Tovmar.ini")));
         settings.setTaskKinds(uint8_t(1u << kind));
-        fixture.cube->generator().setTaskKinds(&settings);
-        generated = fixture.cube->generator().generateTask();
-        fixture.cube->generator().setTaskKinds(nullptr);
-        while (fixture.cube->solveStep()) {
+        fixture.tutor->generator().setTaskKinds(&settings);
+        generated = fixture.tutor->generator().generateTask();
+        fixture.tutor->generator().setTaskKinds(nullptr);
+        while (fixture.tutor->solveStep()) {
         }
         if (replayStep >= 0)
             fixture.scene->setReplayStep(replayStep);
@@ -39,7 +39,7 @@ struct SolvedTask {
         fixture.scene->redraw();
     }
     const Scene& scene() const { return *fixture.scene; }
-    const Tutor& cube() const { return *fixture.cube; }
+    const Tutor& tutor() const { return *fixture.tutor; }
 
     CubeFixture fixture;
     bool generated = false;
@@ -293,7 +293,7 @@ void tst_Export::svg() {
     QVERIFY(task.generated);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("picture.svg"));
-    const QString error = exportSvg(path, task.scene(), task.cube());
+    const QString error = exportSvg(path, task.scene(), task.tutor());
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     const QSvgRenderer renderer(path);
@@ -303,17 +303,18 @@ void tst_Export::svg() {
     QString parseError;
     const Expected found = drawnInSvg(readAll(path), &parseError);
     QVERIFY2(parseError.isEmpty(), qPrintable(parseError));
-    const Expected expected = expectedDrawing(task.cube().construction(), 12, replayStep, lastStepEmphasized);
+    const Expected expected =
+        expectedDrawing(task.tutor().construction(), 12, replayStep, lastStepEmphasized);
     int strokes = 0;
     for (int n : found.strokes)
         strokes += n;
-    if (strokes != task.scene().lineCount() || found.strokes != expected.strokes ||
+    if (strokes != task.scene().objects().lineCount() || found.strokes != expected.strokes ||
         found.circles != expected.circles)
         QFAIL(qPrintable(
             QStringLiteral("strokes %1 (expected %2), circles %3 (expected %4), %5 lines drawn: %6")
                 .arg(describe(found.strokes), describe(expected.strokes), describe(found.circles),
                      describe(expected.circles))
-                .arg(task.scene().lineCount())
+                .arg(task.scene().objects().lineCount())
                 .arg(keep(path, rowName()))));
 }
 
@@ -326,7 +327,7 @@ void tst_Export::pdfAndPrint() {
     QVERIFY(task.generated);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
-    const QString error = exportPdf(path, task.scene(), task.cube());
+    const QString error = exportPdf(path, task.scene(), task.tutor());
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QByteArray pdf = readAll(path);
     static const QRegularExpression a4(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+595(\\.\\d*)?\\s+842"));
@@ -338,7 +339,7 @@ void tst_Export::pdfAndPrint() {
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFileName(printed);
     printer.setPageLayout(pageLayout());
-    const QString printError = printPage(printer, task.scene(), task.cube());
+    const QString printError = printPage(printer, task.scene(), task.tutor());
     QVERIFY2(printError.isEmpty(), qPrintable(printError));
     const QByteArray printedPdf = readAll(printed);
     QCOMPARE(pdfPageCount(printedPdf), 1);
@@ -395,7 +396,7 @@ void tst_Export::description() {
     CubeFixture f;
     for (int i = 0; i < points.size(); ++i)
         f.construction.appendGivenPoint({points[i], locations[i]});
-    QCOMPARE(taskDescription(*f.cube), lines);
+    QCOMPARE(taskDescription(*f.tutor), lines);
 }
 
 // The page names the points as the picture and the worksheet do: on the hexagonal prism, whose vertices take
@@ -405,8 +406,8 @@ void tst_Export::descriptionOnPrism() {
     const Solid& prism = f.construction.solid();
     for (int e : {0, 4, 20 % prism.edgeCount()})
         f.construction.appendGivenPoint(
-            {(f.cube->view().edge(e).a() + f.cube->view().edge(e).b()) * 0.5, Location::edge(e)});
-    const QStringList lines = taskDescription(*f.cube);
+            {(f.tutor->view().edge(e).a() + f.tutor->view().edge(e).b()) * 0.5, Location::edge(e)});
+    const QStringList lines = taskDescription(*f.tutor);
     QCOMPARE(lines.size(), 4);
     QVERIFY2(lines[0].startsWith(QStringLiteral("Rez pravidelného šesťbokého hranola")) &&
                  lines[0].endsWith(QStringLiteral(" rovinou PQR:")),
@@ -437,10 +438,10 @@ void tst_Export::unwritableFile() {
         error = exportPng(path, task.scene(), 2);
         break;
     case ExportFormat::Svg:
-        error = exportSvg(path, task.scene(), task.cube());
+        error = exportSvg(path, task.scene(), task.tutor());
         break;
     case ExportFormat::Pdf:
-        error = exportPdf(path, task.scene(), task.cube());
+        error = exportPdf(path, task.scene(), task.tutor());
         break;
     }
     QVERIFY(!error.isEmpty());

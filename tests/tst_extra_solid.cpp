@@ -73,7 +73,7 @@ void tst_ExtraSolid::chosenFromTheMenu() {
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Pravidelný päťboký ihlan"));
     item->trigger();
-    const Solid& solid = w.form->construction().solid();
+    const Solid& solid = w.form->document().construction().solid();
     QVERIFY(solid.kind() == kExtraKind);
     QCOMPARE(solid.edgeCount(), 10);
     QString names;
@@ -82,12 +82,12 @@ void tst_ExtraSolid::chosenFromTheMenu() {
     QCOMPARE(names, QStringLiteral("ABCDEV"));
     QVERIFY(item->isChecked());
     QCOMPARE(w.control<QToolButton>("newCubeButton")->text(), QStringLiteral("Nový ihlan"));
-    QCOMPARE(w.form->undoStack()->undoText(), QStringLiteral("Nový ihlan"));
+    QCOMPARE(w.form->document().undoStack()->undoText(), QStringLiteral("Nový ihlan"));
 
     w.clickButton("taskButton");
-    QCOMPARE(w.form->construction().givenCount(), 3);
+    QCOMPARE(w.form->document().construction().givenCount(), 3);
     w.clickButton("solveAllButton");
-    QVERIFY(w.form->cube()->sectionComplete());
+    QVERIFY(w.form->tutor()->sectionComplete());
 }
 
 // --solid takes its name, --help names it with its solid, and a worksheet's --solid too; gone afterwards.
@@ -148,11 +148,11 @@ void tst_ExtraSolid::generatedTasksSolved() {
     const EnabledKinds choice(kind);
     for (uint64_t seed = 1; seed <= 150; ++seed) {
         CubeFixture f(SolidShape::defaultOf(kExtraKind), 1, 1, seed);
-        f.cube->generator().setTaskKinds(&choice);
-        QVERIFY2(f.cube->generator().generateTask(), qPrintable(QStringLiteral("seed %1").arg(seed)));
+        f.tutor->generator().setTaskKinds(&choice);
+        QVERIFY2(f.tutor->generator().generateTask(), qPrintable(QStringLiteral("seed %1").arg(seed)));
         const QString fault = solveAndCheck(f, kStepBound, NearMatch::Outline);
         QVERIFY2(fault.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1, %2: %3").arg(seed).arg(taskText(*f.cube), fault)));
+                 qPrintable(QStringLiteral("seed %1, %2: %3").arg(seed).arg(taskText(*f.tutor), fault)));
     }
 }
 
@@ -165,15 +165,15 @@ void tst_ExtraSolid::clickedTasksSolved() {
         QVERIFY(attempt < 3000);
         CubeFixture f(SolidShape::defaultOf(kExtraKind), 1, 1);
         for (int k = 0; k < 3; ++k) {
-            const Segment& edge = f.cube->view().edge(std::uniform_int_distribution<int>(0, 9)(rng));
+            const Segment& edge = f.tutor->view().edge(std::uniform_int_distribution<int>(0, 9)(rng));
             const Vector3 p =
                 edge.a() + (edge.b() - edge.a()) * std::uniform_real_distribution<double>(0, 1)(rng);
-            f.cube->entry().placePoint(kExtraView.toScreen(p), kExtraView);
+            f.tutor->entry().placePoint(kExtraView.toScreen(p), kExtraView);
         }
-        if (!f.cube->hasThreePoints() || sectionOf(*f.cube).nearVertex)
+        if (!f.tutor->hasThreePoints() || sectionOf(*f.tutor).nearVertex)
             continue;
         const QString fault = solveAndCheck(f, kStepBound, NearMatch::Sides);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(taskText(*f.cube), fault)));
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(taskText(*f.tutor), fault)));
         ++solved;
     }
 }

@@ -56,13 +56,13 @@ double refPieceDistance(RefPiece piece, Vector2 p) {
 std::vector<RefPlace> referencePlaces(const Scene& scene) {
     const Projection& view = scene.projection();
     std::vector<RefPlace> places;
-    for (int i = 0; i < scene.pointCount(); ++i)
+    for (int i = 0; i < scene.objects().pointCount(); ++i)
         places.push_back(
-            {&scene.drawnPoint(i), nullptr, nullptr, view.toScreen(scene.drawnPoint(i).position)});
-    for (int i = 0; i < scene.lineCount(); ++i) {
-        const Line* l1 = scene.lineObject(i);
-        for (int j = i + 1; j < scene.lineCount(); ++j) {
-            const Line* l2 = scene.lineObject(j);
+            {&scene.objects().point(i), nullptr, nullptr, view.toScreen(scene.objects().point(i).position)});
+    for (int i = 0; i < scene.objects().lineCount(); ++i) {
+        const Line* l1 = scene.objects().line(i).line.get();
+        for (int j = i + 1; j < scene.objects().lineCount(); ++j) {
+            const Line* l2 = scene.objects().line(j).line.get();
             const RefPiece p1 = projectedCopy(*l1, view);
             const RefPiece p2 = projectedCopy(*l2, view);
             const Vector2 d1 = p1.b - p1.a;
@@ -114,16 +114,16 @@ struct RandomScene {
         case ViewCase::Default:
             break;
         case ViewCase::Turned:
-            scene.rotateAxes(1, 2, 0.7);
-            scene.rotateAxes(0, 1, -1.9);
+            scene.view().rotateAxes(1, 2, 0.7);
+            scene.view().rotateAxes(0, 1, -1.9);
             break;
         case ViewCase::ZoomedIn:
             for (int k = 0; k < 10; ++k)
-                scene.zoomStep(1);
+                scene.view().zoomStep(1);
             break;
         case ViewCase::ShiftedAway: // many lines miss the picture
-            scene.panTo(width - 1, height - 1);
-            scene.panTo(width - 1, height - 1);
+            scene.view().panTo(width - 1, height - 1);
+            scene.view().panTo(width - 1, height - 1);
             break;
         }
     }
@@ -260,9 +260,9 @@ void tst_FastPaths::places() {
     s.scene.buildPlaces();
     const std::vector<RefPlace> expected = referencePlaces(s.scene);
 
-    QCOMPARE(s.scene.placeCount(), int(expected.size()));
-    for (int k = 0; k < s.scene.placeCount(); ++k) {
-        const Crossing& place = s.scene.place(k);
+    QCOMPARE(s.scene.places().count(), int(expected.size()));
+    for (int k = 0; k < s.scene.places().count(); ++k) {
+        const Crossing& place = s.scene.places().at(k);
         const RefPlace& ref = expected[size_t(k)];
         const QByteArray where = "place " + QByteArray::number(k);
         QVERIFY2(place.inImage(), where);

@@ -152,10 +152,10 @@ void tst_FileMutants::refusedInTheWindow() {
     const QString good = w.dir.filePath(QStringLiteral("hranol.tovmar"));
     writeConstructionFile(good, solvedOnSolid(kindNamed("hranol6"), 21));
     QVERIFY(w.form->openFile(good));
-    const Construction before = w.form->construction();
+    const Construction before = w.form->document().construction();
     const QImage picture = w.picture()->image().copy();
     const QString title = w.form->windowTitle();
-    const int depth = w.form->undoStack()->count();
+    const int depth = w.form->document().undoStack()->count();
     w.errors.clear();
 
     const QString path = w.dir.filePath(QStringLiteral("mutant.tovmar"));
@@ -173,11 +173,11 @@ void tst_FileMutants::refusedInTheWindow() {
         QVERIFY2(w.errors.last().startsWith(
                      QStringLiteral("Súbor „%1“ sa nedá otvoriť: ").arg(QDir::toNativeSeparators(path))),
                  qPrintable(w.errors.last()));
-        QVERIFY2(w.form->construction() == before, qPrintable(how));
+        QVERIFY2(w.form->document().construction() == before, qPrintable(how));
         QCOMPARE(w.picture()->image(), picture);
         QCOMPARE(w.form->windowTitle(), title);
-        QCOMPARE(w.form->filePath(), QFileInfo(good).absoluteFilePath());
-        QCOMPARE(w.form->undoStack()->count(), depth);
+        QCOMPARE(w.form->document().filePath(), QFileInfo(good).absoluteFilePath());
+        QCOMPARE(w.form->document().undoStack()->count(), depth);
     }
 }
 

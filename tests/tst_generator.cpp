@@ -48,7 +48,7 @@ class GeneratorFixture : public CubeFixture {
         if (!options)
             options = std::make_unique<Settings>(dir.filePath(QStringLiteral("Tovmar.ini")));
         options->setTaskKinds(uint8_t(mask));
-        cube->generator().setTaskKinds(options.get());
+        tutor->generator().setTaskKinds(options.get());
     }
     // Forgets the task, as a new cube does, so that the generator can run again.
     void clearTask() { construction = Construction(); }
@@ -80,7 +80,7 @@ double fractionOnEdge(const Tutor& c, int e, Vector3 p) {
 // and drawn blue after the edges, and the scene holds nothing else but the edges; otherwise what is wrong. (A
 // fraction just under 0.9 may round to the 0.9 point, so positions can only be held to the closed range.)
 QString taskError(const CubeFixture& f) {
-    const Tutor& c = *f.cube;
+    const Tutor& c = *f.tutor;
     const Construction& record = f.construction;
     if (record.givenCount() != 3 || record.sectionPointCount() != 3)
         return QStringLiteral("%1 given, %2 section points")
@@ -88,8 +88,8 @@ QString taskError(const CubeFixture& f) {
             .arg(record.sectionPointCount());
     if (!c.hasThreePoints() || c.view().pointsCollinear() || c.view().inOneFace())
         return QStringLiteral("task flags wrong");
-    if (f.scene->objectCount() != 15)
-        return QStringLiteral("%1 objects in the scene").arg(f.scene->objectCount());
+    if (f.scene->objects().count() != 15)
+        return QStringLiteral("%1 objects in the scene").arg(f.scene->objects().count());
     for (int i = 0; i < 3; ++i) {
         const Location where = record.sectionPoint(i).location;
         if (!where.isEdge() || where.index > 11)
@@ -99,9 +99,9 @@ QString taskError(const CubeFixture& f) {
         const double fraction = fractionOnEdge(c, e, p);
         if (!(fraction >= 0.1 && fraction <= 0.9))
             return QStringLiteral("point %1 at fraction %2 of edge %3").arg(i).arg(fraction).arg(e);
-        if (f.scene->lineCount() != 12 || i >= f.scene->pointCount())
+        if (f.scene->objects().lineCount() != 12 || i >= f.scene->objects().pointCount())
             return QStringLiteral("the points in the scene are not the given points");
-        const DrawnPoint& o = f.scene->drawnPoint(i);
+        const DrawnPoint& o = f.scene->objects().point(i);
         if (o.kind != DrawnPoint::Kind::Given || o.position != p)
             return QStringLiteral("given point %1 not drawn, not blue or elsewhere").arg(i);
     }
@@ -169,8 +169,8 @@ QString kindRuleError(int kind, const QList<int>& e) {
 // scene draws.
 struct TaskState {
     explicit TaskState(const CubeFixture& f)
-        : construction(f.construction), flags{f.cube->view().pointsCollinear(), f.cube->view().inOneFace()},
-          objectCount(f.scene->objectCount()), points(drawnPoints(*f.scene)) {}
+        : construction(f.construction), flags{f.tutor->view().pointsCollinear(), f.tutor->view().inOneFace()},
+          objectCount(f.scene->objects().count()), points(drawnPoints(*f.scene)) {}
     bool operator==(const TaskState&) const = default;
 
     Construction construction;
@@ -233,9 +233,9 @@ void tst_Generator::kinds() {
     GeneratorFixture f;
     // Distinct fractions show which draw each point took.
     ScriptedRandom random(indices, {0.0, 0.25, 0.5});
-    f.cube->generator().setRandom(&random);
+    f.tutor->generator().setRandom(&random);
 
-    QVERIFY(f.cube->generator().generateTask());
+    QVERIFY(f.tutor->generator().generateTask());
     QVERIFY(!random.outOfRange);
     QCOMPARE(random.log.join(QLatin1Char(' ')), draws);
     const QList<int> edges = f.givenEdges();
@@ -244,7 +244,7 @@ void tst_Generator::kinds() {
     QCOMPARE(kindOf(edges), kind);
     const double fractions[3] = {0.1, 0.3, 0.5};
     for (int i = 0; i < 3; ++i)
-        QVERIFY2(std::fabs(fractionOnEdge(*f.cube, edges[i], f.construction.sectionPoint(i).position) -
+        QVERIFY2(std::fabs(fractionOnEdge(*f.tutor, edges[i], f.construction.sectionPoint(i).position) -
                            fractions[i]) < 1e-12,
                  qPrintable(QStringLiteral("point %1").arg(i)));
     const QString error = taskError(f);
@@ -277,9 +277,9 @@ void tst_Generator::kindChoice() {
     f.enableKinds(mask);
     // Past the kind's draw, zeros give each kind a task it keeps; the extension's needs its own.
     ScriptedRandom random(QList<int>{draw} + (kind == 2 ? kExtendCandidate : QList<int>{}));
-    f.cube->generator().setRandom(&random);
+    f.tutor->generator().setRandom(&random);
 
-    QVERIFY(f.cube->generator().generateTask());
+    QVERIFY(f.tutor->generator().generateTask());
     QVERIFY(!random.outOfRange);
     QCOMPARE(random.log.first(), range);
     QCOMPARE(kindOf(f.givenEdges()), kind);
@@ -320,14 +320,14 @@ void tst_Generator::everyDrawGivesItsKind() {
         }
         GeneratorFixture f;
         ScriptedRandom random(indices + (kind == 2 ? kExtendCandidate : QList<int>{}));
-        f.cube->generator().setRandom(&random);
-        QVERIFY(f.cube->generator().generateTask());
+        f.tutor->generator().setRandom(&random);
+        QVERIFY(f.tutor->generator().generateTask());
         QVERIFY(!random.outOfRange);
         const QList<int> edges = f.givenEdges();
         const QString ruleError = kindRuleError(kind, edges);
         QVERIFY2(ruleError.isEmpty(), qPrintable(ruleError));
         QCOMPARE(kindOf(edges), kind);
-        QCOMPARE(f.cube->view().commonFace({0, 1, 2}), -1);
+        QCOMPARE(f.tutor->view().commonFace({0, 1, 2}), -1);
         const QString error = taskError(f);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         if (random.log.size() == 1 + ranges.size() + 3) {
@@ -354,11 +354,11 @@ void tst_Generator::pointFraction() {
     GeneratorFixture f;
     // Skew triple 0: edges 0, 7, 9, one along each axis, two of them starting at other vertices than 0.
     ScriptedRandom random({6, 0}, {}, draw);
-    f.cube->generator().setRandom(&random);
+    f.tutor->generator().setRandom(&random);
 
-    QVERIFY(f.cube->generator().generateTask());
+    QVERIFY(f.tutor->generator().generateTask());
     for (int i = 0; i < 3; ++i) {
-        const double at = fractionOnEdge(*f.cube, f.construction.sectionPoint(i).location.index,
+        const double at = fractionOnEdge(*f.tutor, f.construction.sectionPoint(i).location.index,
                                          f.construction.sectionPoint(i).position);
         QVERIFY2(std::fabs(at - fraction) < 1e-12,
                  qPrintable(QStringLiteral("point %1 at %2").arg(i).arg(at)));
@@ -371,11 +371,11 @@ void tst_Generator::randomPointsOnEdges() {
     GeneratorFixture f;
     double lowest = 1, highest = 0;
     for (int task = 0; task < 1000; ++task) {
-        QVERIFY(f.cube->generator().generateTask());
+        QVERIFY(f.tutor->generator().generateTask());
         const QString error = taskError(f);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (int i = 0; i < 3; ++i) {
-            const double at = fractionOnEdge(*f.cube, f.construction.sectionPoint(i).location.index,
+            const double at = fractionOnEdge(*f.tutor, f.construction.sectionPoint(i).location.index,
                                              f.construction.sectionPoint(i).position);
             lowest = std::min(lowest, at);
             highest = std::max(highest, at);
@@ -418,7 +418,7 @@ void tst_Generator::kindWeights() {
     const double tolerance = std::sqrt(std::log(2 * kUncertainShares / 1e-6) / (2.0 * kTasks));
     int counts[4] = {};
     for (int task = 0; task < kTasks; ++task) {
-        QVERIFY(f.cube->generator().generateTask());
+        QVERIFY(f.tutor->generator().generateTask());
         ++counts[kindOf(f.givenEdges())];
         f.clearTask();
     }
@@ -454,14 +454,14 @@ void tst_Generator::replacesEnteredPoints() {
     GeneratorFixture f;
     f.enableKinds(mask);
     ScriptedRandom random;
-    f.cube->generator().setRandom(&random);
+    f.tutor->generator().setRandom(&random);
     for (Vector3 p : clicks)
         QVERIFY(f.clickAt(p));
     QCOMPARE(f.construction.givenCount(), int(clicks.size()));
-    QCOMPARE(f.cube->view().pointsCollinear(), clicks.size() == 3);
+    QCOMPARE(f.tutor->view().pointsCollinear(), clicks.size() == 3);
 
-    QCOMPARE(f.cube->generator().generateTask(), generated);
-    QVERIFY(!f.cube->view().pointsCollinear());
+    QCOMPARE(f.tutor->generator().generateTask(), generated);
+    QVERIFY(!f.tutor->view().pointsCollinear());
     if (generated) {
         const QString error = taskError(f);
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -469,7 +469,7 @@ void tst_Generator::replacesEnteredPoints() {
         QVERIFY(random.log.isEmpty());
         QCOMPARE(f.construction.givenCount(), 0);
         QCOMPARE(f.construction.sectionPointCount(), 0);
-        QCOMPARE(f.scene->objectCount(), 12);
+        QCOMPARE(f.scene->objects().count(), 12);
     }
 }
 
@@ -484,19 +484,19 @@ void tst_Generator::refusedAfterTask() {
     QFETCH(bool, byClicks);
     GeneratorFixture f;
     ScriptedRandom random;
-    f.cube->generator().setRandom(&random);
+    f.tutor->generator().setRandom(&random);
     if (byClicks) {
         for (int v : {0, 1, 3})
-            QVERIFY(f.clickAt(f.cube->solid().vertex(v)));
-        QVERIFY(f.cube->view().inOneFace());
+            QVERIFY(f.clickAt(f.tutor->solid().vertex(v)));
+        QVERIFY(f.tutor->view().inOneFace());
     } else {
-        QVERIFY(f.cube->generator().generateTask());
+        QVERIFY(f.tutor->generator().generateTask());
     }
-    QVERIFY(f.cube->hasThreePoints());
+    QVERIFY(f.tutor->hasThreePoints());
     const TaskState before(f);
     const qsizetype drawsBefore = random.log.size();
 
-    QVERIFY(!f.cube->generator().generateTask());
+    QVERIFY(!f.tutor->generator().generateTask());
     QVERIFY(TaskState(f) == before);
     QCOMPARE(random.log.size(), drawsBefore);
 }

@@ -78,7 +78,7 @@ QPoint pixel(Vector2 s) {
 // trying all around it; in the close-up view they exist beside some vertices only.
 std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, const Spot& s) {
     const Vector3 vertex = cube.solid().vertex(kEdgeVertices[s.index][s.end]);
-    const QPoint c = pixel(scene.toScreen(vertex));
+    const QPoint c = pixel(scene.view().toScreen(vertex));
     std::optional<QPoint> found;
     double foundGap = 0;
     for (int dy = -45; dy <= 45; ++dy)
@@ -86,7 +86,7 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, con
             const Vector2 click{double(c.x() + dx), double(c.y() + dy)};
             bool clear = true;
             for (int v = 0; v < 8; ++v)
-                clear = clear && distance(click, scene.toScreen(cube.solid().vertex(v))) >= 9.5;
+                clear = clear && distance(click, scene.view().toScreen(cube.solid().vertex(v))) >= 9.5;
             double best = 14.5;
             int nearest = -1;
             for (int i = 0; i < 12 && clear; ++i) {
@@ -111,10 +111,10 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, con
 std::optional<QPoint> spotPixel(const Scene& scene, const Tutor& cube, const Spot& s) {
     switch (s.kind) {
     case Spot::Vertex:
-        return pixel(scene.toScreen(cube.solid().vertex(s.index)));
+        return pixel(scene.view().toScreen(cube.solid().vertex(s.index)));
     case Spot::OnEdge: {
         const Segment& e = cube.view().edge(s.index);
-        return pixel(scene.toScreen(e.a() + (e.b() - e.a()) * s.where));
+        return pixel(scene.view().toScreen(e.a() + (e.b() - e.a()) * s.where));
     }
     case Spot::NearVertex:
         return nearVertexPixel(scene, cube, s);
@@ -243,26 +243,27 @@ void tst_HandTasks::solveAll() {
         QTest::mouseClick(normButton, Qt::LeftButton);   // centred as in a new scene of that size
         QTest::mousePress(zoomInButton, Qt::LeftButton); // one tick
         for (int i = 1; i < kCloseUpWindowZoom; ++i)
-            f.scene()->zoomTick();
+            f.scene()->view().zoomTick();
         QTest::mouseRelease(zoomInButton, Qt::LeftButton);
-        QCOMPARE(f.scene()->zoomLevel(), kCloseUpWindowZoom);
+        QCOMPARE(f.scene()->view().zoomLevel(), kCloseUpWindowZoom);
         QCOMPARE(picture->size(), kCloseUpPicture);
     }
     for (int i = 0; i < 3; ++i) {
-        const std::optional<QPoint> p = spotPixel(*f.scene(), *f.cube(), spots[i]);
+        const std::optional<QPoint> p = spotPixel(*f.scene(), *f.tutor(), spots[i]);
         QVERIFY2(p, qPrintable(QStringLiteral("no pixel lands on spot %1").arg(i)));
         QVERIFY(picture->rect().contains(*p));
         w.clickPicture(*p);
-        QCOMPARE(f.construction().givenCount(), i + 1);
-        QCOMPARE(f.construction().sectionPoint(i).location, expectedLocation(spots[i]));
+        QCOMPARE(f.document().construction().givenCount(), i + 1);
+        QCOMPARE(f.document().construction().sectionPoint(i).location, expectedLocation(spots[i]));
     }
-    QVERIFY(f.cube()->hasThreePoints());
+    QVERIFY(f.tutor()->hasThreePoints());
 
     QTest::mouseClick(solveAllButton, Qt::LeftButton);
-    const QString fault = checkRecord(f.construction());
+    const QString fault = checkRecord(f.document().construction());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // The whole solution, never half of it.
-    QVERIFY2(f.cube()->sectionComplete(), qPrintable("stops short: " + describeTask(f.construction())));
+    QVERIFY2(f.tutor()->sectionComplete(),
+             qPrintable("stops short: " + describeTask(f.document().construction())));
     QVERIFY(!solveAllButton->isEnabled());
     QVERIFY(w.errors.isEmpty());
 }
@@ -285,12 +286,12 @@ void tst_HandTasks::clickedTriples() {
     const ViewState closeUp = [] {
         CubeFixture sized(621, 469);
         for (int i = 0; i < kCloseUpZoom; ++i)
-            sized.scene->zoomStep(1);
-        return sized.scene->viewState();
+            sized.scene->view().zoomStep(1);
+        return sized.scene->view().viewState();
     }();
     auto fresh = [closeUp] {
         auto c = std::make_unique<CubeFixture>(1, 1);
-        c->scene->setViewState(closeUp);
+        c->scene->view().setViewState(closeUp);
         return c;
     };
 
@@ -309,7 +310,7 @@ void tst_HandTasks::clickedTriples() {
     {
         const auto c = fresh();
         for (int i = 0; i < int(spots.size()); ++i)
-            if (const std::optional<QPoint> p = spotPixel(*c->scene, *c->cube, spots[i]))
+            if (const std::optional<QPoint> p = spotPixel(*c->scene, *c->tutor, spots[i]))
                 pixels.push_back(*p);
             else
                 QVERIFY(i >= firstNear); // only some vertices have pixels near them
@@ -339,20 +340,20 @@ void tst_HandTasks::clickedTriples() {
         watchdog.progress(describe(clicks).toStdString());
         const auto c = fresh();
         for (const QPoint& p : clicks)
-            c->cube->entry().placePoint({double(p.x()), double(p.y())}, c->scene->projection());
-        if (!c->cube->hasThreePoints())
+            c->tutor->entry().placePoint({double(p.x()), double(p.y())}, c->scene->projection());
+        if (!c->tutor->hasThreePoints())
             continue; // on one edge, or a click that removed an earlier point
         ++tasks;
         int steps = 0;
-        c->cube->setAdviceMode(false);
-        while (steps < kStepLimit && c->cube->solveStep()) {
+        c->tutor->setAdviceMode(false);
+        while (steps < kStepLimit && c->tutor->solveStep()) {
             ++steps;
             const QString fault = checkRecord(c->construction);
             QVERIFY2(fault.isEmpty(), qPrintable(fault + " after clicks " + describe(clicks)));
         }
         QVERIFY2(steps < kStepLimit, qPrintable("the solver never stops after clicks " + describe(clicks)));
         // Disabled tools and an incomplete section would leave the user stuck.
-        const bool done = c->cube->sectionComplete();
+        const bool done = c->tutor->sectionComplete();
         QVERIFY2(done == (c->disableCount > 0),
                  qPrintable(QStringLiteral("complete %1, tools disabled %2 times, after clicks %3")
                                 .arg(done)

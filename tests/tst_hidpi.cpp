@@ -68,7 +68,7 @@ void tst_HiDpi::thinLinesKeepTheirWidth() {
 
     // Every device column along the line's left part meets it in as many device pixels as a picture pixel
     // has, at the height the line has there: as thick as at ratio 1, not a faint device pixel.
-    const ScreenEnds ends = screenEnds(*f.scene->lineObject(0), f.scene->projection());
+    const ScreenEnds ends = screenEnds(*f.scene->objects().line(0).line.get(), f.scene->projection());
     const Vector2 a = ends.a, b = ends.b;
     int sharp = 0;
     for (int column = int(50 * ratio); column < int(120 * ratio); ++column) {
@@ -96,14 +96,15 @@ void tst_HiDpi::pickingInPicturePixels() {
         f->setTask({Vector3{10, -10, 0}, Vector3{-10, 10, 0}, Vector3{0, -10, 10}}, {1, 5, 9});
         f->scene->buildPlaces();
     }
-    QCOMPARE(dense.scene->viewState(), plain.scene->viewState());
-    QCOMPARE(dense.scene->placeCount(), plain.scene->placeCount());
+    QCOMPARE(dense.scene->view().viewState(), plain.scene->view().viewState());
+    QCOMPARE(dense.scene->places().count(), plain.scene->places().count());
     for (CubeFixture* f : {&plain, &dense}) {
-        f->scene->beginLineTool();
+        f->scene->tools().beginLineTool();
         // 14 pixels beside the first given point and the second: within the pick radius in picture pixels.
-        const Vector2 p = f->scene->toScreen({10, -10, 0}), q = f->scene->toScreen({-10, 10, 0});
-        f->scene->toolClick(int(p.x) + 14, int(p.y));
-        f->scene->toolClick(int(q.x), int(q.y) + 14);
+        const Vector2 p = f->scene->view().toScreen({10, -10, 0}),
+                      q = f->scene->view().toScreen({-10, 10, 0});
+        f->scene->tools().click(int(p.x) + 14, int(p.y));
+        f->scene->tools().click(int(q.x), int(q.y) + 14);
         QCOMPARE(f->construction.lines().size(), size_t(1));
     }
     QCOMPARE(dense.construction.lines()[0].a, plain.construction.lines()[0].a);
@@ -120,10 +121,10 @@ void tst_HiDpi::windowOnDenseScreen() {
     QCOMPARE(w.form->scene()->projection().maxX, picture->width() - 1);
     for (Vector3 p : {Vector3{10, -10, 0}, Vector3{-10, 10, 0}, Vector3{0, -10, 10}})
         w.clickPicture(w.pixelOf(p) + QPoint(1, -1));
-    QCOMPARE(w.form->construction().givenCount(), 3);
+    QCOMPARE(w.form->document().construction().givenCount(), 3);
     // A click read in device pixels would land twice as far from the cube's centre.
-    QVERIFY(distance(w.form->construction().sectionPoint(0).position, Vector3{10, -10, 0}) < 0.5);
-    QVERIFY(distance(w.form->construction().sectionPoint(2).position, Vector3{0, -10, 10}) < 0.5);
+    QVERIFY(distance(w.form->document().construction().sectionPoint(0).position, Vector3{10, -10, 0}) < 0.5);
+    QVERIFY(distance(w.form->document().construction().sectionPoint(2).position, Vector3{0, -10, 10}) < 0.5);
 }
 
 // Run with QT_SCALE_FACTOR=2 (CTest sets it), so that the windows have a device pixel ratio of 2.

@@ -142,15 +142,15 @@ void tst_History::undoRedoEachStep() {
     WindowFixture w;
     setup(w);
     settle(w);
-    const Construction constructionBefore = w.form->construction();
+    const Construction constructionBefore = w.form->document().construction();
     const QImage pictureBefore = w.form->scene()->backBuffer().copy();
     QCOMPARE(stageOf(w), before);
-    const int depth = w.form->undoStack()->count();
+    const int depth = w.form->document().undoStack()->count();
 
     action(w);
-    const Construction constructionAfter = w.form->construction();
+    const Construction constructionAfter = w.form->document().construction();
     QVERIFY(!(constructionAfter == constructionBefore));
-    QCOMPARE(w.form->undoStack()->count(), depth + 1);
+    QCOMPARE(w.form->document().undoStack()->count(), depth + 1);
     QCOMPARE(w.control<QAction>("undoAction")->text(), undoText);
     settle(w);
     QCOMPARE(stageOf(w), after);
@@ -160,13 +160,13 @@ void tst_History::undoRedoEachStep() {
     const QImage pictureAfter = w.form->scene()->backBuffer().copy();
 
     trigger(w, "undoAction");
-    QVERIFY(w.form->construction() == constructionBefore);
+    QVERIFY(w.form->document().construction() == constructionBefore);
     QCOMPARE(stageOf(w), before);
     QCOMPARE(w.form->scene()->backBuffer(), pictureBefore);
     QVERIFY(w.control<QAction>("redoAction")->isEnabled());
 
     trigger(w, "redoAction");
-    QVERIFY(w.form->construction() == constructionAfter);
+    QVERIFY(w.form->document().construction() == constructionAfter);
     QCOMPARE(stageOf(w), after);
     QCOMPARE(w.form->scene()->backBuffer(), pictureAfter);
 }
@@ -177,20 +177,20 @@ void tst_History::undoEndsActiveTool() {
     w.clickButton("lineToolButton");
     w.clickPicture(w.pixelOf(kGiven[0]));
     w.clickPicture(w.pixelOf(kGiven[1])); // a line; the tool stays on for the next one
-    QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::LineFirst);
+    QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::LineFirst);
     trigger(w, "undoAction");
-    QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::None);
+    QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::None);
     QVERIFY(!w.control<QToolButton>("lineToolButton")->isChecked());
-    QVERIFY(w.form->construction().lines().empty());
+    QVERIFY(w.form->document().construction().lines().empty());
 }
 
 void tst_History::viewIsNoStep() {
     WindowFixture w;
     enterTask(w);
-    const int depth = w.form->undoStack()->count();
+    const int depth = w.form->document().undoStack()->count();
     QTest::mouseClick(w.control<QWidget>("normButton"), Qt::LeftButton);
     w.clickPicture(QPoint(100, 100), Qt::RightButton);
-    QCOMPARE(w.form->undoStack()->count(), depth);
+    QCOMPARE(w.form->document().undoStack()->count(), depth);
 }
 
 // Random actions with undo and redo mixed in; the window must always show the construction that the history
@@ -198,7 +198,7 @@ void tst_History::viewIsNoStep() {
 void tst_History::randomSequence() {
     WindowFixture w(QByteArray("\x0f\x00", 2));
     QRandomGenerator rng(20261216);
-    std::vector<Construction> history{w.form->construction()};
+    std::vector<Construction> history{w.form->document().construction()};
     size_t now = 0;
     const char* buttons[] = {"taskButton",     "adviceButton",       "solveAllButton", "newCubeButton",
                              "lineToolButton", "parallelToolButton", "markToolButton"};
@@ -211,7 +211,7 @@ void tst_History::randomSequence() {
             trigger(w, "redoAction");
             ++now;
         } else {
-            const Construction before = w.form->construction();
+            const Construction before = w.form->document().construction();
             if (choice < 5) {
                 QToolButton* b = w.control<QToolButton>(buttons[rng.bounded(7)]);
                 if (b->isEnabled())
@@ -220,23 +220,24 @@ void tst_History::randomSequence() {
                 w.clickPicture(QPoint(rng.bounded(621), rng.bounded(469)));
             }
             w.form->instructionWindow()->dismissFinishedMessage();
-            if (!(w.form->construction() == before)) {
+            if (!(w.form->document().construction() == before)) {
                 history.resize(now + 1);
-                history.push_back(w.form->construction());
+                history.push_back(w.form->document().construction());
                 ++now;
             }
         }
-        QVERIFY2(w.form->construction() == history[now], qPrintable(QStringLiteral("round %1").arg(round)));
-        QCOMPARE(w.form->undoStack()->index(), int(now));
+        QVERIFY2(w.form->document().construction() == history[now],
+                 qPrintable(QStringLiteral("round %1").arg(round)));
+        QCOMPARE(w.form->document().undoStack()->index(), int(now));
     }
     // Back to the start and forward to the end again.
     while (now > 0) {
         trigger(w, "undoAction");
-        QVERIFY(w.form->construction() == history[--now]);
+        QVERIFY(w.form->document().construction() == history[--now]);
     }
     while (now + 1 < history.size()) {
         trigger(w, "redoAction");
-        QVERIFY(w.form->construction() == history[++now]);
+        QVERIFY(w.form->document().construction() == history[++now]);
     }
 }
 

@@ -89,6 +89,8 @@ class tst_Instructions : public QObject {
 
     void modes_data();
     void modes();
+    void controlPlaces_data();
+    void controlPlaces();
     void messages_data();
     void messages();
     void showTextWhileCoveredOnlyRemembers_data();
@@ -589,6 +591,36 @@ void tst_Instructions::realDataFiles() {
     QVERIFY2(utf8.hasError(), "the file must be in Windows-1250, not UTF-8");
     for (QChar c : decodeWindows1250(bytes))
         QVERIFY2(c.unicode() >= 0xA0 || c.unicode() < 0x80, "undefined or control byte in the text");
+}
+
+// The text fills the window above the switch button, which keeps its distance from the bottom edge and one
+// width, at least 97 pixels, whatever its caption (window pixels).
+void tst_Instructions::controlPlaces_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as it opens") << QSize(198, 437);
+    QTest::newRow("taller and wider") << QSize(320, 600);
+    QTest::newRow("smallest") << QSize(100, 150);
+}
+
+void tst_Instructions::controlPlaces() {
+    QFETCH(QSize, size);
+    InstructionWindow window(nullptr, dir->path());
+    window.resize(size);
+    window.show();
+    QApplication::processEvents();
+    QCOMPARE(window.size(), size);
+    const auto* text = window.findChild<QWidget*>(QStringLiteral("textBox"));
+    const auto* button = window.findChild<QWidget*>(QStringLiteral("switchButton"));
+    const QRect place = button->geometry();
+    QCOMPARE(place.topLeft(), QPoint(8, size.height() - 69));
+    QCOMPARE(place.height(), 33);
+    QVERIFY(place.width() >= 97);
+    QCOMPARE(text->geometry(), QRect(0, 0, size.width(), size.height() - 76));
+    window.showSituation();
+    window.addMessage(QStringLiteral("správa"));
+    window.endMessage();
+    QApplication::processEvents();
+    QCOMPARE(button->geometry(), place);
 }
 
 TOVMAR_TEST_MAIN(tst_Instructions)

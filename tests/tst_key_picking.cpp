@@ -39,7 +39,7 @@ bool tabTo(WindowFixture& w, const std::function<bool(const Pick&)>& wanted) {
     constexpr int kMostStops = 500;
     for (int i = 0; i < kMostStops; ++i) {
         pressOnPicture(w, Qt::Key_Tab);
-        if (wanted(w.form->scene()->preview()))
+        if (wanted(w.form->scene()->tools().preview()))
             return true;
     }
     return false;
@@ -98,16 +98,16 @@ void tst_KeyPicking::entryByKeys() {
         QVERIFY(tabTo(w, [&](const Pick& p) {
             return p.kind == Pick::Kind::NewPoint && distance(p.position, kGiven[i]) < 0.1;
         }));
-        const Vector3 shown = w.form->scene()->preview().position;
+        const Vector3 shown = w.form->scene()->tools().preview().position;
         pressOnPicture(w, key);
-        QCOMPARE(w.form->construction().givenCount(), i + 1);
+        QCOMPARE(w.form->document().construction().givenCount(), i + 1);
         // Picked again, the same place would remove the point; the third sets the task, and entry ends.
         const Pick again = i < 2 ? Pick{Pick::Kind::RemovedPoint, i, shown} : Pick{};
-        QCOMPARE(w.form->scene()->preview(), again);
-        QCOMPARE(w.form->construction().sectionPoint(i).position, shown);
+        QCOMPARE(w.form->scene()->tools().preview(), again);
+        QCOMPARE(w.form->document().construction().sectionPoint(i).position, shown);
     }
-    QVERIFY(w.form->cube()->hasThreePoints());
-    QCOMPARE(w.form->undoStack()->count(), 3);
+    QVERIFY(w.form->tutor()->hasThreePoints());
+    QCOMPARE(w.form->document().undoStack()->count(), 3);
     QVERIFY(w.control<QAbstractButton>("lineToolButton")->isEnabled());
 }
 
@@ -116,22 +116,22 @@ void tst_KeyPicking::entryByKeys() {
 void tst_KeyPicking::stepsInReadingOrder() {
     WindowFixture w(kNoTaskAtStart);
     focusPicture(w);
-    const std::vector<KeyStop> stops = entryKeyStops(*w.form->cube(), w.form->scene()->projection(),
+    const std::vector<KeyStop> stops = entryKeyStops(*w.form->tutor(), w.form->scene()->projection(),
                                                      w.picture()->width(), w.picture()->height());
     QVERIFY(stops.size() > 8);
     for (const KeyStop& stop : stops) {
         pressOnPicture(w, Qt::Key_Tab);
-        QCOMPARE(w.form->scene()->preview(), stop.pick);
+        QCOMPARE(w.form->scene()->tools().preview(), stop.pick);
     }
     for (size_t i = 1; i < stops.size(); ++i)
         QVERIFY(std::pair(stops[i - 1].y, stops[i - 1].x) < std::pair(stops[i].y, stops[i].x));
     pressOnPicture(w, Qt::Key_Tab);
-    QCOMPARE(w.form->scene()->preview(), stops.front().pick);
+    QCOMPARE(w.form->scene()->tools().preview(), stops.front().pick);
     pressOnPicture(w, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(w.form->scene()->preview(), stops.back().pick);
+    QCOMPARE(w.form->scene()->tools().preview(), stops.back().pick);
     pressOnPicture(w, Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(w.form->scene()->preview(), stops[stops.size() - 2].pick);
-    QCOMPARE(w.form->construction().givenCount(), 0);
+    QCOMPARE(w.form->scene()->tools().preview(), stops[stops.size() - 2].pick);
+    QCOMPARE(w.form->document().construction().givenCount(), 0);
 }
 
 // "Priamka" from the keyboard: P, then two places by Tab and Enter give the line through them.
@@ -140,21 +140,21 @@ void tst_KeyPicking::lineByKeys() {
     focusPicture(w);
     QTest::keyClick(w.form.get(), Qt::Key_P);
     Scene* scene = w.form->scene();
-    QCOMPARE(scene->toolMode(), Scene::ToolMode::LineFirst);
-    const size_t lines = w.form->construction().lines().size();
+    QCOMPARE(scene->tools().mode(), Scene::ToolMode::LineFirst);
+    const size_t lines = w.form->document().construction().lines().size();
     std::vector<Vector3> picked;
     for (int i = 0; i < 2; ++i) {
         QVERIFY(tabTo(w, picksPlace));
-        picked.push_back(*scene->place(scene->preview().index).spacePoint());
+        picked.push_back(*scene->places().at(scene->tools().preview().index).spacePoint());
         pressOnPicture(w, Qt::Key_Return);
     }
-    QCOMPARE(w.form->construction().lines().size(), lines + 1);
-    const ConstructionLine& line = w.form->construction().lines().back();
+    QCOMPARE(w.form->document().construction().lines().size(), lines + 1);
+    const ConstructionLine& line = w.form->document().construction().lines().back();
     QCOMPARE(line.origin, ConstructionLine::Origin::ThroughTwoPlaces);
     const Line drawn(line.a, line.b);
     QVERIFY(drawn.distanceTo(picked[0]) < 1e-9 && drawn.distanceTo(picked[1]) < 1e-9);
-    QCOMPARE(scene->toolMode(), Scene::ToolMode::LineFirst);
-    QCOMPARE(w.form->undoStack()->count(), 1);
+    QCOMPARE(scene->tools().mode(), Scene::ToolMode::LineFirst);
+    QCOMPARE(w.form->document().undoStack()->count(), 1);
 }
 
 void tst_KeyPicking::parallelByKeys_data() {
@@ -171,39 +171,39 @@ void tst_KeyPicking::parallelByKeys() {
     focusPicture(w);
     QTest::keyClick(w.form.get(), Qt::Key_R);
     Scene* scene = w.form->scene();
-    QCOMPARE(scene->toolMode(), Scene::ToolMode::ParallelStart);
+    QCOMPARE(scene->tools().mode(), Scene::ToolMode::ParallelStart);
     const auto stops = [&] { return toolKeyStops(*scene, w.picture()->width(), w.picture()->height()); };
     int line = -1;
     std::optional<Vector3> place;
     // A place off the line: a parallel through it is another line.
     const auto offLine = [&](int l, const std::optional<Vector3>& p) {
-        return p && scene->lineObject(l)->distanceTo(*p) > 1;
+        return p && scene->objects().line(l).line->distanceTo(*p) > 1;
     };
     if (lineFirst) {
         QVERIFY(tabTo(w, picksLine));
-        line = scene->preview().index;
+        line = scene->tools().preview().index;
         pressOnPicture(w, Qt::Key_Return);
-        QCOMPARE(scene->toolMode(), Scene::ToolMode::ParallelWantPlace);
+        QCOMPARE(scene->tools().mode(), Scene::ToolMode::ParallelWantPlace);
         QVERIFY(tabTo(w, [&](const Pick& p) {
-            return picksPlace(p) && offLine(line, scene->place(p.index).spacePoint());
+            return picksPlace(p) && offLine(line, scene->places().at(p.index).spacePoint());
         }));
-        place = scene->place(scene->preview().index).spacePoint();
+        place = scene->places().at(scene->tools().preview().index).spacePoint();
     } else {
         QVERIFY(tabTo(w, picksPlace));
-        place = scene->place(scene->preview().index).spacePoint();
+        place = scene->places().at(scene->tools().preview().index).spacePoint();
         pressOnPicture(w, Qt::Key_Return);
-        QCOMPARE(scene->toolMode(), Scene::ToolMode::ParallelWantLine);
+        QCOMPARE(scene->tools().mode(), Scene::ToolMode::ParallelWantLine);
         for (const KeyStop& stop : stops())
             QCOMPARE(stop.pick.kind, Pick::Kind::Line);
-        QCOMPARE(int(stops().size()), scene->lineCount()); // every line, once
+        QCOMPARE(int(stops().size()), scene->objects().lineCount()); // every line, once
         QVERIFY(tabTo(w, [&](const Pick& p) { return picksLine(p) && offLine(p.index, place); }));
-        line = scene->preview().index;
+        line = scene->tools().preview().index;
     }
-    const Line reference = *scene->lineObject(line);
-    const size_t lines = w.form->construction().lines().size();
+    const Line reference = *scene->objects().line(line).line.get();
+    const size_t lines = w.form->document().construction().lines().size();
     pressOnPicture(w, Qt::Key_Return);
-    QCOMPARE(w.form->construction().lines().size(), lines + 1);
-    const ConstructionLine& parallel = w.form->construction().lines().back();
+    QCOMPARE(w.form->document().construction().lines().size(), lines + 1);
+    const ConstructionLine& parallel = w.form->document().construction().lines().back();
     QCOMPARE(parallel.origin, ConstructionLine::Origin::Parallel);
     const Line drawn(parallel.a, parallel.b);
     const Vector3 across = cross(unitDirection(drawn), unitDirection(reference));
@@ -217,15 +217,15 @@ void tst_KeyPicking::pickOnlyWhatIsShown() {
     WindowFixture w(kNoTaskAtStart);
     focusPicture(w);
     pressOnPicture(w, Qt::Key_Return);
-    QCOMPARE(w.form->construction().givenCount(), 0);
+    QCOMPARE(w.form->document().construction().givenCount(), 0);
     pressOnPicture(w, Qt::Key_Tab);
-    QVERIFY(w.form->scene()->preview().kind != Pick::Kind::None);
+    QVERIFY(w.form->scene()->tools().preview().kind != Pick::Kind::None);
     w.movePointer({1, 1}); // nothing to pick there
     pressOnPicture(w, Qt::Key_Return);
-    QCOMPARE(w.form->construction().givenCount(), 0);
+    QCOMPARE(w.form->document().construction().givenCount(), 0);
     pressOnPicture(w, Qt::Key_Tab);
     pressOnPicture(w, Qt::Key_Return);
-    QCOMPARE(w.form->construction().givenCount(), 1);
+    QCOMPARE(w.form->document().construction().givenCount(), 1);
 }
 
 void tst_KeyPicking::focusLeavesPicture_data() {
@@ -257,11 +257,11 @@ void tst_KeyPicking::focusLeavesPicture() {
         QTest::keyClick(w.form.get(), Qt::Key_P);
     if (toolKey.endsWith("Esc")) {
         QTest::keyClick(w.picture(), Qt::Key_Escape);
-        QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::None);
+        QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::None);
     }
     pressOnPicture(w, Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(w.picture()->hasFocus(), !leaves);
-    QCOMPARE(w.form->scene()->preview().kind != Pick::Kind::None, !leaves);
+    QCOMPARE(w.form->scene()->tools().preview().kind != Pick::Kind::None, !leaves);
     if (leaves)
         QVERIFY(qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
 }
@@ -272,13 +272,13 @@ void tst_KeyPicking::spaceDuringReplayStepsIt() {
     focusPicture(w);
     w.clickButton("solveAllButton"); // steps to replay
     focusPicture(w);
-    const Construction solved = w.form->construction();
+    const Construction solved = w.form->document().construction();
     QTest::keyClick(w.form.get(), Qt::Key_F5);
-    QCOMPARE(w.form->replayStep(), 0);
+    QCOMPARE(w.form->modes()->replayStep(), 0);
     QVERIFY(w.picture()->hasFocus());
     pressOnPicture(w, Qt::Key_Space);
-    QCOMPARE(w.form->replayStep(), 1);
-    QCOMPARE(w.form->construction(), solved);
+    QCOMPARE(w.form->modes()->replayStep(), 1);
+    QCOMPARE(w.form->document().construction(), solved);
 }
 
 void tst_KeyPicking::focusRingsSeen_data() {

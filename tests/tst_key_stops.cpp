@@ -165,7 +165,7 @@ void tst_KeyStops::entryStops() {
     QFETCH(Vector3, point);
     CubeFixture f;
     const Projection view = easyView(f.scene->projection());
-    const std::vector<KeyStop> stops = entryKeyStops(*f.cube, view, 621, 469);
+    const std::vector<KeyStop> stops = entryKeyStops(*f.tutor, view, 621, 469);
     const KeyStop* stop = stopAt(stops, pixel.x(), pixel.y());
     QVERIFY(stop);
     QCOMPARE(stop->pick.kind, Pick::Kind::NewPoint);
@@ -185,7 +185,7 @@ void tst_KeyStops::entryStopsAroundGivenPoint() {
     // A third of edge 0, between two tenths: its image is 6.7 pixels from the tenth at (210, 214).
     const Vector3 given{-10 + 20.0 / 3, -10, -10};
     f.construction.appendGivenPoint({given, Location::edge(0)});
-    const std::vector<KeyStop> stops = entryKeyStops(*f.cube, view, 621, 469);
+    const std::vector<KeyStop> stops = entryKeyStops(*f.tutor, view, 621, 469);
     const Vector2 image = view.toScreen(given);
     const KeyStop* removal = stopAt(stops, int(std::lround(image.x)), int(std::lround(image.y)));
     QVERIFY(removal);
@@ -200,7 +200,7 @@ void tst_KeyStops::entryStopsAroundGivenPoint() {
 void tst_KeyStops::noEntryStopsOnceTaskIsSet() {
     CubeFixture f;
     f.setTask({Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}}, {0, 1, 2});
-    QVERIFY(entryKeyStops(*f.cube, f.scene->projection(), 621, 469).empty());
+    QVERIFY(entryKeyStops(*f.tutor, f.scene->projection(), 621, 469).empty());
 }
 
 TOVMAR_TEST_MAIN(tst_KeyStops)

@@ -116,9 +116,9 @@ void tst_Keys::buttonKeys() {
     QFETCH(QString, hintEnd);
     WindowFixture byClick(settings, true, 11);
     QTest::mouseClick(byClick.control<QAbstractButton>(button.toLatin1().constData()), Qt::LeftButton);
-    const Scene::ToolMode mode = byClick.form->scene()->toolMode();
+    const Scene::ToolMode mode = byClick.form->scene()->tools().mode();
     QVERIFY(mode != Scene::ToolMode::None ||
-            byClick.form->undoStack()->count() > 0); // the click did something
+            byClick.form->document().undoStack()->count() > 0); // the click did something
 
     WindowFixture byKey(settings, true, 11);
     auto* keyed = byKey.control<QAbstractButton>(button.toLatin1().constData());
@@ -126,21 +126,21 @@ void tst_Keys::buttonKeys() {
     QVERIFY2(keyed->toolTip().endsWith(QLatin1Char(' ') + hintEnd), qPrintable(keyed->toolTip()));
     activate(byKey);
     QTest::keySequence(byKey.form.get(), key);
-    QTRY_COMPARE(byKey.form->undoStack()->count(), byClick.form->undoStack()->count());
-    QTRY_COMPARE(byKey.form->scene()->toolMode(), mode);
-    QCOMPARE(byKey.form->construction(), byClick.form->construction());
+    QTRY_COMPARE(byKey.form->document().undoStack()->count(), byClick.form->document().undoStack()->count());
+    QTRY_COMPARE(byKey.form->scene()->tools().mode(), mode);
+    QCOMPARE(byKey.form->document().construction(), byClick.form->document().construction());
 }
 
 void tst_Keys::keysOfDisabledButtonsDoNothing() {
     WindowFixture w(kNoAutoTask); // no task yet: tools, "Poraď" and "Urob celý" are disabled
     activate(w);
-    const Construction before = w.form->construction();
+    const Construction before = w.form->document().construction();
     for (QKeySequence key : {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_R), QKeySequence(Qt::Key_O),
                              QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_U)})
         QTest::keySequence(w.form.get(), key);
     QTest::qWait(300); // longer than a button's animated click
-    QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::None);
-    QCOMPARE(w.form->construction(), before);
+    QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::None);
+    QCOMPARE(w.form->document().construction(), before);
     QVERIFY(!w.control<QToolButton>("lineToolButton")->isChecked());
 }
 
@@ -148,9 +148,9 @@ void tst_Keys::escapeAndHelp() {
     WindowFixture w(kAutoTask);
     activate(w);
     QTest::mouseClick(w.control<QAbstractButton>("parallelToolButton"), Qt::LeftButton);
-    QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::ParallelStart);
+    QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::ParallelStart);
     QTest::keyClick(w.form.get(), Qt::Key_Escape);
-    QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::None);
+    QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::None);
     QVERIFY(!w.control<QToolButton>("parallelToolButton")->isChecked());
 
     w.form->instructionWindow()->showSituation();
@@ -185,28 +185,28 @@ void tst_Keys::viewKeysHoldLikeButtons() {
     Scene* scene = w.form->scene();
     auto* hold = w.control<HoldButton>(button.toLatin1().constData());
     QTest::mouseClick(w.control<QAbstractButton>("normButton"), Qt::LeftButton);
-    const ViewState start = scene->viewState();
+    const ViewState start = scene->view().viewState();
 
     sendKey(w, QEvent::KeyPress, key);
-    QVERIFY(scene->isAnimating());
+    QVERIFY(scene->view().isAnimating());
     QVERIFY(hold->isDown() && hold->isHeld());
-    const ViewState afterPress = scene->viewState();
+    const ViewState afterPress = scene->view().viewState();
     QVERIFY(!(afterPress == start));
     sendKey(w, QEvent::KeyRelease, key, true); // auto-repeat: a release and a press that change nothing
     sendKey(w, QEvent::KeyPress, key, true);
-    QVERIFY(scene->isAnimating());
-    QCOMPARE(scene->viewState(), afterPress);
+    QVERIFY(scene->view().isAnimating());
+    QCOMPARE(scene->view().viewState(), afterPress);
     sendKey(w, QEvent::KeyRelease, key);
-    QVERIFY(!scene->isAnimating());
+    QVERIFY(!scene->view().isAnimating());
     QVERIFY(!hold->isDown() && !hold->isHeld());
 
     sendKey(w, QEvent::KeyPress, Qt::Key_Home);
     sendKey(w, QEvent::KeyRelease, Qt::Key_Home);
-    QCOMPARE(scene->viewState(), start);
+    QCOMPARE(scene->view().viewState(), start);
 
     QTest::mousePress(hold, Qt::LeftButton);
     QTest::mouseRelease(hold, Qt::LeftButton);
-    QCOMPARE(scene->viewState(), afterPress);
+    QCOMPARE(scene->view().viewState(), afterPress);
 }
 
 // While the replay runs its keys move through the steps and the view's keys do nothing; Esc ends the replay.
@@ -214,27 +214,27 @@ void tst_Keys::viewKeysYieldToReplay() {
     WindowFixture w(QByteArray("\x08\x01", 2)); // skew tasks: several steps
     activate(w);
     QTest::mouseClick(w.control<QToolButton>("solveAllButton"), Qt::LeftButton);
-    QVERIFY(w.form->construction().steps().size() >= 2);
+    QVERIFY(w.form->document().construction().steps().size() >= 2);
     QTest::keyClick(w.form.get(), Qt::Key_F5);
-    QVERIFY(w.form->isReplaying());
+    QVERIFY(w.form->modes()->isReplaying());
     Scene* scene = w.form->scene();
-    const ViewState view = scene->viewState();
+    const ViewState view = scene->view().viewState();
     for (int key : {Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Down, Qt::Key_Plus, Qt::Key_Minus,
                     Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Home}) {
         QTest::keyPress(w.form.get(), Qt::Key(key));
-        QVERIFY2(!scene->isAnimating(), qPrintable(QKeySequence(key).toString()));
+        QVERIFY2(!scene->view().isAnimating(), qPrintable(QKeySequence(key).toString()));
         QTest::keyRelease(w.form.get(), Qt::Key(key));
     }
-    QCOMPARE(scene->viewState(), view);
-    QCOMPARE(w.form->replayStep(), 0); // two forward, two back, then Home
+    QCOMPARE(scene->view().viewState(), view);
+    QCOMPARE(w.form->modes()->replayStep(), 0); // two forward, two back, then Home
     QTest::keyClick(w.form.get(), Qt::Key_Right);
-    QCOMPARE(w.form->replayStep(), 1);
+    QCOMPARE(w.form->modes()->replayStep(), 1);
     QTest::keyClick(w.form.get(), Qt::Key_Escape);
-    QVERIFY(!w.form->isReplaying());
+    QVERIFY(!w.form->modes()->isReplaying());
     QTest::keyPress(w.form.get(), Qt::Key_Left);
-    QVERIFY(scene->isAnimating());
+    QVERIFY(scene->view().isAnimating());
     QTest::keyRelease(w.form.get(), Qt::Key_Left);
-    QVERIFY(!scene->isAnimating());
+    QVERIFY(!scene->view().isAnimating());
 }
 
 void tst_Keys::wheelZoomsWithinLimits() {
@@ -242,16 +242,16 @@ void tst_Keys::wheelZoomsWithinLimits() {
     Scene* scene = w.form->scene();
     const Vector2 axis = scene->projection().axisX;
     sendWheel(w, 120);
-    QCOMPARE(scene->zoomLevel(), 1);
+    QCOMPARE(scene->view().zoomLevel(), 1);
     QVERIFY(qFuzzyCompare(scene->projection().axisX.y, axis.y * 1.1));
     sendWheel(w, 60); // half a notch waits for the other half
-    QCOMPARE(scene->zoomLevel(), 1);
+    QCOMPARE(scene->view().zoomLevel(), 1);
     sendWheel(w, 60);
-    QCOMPARE(scene->zoomLevel(), 2);
+    QCOMPARE(scene->view().zoomLevel(), 2);
     sendWheel(w, 120 * 20);
-    QCOMPARE(scene->zoomLevel(), 10); // the zoom buttons' limit
+    QCOMPARE(scene->view().zoomLevel(), 10); // the zoom buttons' limit
     sendWheel(w, -120 * 40);
-    QCOMPARE(scene->zoomLevel(), -10);
+    QCOMPARE(scene->view().zoomLevel(), -10);
 }
 
 // Across the picture about z as the Left and Right keys turn, down it about x as Up and Down; four pixels are
@@ -260,25 +260,25 @@ void tst_Keys::middleDragTurns() {
     WindowFixture w(kAutoTask);
     Scene* scene = w.form->scene();
     QTest::mouseClick(w.control<QAbstractButton>("normButton"), Qt::LeftButton);
-    const ViewState start = scene->viewState();
+    const ViewState start = scene->view().viewState();
     const QPoint centre(300, 230);
     middleDrag(w, centre, centre + QPoint(4, 0));
-    const ViewState dragged = scene->viewState();
+    const ViewState dragged = scene->view().viewState();
     QCOMPARE(dragged.axisZ, start.axisZ);
     QVERIFY(!(dragged.axisX == start.axisX));
     QTest::mouseClick(w.control<QAbstractButton>("normButton"), Qt::LeftButton);
     QTest::mousePress(w.control<HoldButton>("rotateZClockwiseButton"), Qt::LeftButton);
     QTest::mouseRelease(w.control<HoldButton>("rotateZClockwiseButton"), Qt::LeftButton);
-    QCOMPARE(scene->viewState(), dragged);
+    QCOMPARE(scene->view().viewState(), dragged);
 
     QTest::mouseClick(w.control<QAbstractButton>("normButton"), Qt::LeftButton);
     middleDrag(w, centre, centre + QPoint(0, 4));
-    QCOMPARE(scene->viewState().axisX, start.axisX);
-    const ViewState down = scene->viewState();
+    QCOMPARE(scene->view().viewState().axisX, start.axisX);
+    const ViewState down = scene->view().viewState();
     QTest::mouseClick(w.control<QAbstractButton>("normButton"), Qt::LeftButton);
     QTest::mousePress(w.control<HoldButton>("rotateXClockwiseButton"), Qt::LeftButton);
     QTest::mouseRelease(w.control<HoldButton>("rotateXClockwiseButton"), Qt::LeftButton);
-    QCOMPARE(scene->viewState(), down);
+    QCOMPARE(scene->view().viewState(), down);
 }
 
 void tst_Keys::rotateHintsNameAxisAndDirection() {
@@ -320,13 +320,13 @@ void tst_Keys::adviceEmphasized() {
     const QImage afterAdvice = scene->backBuffer().copy();
     QTest::keyClick(w.form.get(), Qt::Key_F5);
     QTest::keyClick(w.form.get(), Qt::Key_End);
-    QCOMPARE(w.form->replayStep(), 2);
+    QCOMPARE(w.form->modes()->replayStep(), 2);
     if (scene->backBuffer() != afterAdvice) {
         afterAdvice.save(QDir::temp().filePath(QStringLiteral("tst_keys_advice.png")));
         QFAIL("the emphasized advice differs from the replay of its step (saved tst_keys_advice.png)");
     }
     QTest::keyClick(w.form.get(), Qt::Key_Escape);
-    QVERIFY(!w.form->isReplaying());
+    QVERIFY(!w.form->modes()->isReplaying());
     QCOMPARE(countPixels(scene->backBuffer(), kOrange), 0); // the replay was the next action
 }
 
@@ -348,7 +348,7 @@ void tst_Keys::nextActionEndsEmphasis() {
     WindowFixture w(QByteArray("\x08\x01", 2));
     activate(w);
     QTest::mouseClick(w.control<QToolButton>("adviceButton"), Qt::LeftButton);
-    const int steps = int(w.form->construction().steps().size());
+    const int steps = int(w.form->document().construction().steps().size());
     QVERIFY(countPixels(w.form->scene()->backBuffer(), kOrange) > 0);
     if (action == QLatin1String("click")) {
         w.clickPicture(QPoint(5, 5));
@@ -367,7 +367,7 @@ void tst_Keys::nextActionEndsEmphasis() {
         QCOMPARE(shown, 0);
     } else {
         QVERIFY(shown > 0);
-        QCOMPARE(int(w.form->construction().steps().size()), steps);
+        QCOMPARE(int(w.form->document().construction().steps().size()), steps);
     }
 }
 
@@ -402,24 +402,24 @@ void tst_Keys::arrowsInMenusMoveBetweenMenus() {
     WindowFixture w(kAutoTask);
     activate(w);
     Scene* scene = w.form->scene();
-    const ViewState start = scene->viewState();
+    const ViewState start = scene->view().viewState();
     QTest::keyClick(w.form.get(), Qt::Key_F10);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QWidget* first = QApplication::activePopupWidget();
     QTest::keyClick(first, Qt::Key_Right);
     QTRY_VERIFY(QApplication::activePopupWidget() && QApplication::activePopupWidget() != first);
     QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget())->title(), QStringLiteral("Ú&pravy"));
-    QVERIFY(!scene->isAnimating());
+    QVERIFY(!scene->view().isAnimating());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
     QTRY_COMPARE(QApplication::activePopupWidget(), first);
     QTest::keyClick(first, Qt::Key_Escape);
     QTest::qWait(50);
-    QVERIFY(!scene->isAnimating());
-    QCOMPARE(scene->viewState(), start);
+    QVERIFY(!scene->view().isAnimating());
+    QCOMPARE(scene->view().viewState(), start);
     // The menu bar left in keyboard mode after Esc keeps its arrows too.
     if (QWidget* focused = QApplication::focusWidget()) {
         QTest::keyClick(focused, Qt::Key_Right);
-        QVERIFY(!scene->isAnimating());
+        QVERIFY(!scene->view().isAnimating());
     }
     QTest::keyClick(w.form.get(), Qt::Key_Escape);
 }
@@ -439,22 +439,22 @@ void tst_Keys::heldTurnStopsWhenKeysGoElsewhere() {
     activate(w);
     Scene* scene = w.form->scene();
     sendKey(w, QEvent::KeyPress, Qt::Key_Right);
-    QVERIFY(scene->isAnimating());
+    QVERIFY(scene->view().isAnimating());
     if (what == "menu") {
         QTest::keyClick(w.form.get(), Qt::Key_F10);
         QTRY_VERIFY(QApplication::activePopupWidget());
-        QVERIFY(!scene->isAnimating());
+        QVERIFY(!scene->view().isAnimating());
         QApplication::activePopupWidget()->close();
     } else if (what == "escape") {
         sendKey(w, QEvent::KeyPress, Qt::Key_Escape);
-        QVERIFY(!scene->isAnimating());
+        QVERIFY(!scene->view().isAnimating());
     } else {
         w.form->instructionWindow()->activateWindow();
-        QTRY_VERIFY(!scene->isAnimating());
+        QTRY_VERIFY(!scene->view().isAnimating());
     }
-    const ViewState stopped = scene->viewState();
+    const ViewState stopped = scene->view().viewState();
     QTest::qWait(120); // several ticks of the turn's timer
-    QCOMPARE(scene->viewState(), stopped);
+    QCOMPARE(scene->view().viewState(), stopped);
 }
 
 // Esc closes a finished message as its "Zrušiť" does, from either window; a tool waits for the next Esc.
@@ -485,7 +485,7 @@ void tst_Keys::keysWorkAfterDialogs() {
     WindowFixture w(kAutoTask);
     activate(w);
     w.clickButton("solveAllButton");
-    QCOMPARE(w.form->undoStack()->index(), 1);
+    QCOMPARE(w.form->document().undoStack()->index(), 1);
     bool optionsShown = false;
     {
         ModalAnswers answers({[&optionsShown](QWidget* dialog) {
@@ -498,7 +498,7 @@ void tst_Keys::keysWorkAfterDialogs() {
     QVERIFY(optionsShown);
     QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.form->undoStack()->index(), 0);
+    QCOMPARE(w.form->document().undoStack()->index(), 0);
 
     {
         ModalAnswers answers({ModalAnswers::cancelFile()}); // back at the automatic task: nothing to ask
@@ -507,7 +507,7 @@ void tst_Keys::keysWorkAfterDialogs() {
     }
     QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(w.form->undoStack()->index(), 1);
+    QCOMPARE(w.form->document().undoStack()->index(), 1);
 }
 
 TOVMAR_TEST_MAIN(tst_Keys)

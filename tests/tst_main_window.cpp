@@ -71,6 +71,8 @@ class tst_MainWindow : public QObject {
     void initialControls();
     void initialStage();
     void resizeWithoutScene();
+    void panelPlaces_data();
+    void panelPlaces();
     void resizeKeepsPanelRight();
     void pictureFollowsWindow();
     void enterThreePointsByClicks();
@@ -152,7 +154,7 @@ void tst_MainWindow::initialStage() {
     QCOMPARE(w.picture()->size(), QSize(621, 469));
     QCOMPARE(f.scene()->projection().maxX, 620);
     QCOMPARE(f.scene()->projection().maxY, 468);
-    QCOMPARE(f.scene()->objectCount(), 12);
+    QCOMPARE(f.scene()->objects().count(), 12);
     QVERIFY(w.errors.isEmpty());
 }
 
@@ -168,18 +170,59 @@ void tst_MainWindow::resizeWithoutScene() {
     f.finish();
     f.resize(800, 560); // after finish(): nothing left to reach either
     QApplication::processEvents();
-    QVERIFY(!f.scene() && !f.cube());
+    QVERIFY(!f.scene() && !f.tutor());
+}
+
+// At the window's default size every control stands where the program has always put it (client pixels).
+void tst_MainWindow::panelPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    const std::pair<const char*, QRect> places[] = {
+        {"rotateXAnticlockwiseButton", {636, 8, 41, 41}},
+        {"rotateXClockwiseButton", {636, 56, 41, 41}},
+        {"rotateYAnticlockwiseButton", {684, 8, 41, 41}},
+        {"rotateYClockwiseButton", {684, 56, 41, 41}},
+        {"rotateZAnticlockwiseButton", {732, 8, 41, 41}},
+        {"rotateZClockwiseButton", {732, 56, 41, 41}},
+        {"zoomInButton", {636, 104, 41, 41}},
+        {"zoomOutButton", {684, 104, 41, 41}},
+        {"normButton", {732, 104, 41, 41}},
+        {"lineToolButton", {636, 160, 65, 65}},
+        {"parallelToolButton", {708, 160, 65, 65}},
+        {"markToolButton", {636, 232, 65, 65}},
+        {"adviceButton", {636, 312, 65, 65}},
+        {"solveAllButton", {708, 312, 65, 65}},
+        {"newCubeButton", {636, 392, 65, 65}},
+        {"taskButton", {708, 392, 65, 65}},
+        {"picture", {0, 0, 621, 469}},
+    };
+    for (const auto& [name, place] : places)
+        QTest::newRow(name) << QString::fromLatin1(name) << place;
+}
+
+void tst_MainWindow::panelPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    WindowFixture w;
+    const QWidget* client = w.form->centralWidget();
+    QCOMPARE(client->size(), QSize(782, 469));
+    const QWidget* control = w.control(qPrintable(name));
+    QVERIFY(control);
+    QCOMPARE(QRect(control->mapTo(client, QPoint(0, 0)), control->size()), place);
 }
 
 void tst_MainWindow::resizeKeepsPanelRight() {
     WindowFixture w;
     MainWindow& f = *w.form;
     const QWidget* taskButton = w.control("taskButton");
-    const int rightGap = f.centralWidget()->width() - taskButton->geometry().right();
+    const auto rightEdge = [&] {
+        return taskButton->mapTo(f.centralWidget(), taskButton->rect().topRight()).x();
+    };
+    const int rightGap = f.centralWidget()->width() - rightEdge();
     const Vector2 origin = f.scene()->projection().origin;
     f.resize(f.width() + 100, f.height());
     QApplication::processEvents();
-    QCOMPARE(f.centralWidget()->width() - taskButton->geometry().right(), rightGap);
+    QCOMPARE(f.centralWidget()->width() - rightEdge(), rightGap);
     QCOMPARE(w.picture()->width(), 721);
     QCOMPARE(f.scene()->projection().maxX, 720);
     QCOMPARE(f.scene()->projection().origin.x, origin.x + 50);
@@ -193,14 +236,14 @@ void tst_MainWindow::pictureFollowsWindow() {
     MainWindow& f = *w.form;
     Scene& scene = *f.scene();
     const Projection start = scene.projection();
-    scene.zoomStep(1);
-    scene.turnAbout(Axis::Z, 0.3);
+    scene.view().zoomStep(1);
+    scene.view().turnAbout(Axis::Z, 0.3);
     const Projection turned = scene.projection();
     f.resize(f.width() + 400, f.height() + 300);
     QApplication::processEvents();
     const double scale = (w.picture()->height()) / 469.0;
     QCOMPARE(w.picture()->height(), 469 + 300);
-    QCOMPARE(scene.zoomLevel(), 1);
+    QCOMPARE(scene.view().zoomLevel(), 1);
     const Projection larger = scene.projection();
     QVERIFY(std::abs(length(larger.axisX) - length(turned.axisX) * scale) < 1e-9);
     QVERIFY(std::abs(length(larger.axisY) - length(turned.axisY) * scale) < 1e-9);
@@ -209,7 +252,7 @@ void tst_MainWindow::pictureFollowsWindow() {
 
     w.clickButton("normButton");
     const Projection fitted = scene.projection();
-    QCOMPARE(scene.zoomLevel(), 0);
+    QCOMPARE(scene.view().zoomLevel(), 0);
     QVERIFY(std::abs(length(fitted.axisX) - length(start.axisX) * scale) < 1e-9);
     QVERIFY(std::abs(dot(fitted.axisY, start.axisY) / length(fitted.axisY) / length(start.axisY) - 1) <
             1e-12);
@@ -225,15 +268,15 @@ void tst_MainWindow::enterThreePointsByClicks() {
     w.clickPicture(w.pixelOf(Vector3{-10, -10, -10})); // vertex 0
     w.clickPicture(w.pixelOf(Vector3{0, 10, -10}));    // middle of edge 5
     checkStage(w, kEntering);
-    QCOMPARE(f.construction().givenCount(), 2);
+    QCOMPARE(f.document().construction().givenCount(), 2);
     w.clickPicture(w.pixelOf(Vector3{10, 10, 0})); // middle of edge 7
-    QCOMPARE(f.construction().givenCount(), 3);
-    QVERIFY(f.cube()->hasThreePoints());
+    QCOMPARE(f.document().construction().givenCount(), 3);
+    QVERIFY(f.tutor()->hasThreePoints());
     checkStage(w, kTaskSet);
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::TaskSet);
     // From now on left clicks go to the tools: a click on a given point removes nothing.
     w.clickPicture(w.pixelOf(Vector3{-10, -10, -10}));
-    QCOMPARE(f.construction().givenCount(), 3);
+    QCOMPARE(f.document().construction().givenCount(), 3);
 }
 
 void tst_MainWindow::collinearPointsMessage() {
@@ -241,26 +284,26 @@ void tst_MainWindow::collinearPointsMessage() {
     MainWindow& f = *w.form;
     for (double x : {-10.0, 0.0, 10.0})
         w.clickPicture(w.pixelOf(Vector3{x, -10, -10})); // edge 0
-    QVERIFY(f.cube()->view().pointsCollinear());
+    QVERIFY(f.tutor()->view().pointsCollinear());
     checkStage(w, kEntering);
     QCOMPARE(f.instructionWindow()->mode(), Mode::MessageOverGeneral);
     QVERIFY(w.shownText().startsWith(
         QStringLiteral("Tri body na priamke neurčujú rovinu!\nNejaký alebo všetky musíte zrušiť")));
     w.clickPicture(w.pixelOf(Vector3{0, -10, -10})); // removes the middle point
-    QVERIFY(!f.cube()->view().pointsCollinear());
-    QCOMPARE(f.construction().givenCount(), 2);
+    QVERIFY(!f.tutor()->view().pointsCollinear());
+    QCOMPARE(f.document().construction().givenCount(), 2);
 }
 
 void tst_MainWindow::autoTaskAtStart() {
     WindowFixture w(QByteArray("\x0f\x01", 2));
     MainWindow& f = *w.form;
     checkStage(w, kTaskSet);
-    QVERIFY(f.cube()->hasThreePoints());
+    QVERIFY(f.tutor()->hasThreePoints());
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::TaskSet);
     // And again after a new cube.
     w.clickButton("newCubeButton");
     checkStage(w, kTaskSet);
-    QCOMPARE(f.construction().givenCount(), 3);
+    QCOMPARE(f.document().construction().givenCount(), 3);
 }
 
 void tst_MainWindow::allKindsOff() {
@@ -269,7 +312,7 @@ void tst_MainWindow::allKindsOff() {
     w.clickPicture(w.pixelOf(Vector3{-10, -10, -10}));
     w.clickButton("taskButton");
     checkStage(w, kEntering);
-    QCOMPARE(f.construction().givenCount(), 0); // the clicked point is gone all the same
+    QCOMPARE(f.document().construction().givenCount(), 0); // the clicked point is gone all the same
     QVERIFY(w.shownText().startsWith(QStringLiteral("Všetky možnosti zadania sú vypnuté\nNemôžem zadať body, "
                                                     "musíte ich zadať ručne, alebo zmeniť nastavenia")));
 }
@@ -281,12 +324,12 @@ void tst_MainWindow::newCubeEndsTool() {
     w.clickButton("zoomInButton"); // one zoom step
     w.clickButton("lineToolButton");
     QVERIFY(isOn(w, "lineToolButton"));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::LineFirst);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::LineFirst);
     w.clickButton("newCubeButton");
     QVERIFY(!isOn(w, "lineToolButton"));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::None);
-    QCOMPARE(f.scene()->zoomLevel(), 0);
-    QCOMPARE(f.scene()->objectCount(), 12);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::None);
+    QCOMPARE(f.scene()->view().zoomLevel(), 0);
+    QCOMPARE(f.scene()->objects().count(), 12);
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::EnterPoints);
     checkStage(w, kEntering);
 }
@@ -299,11 +342,11 @@ void tst_MainWindow::toolButtonsToggle() {
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::LineFirst);
     w.clickButton("markToolButton"); // switches without passing through no tool
     QVERIFY(!isOn(w, "lineToolButton") && isOn(w, "markToolButton"));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::MarkFirst);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::MarkFirst);
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::Mark);
     w.clickButton("markToolButton"); // the down one again: released
     QVERIFY(!isOn(w, "markToolButton"));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::None);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::None);
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::TaskSet);
     // A right click shifts the view in every stage and ends an active tool.
     w.clickButton("parallelToolButton");
@@ -311,7 +354,7 @@ void tst_MainWindow::toolButtonsToggle() {
     w.clickPicture(QPoint(300, 200), Qt::RightButton);
     QVERIFY(f.scene()->projection().origin.x != origin.x);
     QVERIFY(!isOn(w, "parallelToolButton"));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::None);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::None);
 }
 
 void tst_MainWindow::solverButtons() {
@@ -319,17 +362,17 @@ void tst_MainWindow::solverButtons() {
     MainWindow& f = *w.form;
     w.clickButton("taskButton");
     w.clickButton("adviceButton");
-    QVERIFY(f.construction().sectionPointCount() >= 3);
+    QVERIFY(f.document().construction().sectionPointCount() >= 3);
     // The step's explanation is on show, over the general description.
     QCOMPARE(f.instructionWindow()->mode(), Mode::MessageOverGeneral);
     w.clickButton("solveAllButton");
-    QVERIFY(f.cube()->sectionComplete());
+    QVERIFY(f.tutor()->sectionComplete());
     checkStage(w, kComplete);
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::Complete);
     // A left click after completion changes nothing.
-    const int objects = f.scene()->objectCount();
-    w.clickPicture(w.pixelOf(f.construction().sectionPoint(0).position));
-    QCOMPARE(f.scene()->objectCount(), objects);
+    const int objects = f.scene()->objects().count();
+    w.clickPicture(w.pixelOf(f.document().construction().sectionPoint(0).position));
+    QCOMPARE(f.scene()->objects().count(), objects);
 }
 
 void tst_MainWindow::optionsDialog_data() {
@@ -349,7 +392,7 @@ void tst_MainWindow::optionsDialog() {
     answerOptionsDialog(ok, [](OptionsDialog& d) { d.findChild<QCheckBox*>("joinBox")->setChecked(false); });
     w.control<QAction>("optionsAction")->trigger();
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::LineFirst); // the tool's text comes back
-    QCOMPARE(f.scene()->toolMode(), ToolMode::LineFirst);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::LineFirst);
     w.form.reset();
     QCOMPARE(w.settingsFileBytes(), written);
 }
@@ -370,9 +413,9 @@ void tst_MainWindow::wholeTaskByHand() {
     for (const Vector3& p : given)
         w.clickPicture(w.pixelOf(p));
     checkStage(w, kTaskSet);
-    const Vector3 p0 = f.construction().sectionPoint(0).position;
-    const Vector3 p1 = f.construction().sectionPoint(1).position;
-    const Vector3 p2 = f.construction().sectionPoint(2).position;
+    const Vector3 p0 = f.document().construction().sectionPoint(0).position;
+    const Vector3 p1 = f.document().construction().sectionPoint(1).position;
+    const Vector3 p2 = f.document().construction().sectionPoint(2).position;
 
     // The line through the first two given points.
     w.clickButton("lineToolButton");
@@ -381,8 +424,8 @@ void tst_MainWindow::wholeTaskByHand() {
     // Construction lines drawn: lines that are not segments (edges or section segments).
     auto lineCount = [&f] {
         int n = 0;
-        for (int i = 0; i < f.scene()->lineCount(); ++i)
-            if (!f.scene()->lineObject(i)->isSegment())
+        for (int i = 0; i < f.scene()->objects().lineCount(); ++i)
+            if (!f.scene()->objects().line(i).line->isSegment())
                 ++n;
         return n;
     };
@@ -399,13 +442,13 @@ void tst_MainWindow::wholeTaskByHand() {
     // Mark the section: p0, a wrong mark at vertex 7, then p1, p2 and back to p0.
     w.clickButton("markToolButton");
     w.clickPicture(w.pixelOf(p0));
-    QCOMPARE(f.scene()->toolMode(), ToolMode::MarkNext);
+    QCOMPARE(f.scene()->tools().mode(), ToolMode::MarkNext);
     w.clickPicture(w.pixelOf(Vector3{10, 10, 10}));
     QVERIFY(w.shownText().startsWith(QStringLiteral("Bod nie je bodom rezu: neleží v rovine KLM.")));
-    QCOMPARE(f.construction().sectionPointCount(), 3);
+    QCOMPARE(f.document().construction().sectionPointCount(), 3);
     for (const Vector3& p : {p1, p2, p0})
         w.clickPicture(w.pixelOf(p));
-    QVERIFY(f.cube()->sectionComplete());
+    QVERIFY(f.tutor()->sectionComplete());
     checkStage(w, kComplete);
     QVERIFY(!isOn(w, "markToolButton"));
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::Complete);

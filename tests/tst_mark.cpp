@@ -31,17 +31,17 @@ void setRectangleTask(CubeFixture& f) {
 bool mark(CubeFixture& f, Vector3 p, bool next = false) {
     PointCrossing place(p, f.scene->projection());
     if (!next)
-        return f.cube->marking().markPoint(place);
+        return f.tutor->marking().markPoint(place);
     const int before = f.construction.currentMark();
-    f.cube->marking().markSectionPoint(place);
+    f.tutor->marking().markSectionPoint(place);
     return f.construction.currentMark() != before;
 }
 
 // The red segments the scene draws.
 int sectionSegments(const CubeFixture& f) {
     int n = 0;
-    for (int i = 0; i < f.scene->lineCount(); ++i)
-        n += f.scene->drawnLine(i).kind == DrawnLine::Kind::Section;
+    for (int i = 0; i < f.scene->objects().lineCount(); ++i)
+        n += f.scene->objects().line(i).kind == DrawnLine::Kind::Section;
     return n;
 }
 } // namespace
@@ -91,21 +91,21 @@ void tst_Mark::checksInOrder() {
     CubeFixture f;
     setRectangleTask(f);
     f.construction.setCurrentMark(2);
-    const int objects = f.scene->objectCount();
+    const int objects = f.scene->objects().count();
     QCOMPARE(mark(f, place), accepted);
     QCOMPARE(f.text.messages, message.isEmpty() ? QStringList{} : QStringList{message});
     if (!appended) {
         QCOMPARE(f.construction.sectionPointCount(), 3);
-        QCOMPARE(f.scene->objectCount(), objects);
+        QCOMPARE(f.scene->objects().count(), objects);
         QCOMPARE(f.construction.currentMark(), accepted ? 0 : 2);
     } else {
         QCOMPARE(f.construction.sectionPointCount(), 4);
         QCOMPARE(f.construction.sectionPoint(3).location, *appended);
         QCOMPARE(f.construction.currentMark(), 3);
-        QCOMPARE(f.scene->objectCount(), objects + 1);
+        QCOMPARE(f.scene->objects().count(), objects + 1);
         if (appended->isVertex()) // stored exactly as the vertex
             QCOMPARE(
-                distance(f.construction.sectionPoint(3).position, f.cube->solid().vertex(appended->index)),
+                distance(f.construction.sectionPoint(3).position, f.tutor->solid().vertex(appended->index)),
                 0.0);
     }
 }
@@ -118,7 +118,7 @@ void tst_Mark::skewCrossingComesFirst() {
     Line b(Vector3{-10, -10, -9.999}, Vector3{10, -10, -9.999});
     Crossing crossing(&a, &b, f.scene->projection());
     QVERIFY(crossing.inImage());
-    QVERIFY(!f.cube->marking().markPoint(crossing));
+    QVERIFY(!f.tutor->marking().markPoint(crossing));
     QCOMPARE(f.text.messages, QStringList{kNotInSpace});
     QCOMPARE(f.construction.sectionPointCount(), 3);
 }
@@ -133,14 +133,14 @@ void tst_Mark::wholeEdgeEnds() {
     QFETCH(int, vertex);
     CubeFixture f;
     setRectangleTask(f);
-    QVERIFY(mark(f, f.cube->solid().vertex(vertex)));
+    QVERIFY(mark(f, f.tutor->solid().vertex(vertex)));
     QCOMPARE(f.construction.sectionPoint(3).location, Location::vertex(vertex));
     QVERIFY(f.text.messages.isEmpty());
 }
 
 void tst_Mark::noMarkWithoutTask() {
     CubeFixture f;
-    QVERIFY(!mark(f, f.cube->solid().vertex(0)));
+    QVERIFY(!mark(f, f.tutor->solid().vertex(0)));
     QVERIFY(f.text.messages.isEmpty());
     QCOMPARE(f.construction.sectionPointCount(), 0);
 }
@@ -201,7 +201,7 @@ void tst_Mark::oneFaceTaskJoins() {
     QFETCH(bool, drawn);
     CubeFixture f;
     f.setTask({Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{10, 5, -10}}, {0, 1, 3});
-    QVERIFY(f.cube->view().inOneFace());
+    QVERIFY(f.tutor->view().inOneFace());
     QVERIFY(mark(f, from));
     const int prev = f.construction.currentMark();
     QVERIFY(mark(f, to, true));
@@ -232,17 +232,17 @@ void tst_Mark::eighthPointRefused() {
     QVERIFY(mark(f, Vector3{-10, -10, 0}));
     QVERIFY(mark(f, Vector3{0, 10, 10}));
     for (int i = 5; i < Construction().sectionPointLimit(); ++i)
-        f.construction.appendSectionPoint({f.cube->solid().vertex(7), Location::vertex(7)});
+        f.construction.appendSectionPoint({f.tutor->solid().vertex(7), Location::vertex(7)});
     QCOMPARE(f.construction.sectionPointCount(), Construction().sectionPointLimit());
     f.construction.setCurrentMark(4);
     f.text.clear();
-    const int objects = f.scene->objectCount();
+    const int objects = f.scene->objects().count();
     const Construction before = f.construction;
     QVERIFY(!mark(f, Vector3{10, 0, -10}, true)); // a correct corner on edge 3, but no eighth slot
     QCOMPARE(f.construction.sectionPointCount(), Construction().sectionPointLimit());
     QCOMPARE(f.construction.currentMark(), 4);
     QVERIFY(f.construction == before);
-    QCOMPARE(f.scene->objectCount(), objects);
+    QCOMPARE(f.scene->objects().count(), objects);
     QCOMPARE(f.text.messages.size(), 1);
 }
 

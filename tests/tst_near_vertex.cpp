@@ -79,7 +79,7 @@ struct CloseView {
     // A click at the whole pixel nearest to the image of p.
     void clickAt(Vector3 p) {
         const Vector2 s = view.toScreen(p);
-        fixture.cube->entry().placePoint({double(std::lround(s.x)), double(std::lround(s.y))}, view);
+        fixture.tutor->entry().placePoint({double(std::lround(s.x)), double(std::lround(s.y))}, view);
     }
 
     CubeFixture fixture;
@@ -91,7 +91,7 @@ struct CloseView {
 std::optional<QString> enter(CloseView& v, const AimedTask& task) {
     for (const Aim& a : task)
         v.clickAt(a.pos);
-    const Tutor& c = *v.fixture.cube;
+    const Tutor& c = *v.fixture.tutor;
     if (!c.hasThreePoints())
         return std::nullopt;
     // The click landed where it was aimed, or at the vertex beside it.
@@ -125,7 +125,7 @@ void solve(const AimedTask& task, Tally& tally) {
     if (fault.isEmpty())
         fault = solveAndCheck(v->fixture, kStepBound, NearMatch::Outline);
     if (!fault.isEmpty())
-        tally.faults << aimText(task) + QStringLiteral(" entered as ") + taskText(*v->fixture.cube) +
+        tally.faults << aimText(task) + QStringLiteral(" entered as ") + taskText(*v->fixture.tutor) +
                             QStringLiteral(": ") + fault;
 }
 

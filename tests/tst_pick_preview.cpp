@@ -58,11 +58,11 @@ struct PlaceRecord {
 
 std::vector<PlaceRecord> records(const Scene& scene) {
     std::map<const Line*, int> index;
-    for (int i = 0; i < scene.lineCount(); ++i)
-        index[scene.lineObject(i)] = i;
+    for (int i = 0; i < scene.objects().lineCount(); ++i)
+        index[scene.objects().line(i).line.get()] = i;
     std::vector<PlaceRecord> out;
-    for (int i = 0; i < scene.placeCount(); ++i) {
-        const Crossing& p = scene.place(i);
+    for (int i = 0; i < scene.places().count(); ++i) {
+        const Crossing& p = scene.places().at(i);
         const bool point = dynamic_cast<const PointCrossing*>(&p) != nullptr;
         out.push_back({point, point ? -1 : index.at(p.line1()), point ? -1 : index.at(p.line2()), p.screen(),
                        p.spacePoint()});
@@ -145,27 +145,27 @@ void tst_PickPreview::toolPick() {
     QFETCH(int, line);
     PickScene s;
     if (parallel)
-        s.scene.beginParallelTool();
+        s.scene.tools().beginParallelTool();
     else
-        s.scene.beginLineTool();
+        s.scene.tools().beginLineTool();
     if (before.x() >= 0)
-        s.scene.toolClick(before.x(), before.y());
-    const Scene::ToolMode mode = s.scene.toolMode();
+        s.scene.tools().click(before.x(), before.y());
+    const Scene::ToolMode mode = s.scene.tools().mode();
 
-    const Pick pick = s.scene.pickAt(cursor.x(), cursor.y());
+    const Pick pick = s.scene.tools().pickAt(cursor.x(), cursor.y());
     QCOMPARE(pick.kind, kind);
     std::optional<Vector3> space;
     Vector3 direction;
     switch (kind) {
     case Pick::Kind::Place:
     case Pick::Kind::SkewPlace:
-        QCOMPARE(pixelOf(s.scene.place(pick.index).screen()), target);
-        space = s.scene.place(pick.index).spacePoint();
+        QCOMPARE(pixelOf(s.scene.places().at(pick.index).screen()), target);
+        space = s.scene.places().at(pick.index).spacePoint();
         QCOMPARE(space.has_value(), kind == Pick::Kind::Place);
         break;
     case Pick::Kind::Line: {
         QCOMPARE(pick.index, line);
-        const Line& picked = *s.scene.lineObject(pick.index);
+        const Line& picked = *s.scene.objects().line(pick.index).line.get();
         direction = picked.b() - picked.a();
         break;
     }
@@ -174,14 +174,14 @@ void tst_PickPreview::toolPick() {
     }
 
     const Construction unchanged = s.construction;
-    s.scene.toolClick(cursor.x(), cursor.y());
+    s.scene.tools().click(cursor.x(), cursor.y());
     if (kind == Pick::Kind::None) {
         QVERIFY(s.construction == unchanged);
-        QCOMPARE(s.scene.toolMode(), mode);
+        QCOMPARE(s.scene.tools().mode(), mode);
         return;
     }
     if (follow.x() >= 0)
-        s.scene.toolClick(follow.x(), follow.y());
+        s.scene.tools().click(follow.x(), follow.y());
     const int lines = int(s.construction.lines().size());
     if (kind == Pick::Kind::SkewPlace) {
         QCOMPARE(lines, 4);
@@ -236,30 +236,30 @@ void tst_PickPreview::entryPick() {
         if (v < 0 && e < 0)
             return Vector2{0, 0}; // the picture's corner
         if (v >= 0)
-            return scene.toScreen(f.cube->solid().vertex(v));
-        const Segment& s = f.cube->view().edge(e);
-        return scene.toScreen((s.a() + s.b()) * 0.5);
+            return scene.view().toScreen(f.tutor->solid().vertex(v));
+        const Segment& s = f.tutor->view().edge(e);
+        return scene.view().toScreen((s.a() + s.b()) * 0.5);
     };
     for (QPoint p : before)
         QVERIFY(f.clickAt(p.x() >= 0
-                              ? f.cube->solid().vertex(p.x())
-                              : (f.cube->view().edge(p.y()).a() + f.cube->view().edge(p.y()).b()) * 0.5));
+                              ? f.tutor->solid().vertex(p.x())
+                              : (f.tutor->view().edge(p.y()).a() + f.tutor->view().edge(p.y()).b()) * 0.5));
     QCOMPARE(f.construction.givenCount(), before.size());
 
     const QPoint cursor = pixelOf(imageOf(vertex, edge)) + offset;
     const Vector2 click{double(cursor.x()), double(cursor.y())};
-    const Pick pick = f.cube->entry().entryPick(click, scene.projection());
+    const Pick pick = f.tutor->entry().entryPick(click, scene.projection());
     QCOMPARE(pick.kind, kind);
     const Construction unchanged = f.construction;
-    const bool changed = f.cube->entry().placePoint(click, scene.projection());
+    const bool changed = f.tutor->entry().placePoint(click, scene.projection());
     QCOMPARE(changed, kind != Pick::Kind::None);
     switch (kind) {
     case Pick::Kind::NewPoint:
         QCOMPARE(f.construction.givenCount(), unchanged.givenCount() + 1);
         QVERIFY(f.construction.sectionPoints().back().position == pick.position);
-        QVERIFY(distance(scene.toScreen(pick.position), click) < 15);
+        QVERIFY(distance(scene.view().toScreen(pick.position), click) < 15);
         if (vertex >= 0)
-            QVERIFY(pick.position == f.cube->solid().vertex(vertex));
+            QVERIFY(pick.position == f.tutor->solid().vertex(vertex));
         break;
     case Pick::Kind::RemovedPoint: {
         QCOMPARE(pick.index, removed);
@@ -279,40 +279,40 @@ void tst_PickPreview::entryPick() {
 // says when a crossing is skew (apparent crossings shown).
 void tst_PickPreview::previewDrawsOnThePictureOnly() {
     PickScene s;
-    s.scene.setShowApparentCrossings(true);
-    s.scene.beginLineTool();
+    s.scene.tools().setShowApparentCrossings(true);
+    s.scene.tools().beginLineTool();
     const QImage shown = s.picture.image().copy();
     const QImage back = s.scene.backBuffer().copy();
     const Construction construction = s.construction;
 
-    s.scene.showPreview(s.scene.pickAt(401, 331));
-    QCOMPARE(s.scene.preview().kind, Pick::Kind::SkewPlace);
-    QVERIFY(s.scene.previewToolTip().contains(QStringLiteral("mimobežné")));
+    s.scene.tools().showPreview(s.scene.tools().pickAt(401, 331));
+    QCOMPARE(s.scene.tools().preview().kind, Pick::Kind::SkewPlace);
+    QVERIFY(s.scene.tools().previewToolTip().contains(QStringLiteral("mimobežné")));
     QVERIFY(s.picture.image() != shown);
     QCOMPARE(s.picture.image().pixelColor(400 + 7, 330), QColor(128, 128, 128));
 
-    s.scene.showPreview(s.scene.pickAt(104, 103));
-    QCOMPARE(s.scene.preview().kind, Pick::Kind::Place);
-    QVERIFY(s.scene.previewToolTip().isEmpty());
+    s.scene.tools().showPreview(s.scene.tools().pickAt(104, 103));
+    QCOMPARE(s.scene.tools().preview().kind, Pick::Kind::Place);
+    QVERIFY(s.scene.tools().previewToolTip().isEmpty());
     QCOMPARE(s.picture.image().pixelColor(400 + 7, 330), shown.pixelColor(400 + 7, 330));
 
     // A first pick's marker survives the preview passing over it and away.
-    s.scene.toolClick(104, 103);
+    s.scene.tools().click(104, 103);
     const QImage picked = s.picture.image().copy();
-    s.scene.showPreview(s.scene.pickAt(302, 252));
-    s.scene.showPreview({});
+    s.scene.tools().showPreview(s.scene.tools().pickAt(302, 252));
+    s.scene.tools().showPreview({});
     if (s.picture.image() != picked)
         s.picture.image().save(QDir::temp().filePath(QStringLiteral("tst_pick_preview_picked.png")));
     QVERIFY(s.picture.image() == picked);
 
-    s.scene.showPreview(s.scene.pickAt(200, 180));
-    QCOMPARE(s.scene.preview().kind, Pick::Kind::None);
+    s.scene.tools().showPreview(s.scene.tools().pickAt(200, 180));
+    QCOMPARE(s.scene.tools().preview().kind, Pick::Kind::None);
     QVERIFY(s.scene.backBuffer() == back);
     QVERIFY(s.construction == construction);
     // A redraw leaves no preview behind.
-    s.scene.showPreview(s.scene.pickAt(302, 252));
+    s.scene.tools().showPreview(s.scene.tools().pickAt(302, 252));
     s.scene.redraw();
-    QCOMPARE(s.scene.preview().kind, Pick::Kind::None);
+    QCOMPARE(s.scene.tools().preview().kind, Pick::Kind::None);
     if (s.picture.image() != back)
         s.picture.image().save(QDir::temp().filePath(QStringLiteral("tst_pick_preview_redraw.png")));
     QVERIFY(s.picture.image() == back);
@@ -337,21 +337,21 @@ void tst_PickPreview::apparentCrossingInWindow() {
     QCOMPARE(pixelsNear(grey), 0);
     QCOMPARE(pixelsNear(kLime), 0);
 
-    QVERIFY(!scene.showApparentCrossings());
+    QVERIFY(!scene.tools().showApparentCrossings());
     w.movePointer(skew);
-    QCOMPARE(scene.preview().kind, Pick::Kind::SkewPlace); // the click still knows what it picks
+    QCOMPARE(scene.tools().preview().kind, Pick::Kind::SkewPlace); // the click still knows what it picks
     QVERIFY(pixelsNear(kLime) > 0);
     QCOMPARE(pixelsNear(grey), 0);
     QCOMPARE(w.picture()->toolTip(), QString());
 
-    scene.setShowApparentCrossings(true);
+    scene.tools().setShowApparentCrossings(true);
     QVERIFY(pixelsNear(grey) > 0);
     QCOMPARE(pixelsNear(kLime), 0);
     w.movePointer(skew);
     QVERIFY2(w.picture()->toolTip().contains(QStringLiteral("mimobežné")),
              qPrintable(w.picture()->toolTip()));
 
-    scene.setShowApparentCrossings(false);
+    scene.tools().setShowApparentCrossings(false);
     w.movePointer(skew);
     QVERIFY(pixelsNear(kLime) > 0);
     QCOMPARE(pixelsNear(grey), 0);
@@ -395,15 +395,15 @@ void tst_PickPreview::incrementalPlaces() {
         f.construction.addSectionSegment({randomPoint(), randomPoint()});
     for (int i = 0; i < lines; ++i)
         addLine();
-    f.scene->beginLineTool();
-    QVERIFY(f.scene->placesValid());
+    f.scene->tools().beginLineTool();
+    QVERIFY(f.scene->places().valid());
 
     if (throughTool) {
         // Through two given points (the first three places).
-        const QPoint a = pixelOf(f.scene->place(0).screen());
-        const QPoint b = pixelOf(f.scene->place(1).screen());
-        f.scene->toolClick(a.x(), a.y());
-        f.scene->toolClick(b.x(), b.y());
+        const QPoint a = pixelOf(f.scene->places().at(0).screen());
+        const QPoint b = pixelOf(f.scene->places().at(1).screen());
+        f.scene->tools().click(a.x(), a.y());
+        f.scene->tools().click(b.x(), b.y());
         QCOMPARE(int(f.construction.lines().size()), lines + 1);
     } else {
         for (int i = 0; i < added; ++i)
@@ -411,19 +411,19 @@ void tst_PickPreview::incrementalPlaces() {
     }
     f.construction.recordStep(ConstructionStep::Kind::Line,
                               QString()); // a new revision, nothing drawn changes
-    QVERIFY2(f.scene->placesValid(), "the places were rebuilt instead of updated");
+    QVERIFY2(f.scene->places().valid(), "the places were rebuilt instead of updated");
     const std::vector<PlaceRecord> updated = records(*f.scene);
 
     MemoryPicture picture(621, 469);
     Scene fresh(&picture, {}, nullptr, &f.construction);
     if (cube)
-        fresh.setEdges(f.cube->edgeEnds());
+        fresh.setEdges(f.tutor->edgeEnds());
     fresh.buildPlaces();
-    QCOMPARE(f.scene->objectCount(), fresh.objectCount());
-    for (int i = 0; i < fresh.lineCount(); ++i) {
-        QVERIFY(f.scene->lineObject(i)->a() == fresh.lineObject(i)->a());
-        QVERIFY(f.scene->lineObject(i)->b() == fresh.lineObject(i)->b());
-        QCOMPARE(f.scene->lineObject(i)->isSegment(), fresh.lineObject(i)->isSegment());
+    QCOMPARE(f.scene->objects().count(), fresh.objects().count());
+    for (int i = 0; i < fresh.objects().lineCount(); ++i) {
+        QVERIFY(f.scene->objects().line(i).line->a() == fresh.objects().line(i).line->a());
+        QVERIFY(f.scene->objects().line(i).line->b() == fresh.objects().line(i).line->b());
+        QCOMPARE(f.scene->objects().line(i).line->isSegment(), fresh.objects().line(i).line->isSegment());
     }
     const std::vector<PlaceRecord> full = records(fresh);
     QCOMPARE(updated.size(), full.size());

@@ -132,7 +132,7 @@ void tst_Places::crossing() {
 // image that is the vertex in space.
 void tst_Places::cubeVertices() {
     CubeFixture f;
-    const Tutor& cube = *f.cube;
+    const Tutor& cube = *f.tutor;
     for (int v = 0; v < 8; ++v)
         for (int e1 = 0; e1 < 12; ++e1)
             for (int e2 = 0; e2 < 12; ++e2) {
@@ -142,7 +142,7 @@ void tst_Places::cubeVertices() {
                 const QByteArray where =
                     QStringLiteral("vertex %1, edges %2 and %3").arg(v).arg(e1).arg(e2).toLatin1();
                 QVERIFY2(place.inImage(), where);
-                QVERIFY2(near(place.screen(), f.scene->toScreen(cube.solid().vertex(v)), 1e-9), where);
+                QVERIFY2(near(place.screen(), f.scene->view().toScreen(cube.solid().vertex(v)), 1e-9), where);
                 const std::optional<Vector3> p = place.spacePoint();
                 QVERIFY2(p, where);
                 QVERIFY2(near(*p, cube.solid().vertex(v), 1e-9), where);
@@ -153,11 +153,11 @@ void tst_Places::fromPoint() {
     CubeFixture f;
     Scene& s = *f.scene;
     const Vector3 point{0.1, -3.7, 9.9};
-    const Vector2 oldImage = s.toScreen(point);
-    s.panTo(100, 100);
-    s.zoomStep(1);
+    const Vector2 oldImage = s.view().toScreen(point);
+    s.view().panTo(100, 100);
+    s.view().zoomStep(1);
     // The place takes the point's image in the view it is given.
-    const Vector2 image = s.toScreen(point);
+    const Vector2 image = s.view().toScreen(point);
     QVERIFY(!near(image, oldImage, 1));
 
     const PointCrossing place(point, s.projection());
@@ -166,8 +166,8 @@ void tst_Places::fromPoint() {
     QVERIFY(!place.line1() && !place.line2());
 
     // The view moves on; the place keeps its image and gives the point exactly.
-    s.rotateAxes(0, 1, 0.5);
-    QVERIFY(s.toScreen(point) != image);
+    s.view().rotateAxes(0, 1, 0.5);
+    QVERIFY(s.view().toScreen(point) != image);
     QVERIFY(place.screen() == image);
     const Crossing& asPlace = place;
     const std::optional<Vector3> p = asPlace.spacePoint();

@@ -62,9 +62,9 @@ void tst_QuietStates::clickTooFarDuringEntry() {
     WindowFixture w(kManual);
     // The picture's corner is far from every edge; the vertex is a point to give.
     w.clickPicture(farAway ? QPoint(5, 5) : w.pixelOf(Vector3{-10, -10, -10}));
-    QCOMPARE(w.form->construction().givenCount(), farAway ? 0 : 1);
+    QCOMPARE(w.form->document().construction().givenCount(), farAway ? 0 : 1);
     QCOMPARE(w.shownText().contains(kTooFar), farAway);
-    QCOMPARE(w.form->undoStack()->count(), farAway ? 0 : 1); // a refused click is no step to undo
+    QCOMPARE(w.form->document().undoStack()->count(), farAway ? 0 : 1); // a refused click is no step to undo
 }
 
 // Back at "Označ rez" after another tool: the student is told that the marks start a new chain; once a point
@@ -79,7 +79,7 @@ void tst_QuietStates::markChainEndShownAndRestartTold() {
     const QPoint second = w.pixelOf(kGiven[1]);
     w.clickPicture(first);
     w.clickPicture(second);
-    QCOMPARE(w.form->construction().sectionSegments().size(), size_t(1));
+    QCOMPARE(w.form->document().construction().sectionSegments().size(), size_t(1));
     w.movePointer({5, 5}); // away from every place: no preview ring near the points
     QVERIFY(greenPixels(w, second) > 0);
     QCOMPARE(greenPixels(w, first), 0);
@@ -94,18 +94,18 @@ void tst_QuietStates::markChainEndShownAndRestartTold() {
 // for with nothing left to do.
 void tst_QuietStates::emphasisGoesWhenStepDidNothing() {
     WindowFixture w(kAutomatic);
-    QVERIFY(w.form->cube()->hasThreePoints());
+    QVERIFY(w.form->tutor()->hasThreePoints());
     auto* advice = w.control<QToolButton>("adviceButton");
     for (int i = 0; i < 40 && advice->isEnabled(); ++i)
         w.clickButton("adviceButton");
-    QVERIFY(w.form->cube()->sectionComplete());
+    QVERIFY(w.form->tutor()->sectionComplete());
     QVERIFY(w.form->scene()->lastStepEmphasized());
-    const Construction done = w.form->construction();
+    const Construction done = w.form->document().construction();
     w.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
     QTest::keyClick(w.form.get(), Qt::Key_U, Qt::ControlModifier);
     QVERIFY(!w.form->scene()->lastStepEmphasized());
-    QVERIFY(w.form->construction() == done);
+    QVERIFY(w.form->document().construction() == done);
 }
 
 void tst_QuietStates::testTextsDoNotSendToHelp_data() {
@@ -123,7 +123,7 @@ void tst_QuietStates::testTextsDoNotSendToHelp() {
     QFETCH(QString, language);
     QFETCH(QString, advice);
     WindowFixture w(kAutomatic);
-    w.form->setLanguage(*languageFromCode(language));
+    w.form->languages().setLanguage(*languageFromCode(language));
     InstructionWindow& text = *w.form->instructionWindow();
     text.showSituation();
     QVERIFY2(text.shownText().contains(advice), qPrintable(text.shownText()));

@@ -110,7 +110,7 @@ void tst_RealUse::closingMainWindowEndsProgram() {
 // Points entered by hand and then a refused "Zadanie": the picture must show no given point.
 void tst_RealUse::refusedTaskRedrawsPicture() {
     WindowFixture w(QByteArray("\x00\x00", 2));
-    const Construction& construction = w.form->construction();
+    const Construction& construction = w.form->document().construction();
     const QImage empty = w.picture()->image().copy();
     const QPoint vertex = w.pixelOf(Vector3{-10, -10, -10});
     w.clickPicture(vertex);
@@ -149,7 +149,7 @@ void tst_RealUse::textsFit() {
     configureApplication();
     WindowFixture w;
     MainWindow& f = *w.form;
-    f.setLanguage(*languageFromCode(language));
+    f.languages().setLanguage(*languageFromCode(language));
     InstructionWindow* instructions = f.instructionWindow();
     QVERIFY2(clippedTexts(&f).isEmpty(), qPrintable(clippedTexts(&f).join(" | ")));
     QVERIFY2(clippedTexts(instructions).isEmpty(),
@@ -243,7 +243,7 @@ void tst_RealUse::newCubeDismissesOldMessage() {
     InstructionWindow* instructions = w.form->instructionWindow();
     instructions->showSituation();
     // A finished message about this cube: three points on one edge, or the explanation of an advice.
-    if (w.form->cube()->hasThreePoints()) {
+    if (w.form->tutor()->hasThreePoints()) {
         w.clickButton("adviceButton");
     } else {
         for (double x : {-10.0, 0.0, 10.0})
@@ -280,14 +280,14 @@ void tst_RealUse::holdingViewButtons() {
     sendMouse(b, QEvent::MouseButtonPress, inside, Qt::LeftButton);
     const auto afterFirstStep = view();
     QVERIFY(afterFirstStep != before);
-    QVERIFY(scene.isAnimating());
+    QVERIFY(scene.view().isAnimating());
     QVERIFY(b->isHeld());
     sendMouse(b, QEvent::MouseMove, outside, Qt::LeftButton);
-    QVERIFY(scene.isAnimating());
+    QVERIFY(scene.view().isAnimating());
     sendMouse(b, QEvent::MouseMove, inside, Qt::LeftButton);
     QCOMPARE(view(), afterFirstStep);
     sendMouse(b, QEvent::MouseButtonRelease, outside, Qt::NoButton);
-    QVERIFY(!scene.isAnimating());
+    QVERIFY(!scene.view().isAnimating());
     QVERIFY(!b->isHeld());
     QCOMPARE(view(), afterFirstStep);
 }

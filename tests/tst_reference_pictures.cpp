@@ -82,7 +82,7 @@ QImage exportedPng(const Scene& scene, int factor) {
 }
 
 QPoint pixelAlong(WindowFixture& w, int edge, double t) {
-    const Segment& e = w.form->cube()->view().edge(edge);
+    const Segment& e = w.form->tutor()->view().edge(edge);
     return w.pixelOf(e.a() + (e.b() - e.a()) * t);
 }
 
@@ -111,11 +111,11 @@ void tst_ReferencePictures::solvedTask() {
     WindowFixture w(settingsOfKind(kind));
     w.setSchoolDrawing(false); // the plain picture, as it was before the school's drawing
     w.clickButton("taskButton");
-    QVERIFY(w.form->cube()->hasThreePoints());
+    QVERIFY(w.form->tutor()->hasThreePoints());
     w.clickButton("solveAllButton");
-    QVERIFY(w.form->cube()->sectionComplete());
-    w.form->scene()->rotateAxes(0, 1, 0.3);
-    w.form->scene()->zoomStep(1);
+    QVERIFY(w.form->tutor()->sectionComplete());
+    w.form->scene()->view().rotateAxes(0, 1, 0.3);
+    w.form->scene()->view().zoomStep(1);
     w.form->scene()->redraw();
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     compareWithReference(shownPicture(w), name + QStringLiteral("-screen"));
@@ -141,24 +141,24 @@ void tst_ReferencePictures::marks() {
     WindowFixture w(settingsOfKind(1));
     w.setSchoolDrawing(false);
     w.clickButton("taskButton");
-    const QPoint vertex = w.pixelOf(w.form->cube()->solid().vertex(6));
+    const QPoint vertex = w.pixelOf(w.form->tutor()->solid().vertex(6));
     if (state == QLatin1String("parallel")) {
         w.clickButton("parallelToolButton");
         w.clickPicture(pixelAlong(w, 4, 0.8)); // an edge, far from any place
-        QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::ParallelWantPlace);
+        QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::ParallelWantPlace);
         w.movePointer(vertex);
     } else if (state == QLatin1String("line")) {
         w.clickButton("lineToolButton");
         w.clickPicture(vertex);
-        QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::LineSecond);
-        w.movePointer(w.pixelOf(w.form->cube()->solid().vertex(1)));
+        QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::LineSecond);
+        w.movePointer(w.pixelOf(w.form->tutor()->solid().vertex(1)));
     } else if (state == QLatin1String("new point") || state == QLatin1String("given point")) {
         w.clickButton("newCubeButton");
         w.clickPicture(pixelAlong(w, 0, 0.5));
-        QCOMPARE(w.form->cube()->construction().givenCount(), 1);
+        QCOMPARE(w.form->tutor()->construction().givenCount(), 1);
         w.movePointer(state == QLatin1String("new point") ? pixelAlong(w, 5, 0.3) : pixelAlong(w, 0, 0.5));
     } else if (state == QLatin1String("apparent")) {
-        w.form->scene()->setShowApparentCrossings(true);
+        w.form->scene()->tools().setShowApparentCrossings(true);
         w.clickButton("lineToolButton");
         const QPoint skew = w.skewPlacePixel();
         QVERIFY(skew.x() >= 0);
@@ -169,9 +169,9 @@ void tst_ReferencePictures::marks() {
         QVERIFY(w.form->scene()->lastStepEmphasized());
     } else if (state == QLatin1String("mark")) {
         w.clickButton("markToolButton");
-        w.clickPicture(w.pixelOf(w.form->cube()->construction().sectionPoint(0).position));
-        QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::MarkNext);
-        w.movePointer(w.pixelOf(w.form->cube()->construction().sectionPoint(1).position));
+        w.clickPicture(w.pixelOf(w.form->tutor()->construction().sectionPoint(0).position));
+        QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::MarkNext);
+        w.movePointer(w.pixelOf(w.form->tutor()->construction().sectionPoint(1).position));
     }
     compareWithReference(shownPicture(w), QString::fromLatin1(QTest::currentDataTag()));
 }

@@ -72,11 +72,11 @@ void tst_Refusals::markSaysWhy() {
     WindowFixture w;
     for (const Vector3& p : {Vector3{-4, -10, -10}, Vector3{2, -10, -10}, Vector3{0, 10, 10}})
         w.clickPicture(w.pixelOf(p));
-    const Construction& c = w.form->construction();
-    QVERIFY(w.form->cube()->hasThreePoints());
+    const Construction& c = w.form->document().construction();
+    QVERIFY(w.form->tutor()->hasThreePoints());
     auto position = [&](const QString& name) {
         if (name.startsWith(QLatin1Char('v')))
-            return w.form->cube()->solid().vertex(name.mid(1).toInt());
+            return w.form->tutor()->solid().vertex(name.mid(1).toInt());
         return c.sectionPoint(int(QStringLiteral("KLM").indexOf(name))).position;
     };
     showSituationTexts(w);
@@ -89,7 +89,7 @@ void tst_Refusals::markSaysWhy() {
         QVERIFY2(w.shownText().startsWith(QStringLiteral("Označujete rez.")), qPrintable(w.shownText()));
     QCOMPARE(int(c.sectionSegments().size()), segments);
     QVERIFY(distance(c.sectionPoint(c.currentMark()).position, position(current)) < 1e-9);
-    QCOMPARE(w.form->scene()->toolMode(), Scene::ToolMode::MarkNext);
+    QCOMPARE(w.form->scene()->tools().mode(), Scene::ToolMode::MarkNext);
 }
 
 void tst_Refusals::skewPlaceRefusedWhenPicked_data() {
@@ -112,20 +112,20 @@ void tst_Refusals::skewPlaceRefusedWhenPicked() {
     showSituationTexts(w);
     w.clickButton(qPrintable(tool));
     const Scene& scene = *w.form->scene();
-    const Scene::ToolMode waiting = scene.toolMode();
-    const Construction before = w.form->construction();
+    const Scene::ToolMode waiting = scene.tools().mode();
+    const Construction before = w.form->document().construction();
     const QPoint skew = w.skewPlacePixel();
     QVERIFY(skew.x() >= 0);
 
     w.clickPicture(skew);
     QCOMPARE(shownMessage(w), kSaysSkew);
-    QCOMPARE(scene.toolMode(), waiting);
-    QVERIFY(w.form->construction() == before);
+    QCOMPARE(scene.tools().mode(), waiting);
+    QVERIFY(w.form->document().construction() == before);
 
     w.clickPicture(w.pixelOf(kGiven[0]));
     QCOMPARE(shownMessage(w), QString());
     QVERIFY2(w.shownText().startsWith(next), qPrintable(w.shownText()));
-    QVERIFY(scene.toolMode() != waiting);
+    QVERIFY(scene.tools().mode() != waiting);
 }
 
 TOVMAR_TEST_MAIN(tst_Refusals)

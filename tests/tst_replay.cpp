@@ -41,7 +41,7 @@ void tst_Replay::stepsOfASolvedTask() {
     WindowFixture w(QByteArray("\x08\x00", 2)); // skew tasks: the auxiliary plane's parts come first
     w.clickButton("taskButton");
     w.clickButton("solveAllButton");
-    const Construction solved = w.form->construction();
+    const Construction solved = w.form->document().construction();
     const int steps = int(solved.steps().size());
     QVERIFY(steps >= 4);
     QCOMPARE(solved.steps()[0].kind, ConstructionStep::Kind::Solver);
@@ -51,42 +51,42 @@ void tst_Replay::stepsOfASolvedTask() {
     w.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
     key(w, Qt::Key_F5);
-    QVERIFY(w.form->isReplaying());
-    QCOMPARE(w.form->replayStep(), 0);
-    QCOMPARE(w.form->scene()->objectCount(), 12 + 3); // the edges and the given points
+    QVERIFY(w.form->modes()->isReplaying());
+    QCOMPARE(w.form->modes()->replayStep(), 0);
+    QCOMPARE(w.form->scene()->objects().count(), 12 + 3); // the edges and the given points
     QVERIFY(w.form->instructionWindow()->shownText().contains(QStringLiteral("krok 0 z %1").arg(steps)));
 
     // Forward by every forward key, each step drawn over the earlier ones and told.
     const int forward[] = {Qt::Key_Right, Qt::Key_Space, Qt::Key_PageDown};
     for (int step = 1; step <= steps; ++step) {
         key(w, forward[step % 3]);
-        QCOMPARE(w.form->replayStep(), step);
+        QCOMPARE(w.form->modes()->replayStep(), step);
         const ConstructionStep& s = solved.steps()[size_t(step - 1)];
-        QCOMPARE(w.form->scene()->lineCount(), s.lineCount + 12 + s.segmentCount);
+        QCOMPARE(w.form->scene()->objects().lineCount(), s.lineCount + 12 + s.segmentCount);
         QVERIFY(countPixels(w.form->scene()->backBuffer(), kOrange) > 0);
         QVERIFY(w.form->instructionWindow()->shownText().contains(stepExplanation(s)));
     }
     key(w, Qt::Key_Right); // past the last step nothing moves
-    QCOMPARE(w.form->replayStep(), steps);
+    QCOMPARE(w.form->modes()->replayStep(), steps);
     key(w, Qt::Key_Left);
-    QCOMPARE(w.form->replayStep(), steps - 1);
+    QCOMPARE(w.form->modes()->replayStep(), steps - 1);
     key(w, Qt::Key_PageUp);
-    QCOMPARE(w.form->replayStep(), steps - 2);
+    QCOMPARE(w.form->modes()->replayStep(), steps - 2);
     key(w, Qt::Key_Home);
-    QCOMPARE(w.form->replayStep(), 0);
+    QCOMPARE(w.form->modes()->replayStep(), 0);
     QCOMPARE(countPixels(w.form->scene()->backBuffer(), kOrange), 0);
     key(w, Qt::Key_End);
-    QCOMPARE(w.form->replayStep(), steps);
+    QCOMPARE(w.form->modes()->replayStep(), steps);
 
     key(w, Qt::Key_Escape);
-    QVERIFY(!w.form->isReplaying());
+    QVERIFY(!w.form->modes()->isReplaying());
     QCOMPARE(w.form->scene()->backBuffer(), whole);
-    QVERIFY(w.form->construction() == solved);
+    QVERIFY(w.form->document().construction() == solved);
     // F5 starts it again and ends it again.
     key(w, Qt::Key_F5);
-    QVERIFY(w.form->isReplaying());
+    QVERIFY(w.form->modes()->isReplaying());
     key(w, Qt::Key_F5);
-    QVERIFY(!w.form->isReplaying());
+    QVERIFY(!w.form->modes()->isReplaying());
 }
 
 void tst_Replay::userStepsAreTold() {
@@ -102,7 +102,7 @@ void tst_Replay::userStepsAreTold() {
     w.clickButton("markToolButton");
     w.clickPicture(w.pixelOf(kGiven[0]));
     w.clickPicture(w.pixelOf(kGiven[1]));
-    const std::vector<ConstructionStep>& steps = w.form->construction().steps();
+    const std::vector<ConstructionStep>& steps = w.form->document().construction().steps();
     QCOMPARE(steps.size(), size_t(3));
     QCOMPARE(steps[0].userSentence, QStringLiteral("Priamka cez dva body"));
     QCOMPARE(steps[1].userSentence, QStringLiteral("Rovnobežka s hranou cez bod"));
@@ -115,18 +115,18 @@ void tst_Replay::constructionCannotChange() {
     for (const Vector3& p : kGiven)
         w.clickPicture(w.pixelOf(p));
     w.clickButton("adviceButton");
-    const Construction before = w.form->construction();
+    const Construction before = w.form->document().construction();
     w.control<QAction>("replayAction")->trigger();
-    QVERIFY(w.form->isReplaying());
+    QVERIFY(w.form->modes()->isReplaying());
     for (const char* name : {"lineToolButton", "parallelToolButton", "markToolButton", "adviceButton",
                              "solveAllButton", "newCubeButton", "taskButton"})
         QVERIFY2(!w.control<QToolButton>(name)->isEnabled(), name);
     QVERIFY(!w.control<QAction>("undoAction")->isEnabled());
     QVERIFY(!w.control<QAction>("openAction")->isEnabled());
     w.clickPicture(w.pixelOf(kGiven[0]));
-    QVERIFY(w.form->construction() == before);
+    QVERIFY(w.form->document().construction() == before);
     w.control<QAction>("replayAction")->trigger();
-    QVERIFY(!w.form->isReplaying());
+    QVERIFY(!w.form->modes()->isReplaying());
     QVERIFY(w.control<QToolButton>("lineToolButton")->isEnabled());
     QVERIFY(w.control<QAction>("undoAction")->isEnabled());
 }
@@ -141,9 +141,9 @@ void tst_Replay::viewTurnsDuringReplay() {
     QWidget* rotate = w.control<QWidget>("rotateZAnticlockwiseButton");
     QTest::mousePress(rotate, Qt::LeftButton);
     QTest::mouseRelease(rotate, Qt::LeftButton);
-    QVERIFY(w.form->isReplaying());
+    QVERIFY(w.form->modes()->isReplaying());
     QVERIFY(w.form->scene()->backBuffer() != before);
-    QCOMPARE(w.form->replayStep(), 0);
+    QCOMPARE(w.form->modes()->replayStep(), 0);
 }
 
 TOVMAR_TEST_MAIN(tst_Replay)

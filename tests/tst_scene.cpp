@@ -98,7 +98,7 @@ void tst_Scene::drawingOrder() {
 
     CubeFixture f;
     Construction& c = f.construction;
-    const auto edges = f.cube->edgeEnds();
+    const auto edges = f.tutor->edgeEnds();
     // Every added object starts at x = its op's number in the list, so that its drawn copy can be named.
     QStringList names;
     for (const QString& op : ops.split(QLatin1Char(' '))) {
@@ -135,8 +135,8 @@ void tst_Scene::drawingOrder() {
     // Each drawn object named by its own kind and the op its position came from.
     const Scene& s = *f.scene;
     QStringList actual;
-    for (int i = 0; i < s.lineCount(); ++i) {
-        const DrawnLine& drawn = s.drawnLine(i);
+    for (int i = 0; i < s.objects().lineCount(); ++i) {
+        const DrawnLine& drawn = s.objects().line(i);
         const Line& line = *drawn.line;
         QString name = QStringLiteral("?");
         if (drawn.kind == DrawnLine::Kind::Section && line.isSegment()) {
@@ -150,8 +150,8 @@ void tst_Scene::drawingOrder() {
         }
         actual << name;
     }
-    for (int i = 0; i < s.pointCount(); ++i) {
-        const DrawnPoint& point = s.drawnPoint(i);
+    for (int i = 0; i < s.objects().pointCount(); ++i) {
+        const DrawnPoint& point = s.objects().point(i);
         const QString kind =
             point.kind == DrawnPoint::Kind::Given ? QStringLiteral("G") : QStringLiteral("P");
         actual << kind + names.value(int(point.position.x)).mid(1);
@@ -160,36 +160,36 @@ void tst_Scene::drawingOrder() {
     want.replace(QStringLiteral("E "), QStringLiteral("E0 E1 E2 E3 E4 E5 E6 E7 E8 E9 E10 E11 "));
     QCOMPARE(actual.join(QLatin1Char(' ')), want);
     // Lines and segments come first, and the scene knows where they end.
-    QCOMPARE(s.objectCount(), s.lineCount() + s.pointCount());
-    for (int i = 0; i < s.lineCount(); ++i)
-        QVERIFY(s.lineObject(i) == s.drawnLine(i).line.get());
+    QCOMPARE(s.objects().count(), s.objects().lineCount() + s.objects().pointCount());
+    for (int i = 0; i < s.objects().lineCount(); ++i)
+        QVERIFY(s.objects().line(i).line.get() == s.objects().line(i).line.get());
 }
 
 // Every change of the construction shows in the drawn objects at the next look, without a call to the scene.
 void tst_Scene::followsConstruction() {
     CubeFixture f;
     const Scene& s = *f.scene;
-    QCOMPARE(s.objectCount(), 12);
+    QCOMPARE(s.objects().count(), 12);
 
     f.construction.appendGivenPoint({{1, 2, 3}, Location::edge(0)});
     f.construction.addSectionSegment({{0, 0, 0}, {1, 0, 0}});
     f.construction.addLine(lineThrough({0, 0, 0}, {0, 1, 0}));
-    QCOMPARE(s.objectCount(), 15);
-    QCOMPARE(s.lineCount(), 14);
-    QCOMPARE(s.pointCount(), 1);
-    QVERIFY(s.drawnPoint(0).position == (Vector3{1, 2, 3}));
+    QCOMPARE(s.objects().count(), 15);
+    QCOMPARE(s.objects().lineCount(), 14);
+    QCOMPARE(s.objects().pointCount(), 1);
+    QVERIFY(s.objects().point(0).position == (Vector3{1, 2, 3}));
 
     f.construction.removeGivenPoint(0);
-    QCOMPARE(s.objectCount(), 14);
-    QCOMPARE(s.lineCount(), 14);
-    QCOMPARE(s.pointCount(), 0);
+    QCOMPARE(s.objects().count(), 14);
+    QCOMPARE(s.objects().lineCount(), 14);
+    QCOMPARE(s.objects().pointCount(), 0);
 
     const int moved = f.construction.appendSectionPoint({{4, 5, 6}, Location::edge(0)});
     f.construction.moveSectionPoint(moved, {{7, 8, 9}, Location::edge(0)});
-    QCOMPARE(s.objectCount(), 15);
-    QCOMPARE(s.pointCount(), 1);
-    QVERIFY(s.drawnPoint(0).position == (Vector3{7, 8, 9}));
-    QCOMPARE(s.drawnPoint(0).kind, DrawnPoint::Kind::Section);
+    QCOMPARE(s.objects().count(), 15);
+    QCOMPARE(s.objects().pointCount(), 1);
+    QVERIFY(s.objects().point(0).position == (Vector3{7, 8, 9}));
+    QCOMPARE(s.objects().point(0).kind, DrawnPoint::Kind::Section);
 }
 
 // The construction is a value: one assigned in its place is drawn, even when it has seen as many changes as
@@ -203,15 +203,15 @@ void tst_Scene::assignedConstruction() {
     second.addLine(lineThrough({2, 0, 0}, {2, 1, 0}));
 
     f.construction = first;
-    QCOMPARE(s.objectCount(), 13);
-    QCOMPARE(s.lineObject(0)->a().x, 1.0);
+    QCOMPARE(s.objects().count(), 13);
+    QCOMPARE(s.objects().line(0).line->a().x, 1.0);
     f.construction = second;
-    QCOMPARE(s.objectCount(), 13);
-    QCOMPARE(s.lineObject(0)->a().x, 2.0);
+    QCOMPARE(s.objects().count(), 13);
+    QCOMPARE(s.objects().line(0).line->a().x, 2.0);
     f.construction = first;
-    QCOMPARE(s.lineObject(0)->a().x, 1.0);
+    QCOMPARE(s.objects().line(0).line->a().x, 1.0);
     f.construction = Construction{};
-    QCOMPARE(s.objectCount(), 12);
+    QCOMPARE(s.objects().count(), 12);
 }
 
 // Reading and redrawing an unchanged construction is no change: the tool goes on with its places.
@@ -220,23 +220,23 @@ void tst_Scene::unchangedConstructionKeepsTool() {
     Scene& s = e.scene;
     e.construction.appendGivenPoint({e.at({10, 20}), Location::edge(0)});
     e.pressAll();
-    s.beginLineTool();
-    QVERIFY(s.placesValid());
-    QCOMPARE(s.placeCount(), 1);
-    const Crossing* place = &s.place(0);
+    s.tools().beginLineTool();
+    QVERIFY(s.places().valid());
+    QCOMPARE(s.places().count(), 1);
+    const Crossing* place = &s.places().at(0);
     e.text.clear();
 
-    QCOMPARE(s.objectCount(), 1);
-    QCOMPARE(s.pointCount(), 1);
-    QCOMPARE(s.lineCount(), 0);
+    QCOMPARE(s.objects().count(), 1);
+    QCOMPARE(s.objects().pointCount(), 1);
+    QCOMPARE(s.objects().lineCount(), 0);
     s.redraw();
     e.construction = Construction(e.construction); // the same value again
     s.buildPlaces();
 
-    QCOMPARE(s.toolMode(), Scene::ToolMode::LineFirst);
-    QVERIFY(s.placesValid());
-    QCOMPARE(s.placeCount(), 1);
-    QVERIFY(&s.place(0) == place);
+    QCOMPARE(s.tools().mode(), Scene::ToolMode::LineFirst);
+    QVERIFY(s.places().valid());
+    QCOMPARE(s.places().count(), 1);
+    QVERIFY(&s.places().at(0) == place);
     QVERIFY(e.buttons[0].on);
     QCOMPARE(e.buttons[0].setOnCalls, 0);
     QVERIFY(e.text.texts.isEmpty());
@@ -266,14 +266,14 @@ void tst_Scene::constructionChangeDuringTool() {
     e.construction = onCube;
     Tutor cube(&e.construction);
     if (tool == Scene::ToolMode::LineFirst)
-        s.beginLineTool();
+        s.tools().beginLineTool();
     else if (tool == Scene::ToolMode::ParallelStart)
-        s.beginParallelTool();
+        s.tools().beginParallelTool();
     else if (tool == Scene::ToolMode::MarkFirst)
-        s.beginMarkTool(&cube.marking());
-    QCOMPARE(s.toolMode(), tool);
+        s.tools().beginMarkTool(&cube.marking());
+    QCOMPARE(s.tools().mode(), tool);
     s.buildPlaces();
-    QCOMPARE(s.placeCount(), 2);
+    QCOMPARE(s.places().count(), 2);
     e.pressAll();
     e.text.clear();
 
@@ -281,11 +281,11 @@ void tst_Scene::constructionChangeDuringTool() {
     e.construction.addLine(lineThrough(e.at({300, 200}), e.at({300, 400})));
     e.construction.addLine(lineThrough(e.at({200, 300}), e.at({400, 300})));
     s.buildPlaces(); // as every click does first
-    QVERIFY(s.placesValid());
-    QCOMPARE(s.placeCount(), 3);
-    QVERIFY(qAbs(s.place(2).screen().x - 300) < 1e-9 && qAbs(s.place(2).screen().y - 300) < 1e-9);
+    QVERIFY(s.places().valid());
+    QCOMPARE(s.places().count(), 3);
+    QVERIFY(qAbs(s.places().at(2).screen().x - 300) < 1e-9 && qAbs(s.places().at(2).screen().y - 300) < 1e-9);
 
-    QCOMPARE(s.toolMode(), tool);
+    QCOMPARE(s.tools().mode(), tool);
     for (const FakeToggle& b : e.buttons) {
         QVERIFY(b.on);
         QCOMPARE(b.setOnCalls, 0);
@@ -357,15 +357,15 @@ void tst_Scene::markerOnPictureOnly() {
     EmptyScene e;
     Scene& s = e.scene;
     e.construction.appendGivenPoint({e.at({100, 100}), Location::edge(0)});
-    s.beginLineTool();
-    s.toolClick(100, 100);
-    QCOMPARE(s.toolMode(), Scene::ToolMode::LineSecond);
+    s.tools().beginLineTool();
+    s.tools().click(100, 100);
+    QCOMPARE(s.tools().mode(), Scene::ToolMode::LineSecond);
 
     QCOMPARE(countPixels(s.backBuffer(), kLime), 0);
     Bitmap expected;
     expected.setSize(621, 469);
     expected.canvas().draw(0, 0, s.backBuffer());
-    Renderer().drawMarker(expected.canvas(), s.place(0).screen());
+    Renderer().drawMarker(expected.canvas(), s.places().at(0).screen());
     QVERIFY(countPixels(expected.image(), kLime) > 0);
     QVERIFY(sameImage(e.picture.image(), expected.image(), "tovmar-picked-place"));
     QCOMPARE(e.picture.canvas().penWidth(), 1);
@@ -386,33 +386,33 @@ void tst_Scene::buildIntersections() {
     e.construction.addLine(lineThrough(e.at({100, 100}), e.at({200, 100})));
     e.construction.addLine(lineThrough(e.at({100, 300}), e.at({200, 300})));
     e.construction.addLine(lineThrough(e.at({10, 100}), e.at({-10, 300})));
-    QVERIFY(!s.placesValid());
+    QVERIFY(!s.places().valid());
 
     s.buildPlaces();
-    QVERIFY(s.placesValid());
-    QCOMPARE(s.placeCount(), 3);
-    const auto* first = dynamic_cast<const PointCrossing*>(&s.place(0));
-    const auto* second = dynamic_cast<const PointCrossing*>(&s.place(1));
+    QVERIFY(s.places().valid());
+    QCOMPARE(s.places().count(), 3);
+    const auto* first = dynamic_cast<const PointCrossing*>(&s.places().at(0));
+    const auto* second = dynamic_cast<const PointCrossing*>(&s.places().at(1));
     QVERIFY(first && second);
     QVERIFY(first->spacePoint() == p1);
     QVERIFY(second->spacePoint() == p2);
-    const Crossing* crossing = &s.place(2);
-    QVERIFY(crossing->line1() == s.lineObject(0));
-    QVERIFY(crossing->line2() == s.lineObject(2));
+    const Crossing* crossing = &s.places().at(2);
+    QVERIFY(crossing->line1() == s.objects().line(0).line.get());
+    QVERIFY(crossing->line2() == s.objects().line(2).line.get());
     QVERIFY(qAbs(crossing->screen().x - 10) < 1e-9 && qAbs(crossing->screen().y - 100) < 1e-9);
 
-    const std::vector<const Crossing*> before{&s.place(0), &s.place(1), crossing};
+    const std::vector<const Crossing*> before{&s.places().at(0), &s.places().at(1), crossing};
     // A mark that a rebuild would not carry, even at reused addresses: the view moved behind the scene's back
     // (a rebuild takes every image anew). The scene lends its view read-only; the mark is written on purpose.
     const Projection view = s.projection();
     const_cast<Projection&>(s.projection()).origin = {0, 0};
     s.buildPlaces();
-    QCOMPARE(s.placeCount(), 3);
-    QVERIFY(s.place(2).screen() == crossing->screen());
-    QVERIFY(qAbs(s.place(2).screen().x - 10) < 1e-9);
+    QCOMPARE(s.places().count(), 3);
+    QVERIFY(s.places().at(2).screen() == crossing->screen());
+    QVERIFY(qAbs(s.places().at(2).screen().x - 10) < 1e-9);
     const_cast<Projection&>(s.projection()) = view;
     for (int i = 0; i < 3; ++i)
-        QVERIFY(&s.place(i) == before[size_t(i)]);
+        QVERIFY(&s.places().at(i) == before[size_t(i)]);
 }
 
 TOVMAR_TEST_MAIN(tst_Scene)

@@ -182,7 +182,7 @@ void tst_SchoolPicture::namesKeepClear() {
 // The cube's default view hides D: its edges AD, CD, DH are drawn dashed, the others solid.
 void tst_SchoolPicture::hiddenEdgeDashed() {
     WindowFixture w;
-    const Solid& cube = w.form->scene()->construction().solid();
+    const Solid& cube = w.form->document().construction().solid();
     const std::vector<bool> hidden = hiddenEdges(cube, towardsViewer(w.form->scene()->projection()));
     const QImage shown = w.form->scene()->backBuffer();
     int dashedSeen = 0;
@@ -216,7 +216,7 @@ void tst_SchoolPicture::sectionFilledWhenComplete() {
     const QPoint inside = w.pixelOf((kGiven[0] + kGiven[1] + kGiven[2]) * (1.0 / 3));
     QCOMPARE(w.form->scene()->backBuffer().pixel(inside), qRgb(255, 255, 255));
     w.clickButton("solveAllButton");
-    QVERIFY(w.form->cube()->sectionComplete());
+    QVERIFY(w.form->tutor()->sectionComplete());
     const QRgb filled = w.form->scene()->backBuffer().pixel(inside);
     QVERIFY2(qRed(filled) == 255 && qGreen(filled) < 255 && qGreen(filled) > 150 &&
                  qGreen(filled) == qBlue(filled),
@@ -241,7 +241,7 @@ void tst_SchoolPicture::switchesRememberedAndExported() {
     w.clickButton("solveAllButton");
     QTemporaryDir dir;
     const QString svgPath = dir.filePath(QStringLiteral("rez.svg"));
-    const QByteArray school = svgOf(*w.form->scene(), *w.form->cube(), svgPath);
+    const QByteArray school = svgOf(*w.form->scene(), *w.form->tutor(), svgPath);
     QVERIFY(school.contains("stroke-dasharray"));
     QVERIFY(school.contains(">K</text>"));
     QVERIFY(school.contains(">H</text>"));
@@ -251,7 +251,7 @@ void tst_SchoolPicture::switchesRememberedAndExported() {
              w.form->scene()->backBuffer().convertToFormat(QImage::Format_RGB32));
 
     w.setSchoolDrawing(false);
-    const QByteArray plain = svgOf(*w.form->scene(), *w.form->cube(), svgPath);
+    const QByteArray plain = svgOf(*w.form->scene(), *w.form->tutor(), svgPath);
     QVERIFY(!plain.isEmpty());
     QVERIFY(!plain.contains("stroke-dasharray"));
     QVERIFY(!plain.contains("</text>"));

@@ -110,7 +110,7 @@ class Soak {
     }
 
     const PictureWidget* picture() const { return m_window.picture(); }
-    const Construction& construction() const { return m_form.construction(); }
+    const Construction& construction() const { return m_form.document().construction(); }
     template <typename T = QAbstractButton> T* button(const char* name) const {
         return m_window.control<T>(name);
     }
@@ -178,14 +178,14 @@ QString Soak::clickButton(QAbstractButton* b, const QString& name) {
 
 QString Soak::clickNearVertex() {
     const int v = uniform(0, 7);
-    return click(jitter(m_window.pixelOf(m_form.cube()->solid().vertex(v))), Qt::LeftButton,
+    return click(jitter(m_window.pixelOf(m_form.tutor()->solid().vertex(v))), Qt::LeftButton,
                  QStringLiteral("near vertex %1").arg(v));
 }
 
 QString Soak::clickNearEdge() {
     const int e = uniform(0, 11);
     const double f = std::uniform_real_distribution<double>(0, 1)(m_rng);
-    const Segment& edge = m_form.cube()->view().edge(e);
+    const Segment& edge = m_form.tutor()->view().edge(e);
     return click(jitter(m_window.pixelOf(edge.a() + (edge.b() - edge.a()) * f)), Qt::LeftButton,
                  QStringLiteral("near edge %1 at %2").arg(e).arg(f, 0, 'f', 3));
 }
@@ -193,8 +193,8 @@ QString Soak::clickNearEdge() {
 QString Soak::clickNearPoint() {
     const Scene& scene = *m_form.scene();
     std::vector<const DrawnPoint*> points;
-    for (int i = 0; i < scene.pointCount(); ++i)
-        points.push_back(&scene.drawnPoint(i));
+    for (int i = 0; i < scene.objects().pointCount(); ++i)
+        points.push_back(&scene.objects().point(i));
     if (points.empty())
         return clickNearVertex();
     const int k = uniform(0, int(points.size()) - 1);
@@ -206,8 +206,8 @@ QString Soak::clickNearPoint() {
 QString Soak::clickNearCrossing() {
     const Scene& scene = *m_form.scene();
     std::vector<const Line*> lines;
-    for (int i = 0; i < scene.lineCount(); ++i)
-        lines.push_back(scene.lineObject(i));
+    for (int i = 0; i < scene.objects().lineCount(); ++i)
+        lines.push_back(scene.objects().line(i).line.get());
     for (int attempt = 0; attempt < 10 && lines.size() >= 2; ++attempt) {
         const int i = uniform(0, int(lines.size()) - 1);
         const int j = uniform(0, int(lines.size()) - 1);
@@ -230,7 +230,7 @@ bool Soak::waitForTick() {
     const Projection before = scene.projection();
     auto ticked = [&] {
         const Projection& now = scene.projection();
-        return !scene.isAnimating() || now.axisX != before.axisX || now.axisY != before.axisY ||
+        return !scene.view().isAnimating() || now.axisX != before.axisX || now.axisY != before.axisY ||
                now.axisZ != before.axisZ;
     };
     QDeadlineTimer deadline(5000);
@@ -259,14 +259,14 @@ QString Soak::hold() {
     for (int t = 0; t < ticks; ++t) {
         // Now and then the timer's own tick as the event loop delivers it (one tick lasts 50 ms, so not
         // always); else the tick called directly.
-        if (scene.isAnimating() && chance(10)) {
+        if (scene.view().isAnimating() && chance(10)) {
             if (!waitForTick())
                 m_actionFault = QStringLiteral("the held button's timer did not tick");
             ++fromTimer;
         } else if (zoom) {
-            scene.zoomTick();
+            scene.view().zoomTick();
         } else {
-            scene.rotationTick();
+            scene.view().rotationTick();
         }
     }
     QTest::mouseRelease(held, Qt::LeftButton);
@@ -348,7 +348,7 @@ QString Soak::history(int which) {
     case 2: {
         const QString path = m_window.dir.filePath(QStringLiteral("soak.tovmar"));
         if (chance(50) || !QFile::exists(path)) {
-            if (!m_form.saveFile(path))
+            if (!m_form.files().saveFile(path))
                 m_actionFault = QStringLiteral("the construction could not be saved");
             return QStringLiteral("save");
         }
@@ -366,7 +366,7 @@ QString Soak::history(int which) {
         for (int i = 0; i < steps; ++i)
             button<QAction>(chance(70) ? "replayForwardAction" : "replayBackAction")->trigger();
         button<QAction>(chance(50) ? "replayEndAction" : "replayAction")->trigger();
-        if (m_form.isReplaying())
+        if (m_form.modes()->isReplaying())
             m_actionFault = QStringLiteral("the replay did not end");
         else if (!(construction() == before))
             m_actionFault = QStringLiteral("the replay changed the construction");
@@ -385,7 +385,7 @@ QString Soak::act() {
         const Construction& c = construction();
         const int i = uniform(0, std::max(c.sectionPointCount() - 1, 0));
         const QPoint p = m_window.pixelOf(c.sectionPointCount() > 0 ? c.sectionPoint(i).position
-                                                                    : m_form.cube()->solid().vertex(0));
+                                                                    : m_form.tutor()->solid().vertex(0));
         return click(p + offset(2), Qt::LeftButton, QStringLiteral("marking section point %1").arg(i));
     }
     if (chance(3)) {
@@ -479,24 +479,24 @@ QString Soak::checkRecord() const {
 }
 
 QString Soak::checkScene() const {
-    const Scene& s = *m_form.scene();
-    if (s.objectCount() < 0)
-        return QStringLiteral("objectCount() is %1").arg(s.objectCount());
+    const Scene& scene = *m_form.scene();
+    if (scene.objects().count() < 0)
+        return QStringLiteral("objectCount() is %1").arg(scene.objects().count());
     int previousRank = 0;
-    for (int i = 0; i < s.objectCount(); ++i) {
+    for (int i = 0; i < scene.objects().count(); ++i) {
         // The drawing order: construction lines, then segments (edges and section segments), then points.
         int rank = 0;
-        if (i >= s.lineCount()) {
+        if (i >= scene.objects().lineCount()) {
             rank = 2;
-            const Vector3 position = s.drawnPoint(i - s.lineCount()).position;
-            if (!finite(position) || !finite(s.toScreen(position)))
+            const Vector3 position = scene.objects().point(i - scene.objects().lineCount()).position;
+            if (!finite(position) || !finite(scene.view().toScreen(position)))
                 return QStringLiteral("point %1 is not finite").arg(i);
         } else {
-            const Line* l = s.lineObject(i);
+            const Line* l = scene.objects().line(i).line.get();
             if (!l)
                 return QStringLiteral("object %1 is empty").arg(i);
             rank = l->isSegment() ? 1 : 0;
-            const ScreenEnds ends = screenEnds(*l, s.projection());
+            const ScreenEnds ends = screenEnds(*l, scene.projection());
             if (!finite(l->a()) || !finite(l->b()) || !finite(ends.a) || !finite(ends.b))
                 return QStringLiteral("line %1 is not finite").arg(i);
         }
@@ -504,13 +504,13 @@ QString Soak::checkScene() const {
             return QStringLiteral("drawing order broken at object %1").arg(i);
         previousRank = rank;
     }
-    const Projection& view = s.projection();
+    const Projection& view = scene.projection();
     if (!finite(view.axisX) || !finite(view.axisY) || !finite(view.axisZ) || !finite(view.origin))
         return QStringLiteral("the view is not finite");
-    if (s.isAnimating())
+    if (scene.view().isAnimating())
         return QStringLiteral("rotation or zoom still runs after its button was released");
-    if (std::abs(s.zoomLevel()) > kZoomLimit)
-        return QStringLiteral("zoom level %1").arg(s.zoomLevel());
+    if (std::abs(scene.view().zoomLevel()) > kZoomLimit)
+        return QStringLiteral("zoom level %1").arg(scene.view().zoomLevel());
     if (view.maxX != picture()->width() - 1 || view.maxY != picture()->height() - 1)
         return QStringLiteral("the scene is %1 x %2, the picture %3 x %4")
             .arg(view.maxX + 1)
@@ -572,7 +572,7 @@ QString Soak::checkControls(SoakStage stage) const {
         return QStringLiteral("the menu \"Možnosti\" is disabled");
 
     // The button that is down names the active tool; outside "task set" no tool is active.
-    const Scene::ToolMode mode = m_form.scene()->toolMode();
+    const Scene::ToolMode mode = m_form.scene()->tools().mode();
     if (mode != Scene::ToolMode::None && !taskSet)
         return QStringLiteral("tool mode %1 in stage \"%2\"")
             .arg(int(mode))
@@ -602,9 +602,9 @@ QString Soak::check() {
         return QStringLiteral("error box: ") + m_window.errors.join(QStringLiteral("; "));
     if (!m_actionFault.isEmpty())
         return m_actionFault;
-    if (!m_form.cube() || !m_form.scene())
+    if (!m_form.tutor() || !m_form.scene())
         return QStringLiteral("no cube or no scene");
-    const Tutor& k = *m_form.cube();
+    const Tutor& k = *m_form.tutor();
 
     // The stage follows the construction: entry until three points fix a plane, then the task until the
     // section is complete (undo can take it back a step).

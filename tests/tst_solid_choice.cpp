@@ -76,11 +76,11 @@ void choose(WindowFixture& w, const QString& item, const std::array<double, 3>& 
 // Whether the scene draws exactly the edges of the construction's solid, each between its two vertices.
 bool drawsSolidEdges(const WindowFixture& w) {
     const Scene& scene = *w.form->scene();
-    const Solid& solid = w.form->construction().solid();
+    const Solid& solid = w.form->document().construction().solid();
     std::vector<std::pair<Vector3, Vector3>> drawn;
-    for (int i = 0; i < scene.lineCount(); ++i)
-        if (scene.drawnLine(i).kind == DrawnLine::Kind::Edge)
-            drawn.emplace_back(scene.drawnLine(i).line->a(), scene.drawnLine(i).line->b());
+    for (int i = 0; i < scene.objects().lineCount(); ++i)
+        if (scene.objects().line(i).kind == DrawnLine::Kind::Edge)
+            drawn.emplace_back(scene.objects().line(i).line->a(), scene.objects().line(i).line->b());
     if (int(drawn.size()) != solid.edgeCount())
         return false;
     const auto near = [](Vector3 p, Vector3 q) { return distance(p, q) < 1e-9; };
@@ -97,7 +97,7 @@ bool drawsSolidEdges(const WindowFixture& w) {
 
 // The given points lie on the construction's solid.
 bool taskOnSolid(const WindowFixture& w) {
-    const Construction& c = w.form->construction();
+    const Construction& c = w.form->document().construction();
     if (c.givenCount() != 3)
         return false;
     for (int p = 0; p < 3; ++p) {
@@ -115,7 +115,7 @@ bool taskOnSolid(const WindowFixture& w) {
 double reachInPicture(const WindowFixture& w) {
     const Projection& view = w.form->scene()->projection();
     double reach = 0;
-    for (const Vector3& v : w.form->construction().solid().vertices())
+    for (const Vector3& v : w.form->document().construction().solid().vertices())
         reach = std::max(reach, distance(view.toScreen(v), view.origin));
     return reach;
 }
@@ -180,11 +180,11 @@ void tst_SolidChoice::chooseFromMenu() {
     QFETCH(QString, hint);
     WindowFixture w(kChoiceAutoTask);
     const double cubeReach = reachInPicture(w);
-    const int steps = w.form->undoStack()->count();
+    const int steps = w.form->document().undoStack()->count();
 
     choose(w, item);
 
-    const Construction& c = w.form->construction();
+    const Construction& c = w.form->document().construction();
     QVERIFY(c.solid().shape());
     QCOMPARE(*c.solid().shape(), SolidShape::defaultOf(kind));
     QCOMPARE(c.solid().edgeCount(), edges);
@@ -201,18 +201,18 @@ void tst_SolidChoice::chooseFromMenu() {
     for (const QString& line : button->text().split(QLatin1Char('\n')))
         QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(line) <= button->width() - 2 * frame,
                  qPrintable(line));
-    QCOMPARE(w.form->undoStack()->count(), steps + 1);
-    QCOMPARE(w.form->undoStack()->undoText(), caption);
+    QCOMPARE(w.form->document().undoStack()->count(), steps + 1);
+    QCOMPARE(w.form->document().undoStack()->undoText(), caption);
     const double reach = reachInPicture(w);
     QVERIFY2(reach > 0.8 * cubeReach && reach < 1.25 * cubeReach,
              qPrintable(QString::number(reach / cubeReach)));
 
-    const Construction before = w.form->construction();
+    const Construction before = w.form->document().construction();
     w.clickButton("newCubeButton");
-    QCOMPARE(w.form->construction().solid(), before.solid());
-    QVERIFY(!(w.form->construction() == before)); // another task
+    QCOMPARE(w.form->document().construction().solid(), before.solid());
+    QVERIFY(!(w.form->document().construction() == before)); // another task
     QVERIFY(taskOnSolid(w));
-    QCOMPARE(w.form->undoStack()->undoText(), caption);
+    QCOMPARE(w.form->document().undoStack()->undoText(), caption);
 }
 
 void tst_SolidChoice::undoRedoAcrossSolids_data() {
@@ -232,23 +232,23 @@ void tst_SolidChoice::undoRedoAcrossSolids() {
     QFETCH(QString, caption);
     WindowFixture w(kChoiceAutoTask);
     w.clickButton("solveAllButton"); // the cube's construction, to be given back whole
-    const Construction onCube = w.form->construction();
+    const Construction onCube = w.form->document().construction();
     const double cubeReach = reachInPicture(w);
 
     choose(w, item, {30, 20, 10});
-    const Construction onOther = w.form->construction();
+    const Construction onOther = w.form->document().construction();
     const double otherReach = reachInPicture(w);
 
-    w.form->undoStack()->undo();
-    QCOMPARE(w.form->construction(), onCube);
+    w.form->document().undoStack()->undo();
+    QCOMPARE(w.form->document().construction(), onCube);
     QVERIFY(drawsSolidEdges(w));
     QCOMPARE(reachInPicture(w), cubeReach);
     QCOMPARE(checkedSolidItems(w), QStringList{"solid_kocka"});
     QCOMPARE(w.control<QToolButton>("newCubeButton")->text(), QStringLiteral("Nová kocka"));
-    QCOMPARE(w.form->undoStack()->redoText(), caption);
+    QCOMPARE(w.form->document().undoStack()->redoText(), caption);
 
-    w.form->undoStack()->redo();
-    QCOMPARE(w.form->construction(), onOther);
+    w.form->document().undoStack()->redo();
+    QCOMPARE(w.form->document().construction(), onOther);
     QVERIFY(drawsSolidEdges(w));
     QCOMPARE(reachInPicture(w), otherReach);
     QCOMPARE(checkedSolidItems(w), QStringList{item});
@@ -266,12 +266,12 @@ void tst_SolidChoice::cuboidAccepted() {
     }
     QCOMPARE(offered, (std::array<double, 3>{24, 16, 12}));
     const SolidShape typed{kindNamed("kvader"), {30, 20.5, 10}};
-    QCOMPARE(*w.form->construction().solid().shape(), typed);
+    QCOMPARE(*w.form->document().construction().solid().shape(), typed);
     QVERIFY(drawsSolidEdges(w));
     QVERIFY(taskOnSolid(w));
 
     w.clickButton("newCubeButton");
-    QCOMPARE(*w.form->construction().solid().shape(), typed);
+    QCOMPARE(*w.form->document().construction().solid().shape(), typed);
 
     solidItem(w, "solid_kocka")->trigger();
     {
@@ -286,15 +286,15 @@ void tst_SolidChoice::cuboidAccepted() {
 void tst_SolidChoice::cuboidCancelled() {
     WindowFixture w(kChoiceAutoTask);
     solidItem(w, "solid_ihlan")->trigger();
-    const Construction before = w.form->construction();
-    const int steps = w.form->undoStack()->count();
+    const Construction before = w.form->document().construction();
+    const int steps = w.form->document().undoStack()->count();
     {
         ModalAnswers answers({cuboidAnswer({50, 50, 50}, QStringLiteral("Zrušiť"))});
         solidItem(w, "solid_kvader")->trigger();
         QCOMPARE(answers.answered(), 1);
     }
-    QCOMPARE(w.form->construction(), before);
-    QCOMPARE(w.form->undoStack()->count(), steps);
+    QCOMPARE(w.form->document().construction(), before);
+    QCOMPARE(w.form->document().undoStack()->count(), steps);
     QCOMPARE(checkedSolidItems(w), QStringList{"solid_ihlan"});
     QCOMPARE(w.control<QToolButton>("newCubeButton")->text(), QStringLiteral("Nový ihlan"));
     QVERIFY(Preferences(w.options.preferencesFile).solid().kind == kindNamed("ihlan"));
@@ -306,7 +306,7 @@ void tst_SolidChoice::largeCuboidFits() {
     choose(w, "solid_kvader", {100, 100, 10});
     const auto inPicture = [&w] {
         const Projection& view = w.form->scene()->projection();
-        for (const Vector3& v : w.form->construction().solid().vertices()) {
+        for (const Vector3& v : w.form->document().construction().solid().vertices()) {
             const Vector2 p = view.toScreen(v);
             if (p.x < 0 || p.y < 0 || p.x > view.maxX || p.y > view.maxY)
                 return false;
@@ -314,8 +314,8 @@ void tst_SolidChoice::largeCuboidFits() {
         return true;
     };
     QVERIFY(inPicture());
-    w.form->scene()->zoomStep(1);
-    w.form->scene()->zoomStep(1);
+    w.form->scene()->view().zoomStep(1);
+    w.form->scene()->view().zoomStep(1);
     w.clickButton("normButton");
     QVERIFY(inPicture());
 }
@@ -350,7 +350,7 @@ void tst_SolidChoice::noEnabledKindOnSolid() {
     QFETCH(QString, message);
     WindowFixture w(settings);
     solidItem(w, item)->trigger();
-    QCOMPARE(w.form->construction().givenCount(), 0);
+    QCOMPARE(w.form->document().construction().givenCount(), 0);
     const QString shown = w.shownText();
     for (const QString& line : message.split('\n'))
         QVERIFY2(shown.contains(line), qPrintable(shown));
@@ -362,7 +362,7 @@ void tst_SolidChoice::rememberedAtNextStart() {
     WindowFixture w(kChoiceAutoTask);
     solidItem(w, "solid_ihlan")->trigger();
     w.startAgain();
-    QCOMPARE(*w.form->construction().solid().shape(), defaultShape("ihlan"));
+    QCOMPARE(*w.form->document().construction().solid().shape(), defaultShape("ihlan"));
     QVERIFY(drawsSolidEdges(w));
     QVERIFY(taskOnSolid(w));
     QCOMPARE(checkedSolidItems(w), QStringList{"solid_ihlan"});
@@ -371,19 +371,19 @@ void tst_SolidChoice::rememberedAtNextStart() {
     const SolidShape cuboid{kindNamed("kvader"), {40, 30, 20}};
     choose(w, "solid_kvader", cuboid.dimensions);
     w.startAgain();
-    QCOMPARE(*w.form->construction().solid().shape(), cuboid);
+    QCOMPARE(*w.form->document().construction().solid().shape(), cuboid);
 
     w.options.solid = kindNamed("stvorsten");
     w.startAgain();
-    QCOMPARE(*w.form->construction().solid().shape(), defaultShape("stvorsten"));
+    QCOMPARE(*w.form->document().construction().solid().shape(), defaultShape("stvorsten"));
     QCOMPARE(checkedSolidItems(w), QStringList{"solid_stvorsten"});
     w.options.solid = kindNamed("kvader"); // the cuboid's lengths are the remembered ones
     w.startAgain();
-    QCOMPARE(*w.form->construction().solid().shape(), cuboid);
+    QCOMPARE(*w.form->document().construction().solid().shape(), cuboid);
 
     w.options.solid.reset();
     w.startAgain();
-    QCOMPARE(*w.form->construction().solid().shape(), cuboid);
+    QCOMPARE(*w.form->document().construction().solid().shape(), cuboid);
 }
 
 void tst_SolidChoice::damagedChoice_data() {
@@ -410,7 +410,7 @@ void tst_SolidChoice::damagedChoice() {
     file.write("[solid]\n" + entries);
     file.close();
     w.startAgain();
-    QCOMPARE(*w.form->construction().solid().shape(), start);
+    QCOMPARE(*w.form->document().construction().solid().shape(), start);
     QVERIFY(drawsSolidEdges(w));
 }
 

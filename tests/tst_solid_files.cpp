@@ -108,19 +108,19 @@ void tst_SolidFiles::roundTrip() {
 
     const QImage cubeBefore = w.picture()->image().copy();
     QVERIFY(w.form->openFile(first));
-    QVERIFY(w.form->construction() == original);
+    QVERIFY(w.form->document().construction() == original);
     QVERIFY(w.picture()->image() != cubeBefore); // the solid and its section are drawn, not the empty cube
-    w.form->scene()->rotateAxes(0, 1, 0.3);
-    w.form->scene()->zoomStep(1);
+    w.form->scene()->view().rotateAxes(0, 1, 0.3);
+    w.form->scene()->view().zoomStep(1);
     w.form->scene()->redraw();
     const QString second = w.dir.filePath(QStringLiteral("second.tovmar"));
-    QVERIFY(w.form->saveFile(second));
+    QVERIFY(w.form->files().saveFile(second));
 
     WindowFixture other(QByteArray(), true, 99);
     QVERIFY(other.form->openFile(second));
     QCOMPARE(other.errors, QStringList());
-    QVERIFY(other.form->construction() == original);
-    QCOMPARE(other.form->scene()->viewState(), w.form->scene()->viewState());
+    QVERIFY(other.form->document().construction() == original);
+    QCOMPARE(other.form->scene()->view().viewState(), w.form->scene()->view().viewState());
     QCOMPARE(other.picture()->image(), w.picture()->image());
 }
 
@@ -137,8 +137,8 @@ void tst_SolidFiles::versionOneIsTheCube() {
 
     QVERIFY(w.form->openFile(path));
     QCOMPARE(w.errors, QStringList());
-    QVERIFY(w.form->construction() == original);
-    QVERIFY(w.form->construction().solid() == Solid::make(SolidShape{}));
+    QVERIFY(w.form->document().construction() == original);
+    QVERIFY(w.form->document().construction().solid() == Solid::make(SolidShape{}));
 
     // The same file holding a prism's construction is measured against the cube and refused.
     const QString prismPath = w.dir.filePath(QStringLiteral("old-prism.tovmar"));
@@ -148,7 +148,7 @@ void tst_SolidFiles::versionOneIsTheCube() {
     prismRoot["version"] = 1;
     writeJson(prismPath, prismRoot);
     QVERIFY(!w.form->openFile(prismPath));
-    QVERIFY(w.form->construction() == original);
+    QVERIFY(w.form->document().construction() == original);
 }
 
 // "Uložiť len zadanie" of a task on a prism gives a task on that prism.
@@ -159,12 +159,12 @@ void tst_SolidFiles::taskFileKeepsItsSolid() {
     writeConstructionFile(path, original);
     QVERIFY(w.form->openFile(path));
     const QString taskPath = w.dir.filePath(QStringLiteral("task.tovmar"));
-    QVERIFY(w.form->saveTaskFile(taskPath));
+    QVERIFY(w.form->files().saveTaskFile(taskPath));
 
     WindowFixture other;
     QVERIFY(other.form->openFile(taskPath));
     QCOMPARE(other.errors, QStringList());
-    const Construction& task = other.form->construction();
+    const Construction& task = other.form->document().construction();
     QVERIFY(task.solid() == original.solid());
     QCOMPARE(task.givenCount(), 3);
     QCOMPARE(task.sectionPointCount(), 3);
@@ -309,21 +309,21 @@ void tst_SolidFiles::refused() {
     const QString bad = w.dir.filePath(QStringLiteral("zly.tovmar"));
     writeJson(bad, edit(readJsonFile(good)));
 
-    const Construction before = w.form->construction();
+    const Construction before = w.form->document().construction();
     const QImage picture = w.picture()->image().copy();
     const QString title = w.form->windowTitle();
-    const int depth = w.form->undoStack()->count();
+    const int depth = w.form->document().undoStack()->count();
     w.errors.clear();
     QVERIFY(!w.form->openFile(bad));
     QCOMPARE(
         w.errors,
         QStringList{
             QStringLiteral("Súbor „%1“ sa nedá otvoriť: %2.").arg(QDir::toNativeSeparators(bad), reason)});
-    QVERIFY(w.form->construction() == before);
+    QVERIFY(w.form->document().construction() == before);
     QCOMPARE(w.picture()->image(), picture);
     QCOMPARE(w.form->windowTitle(), title);
-    QCOMPARE(w.form->filePath(), QFileInfo(good).absoluteFilePath());
-    QCOMPARE(w.form->undoStack()->count(), depth);
+    QCOMPARE(w.form->document().filePath(), QFileInfo(good).absoluteFilePath());
+    QCOMPARE(w.form->document().undoStack()->count(), depth);
 }
 
 TOVMAR_TEST_MAIN(tst_SolidFiles)

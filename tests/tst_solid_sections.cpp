@@ -141,12 +141,12 @@ void tst_SolidSections::generatedTasks() {
     for (int i = 0; i < kGeneratedPerKind; i += kSolidTaskStride) {
         const uint64_t seed = uint64_t(kindIndex(shape.kind) * 10 + int(kind)) * 100000 + uint64_t(i);
         CubeFixture f(shape, 1, 1, seed);
-        f.cube->generator().setTaskKinds(&choice);
-        QVERIFY2(f.cube->generator().generateTask(),
+        f.tutor->generator().setTaskKinds(&choice);
+        QVERIFY2(f.tutor->generator().generateTask(),
                  qPrintable(QStringLiteral("seed %1 sets no task").arg(seed)));
-        const QString task = taskText(*f.cube);
+        const QString task = taskText(*f.tutor);
         // The entry settles a plane within snapping reach of a vertex through it, or refuses it.
-        nearVertex += sectionOf(*f.cube).nearVertex;
+        nearVertex += sectionOf(*f.tutor).nearVertex;
         const QString fault = solveAndCheck(f, kStepBound, NearMatch::Sides);
         QVERIFY2(fault.isEmpty(),
                  qPrintable(QStringLiteral("seed %1, task %2: %3").arg(seed).arg(task, fault)));
@@ -182,7 +182,7 @@ void tst_SolidSections::clickedTasks() {
          ++attempt) {
         QVERIFY2(attempt < 10 * (kClickedGeneral + kClickedInFace), "too few triples make a task");
         CubeFixture f(shape, 1, 1);
-        const Solid& solid = f.cube->solid();
+        const Solid& solid = f.tutor->solid();
         // First the general triples, then those in one face.
         const bool wantFace = general >= kClickedGeneral / kSolidTaskStride;
         std::array<int, 3> edges;
@@ -197,20 +197,20 @@ void tst_SolidSections::clickedTasks() {
         }
         std::array<Vector3, 3> points;
         for (int k = 0; k < 3; ++k) {
-            points[size_t(k)] = randomPointOn(f.cube->view().edge(edges[size_t(k)]), solid.size(), rng);
-            f.cube->entry().placePoint(kFineView.toScreen(points[size_t(k)]), kFineView);
+            points[size_t(k)] = randomPointOn(f.tutor->view().edge(edges[size_t(k)]), solid.size(), rng);
+            f.tutor->entry().placePoint(kFineView.toScreen(points[size_t(k)]), kFineView);
         }
         // On one edge, or a point that removed an earlier one: no task, as in the window.
-        if (!f.cube->hasThreePoints() || f.cube->view().pointsCollinear() ||
+        if (!f.tutor->hasThreePoints() || f.tutor->view().pointsCollinear() ||
             f.construction.givenCount() < 3) {
             ++refused;
             continue;
         }
-        if (f.cube->view().inOneFace() != wantFace)
+        if (f.tutor->view().inOneFace() != wantFace)
             continue;
         for (int k = 0; k < 3; ++k)
             atVertex += f.construction.sectionPoint(k).location.isVertex();
-        const QString task = taskText(*f.cube);
+        const QString task = taskText(*f.tutor);
         if (const QString fault = solveAndCheck(f, kStepBound, NearMatch::Outline, kClickedTolerance);
             !fault.isEmpty())
             faults << task + fault;
@@ -250,18 +250,18 @@ void tst_SolidSections::markedCorners() {
     QFETCH(QString, offPlane);
     const EnabledKinds choice(kind);
     auto f = std::make_unique<CubeFixture>(shape, 621, 469, 1);
-    f->cube->generator().setTaskKinds(&choice);
-    QVERIFY(f->cube->generator().generateTask());
+    f->tutor->generator().setTaskKinds(&choice);
+    QVERIFY(f->tutor->generator().generateTask());
     // Its corners lie clear of the vertices: a corner beside one would be marked as the vertex.
-    const Section section = sectionOf(*f->cube);
+    const Section section = sectionOf(*f->tutor);
     QVERIFY(!section.nearVertex);
     const Projection& view = f->scene->projection();
 
     // Off the plane: a vertex that is no corner. Off the edges: the centre of the section, inside a face or
     // the solid.
     std::optional<Vector3> vertexOffPlane;
-    for (const Vector3& v : f->cube->solid().vertices())
-        if (section.planeDistance(v) > 0.1 * f->cube->solid().size())
+    for (const Vector3& v : f->tutor->solid().vertices())
+        if (section.planeDistance(v) > 0.1 * f->tutor->solid().size())
             vertexOffPlane = v;
     QVERIFY(vertexOffPlane);
     Vector3 centre{0, 0, 0};
@@ -274,21 +274,21 @@ void tst_SolidSections::markedCorners() {
     for (const auto& [at, refusal] : wrong) {
         const Construction before = f->construction;
         f->text.clear();
-        QVERIFY(!f->cube->marking().markPoint(PointCrossing(at, view)));
+        QVERIFY(!f->tutor->marking().markPoint(PointCrossing(at, view)));
         QCOMPARE(f->text.messages, QStringList{refusal});
         QVERIFY(f->construction == before);
     }
 
     // The first mark of the run, as the mark tool makes it, then one side per mark.
-    QVERIFY(f->cube->marking().markPoint(PointCrossing(section.corner(0), view)));
+    QVERIFY(f->tutor->marking().markPoint(PointCrossing(section.corner(0), view)));
     for (qsizetype k = 1; k <= section.corners.size(); ++k) {
-        QVERIFY(!f->cube->sectionComplete());
+        QVERIFY(!f->tutor->sectionComplete());
         f->text.clear();
-        f->cube->marking().markSectionPoint(PointCrossing(section.corner(k), view));
+        f->tutor->marking().markSectionPoint(PointCrossing(section.corner(k), view));
         QVERIFY2(f->text.messages.isEmpty(), qPrintable(f->text.messages.join(QLatin1Char('\n'))));
-        QVERIFY(f->cube->marking().lastMark().newSegment);
+        QVERIFY(f->tutor->marking().lastMark().newSegment);
     }
-    QVERIFY(f->cube->sectionComplete());
+    QVERIFY(f->tutor->sectionComplete());
     QCOMPARE(f->disableCount, 1);
     QCOMPARE(f->construction.sectionSegments().size(), size_t(section.corners.size()));
 }
@@ -327,7 +327,7 @@ void tst_SolidSections::nearlyAlongAFace() {
     QFETCH(QList<int>, edges);
     CubeFixture f(shape, 1, 1);
     f.setTask({points[0], points[1], points[2]}, std::array<int, 3>{edges[0], edges[1], edges[2]});
-    QVERIFY(sectionOf(*f.cube).nearVertex);
+    QVERIFY(sectionOf(*f.tutor).nearVertex);
     const QString fault = solveAndCheck(f, kStepBound, NearMatch::Outline, kClickedTolerance);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }

@@ -56,12 +56,12 @@ struct SceneCounts {
 
 SceneCounts count(const Scene& scene) {
     SceneCounts c;
-    for (int i = 0; i < scene.lineCount(); ++i) {
-        c.redSegments += scene.drawnLine(i).kind == DrawnLine::Kind::Section;
-        c.lines += scene.drawnLine(i).kind == DrawnLine::Kind::Construction;
+    for (int i = 0; i < scene.objects().lineCount(); ++i) {
+        c.redSegments += scene.objects().line(i).kind == DrawnLine::Kind::Section;
+        c.lines += scene.objects().line(i).kind == DrawnLine::Kind::Construction;
     }
-    for (int i = 0; i < scene.pointCount(); ++i)
-        c.redPoints += scene.drawnPoint(i).kind == DrawnPoint::Kind::Section;
+    for (int i = 0; i < scene.objects().pointCount(); ++i)
+        c.redPoints += scene.objects().point(i).kind == DrawnPoint::Kind::Section;
     return c;
 }
 
@@ -126,7 +126,7 @@ struct Record {
 };
 
 Record snapshot(const CubeFixture& f) {
-    return {f.construction, f.scene->objectCount()};
+    return {f.construction, f.scene->objects().count()};
 }
 
 QByteArray text(Vector3 p) {
@@ -136,7 +136,7 @@ QByteArray text(Vector3 p) {
 // Runs the expected steps one solveStep each, then, if stops, one more call that must do nothing.
 void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advice) {
     CubeFixture f;
-    Tutor& c = *f.cube;
+    Tutor& c = *f.tutor;
     const Construction& record = f.construction;
     f.setTask(task.points, task.locations);
     c.setAdviceMode(advice);
@@ -197,13 +197,13 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
         return;
 
     const int n = record.sectionPointCount();
-    const int objects = f.scene->objectCount();
+    const int objects = f.scene->objects().count();
     const Pairs joined = joinedPairs(record);
     const qsizetype messages = f.text.messages.size();
     const int disabled = f.disableCount;
     QVERIFY(!c.solveStep());
     QCOMPARE(record.sectionPointCount(), n);
-    QCOMPARE(f.scene->objectCount(), objects);
+    QCOMPARE(f.scene->objects().count(), objects);
     QCOMPARE(joinedPairs(record), joined);
     QCOMPARE(f.text.messages.size(), messages);
     // The driver checks completeness after every call, a fruitless one included.
@@ -400,7 +400,7 @@ void tst_Solver::wholeFace() {
     QFETCH(Task, task);
     QFETCH(QList<int>, appended);
     CubeFixture f;
-    Tutor& c = *f.cube;
+    Tutor& c = *f.tutor;
     const Construction& record = f.construction;
     f.setTask(task.points, task.locations);
     QVERIFY(c.view().inOneFace());
@@ -425,10 +425,10 @@ void tst_Solver::wholeFace() {
     QCOMPARE(f.text.messages, QStringList{stepWords(record, 0)});
 
     // Nothing is left to draw; the step still explains the face, and nothing else is tried.
-    const int objects = f.scene->objectCount();
+    const int objects = f.scene->objects().count();
     QVERIFY(!c.solveStep());
     QCOMPARE(record.sectionPointCount(), 3 + int(appended.size()));
-    QCOMPARE(f.scene->objectCount(), objects);
+    QCOMPARE(f.scene->objects().count(), objects);
     QCOMPARE(f.text.messages,
              (QStringList{stepWords(record, 0), solverStepExplanation(SolverStep::WholeFace)}));
 }
@@ -437,7 +437,7 @@ void tst_Solver::wholeFace() {
 // corner at F cut off.
 void tst_Solver::wordsNameWhatWasDrawn() {
     CubeFixture f;
-    Tutor& c = *f.cube;
+    Tutor& c = *f.tutor;
     f.setTask({Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}}, {0, 1, 2});
     c.setAdviceMode(true);
     while (c.solveStep()) {
@@ -456,7 +456,7 @@ void tst_Solver::nearlyParallelSkew() {
     // parallel in b's face gives no point; the projection along the side edges does, and the section ends
     // whole.
     CubeFixture f;
-    Tutor& c = *f.cube;
+    Tutor& c = *f.tutor;
     f.setTask({Vector3{9.98, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
     for (int part = 0; part < 4 && f.construction.sectionPointCount() == 3; ++part)
         QVERIFY(c.applyRule(SkewRule()));
@@ -488,15 +488,15 @@ void tst_Solver::skewInParts() {
     bool wayTaken = false;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         CubeFixture f(shape, 621, 469, seed);
-        f.cube->generator().setTaskKinds(&choice);
-        QVERIFY(f.cube->generator().generateTask());
-        f.cube->setAdviceMode(true);
+        f.tutor->generator().setTaskKinds(&choice);
+        QVERIFY(f.tutor->generator().generateTask());
+        f.tutor->setAdviceMode(true);
         const QByteArray where = "seed " + QByteArray::number(seed);
         QStringList told;
         QList<SolverStep> parts;
         while (f.construction.sectionPointCount() == 3 && parts.size() < 4) {
             const int lines = int(f.construction.lines().size());
-            QVERIFY2(f.cube->solveStep(), where);
+            QVERIFY2(f.tutor->solveStep(), where);
             const SolverStep part = f.construction.steps().back().solverStep;
             parts << part;
             QVERIFY2(int(f.construction.lines().size()) > lines, where);
@@ -523,7 +523,7 @@ void tst_Solver::skewInParts() {
 // part.
 void tst_Solver::drawnPartIsSkipped() {
     CubeFixture f;
-    Tutor& c = *f.cube;
+    Tutor& c = *f.tutor;
     // K on AB (edge 0, along x), L on CG, M on EH: the auxiliary plane holds AB and L, its line in face BCGF
     // is the parallel to AB through L.
     f.setTask({Vector3{0, -10, -10}, Vector3{10, 10, 0}, Vector3{-10, 0, 10}}, {0, 7, 9});
@@ -576,14 +576,14 @@ void tst_Solver::wordsNameOnEverySolid() {
     const EnabledKinds choice(kind);
     for (uint64_t seed = 1; seed <= 5; ++seed) {
         CubeFixture f(shape, 621, 469, seed);
-        f.cube->generator().setTaskKinds(&choice);
-        QVERIFY(f.cube->generator().generateTask());
-        f.cube->setAdviceMode(true);
+        f.tutor->generator().setTaskKinds(&choice);
+        QVERIFY(f.tutor->generator().generateTask());
+        f.tutor->setAdviceMode(true);
         f.text.clear();
         int steps = 0;
-        while (steps < kStepBound && f.cube->solveStep())
+        while (steps < kStepBound && f.tutor->solveStep())
             ++steps;
-        QVERIFY(f.cube->sectionComplete());
+        QVERIFY(f.tutor->sectionComplete());
         const Construction& c = f.construction;
         const QStringList names = sectionPointNames(c);
         QCOMPARE(f.text.messages.size(), qsizetype(c.steps().size()));
@@ -650,25 +650,25 @@ void tst_Solver::sectionComplete() {
         else
             f.construction.appendSectionPoint(pointAt(locations[i]));
     }
-    QCOMPARE(f.cube->view().inOneFace(), inOneFace);
+    QCOMPARE(f.tutor->view().inOneFace(), inOneFace);
     for (const auto& [i, j] : joins)
         f.construction.setJoined(i, j);
-    QCOMPARE(f.cube->sectionComplete(), complete);
+    QCOMPARE(f.tutor->sectionComplete(), complete);
 }
 
 void tst_Solver::noTaskNoStep() {
     // Three collinear points fix no plane: no step is tried, although two of them share an edge.
     CubeFixture f;
-    Tutor& c = *f.cube;
+    Tutor& c = *f.tutor;
     f.setTask({V(0), Vector3{0, -10, -10}, V(1)},
               {Location::vertex(0), Location::edge(0), Location::vertex(1)});
     QVERIFY(c.view().pointsCollinear());
-    const int objects = f.scene->objectCount();
+    const int objects = f.scene->objects().count();
     const Construction before = f.construction;
     QVERIFY(!c.solveStep());
     QCOMPARE(f.construction.sectionPointCount(), 3);
     QVERIFY(f.construction == before);
-    QCOMPARE(f.scene->objectCount(), objects);
+    QCOMPARE(f.scene->objects().count(), objects);
 }
 
 void tst_Solver::eighthPointNeverWritten_data() {
@@ -723,7 +723,7 @@ void tst_Solver::eighthPointNeverWritten() {
     QFETCH(Pairs, joins);
     QFETCH(StepFn, step);
     CubeFixture f;
-    Tutor& c = *f.cube;
+    Tutor& c = *f.tutor;
     f.setTask(task.points, task.locations);
     for (const NewPoint& p : marked)
         f.construction.appendSectionPoint({p.pos, p.location});

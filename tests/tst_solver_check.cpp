@@ -29,10 +29,10 @@ constexpr int kTasksPerKind = 5000;
 void checkGenerated(Settings& settings, int kind, uint64_t seed, int* nearVertex = nullptr) {
     settings.setTaskKinds(uint8_t(1u << kind));
     CubeFixture f(621, 469, seed);
-    f.cube->generator().setTaskKinds(&settings);
-    QVERIFY(f.cube->generator().generateTask());
-    const QString task = taskText(*f.cube);
-    if (nearVertex && sectionOf(*f.cube).nearVertex)
+    f.tutor->generator().setTaskKinds(&settings);
+    QVERIFY(f.tutor->generator().generateTask());
+    const QString task = taskText(*f.tutor);
+    if (nearVertex && sectionOf(*f.tutor).nearVertex)
         ++*nearVertex;
     const QString fault = solveAndCheck(f, kStepBound);
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1, task %2: %3").arg(seed).arg(task, fault)));
@@ -114,7 +114,7 @@ void tst_SolverCheck::skewTriples() {
     CubeFixture f;
     std::array<Vector3, 3> midpoints;
     for (int i = 0; i < 3; ++i)
-        midpoints[i] = (f.cube->view().edge(edges[i]).a() + f.cube->view().edge(edges[i]).b()) * 0.5;
+        midpoints[i] = (f.tutor->view().edge(edges[i]).a() + f.tutor->view().edge(edges[i]).b()) * 0.5;
     f.setTask(midpoints, edges);
     const QString fault = solveAndCheck(f, kStepBound);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));

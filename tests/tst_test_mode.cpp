@@ -97,32 +97,32 @@ void tst_TestMode::countsSummaryAndFile() {
     RaiseWarningFilter raiseWarnings;
     WindowFixture w(QByteArray("\x0f\x00", 2));
     namedAction(w, "testModeAction")->trigger();
-    QVERIFY(w.form->isTestMode());
+    QVERIFY(w.form->test()->isOn());
     QVERIFY(w.form->openFile(writeTestTask(w)));
-    QVERIFY(w.form->isTestMode()); // opening a task keeps the test
-    QCOMPARE(*w.form->testResult(), (TestResult{0, 0, 0, 0, false}));
+    QVERIFY(w.form->test()->isOn()); // opening a task keeps the test
+    QCOMPARE(*w.form->test()->result(), (TestResult{0, 0, 0, 0, false}));
 
     w.clickButton("markToolButton");
     markAt(w, kTestGiven[0]);
     markAt(w, kVertexOffPlane);
     QVERIFY2(w.shownText().contains("neleží v rovine"), qPrintable(w.shownText()));
-    QCOMPARE(w.form->testResult()->refusedMarks, 1);
+    QCOMPARE(w.form->test()->result()->refusedMarks, 1);
     markAt(w, kTestGiven[1]);
     markAt(w, kCornerVertex);
-    QCOMPARE(w.form->construction().sectionPointCount(), 4);
+    QCOMPARE(w.form->document().construction().sectionPointCount(), 4);
     namedAction(w, "undoAction")->trigger();
-    QCOMPARE(w.form->construction().sectionPointCount(), 3);
-    QCOMPARE(w.form->testResult()->undoneMarks, 1);
+    QCOMPARE(w.form->document().construction().sectionPointCount(), 3);
+    QCOMPARE(w.form->test()->result()->undoneMarks, 1);
     // Undoing a join that marked no new point is not counted.
     namedAction(w, "undoAction")->trigger();
-    QCOMPARE(w.form->testResult()->undoneMarks, 1);
+    QCOMPARE(w.form->test()->result()->undoneMarks, 1);
     namedAction(w, "redoAction")->trigger();
 
     w.clickButton("markToolButton");
     for (const Vector3& p : {kTestGiven[1], kCornerVertex, kTestGiven[2], kTestGiven[0]})
         markAt(w, p);
-    QVERIFY(w.form->cube()->sectionComplete());
-    const TestResult result = *w.form->testResult();
+    QVERIFY(w.form->tutor()->sectionComplete());
+    const TestResult result = *w.form->test()->result();
     QCOMPARE(result.refusedMarks, 1);
     QCOMPARE(result.undoneMarks, 1);
     QCOMPARE(result.steps, 4); // K-L, then L-corner, corner-M and M-K
@@ -133,7 +133,7 @@ void tst_TestMode::countsSummaryAndFile() {
     QVERIFY(w.shownText().contains("4 kroky, 1 odmietnuté označenie, 1 vrátené označenie."));
 
     const QString path = w.dir.filePath(QStringLiteral("ziak.tovmar"));
-    QVERIFY(w.form->saveFile(path));
+    QVERIFY(w.form->files().saveFile(path));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QJsonObject test = QJsonDocument::fromJson(saved.readAll()).object().value("test").toObject();
@@ -145,33 +145,33 @@ void tst_TestMode::countsSummaryAndFile() {
 
     WindowFixture teacher(QByteArray("\x0f\x00", 2), true, 11);
     QVERIFY(teacher.form->openFile(path));
-    QVERIFY(!teacher.form->isTestMode());
-    QCOMPARE(teacher.form->testResult(), std::optional(result));
+    QVERIFY(!teacher.form->test()->isOn());
+    QCOMPARE(teacher.form->test()->result(), std::optional(result));
     for (const QString& line : summary)
         QVERIFY2(teacher.shownText().contains(line), qPrintable(teacher.shownText()));
     // Saved again unchanged, the file keeps the result; once the construction changes it belongs to no test.
     const QString again = teacher.dir.filePath(QStringLiteral("znova.tovmar"));
-    QVERIFY(teacher.form->saveFile(again));
+    QVERIFY(teacher.form->files().saveFile(again));
     QCOMPARE(readTovmarFile(again, nullptr)->test, std::optional(result));
     namedAction(teacher, "undoAction")->trigger(); // nothing to undo in an opened file
     teacher.clickButton("newCubeButton");
-    QCOMPARE(teacher.form->testResult(), std::nullopt);
+    QCOMPARE(teacher.form->test()->result(), std::nullopt);
 }
 
 // "Poraď" and "Urob celý" are off with their keys in the test, and on again after it.
 void tst_TestMode::helpOffInTest() {
     RaiseWarningFilter raiseWarnings;
     WindowFixture w(QByteArray("\x0f\x01", 2)); // a task at once
-    QVERIFY(w.form->cube()->hasThreePoints());
+    QVERIFY(w.form->tutor()->hasThreePoints());
     QVERIFY(helpEnabled(w));
     namedAction(w, "testModeAction")->trigger();
     QVERIFY(!helpEnabled(w));
     activateForKeys(w);
-    const Construction before = w.form->construction();
+    const Construction before = w.form->document().construction();
     QTest::keySequence(w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_H));
     QTest::keySequence(w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_U));
     QApplication::processEvents();
-    QVERIFY(w.form->construction() == before);
+    QVERIFY(w.form->document().construction() == before);
     // The tools still work.
     QVERIFY(w.control<QToolButton>("lineToolButton")->isEnabled());
 
@@ -183,7 +183,7 @@ void tst_TestMode::helpOffInTest() {
     // The same key, now that the test is over: a step of "Poraď".
     activateForKeys(w);
     QTest::keySequence(w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    QTRY_COMPARE(w.form->construction().steps().size(), size_t(1));
+    QTRY_COMPARE(w.form->document().construction().steps().size(), size_t(1));
 }
 
 // What "Poraď" drew before the test is not shown again in it: no replay of it, no redo of an undone step.
@@ -205,7 +205,7 @@ void tst_TestMode::solverStepsNotShownAgain() {
     activateForKeys(w);
     QTest::keySequence(w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QApplication::processEvents();
-    QVERIFY(w.form->construction().steps().empty());
+    QVERIFY(w.form->document().construction().steps().empty());
 }
 
 void tst_TestMode::leavingAsks_data() {
@@ -226,10 +226,10 @@ void tst_TestMode::leavingAsks() {
     namedAction(w, "testModeAction")->trigger();
     QCOMPARE(answers.answered(), 1);
     QVERIFY2(question.startsWith("Ukončiť test?"), qPrintable(question));
-    QCOMPARE(w.form->isTestMode(), stillTest);
+    QCOMPARE(w.form->test()->isOn(), stillTest);
     QCOMPARE(namedAction(w, "testModeAction")->isChecked(), stillTest);
     QCOMPARE(helpEnabled(w), !stillTest);
-    QCOMPARE(w.form->testResult().has_value(), stillTest);
+    QCOMPARE(w.form->test()->result().has_value(), stillTest);
 }
 
 // A new task in the test: the mode stays, the counts start again.
@@ -239,23 +239,23 @@ void tst_TestMode::newTaskKeepsTheMode() {
     namedAction(w, "testModeAction")->trigger();
     w.clickButton("markToolButton");
     w.clickPicture(w.skewPlacePixel());
-    QCOMPARE(w.form->testResult()->refusedMarks, 1);
+    QCOMPARE(w.form->test()->result()->refusedMarks, 1);
     w.clickButton("newCubeButton");
-    QVERIFY(w.form->isTestMode());
-    QVERIFY(w.form->cube()->hasThreePoints());
+    QVERIFY(w.form->test()->isOn());
+    QVERIFY(w.form->tutor()->hasThreePoints());
     QVERIFY(!helpEnabled(w));
-    QCOMPARE(w.form->testResult()->refusedMarks, 0);
+    QCOMPARE(w.form->test()->result()->refusedMarks, 0);
 }
 
 void tst_TestMode::startedFromCommandLine() {
     RaiseWarningFilter raiseWarnings;
     WindowFixture w(QByteArray("\x0f\x01", 2));
-    QVERIFY(!w.form->isTestMode());
+    QVERIFY(!w.form->test()->isOn());
     w.options.testMode = true; // what main() sets for --test
     w.startAgain();
-    QVERIFY(w.form->isTestMode());
+    QVERIFY(w.form->test()->isOn());
     QVERIFY(namedAction(w, "testModeAction")->isChecked());
-    QVERIFY(w.form->cube()->hasThreePoints());
+    QVERIFY(w.form->tutor()->hasThreePoints());
     QVERIFY(!helpEnabled(w));
 }
 
@@ -272,21 +272,21 @@ void tst_TestMode::startedOverSolverSteps() {
         QCOMPARE(answers.answered(), 1);
     }
     w.clickButton("solveAllButton");
-    QVERIFY(w.form->cube()->sectionComplete());
-    const int solverSteps = int(w.form->construction().steps().size());
+    QVERIFY(w.form->tutor()->sectionComplete());
+    const int solverSteps = int(w.form->document().construction().steps().size());
     QVERIFY(solverSteps > 0);
     namedAction(w, "testModeAction")->trigger();
-    const TestResult result = *w.form->testResult();
+    const TestResult result = *w.form->test()->result();
     QVERIFY(!result.complete);
     QCOMPARE(result.steps, 0);
     QCOMPARE(result.solverSteps, solverSteps);
     QVERIFY(testSummary(result).last().startsWith("Program nakreslil "));
 
     const QString path = w.dir.filePath(QStringLiteral("vyriesene.tovmar"));
-    QVERIFY(w.form->saveFile(path));
+    QVERIFY(w.form->files().saveFile(path));
     WindowFixture teacher(QByteArray("\x0f\x00", 2), true, 11);
     QVERIFY(teacher.form->openFile(path));
-    QCOMPARE(teacher.form->testResult()->solverSteps, solverSteps);
+    QCOMPARE(teacher.form->test()->result()->solverSteps, solverSteps);
     QVERIFY2(teacher.shownText().contains(testSummary(result).last()), qPrintable(teacher.shownText()));
 }
 

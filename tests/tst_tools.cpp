@@ -87,11 +87,12 @@ void tst_Tools::pickRadius() {
     QFETCH(bool, picked);
     ToolScene s;
     s.addPoint(point);
-    QCOMPARE(::distance(Vector2{double(click.x()), double(click.y())}, s.scene.toScreen(point)), distance);
-    s.scene.beginLineTool();
+    QCOMPARE(::distance(Vector2{double(click.x()), double(click.y())}, s.scene.view().toScreen(point)),
+             distance);
+    s.scene.tools().beginLineTool();
     s.text.clear();
-    s.scene.toolClick(click.x(), click.y());
-    QCOMPARE(s.scene.toolMode(), picked ? Scene::ToolMode::LineSecond : Scene::ToolMode::LineFirst);
+    s.scene.tools().click(click.x(), click.y());
+    QCOMPARE(s.scene.tools().mode(), picked ? Scene::ToolMode::LineSecond : Scene::ToolMode::LineFirst);
     QCOMPARE(s.text.texts, picked ? QList<SituationText>{SituationText::LineSecond} : QList<SituationText>{});
 }
 
@@ -105,19 +106,19 @@ void tst_Tools::pointWinsTieWithCrossing() {
     s.construction.addLine({{0, 0, 0}, {0, 5, -3}, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
     s.addPoint(Vector3{0, 0, 0});  // at (310, 234)
     s.addPoint(Vector3{0, -4, 0}); // at (342, 246)
-    s.scene.beginLineTool();
-    QCOMPARE(s.scene.placeCount(), 3);
-    QVERIFY(dynamic_cast<const PointCrossing*>(&s.scene.place(0)));
-    QVERIFY(!dynamic_cast<const PointCrossing*>(&s.scene.place(2)));
-    QVERIFY(!s.scene.place(2).spacePoint());
-    QCOMPARE(s.scene.place(0).screen().x, 310.0);
-    QCOMPARE(s.scene.place(0).screen().y, 234.0);
-    QCOMPARE(s.scene.place(2).screen().x, s.scene.place(0).screen().x);
-    QCOMPARE(s.scene.place(2).screen().y, s.scene.place(0).screen().y);
+    s.scene.tools().beginLineTool();
+    QCOMPARE(s.scene.places().count(), 3);
+    QVERIFY(dynamic_cast<const PointCrossing*>(&s.scene.places().at(0)));
+    QVERIFY(!dynamic_cast<const PointCrossing*>(&s.scene.places().at(2)));
+    QVERIFY(!s.scene.places().at(2).spacePoint());
+    QCOMPARE(s.scene.places().at(0).screen().x, 310.0);
+    QCOMPARE(s.scene.places().at(0).screen().y, 234.0);
+    QCOMPARE(s.scene.places().at(2).screen().x, s.scene.places().at(0).screen().x);
+    QCOMPARE(s.scene.places().at(2).screen().y, s.scene.places().at(0).screen().y);
 
-    s.scene.toolClick(310, 234);
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineSecond);
-    s.scene.toolClick(342, 246);
+    s.scene.tools().click(310, 234);
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::LineSecond);
+    s.scene.tools().click(342, 246);
     QVERIFY(s.text.messages.isEmpty());
     QCOMPARE(s.lineCount(), 3);
     QVERIFY(s.lastLine().b == (Vector3{0, 0, 0}));
@@ -127,18 +128,18 @@ void tst_Tools::lineThroughTwoPlaces() {
     ToolScene s;
     const Vector3 first = s.addPointAt({100, 100});
     const Vector3 second = s.addPointAt({200, 150});
-    s.scene.beginLineTool();
-    s.scene.toolClick(101, 99);
-    s.scene.toolClick(400, 400); // picks nothing: the tool keeps its first place
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineSecond);
+    s.scene.tools().beginLineTool();
+    s.scene.tools().click(101, 99);
+    s.scene.tools().click(400, 400); // picks nothing: the tool keeps its first place
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::LineSecond);
     s.text.clear();
-    s.scene.toolClick(199, 151);
+    s.scene.tools().click(199, 151);
     QCOMPARE(s.lineCount(), 1);
     const ConstructionLine& line = s.lastLine();
     QVERIFY(line.a == second); // the second place is a
     QVERIFY(line.b == first);
     QCOMPARE(line.origin, ConstructionLine::Origin::ThroughTwoPlaces);
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineFirst);
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::LineFirst);
     QCOMPARE(s.text.texts.last(), SituationText::LineFirst);
     QVERIFY(s.text.messages.isEmpty());
 }
@@ -146,12 +147,12 @@ void tst_Tools::lineThroughTwoPlaces() {
 void tst_Tools::lineSamePlaceTwice() {
     ToolScene s;
     s.addPointAt({100, 100});
-    s.scene.beginLineTool();
+    s.scene.tools().beginLineTool();
     s.text.clear();
-    s.scene.toolClick(100, 100);
-    s.scene.toolClick(102, 101);
+    s.scene.tools().click(100, 100);
+    s.scene.tools().click(102, 101);
     QCOMPARE(s.lineCount(), 0);
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineFirst);
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::LineFirst);
     QCOMPARE(s.text.texts, (QList<SituationText>{SituationText::LineSecond, SituationText::LineFirst}));
     QVERIFY(s.text.messages.isEmpty());
 }
@@ -162,15 +163,15 @@ void tst_Tools::lineNewCrossingsPickable() {
     s.addPointAt({100, 200});
     s.addPointAt({500, 200});
     const Vector3 third = s.addPointAt({450, 350});
-    s.scene.beginLineTool();
-    s.scene.toolClick(100, 200);
-    s.scene.toolClick(500, 200);
+    s.scene.tools().beginLineTool();
+    s.scene.tools().click(100, 200);
+    s.scene.tools().click(500, 200);
     QCOMPARE(s.lineCount(), 2);
     // The new line crosses the old one at pixel (300, 200): the very next click picks the crossing, and the
     // next line goes through it.
-    s.scene.toolClick(300, 200);
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineSecond);
-    s.scene.toolClick(450, 350);
+    s.scene.tools().click(300, 200);
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::LineSecond);
+    s.scene.tools().click(450, 350);
     QCOMPARE(s.lineCount(), 3);
     QVERIFY(s.lastLine().a == third);
     QVERIFY(near(s.lastLine().b, s.at({300, 200}), 1e-9));
@@ -194,18 +195,20 @@ void tst_Tools::lineSkewCrossing() {
     s.addLine({400, 100}, {400, 300});
     s.addLine({300, 200}, {500, 200}, 5);
     s.addPointAt({100, 100});
-    s.scene.beginLineTool();
+    s.scene.tools().beginLineTool();
     const QPoint crossing(400, 201);
     const QPoint point(100, 100);
     const QPoint first = crossingFirst ? crossing : point;
     const QPoint second = crossingFirst ? point : crossing;
-    s.scene.toolClick(first.x(), first.y());
+    s.scene.tools().click(first.x(), first.y());
     QCOMPARE(s.text.messages, crossingFirst ? QStringList{message} : QStringList{});
-    QCOMPARE(s.scene.toolMode(), crossingFirst ? Scene::ToolMode::LineFirst : Scene::ToolMode::LineSecond);
-    s.scene.toolClick(second.x(), second.y());
+    QCOMPARE(s.scene.tools().mode(),
+             crossingFirst ? Scene::ToolMode::LineFirst : Scene::ToolMode::LineSecond);
+    s.scene.tools().click(second.x(), second.y());
     QCOMPARE(s.text.messages, QStringList{message});
     QCOMPARE(s.lineCount(), 2);
-    QCOMPARE(s.scene.toolMode(), crossingFirst ? Scene::ToolMode::LineSecond : Scene::ToolMode::LineFirst);
+    QCOMPARE(s.scene.tools().mode(),
+             crossingFirst ? Scene::ToolMode::LineSecond : Scene::ToolMode::LineFirst);
 }
 
 void tst_Tools::parallelBothOrders_data() {
@@ -220,16 +223,16 @@ void tst_Tools::parallelBothOrders() {
     s.addLine({100, 300}, {400, 400});
     const ConstructionLine line = s.lastLine();
     const Vector3 point = s.addPointAt({200, 100});
-    s.scene.beginParallelTool();
+    s.scene.tools().beginParallelTool();
     s.text.clear();
     if (placeFirst) {
-        s.scene.toolClick(200, 100);
-        QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelWantLine);
-        s.scene.toolClick(250, 350);
+        s.scene.tools().click(200, 100);
+        QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::ParallelWantLine);
+        s.scene.tools().click(250, 350);
     } else {
-        s.scene.toolClick(250, 350); // near the line, away from every place: picks the line
-        QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelWantPlace);
-        s.scene.toolClick(200, 100);
+        s.scene.tools().click(250, 350); // near the line, away from every place: picks the line
+        QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::ParallelWantPlace);
+        s.scene.tools().click(200, 100);
     }
     QCOMPARE(
         s.text.texts,
@@ -241,19 +244,19 @@ void tst_Tools::parallelBothOrders() {
     QVERIFY(sameDirection(parallel.b - parallel.a, line.b - line.a));
     QCOMPARE(parallel.origin, ConstructionLine::Origin::Parallel);
     QVERIFY(parallel.parallelTo == (LineReference{LineReference::Kind::ConstructionLine, 0}));
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::ParallelStart);
 }
 
 void tst_Tools::parallelPlaceOnLine() {
     ToolScene s;
     s.addLine({100, 300}, {400, 300});
     s.addPointAt({250, 300});
-    s.scene.beginParallelTool();
-    s.scene.toolClick(250, 300); // the point
-    s.scene.toolClick(350, 305); // the line
+    s.scene.tools().beginParallelTool();
+    s.scene.tools().click(250, 300); // the point
+    s.scene.tools().click(350, 305); // the line
     QCOMPARE(s.lineCount(), 1);
     QVERIFY(s.text.messages.isEmpty());
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::ParallelStart);
 }
 
 // A skew crossing is refused at the click that picks it: before the line the tool still waits for either,
@@ -262,33 +265,33 @@ void tst_Tools::parallelSkewPlace() {
     ToolScene s;
     s.addLine({400, 100}, {400, 300});
     s.addLine({300, 200}, {500, 200}, 5);
-    s.scene.beginParallelTool();
-    s.scene.toolClick(400, 201);
+    s.scene.tools().beginParallelTool();
+    s.scene.tools().click(400, 201);
     QCOMPARE(s.text.messages, QStringList{kPlaceNotInSpace});
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
-    s.scene.toolClick(400, 120); // the line
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelWantPlace);
-    s.scene.toolClick(400, 201);
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::ParallelStart);
+    s.scene.tools().click(400, 120); // the line
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::ParallelWantPlace);
+    s.scene.tools().click(400, 201);
     QCOMPARE(s.text.messages, (QStringList{kPlaceNotInSpace, kPlaceNotInSpace}));
     QCOMPARE(s.lineCount(), 2);
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::ParallelStart);
 }
 
 void tst_Tools::switchingTools() {
     ToolScene s;
     s.addPointAt({100, 100});
     s.lineButton.on = true;
-    s.scene.beginLineTool();
-    s.scene.toolClick(100, 100);
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::LineSecond);
+    s.scene.tools().beginLineTool();
+    s.scene.tools().click(100, 100);
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::LineSecond);
     s.text.clear();
     s.parallelButton.on = true; // the group pops the line button up itself
     s.lineButton.on = false;
-    s.scene.beginParallelTool();
-    QCOMPARE(s.scene.toolMode(), Scene::ToolMode::ParallelStart);
+    s.scene.tools().beginParallelTool();
+    QCOMPARE(s.scene.tools().mode(), Scene::ToolMode::ParallelStart);
     QCOMPARE(s.text.texts, QList<SituationText>{SituationText::ParallelStart}); // no base text in between
     QVERIFY(s.parallelButton.on);
-    s.scene.cancelTool(true);
+    s.scene.tools().cancel(true);
     QCOMPARE(s.text.texts, (QList<SituationText>{SituationText::ParallelStart, SituationText::TaskSet}));
     QVERIFY(!s.parallelButton.on && !s.lineButton.on && !s.markButton.on);
 }
@@ -296,7 +299,7 @@ void tst_Tools::switchingTools() {
 void tst_Tools::cancelInStateZero() {
     ToolScene s;
     s.lineButton.on = true; // not the scene's business while no tool is active
-    s.scene.cancelTool(true);
+    s.scene.tools().cancel(true);
     QVERIFY(s.text.texts.isEmpty());
     QVERIFY(s.lineButton.on);
 }

@@ -37,17 +37,17 @@ void solvedTask(WindowFixture& w, int kind) {
     settings.close();
     w.form->start();
     w.clickButton("taskButton");
-    QVERIFY(w.form->cube()->hasThreePoints());
+    QVERIFY(w.form->tutor()->hasThreePoints());
     w.clickButton("solveAllButton");
-    QVERIFY(w.form->cube()->sectionComplete());
-    w.form->scene()->rotateAxes(0, 1, 0.3);
-    w.form->scene()->zoomStep(1);
+    QVERIFY(w.form->tutor()->sectionComplete());
+    w.form->scene()->view().rotateAxes(0, 1, 0.3);
+    w.form->scene()->view().zoomStep(1);
     w.form->scene()->redraw();
 }
 
 QJsonObject savedJson(WindowFixture& w) {
     const QString path = w.dir.filePath(QStringLiteral("good.tovmar"));
-    if (!w.form->saveFile(path))
+    if (!w.form->files().saveFile(path))
         return {};
     QFile f(path);
     f.open(QIODevice::ReadOnly);
@@ -88,16 +88,16 @@ void tst_TovmarFile::roundTrip() {
     WindowFixture w;
     solvedTask(w, kind);
     const QString path = w.dir.filePath(QStringLiteral("solved.tovmar"));
-    QVERIFY(w.form->saveFile(path));
-    QVERIFY(!w.form->isModified());
+    QVERIFY(w.form->files().saveFile(path));
+    QVERIFY(!w.form->document().isModified());
 
     WindowFixture other(QByteArray(), true, 99);
     QVERIFY(other.form->openFile(path));
     QVERIFY(other.errors.isEmpty());
-    QVERIFY(other.form->construction() == w.form->construction());
-    QCOMPARE(other.form->scene()->viewState(), w.form->scene()->viewState());
+    QVERIFY(other.form->document().construction() == w.form->document().construction());
+    QCOMPARE(other.form->scene()->view().viewState(), w.form->scene()->view().viewState());
     QCOMPARE(other.picture()->image(), w.picture()->image());
-    QCOMPARE(other.form->filePath(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(other.form->document().filePath(), QFileInfo(path).absoluteFilePath());
     // The section is complete: the tools stay off, as they were when it was saved.
     QVERIFY(!other.control<QToolButton>("lineToolButton")->isEnabled());
     QVERIFY(!other.control<QAction>("undoAction")->isEnabled());
@@ -107,16 +107,17 @@ void tst_TovmarFile::taskOnly() {
     WindowFixture w;
     solvedTask(w, 3);
     const QString path = w.dir.filePath(QStringLiteral("task.tovmar"));
-    QVERIFY(w.form->saveTaskFile(path));
-    QVERIFY(w.form->filePath().isEmpty()); // the solution on screen does not belong to the task file
+    QVERIFY(w.form->files().saveTaskFile(path));
+    QVERIFY(
+        w.form->document().filePath().isEmpty()); // the solution on screen does not belong to the task file
     WindowFixture other;
     QVERIFY(other.form->openFile(path));
-    const Construction& task = other.form->construction();
+    const Construction& task = other.form->document().construction();
     QCOMPARE(task.givenCount(), 3);
     QCOMPARE(task.sectionPointCount(), 3);
     QVERIFY(task.lines().empty() && task.sectionSegments().empty() && task.steps().empty());
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(task.sectionPoint(i), w.form->construction().sectionPoint(i));
+        QCOMPARE(task.sectionPoint(i), w.form->document().construction().sectionPoint(i));
     QVERIFY(other.control<QToolButton>("lineToolButton")->isEnabled()); // a task to solve
 }
 
@@ -207,20 +208,20 @@ void tst_TovmarFile::refusedFiles() {
     WindowFixture w;
     solvedTask(w, 1); // a parallel task: a seventh-point record and lines to compare
     const QString path = make(w);
-    const Construction before = w.form->construction();
+    const Construction before = w.form->document().construction();
     const QImage picture = w.picture()->image().copy();
-    const QString fileBefore = w.form->filePath();
-    const int depth = w.form->undoStack()->count();
+    const QString fileBefore = w.form->document().filePath();
+    const int depth = w.form->document().undoStack()->count();
     w.errors.clear();
 
     QVERIFY(!w.form->openFile(path));
     QCOMPARE(w.errors.size(), 1);
     QVERIFY2(w.errors[0].contains(QFileInfo(path).fileName()), qPrintable(w.errors[0]));
     QVERIFY2(w.errors[0].contains(reason), qPrintable(w.errors[0]));
-    QVERIFY(w.form->construction() == before);
+    QVERIFY(w.form->document().construction() == before);
     QCOMPARE(w.picture()->image(), picture);
-    QCOMPARE(w.form->filePath(), fileBefore);
-    QCOMPARE(w.form->undoStack()->count(), depth);
+    QCOMPARE(w.form->document().filePath(), fileBefore);
+    QCOMPARE(w.form->document().undoStack()->count(), depth);
 }
 
 void tst_TovmarFile::jsonReasons_data() {
@@ -280,15 +281,15 @@ void tst_TovmarFile::askBeforeLosingChanges() {
     w.askAboutUnsavedWork();
     w.clickButton("taskButton");
     const QString path = w.dir.filePath(QStringLiteral("work.tovmar"));
-    QVERIFY(w.form->saveFile(path));
+    QVERIFY(w.form->files().saveFile(path));
     w.clickButton("adviceButton");
-    QVERIFY(w.form->isModified());
-    const Construction changed = w.form->construction();
+    QVERIFY(w.form->document().isModified());
+    const Construction changed = w.form->document().construction();
     ModalAnswers answers({ModalAnswers::clickButton(answer)});
     QCOMPARE(w.form->close(), closed);
     WindowFixture reader;
     QVERIFY(reader.form->openFile(path));
-    QCOMPARE(reader.form->construction() == changed, saved);
+    QCOMPARE(reader.form->document().construction() == changed, saved);
 }
 
 // The keys of the workflow on the real window: a line, Ctrl+Z takes it away, Ctrl+Y brings it back, Ctrl+S
@@ -297,10 +298,10 @@ void tst_TovmarFile::keysUndoRedoSave() {
     WindowFixture w;
     w.clickButton("taskButton");
     const QString path = w.dir.filePath(QStringLiteral("keys.tovmar"));
-    QVERIFY(w.form->saveFile(path));
+    QVERIFY(w.form->files().saveFile(path));
     const QImage withoutLine = w.picture()->image().copy();
     w.clickButton("lineToolButton");
-    const Construction& c = w.form->construction();
+    const Construction& c = w.form->document().construction();
     w.clickPicture(w.pixelOf(c.sectionPoint(0).position));
     w.clickPicture(w.pixelOf(c.sectionPoint(1).position));
     QCOMPARE(c.lines().size(), size_t(1));
@@ -316,9 +317,9 @@ void tst_TovmarFile::keysUndoRedoSave() {
     QTest::keyClick(w.form.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(c.lines().size(), size_t(1));
     QCOMPARE(w.picture()->image(), withLine);
-    QVERIFY(w.form->isModified());
+    QVERIFY(w.form->document().isModified());
     QTest::keyClick(w.form.get(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!w.form->isModified());
+    QVERIFY(!w.form->document().isModified());
 
     WindowFixture other;
     QVERIFY(other.form->openFile(path));

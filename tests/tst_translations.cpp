@@ -77,6 +77,7 @@ QStringList captions(const MainWindow& window) {
 class tst_Translations : public QObject {
     Q_OBJECT
   private slots:
+    void languagesOfBuildAndProgram();
     void catalogueComplete_data();
     void catalogueComplete();
     void noTextOutsideCatalogue();
@@ -88,10 +89,21 @@ class tst_Translations : public QObject {
     void formerUserSentence();
 };
 
+// The build's catalogues and instruction texts are of the languages the program offers, Slovak first.
+void tst_Translations::languagesOfBuildAndProgram() {
+    QStringList program;
+    for (const LanguageInfo& info : kLanguages)
+        program << QLatin1String(info.code);
+    QCOMPARE(program, QStringLiteral(TOVMAR_LANGUAGES).split(QLatin1Char(',')));
+    QCOMPARE(kLanguages.front().language, Language::Slovak);
+}
+
+// Every catalogue but the source language's.
 void tst_Translations::catalogueComplete_data() {
     QTest::addColumn<QString>("code");
-    QTest::newRow("cs") << "cs";
-    QTest::newRow("en") << "en";
+    for (const LanguageInfo& info : kLanguages)
+        if (info.language != Language::Slovak)
+            QTest::newRow(info.code) << QString::fromLatin1(info.code);
 }
 
 // lupdate run over today's sources into a copy of the catalogue finds nothing new to translate and nothing
@@ -147,7 +159,8 @@ void tst_Translations::wordsOfOneLanguage_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<SolidKind>("solid");
     QTest::addColumn<TaskKind>("kind");
-    for (const char* code : {"sk", "cs", "en"}) {
+    for (const LanguageInfo& info : kLanguages) {
+        const char* code = info.code;
         QTest::addRow("%s, cube, skew", code) << code << kindNamed("kocka") << TaskKind::Skew;
         QTest::addRow("%s, hexagonal prism, skew", code) << code << kindNamed("hranol6") << TaskKind::Skew;
         QTest::addRow("%s, pyramid, extend", code) << code << kindNamed("ihlan") << TaskKind::ExtendEdge;
@@ -168,16 +181,16 @@ void tst_Translations::wordsOfOneLanguage() {
     QVERIFY(language.setLanguage(*languageFromCode(code)));
     const EnabledKinds choice(kind);
     CubeFixture f(SolidShape::defaultOf(solid), 621, 469, 7);
-    f.cube->generator().setTaskKinds(&choice);
-    QVERIFY(f.cube->generator().generateTask());
-    f.cube->setAdviceMode(true);
-    QStringList texts = taskDescription(*f.cube);
+    f.tutor->generator().setTaskKinds(&choice);
+    QVERIFY(f.tutor->generator().generateTask());
+    f.tutor->setAdviceMode(true);
+    QStringList texts = taskDescription(*f.tutor);
     texts << taskSentence(f.construction);
     for (int i = 0; i < 3; ++i)
         texts << givenPointPlace(f.construction, i);
-    while (f.cube->solveStep()) {
+    while (f.tutor->solveStep()) {
     }
-    QVERIFY(f.cube->sectionComplete());
+    QVERIFY(f.tutor->sectionComplete());
     texts << f.text.messages;
     for (int step = 0; step < int(f.construction.steps().size()); ++step)
         texts << stepWords(f.construction, step);
@@ -194,7 +207,7 @@ void tst_Translations::captionsFollowLanguage() {
     MainWindow& window = *w.form;
     const QStringList slovak = captions(window);
     {
-        MarkingTranslator marking({"MainWindow", "SolidWords", "InstructionWindow"});
+        MarkingTranslator marking({"MainWindow", "ControlPanel", "SolidWords", "InstructionWindow"});
         marking.install();
         QStringList plain;
         for (const QString& caption : captions(window))
@@ -205,9 +218,12 @@ void tst_Translations::captionsFollowLanguage() {
         marking.remove();
     }
     QCOMPARE(captions(window), slovak);
-    for (const char* code : {"cs", "en"}) {
+    for (const LanguageInfo& info : kLanguages) {
+        if (info.language == Language::Slovak)
+            continue;
+        const char* code = info.code;
         w.control<QAction>(qPrintable(QStringLiteral("language_%1").arg(QLatin1String(code))))->trigger();
-        QCOMPARE(window.language(), *languageFromCode(QString::fromLatin1(code)));
+        QCOMPARE(window.languages().language(), *languageFromCode(QString::fromLatin1(code)));
         QVERIFY(captions(window) != slovak);
         QVERIFY(window.menuBar()->actions().constFirst()->text() != slovak.constFirst());
         QVERIFY(w.control<QAction>(qPrintable(QStringLiteral("language_%1").arg(QLatin1String(code))))

@@ -33,18 +33,18 @@ void doWork(WindowFixture& w, Work work) {
     case Work::PointsByHand:
         w.clickPicture(w.pixelOf(kGiven[0]));
         w.clickPicture(w.pixelOf(kGiven[1]));
-        QCOMPARE(w.form->construction().givenCount(), 2);
+        QCOMPARE(w.form->document().construction().givenCount(), 2);
         return;
     case Work::SolvedTask:
         w.clickButton("taskButton");
         w.clickButton("solveAllButton");
-        QVERIFY(w.form->cube()->sectionComplete());
+        QVERIFY(w.form->tutor()->sectionComplete());
         return;
     case Work::LineByHand: {
         for (const Vector3& p : kGiven)
             w.clickPicture(w.pixelOf(p));
         w.clickButton("lineToolButton");
-        const Construction& c = w.form->construction();
+        const Construction& c = w.form->document().construction();
         w.clickPicture(w.pixelOf(c.sectionPoint(0).position));
         w.clickPicture(w.pixelOf(c.sectionPoint(1).position));
         QCOMPARE(c.lines().size(), size_t(1));
@@ -109,8 +109,8 @@ void tst_UnsavedWork::quittingAsks() {
     WindowFixture w(kManualTasks);
     w.askAboutUnsavedWork();
     doWork(w, work);
-    QVERIFY(w.form->isModified());
-    const Construction before = w.form->construction();
+    QVERIFY(w.form->document().isModified());
+    const Construction before = w.form->document().construction();
     const QString path = w.dir.filePath(QStringLiteral("praca.tovmar"));
     QString question;
     ModalAnswers answers({[&question, answer](QWidget* box) {
@@ -123,12 +123,12 @@ void tst_UnsavedWork::quittingAsks() {
     QTest::keyClick(w.form.get(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(question, QStringLiteral("Konštrukcia nie je uložená. Uložiť ju?"));
     QCOMPARE(w.form->isVisible(), !closed);
-    QVERIFY(w.form->construction() == before);
+    QVERIFY(w.form->document().construction() == before);
     QCOMPARE(QFileInfo::exists(path), chooseFile);
     if (chooseFile) {
         WindowFixture reader;
         QVERIFY(reader.form->openFile(path));
-        QVERIFY(reader.form->construction() == before);
+        QVERIFY(reader.form->document().construction() == before);
     }
 }
 
@@ -153,7 +153,7 @@ void tst_UnsavedWork::untouchedTaskIsNotAsked() {
         if (!name.isEmpty())
             w.clickButton(name.constData());
     QCOMPARE(answers.answered(), 0);
-    QVERIFY(!w.form->isModified());
+    QVERIFY(!w.form->document().isModified());
     QVERIFY(w.form->close()); // a question would have been cancelled
     QCOMPARE(answers.answered(), 0);
 }
@@ -162,12 +162,12 @@ void tst_UnsavedWork::openingAsks() {
     WindowFixture w(kManualTasks);
     w.askAboutUnsavedWork();
     doWork(w, Work::SolvedTask);
-    const Construction before = w.form->construction();
+    const Construction before = w.form->document().construction();
     ModalAnswers answers({ModalAnswers::clickButton(QStringLiteral("Zrušiť")), ModalAnswers::cancelFile()});
     w.form->findChild<QAction*>(QStringLiteral("openAction"))->trigger();
     QCOMPARE(answers.answered(), 1); // no file dialog after "Zrušiť"
-    QVERIFY(w.form->construction() == before);
-    QVERIFY(w.form->isModified());
+    QVERIFY(w.form->document().construction() == before);
+    QVERIFY(w.form->document().isModified());
 }
 
 // A student's steps on the pyramid, Ctrl+N, "Uložiť": the file holds the steps, not the new empty pyramid,
@@ -178,10 +178,10 @@ void tst_UnsavedWork::newTaskKeepsWork() {
     w.form->findChild<QAction*>(QStringLiteral("solid_ihlan"))->trigger();
     activateMainWindow(w);
     QTest::keySequence(w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_G));
-    QTRY_COMPARE(w.form->construction().givenCount(), 3);
+    QTRY_COMPARE(w.form->document().construction().givenCount(), 3);
     QTest::keySequence(w.form.get(), QKeySequence(Qt::CTRL | Qt::Key_H));
-    QTRY_COMPARE(w.form->construction().steps().size(), size_t(1));
-    const Construction work = w.form->construction();
+    QTRY_COMPARE(w.form->document().construction().steps().size(), size_t(1));
+    const Construction work = w.form->document().construction();
     const QString path = w.dir.filePath(QStringLiteral("ihlan.tovmar"));
     {
         QString question;
@@ -195,11 +195,11 @@ void tst_UnsavedWork::newTaskKeepsWork() {
         QTRY_COMPARE(answers.answered(), 2);
         QCOMPARE(question, QStringLiteral("Konštrukcia nie je uložená. Uložiť ju?"));
     }
-    QVERIFY(w.form->construction().steps().empty());
-    QCOMPARE(w.form->construction().solidKind(), kindNamed("ihlan"));
+    QVERIFY(w.form->document().construction().steps().empty());
+    QCOMPARE(w.form->document().construction().solidKind(), kindNamed("ihlan"));
     WindowFixture reader;
     QVERIFY(reader.form->openFile(path));
-    QVERIFY(reader.form->construction() == work);
+    QVERIFY(reader.form->document().construction() == work);
 
     ModalAnswers none({ModalAnswers::clickButton(QStringLiteral("Zrušiť"))});
     QVERIFY(w.form->close());
@@ -233,7 +233,7 @@ void tst_UnsavedWork::replacingTheTaskAsks() {
     WindowFixture w(kManualTasks);
     w.askAboutUnsavedWork();
     doWork(w, work);
-    const Construction before = w.form->construction();
+    const Construction before = w.form->document().construction();
     auto* triggered = w.form->findChild<QAction*>(action);
     QVERIFY(triggered);
     {
@@ -243,17 +243,17 @@ void tst_UnsavedWork::replacingTheTaskAsks() {
     }
     const bool kept = answer == QStringLiteral("Zrušiť");
     if (action == QStringLiteral("testModeAction")) {
-        QCOMPARE(w.form->isTestMode(), !kept);
+        QCOMPARE(w.form->test()->isOn(), !kept);
         QCOMPARE(triggered->isChecked(), !kept);
-        QVERIFY(w.form->construction() == before); // a test starts on the task on screen
+        QVERIFY(w.form->document().construction() == before); // a test starts on the task on screen
         return;
     }
-    QCOMPARE(w.form->construction() == before, kept);
-    QCOMPARE(w.form->isModified(), kept);
+    QCOMPARE(w.form->document().construction() == before, kept);
+    QCOMPARE(w.form->document().isModified(), kept);
     if (!kept) {
-        w.form->undoStack()->undo();
-        QVERIFY(w.form->construction() == before);
-        QVERIFY(w.form->isModified());
+        w.form->document().undoStack()->undo();
+        QVERIFY(w.form->document().construction() == before);
+        QVERIFY(w.form->document().isModified());
     }
 }
 
@@ -270,15 +270,15 @@ void tst_UnsavedWork::newTaskIsUntitled() {
     QFETCH(QByteArray, buttons);
     WindowFixture w(settings);
     w.askAboutUnsavedWork();
-    if (!w.form->cube()->hasThreePoints())
+    if (!w.form->tutor()->hasThreePoints())
         w.clickButton("taskButton");
     const QString first = w.dir.filePath(QStringLiteral("uloha1.tovmar"));
-    QVERIFY(w.form->saveFile(first));
+    QVERIFY(w.form->files().saveFile(first));
     const QByteArray firstBytes = fileBytes(first);
     for (const QByteArray& name : buttons.split(' '))
         w.clickButton(name.constData());
-    QVERIFY(w.form->cube()->hasThreePoints());
-    QCOMPARE(w.form->filePath(), QString());
+    QVERIFY(w.form->tutor()->hasThreePoints());
+    QCOMPARE(w.form->document().filePath(), QString());
     QCOMPARE(shownTitle(w), QStringLiteral("Tovmar kocky"));
 
     const QString second = w.dir.filePath(QStringLiteral("uloha2.tovmar"));
@@ -290,12 +290,12 @@ void tst_UnsavedWork::newTaskIsUntitled() {
     }
     QCOMPARE(fileBytes(first), firstBytes);
     QVERIFY(QFileInfo::exists(second));
-    QCOMPARE(w.form->filePath(), QFileInfo(second).absoluteFilePath());
+    QCOMPARE(w.form->document().filePath(), QFileInfo(second).absoluteFilePath());
 
     // Undo across the new task brings the old task back with its own file, never with the new one's.
     for (qsizetype i = 0; i < buttons.split(' ').size(); ++i)
-        w.form->undoStack()->undo();
-    QCOMPARE(w.form->filePath(), QFileInfo(first).absoluteFilePath());
+        w.form->document().undoStack()->undo();
+    QCOMPARE(w.form->document().filePath(), QFileInfo(first).absoluteFilePath());
     QCOMPARE(shownTitle(w), QStringLiteral("uloha1.tovmar* – Tovmar kocky"));
 }
 
@@ -305,12 +305,12 @@ void tst_UnsavedWork::titleNamesFile() {
     QCOMPARE(shownTitle(w), QStringLiteral("Tovmar kocky"));
     doWork(w, Work::SolvedTask); // the automatic task's points are in place: the solver runs
     QCOMPARE(shownTitle(w), QStringLiteral("Tovmar kocky")); // modified, but no file to name
-    QVERIFY(w.form->saveFile(w.dir.filePath(QStringLiteral("uloha1.tovmar"))));
+    QVERIFY(w.form->files().saveFile(w.dir.filePath(QStringLiteral("uloha1.tovmar"))));
     QCOMPARE(shownTitle(w), QStringLiteral("uloha1.tovmar – Tovmar kocky"));
     QVERIFY(!w.form->isWindowModified());
-    w.form->undoStack()->undo();
+    w.form->document().undoStack()->undo();
     QCOMPARE(shownTitle(w), QStringLiteral("uloha1.tovmar* – Tovmar kocky"));
-    w.form->undoStack()->redo();
+    w.form->document().undoStack()->redo();
     QCOMPARE(shownTitle(w), QStringLiteral("uloha1.tovmar – Tovmar kocky"));
     w.clickButton("newCubeButton");
     QCOMPARE(shownTitle(w), QStringLiteral("Tovmar kocky"));
@@ -373,11 +373,11 @@ void tst_UnsavedWork::apparentCrossingsOption() {
     auto* option = w.form->findChild<QAction*>(QStringLiteral("showApparentCrossingsAction"));
     QVERIFY(option && option->isCheckable());
     QVERIFY(!option->isChecked());
-    QVERIFY(!w.form->scene()->showApparentCrossings());
+    QVERIFY(!w.form->scene()->tools().showApparentCrossings());
     option->trigger();
-    QVERIFY(w.form->scene()->showApparentCrossings());
+    QVERIFY(w.form->scene()->tools().showApparentCrossings());
     w.clickButton("newCubeButton");
-    QVERIFY(w.form->scene()->showApparentCrossings());
+    QVERIFY(w.form->scene()->tools().showApparentCrossings());
     QVERIFY(Preferences(w.dir.filePath(QStringLiteral("tovmar.conf"))).showApparentCrossings());
 }
 

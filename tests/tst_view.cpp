@@ -85,7 +85,7 @@ void tst_View::defaultProjection() {
     QFETCH(Vector2, pixel);
 
     ViewScene v;
-    const Vector2 actual = v.scene->toScreen(p);
+    const Vector2 actual = v.scene->view().toScreen(p);
     QVERIFY2(near(actual, pixel, kEps), show(actual));
 }
 
@@ -109,11 +109,11 @@ void tst_View::rotation() {
     ViewScene v;
     const auto before = v.axes();
     v.changes = 0;
-    v.scene->startRotation(axis, +1);
-    QVERIFY(v.scene->isAnimating());
+    v.scene->view().startRotation(axis, +1);
+    QVERIFY(v.scene->view().isAnimating());
     QVERIFY(v.changes > 0); // the first step comes with the press
-    v.scene->stopRotation();
-    QVERIFY(!v.scene->isAnimating());
+    v.scene->view().stopRotation();
+    QVERIFY(!v.scene->view().isAnimating());
 
     const double c = std::cos(kRotationStep), s = std::sin(kRotationStep);
     const auto turned = v.axes();
@@ -121,29 +121,29 @@ void tst_View::rotation() {
     QVERIFY2(near(turned[from], before[from] * c + before[to] * s, kEps), show(turned[from]));
     QVERIFY2(near(turned[to], before[to] * c - before[from] * s, kEps), show(turned[to]));
     // The release forgets the direction: a late tick turns nothing.
-    v.scene->rotationTick();
+    v.scene->view().rotationTick();
     for (int k = 0; k < 3; ++k)
         QVERIFY2(near(v.axes()[k], turned[k], kEps), show(v.axes()[k]));
 
-    v.scene->startRotation(axis, -1);
-    v.scene->stopRotation();
+    v.scene->view().startRotation(axis, -1);
+    v.scene->view().stopRotation();
     const auto back = v.axes();
     for (int k = 0; k < 3; ++k)
         QVERIFY2(near(back[k], before[k], kEps), show(back[k]));
-    QCOMPARE(v.scene->zoomLevel(), 0);
+    QCOMPARE(v.scene->view().zoomLevel(), 0);
 }
 
 void tst_View::fullTurn() {
     QFETCH(Axis, axis);
 
     ViewScene v;
-    v.scene->startRotation(axis, -1);
+    v.scene->view().startRotation(axis, -1);
     for (int tick = 1; tick < 45; ++tick)
-        v.scene->rotationTick();
+        v.scene->view().rotationTick();
     const auto half = v.axes();
     for (int tick = 45; tick < 90; ++tick)
-        v.scene->rotationTick();
-    v.scene->stopRotation();
+        v.scene->view().rotationTick();
+    v.scene->view().stopRotation();
 
     // Half a turn reverses the two turning axes; the whole turn gives all three back.
     const auto full = v.axes();
@@ -156,47 +156,47 @@ void tst_View::fullTurn() {
 
 void tst_View::zoomLimits() {
     ViewScene v;
-    Scene& s = *v.scene;
-    s.startZoom(+1);
+    Scene& scene = *v.scene;
+    scene.view().startZoom(+1);
     int steps = 1;
     for (int tick = 0; tick < 15; ++tick) {
-        const int level = s.zoomLevel();
-        s.zoomTick();
-        steps += s.zoomLevel() != level;
+        const int level = scene.view().zoomLevel();
+        scene.view().zoomTick();
+        steps += scene.view().zoomLevel() != level;
         // Only a tick that stepped enables the timer again.
-        QCOMPARE(s.isAnimating(), s.zoomLevel() != level);
+        QCOMPARE(scene.view().isAnimating(), scene.view().zoomLevel() != level);
     }
     QCOMPARE(steps, 10);
-    QCOMPARE(s.zoomLevel(), 10);
+    QCOMPARE(scene.view().zoomLevel(), 10);
     for (int k = 0; k < 3; ++k)
         QVERIFY(near(v.axes()[k], kDefaultAxes[k] * std::pow(1.1, 10), kEps));
     QVERIFY(qAbs(std::pow(1.1, 10) - 2.5937) < 1e-4);
-    s.stopZoom();
-    QVERIFY(!s.isAnimating());
+    scene.view().stopZoom();
+    QVERIFY(!scene.view().isAnimating());
     // The release forgets the direction: below the limit, a late tick zooms nothing.
-    s.zoomStep(-1);
+    scene.view().zoomStep(-1);
     const auto below = v.axes();
-    s.zoomTick();
-    QCOMPARE(s.zoomLevel(), 9);
+    scene.view().zoomTick();
+    QCOMPARE(scene.view().zoomLevel(), 9);
     for (int k = 0; k < 3; ++k)
         QVERIFY(near(v.axes()[k], below[k], kEps));
-    s.zoomStep(+1);
+    scene.view().zoomStep(+1);
 
-    s.startZoom(-1);
+    scene.view().startZoom(-1);
     steps = 1;
     for (int tick = 0; tick < 25; ++tick) {
-        const int level = s.zoomLevel();
-        s.zoomTick();
-        steps += s.zoomLevel() != level;
+        const int level = scene.view().zoomLevel();
+        scene.view().zoomTick();
+        steps += scene.view().zoomLevel() != level;
     }
-    s.stopZoom();
+    scene.view().stopZoom();
     QCOMPARE(steps, 20);
-    QCOMPARE(s.zoomLevel(), -10);
+    QCOMPARE(scene.view().zoomLevel(), -10);
     for (int k = 0; k < 3; ++k)
         QVERIFY(near(v.axes()[k], kDefaultAxes[k] * std::pow(1.1, -10), kEps));
 
-    s.resetAxes();
-    QCOMPARE(s.zoomLevel(), 0);
+    scene.view().resetAxes();
+    QCOMPARE(scene.view().zoomLevel(), 0);
 }
 
 void tst_View::zoomAtLimit_data() {
@@ -210,27 +210,27 @@ void tst_View::zoomAtLimit() {
     QFETCH(int, direction);
 
     ViewScene v;
-    Scene& s = *v.scene;
+    Scene& scene = *v.scene;
     for (int k = 0; k < 10; ++k)
-        s.zoomStep(direction);
-    QCOMPARE(s.zoomLevel(), 10 * direction);
+        scene.view().zoomStep(direction);
+    QCOMPARE(scene.view().zoomLevel(), 10 * direction);
     const auto axes = v.axes();
-    s.beginLineTool();
-    QCOMPARE(s.toolMode(), Scene::ToolMode::LineFirst);
+    scene.tools().beginLineTool();
+    QCOMPARE(scene.tools().mode(), Scene::ToolMode::LineFirst);
     v.buttons[0].on = true;
     v.text.clear();
     v.changes = 0;
 
-    s.startZoom(direction);
-    s.zoomTick();
-    QVERIFY(!s.isAnimating());
-    s.stopZoom();
+    scene.view().startZoom(direction);
+    scene.view().zoomTick();
+    QVERIFY(!scene.view().isAnimating());
+    scene.view().stopZoom();
     QCOMPARE(v.changes, 0);
-    QCOMPARE(s.toolMode(), Scene::ToolMode::LineFirst);
-    QVERIFY(s.placesValid());
+    QCOMPARE(scene.tools().mode(), Scene::ToolMode::LineFirst);
+    QVERIFY(scene.places().valid());
     QVERIFY(v.buttons[0].on);
     QVERIFY(v.text.texts.isEmpty());
-    QCOMPARE(s.zoomLevel(), 10 * direction);
+    QCOMPARE(scene.view().zoomLevel(), 10 * direction);
     for (int k = 0; k < 3; ++k)
         QVERIFY(v.axes()[k] == axes[k]);
 }
@@ -256,14 +256,14 @@ void tst_View::panToCentre() {
     ViewScene v(width, height);
     QVERIFY(v.scene->projection().origin == (Vector2{310, 234})); // integer halves, truncated
     const Vector3 clicked{1.5, -2, 3};
-    const Vector2 before = v.scene->toScreen(clicked);
+    const Vector2 before = v.scene->view().toScreen(clicked);
     v.changes = 0;
 
-    v.scene->panTo(click.x(), click.y());
+    v.scene->view().panTo(click.x(), click.y());
     QVERIFY2(v.scene->projection().origin == origin, show(v.scene->projection().origin));
     QVERIFY(v.changes > 0);
     // Shifting moves every point alike.
-    const Vector2 after = v.scene->toScreen(clicked);
+    const Vector2 after = v.scene->view().toScreen(clicked);
     QVERIFY(near(after - before, origin - Vector2{310, 234}, kEps));
 }
 
@@ -323,42 +323,42 @@ void tst_View::changeEndsLineTool() {
     QFETCH(ViewChange, change);
 
     ViewScene v;
-    Scene& s = *v.scene;
+    Scene& scene = *v.scene;
     v.buttons[0].on = true;
-    s.beginLineTool();
-    const Vector2 corner = s.toScreen(Vector3{10, 10, 10});
-    s.toolClick(std::lround(corner.x), std::lround(corner.y));
-    QCOMPARE(s.toolMode(), Scene::ToolMode::LineSecond);
+    scene.tools().beginLineTool();
+    const Vector2 corner = scene.view().toScreen(Vector3{10, 10, 10});
+    scene.tools().click(std::lround(corner.x), std::lround(corner.y));
+    QCOMPARE(scene.tools().mode(), Scene::ToolMode::LineSecond);
     v.text.clear();
 
     switch (change) {
     case ViewChange::Rotation: // the press turns by one tick at once
-        s.startRotation(Axis::Y, 1);
-        s.stopRotation();
+        scene.view().startRotation(Axis::Y, 1);
+        scene.view().stopRotation();
         break;
     case ViewChange::ZoomStep:
-        s.zoomStep(-1);
+        scene.view().zoomStep(-1);
         break;
     case ViewChange::Zoom: // the press zooms by one tick at once
-        s.startZoom(1);
-        s.stopZoom();
+        scene.view().startZoom(1);
+        scene.view().stopZoom();
         break;
     case ViewChange::Pan:
-        s.panTo(100, 200);
+        scene.view().panTo(100, 200);
         break;
     case ViewChange::Reset:
-        s.resetAxes();
+        scene.view().resetAxes();
         break;
     case ViewChange::Centre:
-        s.centerOrigin();
+        scene.view().centerOrigin();
         break;
     case ViewChange::Resize:
         v.picture.setControlSize(700, 500);
-        s.resizeView();
+        scene.resizeView();
         break;
     }
-    QCOMPARE(s.toolMode(), Scene::ToolMode::None);
-    QVERIFY(!s.placesValid());
+    QCOMPARE(scene.tools().mode(), Scene::ToolMode::None);
+    QVERIFY(!scene.places().valid());
     for (const FakeToggle& b : v.buttons)
         QVERIFY(!b.on);
     QCOMPARE(v.text.texts, QList<SituationText>{SituationText::TaskSet});

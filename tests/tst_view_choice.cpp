@@ -47,7 +47,7 @@ void tst_ViewChoice::newUserSeesSchoolView() {
     WindowFixture w;
     w.options.view.reset(); // no --view, no preference yet
     w.startAgain();
-    QCOMPARE(w.form->viewKind(), ViewKind::School);
+    QCOMPARE(w.form->scene()->viewKind(), ViewKind::School);
     QCOMPARE(w.form->scene()->viewKind(), ViewKind::School);
     QVERIFY(showsDefault(*w.form->scene(), ViewKind::School));
     QVERIFY(w.form->findChild<QAction*>(QStringLiteral("schoolViewAction"))->isChecked());
@@ -98,14 +98,14 @@ void tst_ViewChoice::normReturnsToChosenView() {
     choose(w, kind);
     Scene& scene = *w.form->scene();
     const Projection chosen = scene.projection();
-    scene.turnAbout(Axis::Z, 0.3);
-    scene.zoomStep(+1);
-    scene.panTo(100, 100);
+    scene.view().turnAbout(Axis::Z, 0.3);
+    scene.view().zoomStep(+1);
+    scene.view().panTo(100, 100);
     QVERIFY(!showsDefault(scene, kind));
     w.clickButton("normButton");
     QVERIFY(showsDefault(scene, kind));
     QCOMPARE(scene.projection().origin, chosen.origin);
-    QCOMPARE(scene.zoomLevel(), 0);
+    QCOMPARE(scene.view().zoomLevel(), 0);
 }
 
 // A file keeps the view it was saved in; NORM then gives the view chosen now.
@@ -113,14 +113,14 @@ void tst_ViewChoice::fileOpensInItsView() {
     WindowFixture w;
     choose(w, ViewKind::Turned);
     Scene* scene = w.form->scene();
-    scene->turnAbout(Axis::X, 0.5);
-    const ViewState saved = scene->viewState();
+    scene->view().turnAbout(Axis::X, 0.5);
+    const ViewState saved = scene->view().viewState();
     const QString path = w.dir.filePath(QStringLiteral("otoceny.tovmar"));
-    QVERIFY(w.form->saveFile(path));
+    QVERIFY(w.form->files().saveFile(path));
     choose(w, ViewKind::School);
     QVERIFY(showsDefault(*w.form->scene(), ViewKind::School));
     QVERIFY(w.form->openFile(path));
-    QCOMPARE(w.form->scene()->viewState(), saved);
+    QCOMPARE(w.form->scene()->view().viewState(), saved);
     w.clickButton("normButton");
     QVERIFY(showsDefault(*w.form->scene(), ViewKind::School));
 }

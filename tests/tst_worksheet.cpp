@@ -262,12 +262,12 @@ void tst_Worksheet::tasksReadTrue() {
             keyScene.setViewKind(ViewKind::School);
             keyScene.fitViewToSolid();
             const auto inside = [&keyScene](Vector3 p) {
-                const Vector2 s = keyScene.toScreen(p);
+                const Vector2 s = keyScene.view().toScreen(p);
                 return s.x >= 20 - 1e-9 && s.y >= 20 - 1e-9 &&
                        s.x <= keyScene.projection().maxX - 20 + 1e-9 &&
                        s.y <= keyScene.projection().maxY - 20 + 1e-9;
             };
-            const std::vector<Vector3> used = keyScene.framedPoints();
+            const std::vector<Vector3> used = framedPoints(key);
             outside += int(std::count_if(used.begin(), used.end(), [&](Vector3 p) { return !inside(p); }));
             keyScene.frameConstruction(20);
             for (const Vector3& p : used)

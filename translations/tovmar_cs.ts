@@ -44,6 +44,21 @@
     </message>
 </context>
 <context>
+    <name>ClassResultSummary</name>
+    <message>
+        <source>Výsledok testu sa nedá overiť.</source>
+        <translation>Výsledek testu nelze ověřit.</translation>
+    </message>
+    <message>
+        <source>Výsledok testu sa nedá overiť: %1.</source>
+        <translation>Výsledek testu nelze ověřit: %1.</translation>
+    </message>
+    <message>
+        <source>%1 – test „%2“: %3.</source>
+        <translation>%1 – test „%2“: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ClassResults</name>
     <message>
         <source>nie je to výsledok testu</source>
@@ -275,10 +290,6 @@ Zkuste „%1 --help“.
         <translation>neznámé těleso „%1“, možnosti jsou: %2.</translation>
     </message>
     <message>
-        <source>neznámy jazyk „%1“, možné sú: sk, cs, en.</source>
-        <translation>neznámý jazyk „%1“, možnosti jsou: sk, cs, en.</translation>
-    </message>
-    <message>
         <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho vynechal.
 </source>
         <translation>%1: druh úlohy %2 nelze na zvolených tělesech zadat, list ho vynechal.
@@ -408,6 +419,10 @@ Zkuste „%1 --help“.
         <source>voľba „--class-test“ chce názov súboru testu.</source>
         <translation>volba „--class-test“ vyžaduje název souboru testu.</translation>
     </message>
+    <message>
+        <source>neznámy jazyk „%1“, možné sú: %2.</source>
+        <translation>neznámý jazyk „%1“, možnosti jsou: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionCheck</name>
@@ -464,6 +479,77 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Priamka</source>
+        <translation>Přímka</translation>
+    </message>
+    <message>
+        <source>Spojiť 2 body priamkou</source>
+        <translation>Spojit 2 body přímkou</translation>
+    </message>
+    <message>
+        <source>Rovnobežka</source>
+        <translation>Rovnoběžka</translation>
+    </message>
+    <message>
+        <source>Rysovať rovnobežku</source>
+        <translation>Rýsovat rovnoběžku</translation>
+    </message>
+    <message>
+        <source>Označ rez</source>
+        <translation>Označ řez</translation>
+    </message>
+    <message>
+        <source>Označiť body a úsečky rezu</source>
+        <translation>Označit body a úsečky řezu</translation>
+    </message>
+    <message>
+        <source>Otočiť okolo osi %1 proti smeru hodinových ručičiek (%2)</source>
+        <translation>Otočit kolem osy %1 proti směru hodinových ručiček (%2)</translation>
+    </message>
+    <message>
+        <source>Otočiť okolo osi %1 v smere hodinových ručičiek (%2)</source>
+        <translation>Otočit kolem osy %1 ve směru hodinových ručiček (%2)</translation>
+    </message>
+    <message>
+        <source>Zväčšiť obrázok (+)</source>
+        <translation>Zvětšit obrázek (+)</translation>
+    </message>
+    <message>
+        <source>Zmenšiť obrázok (−)</source>
+        <translation>Zmenšit obrázek (−)</translation>
+    </message>
+    <message>
+        <source>Základná veľkosť, otočenie a posunutie (Home)</source>
+        <translation>Základní velikost, natočení a poloha (Home)</translation>
+    </message>
+    <message>
+        <source>Poraď</source>
+        <translation>Poraď</translation>
+    </message>
+    <message>
+        <source>Počítač urobí ďalší krok</source>
+        <translation>Počítač udělá další krok</translation>
+    </message>
+    <message>
+        <source>Urob celý</source>
+        <translation>Udělej celý</translation>
+    </message>
+    <message>
+        <source>Počítač nakreslí celé riešenie</source>
+        <translation>Počítač narýsuje celé řešení</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>Zadání</translation>
+    </message>
+    <message>
+        <source>Počítač zadá body roviny sám</source>
+        <translation>Počítač zadá body roviny sám</translation>
+    </message>
+</context>
+<context>
     <name>CuboidDialog</name>
     <message>
         <source>Kváder</source>
@@ -510,6 +596,52 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation>Výsledek testu není uložen. Uložit ho?</translation>
+    </message>
+    <message>
+        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
+        <translation>Konstrukce není uložena. Uložit ji?</translation>
+    </message>
+    <message>
+        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
+        <translation>Konstrukce v souboru „%1“ se změnila. Uložit změny?</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Neuložiť</source>
+        <translation>Neukládat</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Konštrukcie (*.tovmar)</source>
+        <translation>Konstrukce (*.tovmar)</translation>
+    </message>
+    <message>
+        <source>Otvoriť konštrukciu</source>
+        <translation>Otevřít konstrukci</translation>
+    </message>
+    <message>
+        <source>Uložiť konštrukciu</source>
+        <translation>Uložit konstrukci</translation>
+    </message>
+    <message>
+        <source>Uložiť len zadanie</source>
+        <translation>Uložit jen zadání</translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
@@ -533,6 +665,41 @@ Zkuste „%1 --help“.
     <message>
         <source>Súbor „%1“ sa nedá uložiť: %2.</source>
         <translation>Soubor „%1“ nelze uložit: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
+        <translation>Soubor „%1“ nelze otevřít: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>InputModes</name>
+    <message>
+        <source>bod</source>
+        <translation>bod</translation>
+    </message>
+    <message>
+        <source>Tri body na priamke neurčujú rovinu!</source>
+        <translation>Tři body na přímce neurčují rovinu!</translation>
+    </message>
+    <message>
+        <source>Nejaký alebo všetky musíte zrušiť</source>
+        <translation>Některý z nich nebo všechny musíte zrušit</translation>
+    </message>
+    <message>
+        <source>označenie</source>
+        <translation>označení</translation>
+    </message>
+    <message>
+        <source>Zadané body roviny.</source>
+        <translation>Zadané body roviny.</translation>
+    </message>
+    <message>
+        <source>Prehrávanie postupu: krok %1 z %2</source>
+        <translation>Přehrávání postupu: krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý krok. Esc alebo F5: koniec prehrávania.</source>
+        <translation>Šipky, mezerník, PgUp a PgDn, Home a End: další a předchozí krok. Esc nebo F5: konec přehrávání.</translation>
     </message>
 </context>
 <context>
@@ -640,32 +807,12 @@ Zkuste „%1 --help“.
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Konštrukcie (*.tovmar)</source>
-        <translation>Konstrukce (*.tovmar)</translation>
-    </message>
-    <message>
         <source>„%1“</source>
         <translation>„%1“</translation>
     </message>
     <message>
         <source>Zmazať všetko okrem %1 (%2)</source>
         <translation>Smazat vše kromě %1 (%2)</translation>
-    </message>
-    <message>
-        <source>označenie</source>
-        <translation>označení</translation>
-    </message>
-    <message>
-        <source>bod</source>
-        <translation>bod</translation>
-    </message>
-    <message>
-        <source>Tri body na priamke neurčujú rovinu!</source>
-        <translation>Tři body na přímce neurčují rovinu!</translation>
-    </message>
-    <message>
-        <source>Nejaký alebo všetky musíte zrušiť</source>
-        <translation>Některý z nich nebo všechny musíte zrušit</translation>
     </message>
     <message>
         <source>Poraď</source>
@@ -704,108 +851,8 @@ Zkuste „%1 --help“.
         <translation>Zkuste „Zadání“ znovu nebo zadejte body ručně</translation>
     </message>
     <message>
-        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
-        <translation>Konstrukce není uložena. Uložit ji?</translation>
-    </message>
-    <message>
-        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
-        <translation>Konstrukce v souboru „%1“ se změnila. Uložit změny?</translation>
-    </message>
-    <message>
         <source>Uložiť</source>
         <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Neuložiť</source>
-        <translation>Neukládat</translation>
-    </message>
-    <message>
-        <source>Zrušiť</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
-        <translation>Soubor „%1“ nelze otevřít: %2.</translation>
-    </message>
-    <message>
-        <source>Otvoriť konštrukciu</source>
-        <translation>Otevřít konstrukci</translation>
-    </message>
-    <message>
-        <source>Uložiť konštrukciu</source>
-        <translation>Uložit konstrukci</translation>
-    </message>
-    <message>
-        <source>Uložiť len zadanie</source>
-        <translation>Uložit jen zadání</translation>
-    </message>
-    <message>
-        <source>Zadané body roviny.</source>
-        <translation>Zadané body roviny.</translation>
-    </message>
-    <message>
-        <source>Prehrávanie postupu: krok %1 z %2</source>
-        <translation>Přehrávání postupu: krok %1 z %2</translation>
-    </message>
-    <message>
-        <source>Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý krok. Esc alebo F5: koniec prehrávania.</source>
-        <translation>Šipky, mezerník, PgUp a PgDn, Home a End: další a předchozí krok. Esc nebo F5: konec přehrávání.</translation>
-    </message>
-    <message>
-        <source>Otočiť okolo osi %1 proti smeru hodinových ručičiek (%2)</source>
-        <translation>Otočit kolem osy %1 proti směru hodinových ručiček (%2)</translation>
-    </message>
-    <message>
-        <source>Otočiť okolo osi %1 v smere hodinových ručičiek (%2)</source>
-        <translation>Otočit kolem osy %1 ve směru hodinových ručiček (%2)</translation>
-    </message>
-    <message>
-        <source>Zväčšiť obrázok (+)</source>
-        <translation>Zvětšit obrázek (+)</translation>
-    </message>
-    <message>
-        <source>Zmenšiť obrázok (−)</source>
-        <translation>Zmenšit obrázek (−)</translation>
-    </message>
-    <message>
-        <source>Základná veľkosť, otočenie a posunutie (Home)</source>
-        <translation>Základní velikost, natočení a poloha (Home)</translation>
-    </message>
-    <message>
-        <source>Priamka</source>
-        <translation>Přímka</translation>
-    </message>
-    <message>
-        <source>Spojiť 2 body priamkou</source>
-        <translation>Spojit 2 body přímkou</translation>
-    </message>
-    <message>
-        <source>Rovnobežka</source>
-        <translation>Rovnoběžka</translation>
-    </message>
-    <message>
-        <source>Rysovať rovnobežku</source>
-        <translation>Rýsovat rovnoběžku</translation>
-    </message>
-    <message>
-        <source>Označ rez</source>
-        <translation>Označ řez</translation>
-    </message>
-    <message>
-        <source>Označiť body a úsečky rezu</source>
-        <translation>Označit body a úsečky řezu</translation>
-    </message>
-    <message>
-        <source>Počítač urobí ďalší krok</source>
-        <translation>Počítač udělá další krok</translation>
-    </message>
-    <message>
-        <source>Počítač nakreslí celé riešenie</source>
-        <translation>Počítač narýsuje celé řešení</translation>
-    </message>
-    <message>
-        <source>Počítač zadá body roviny sám</source>
-        <translation>Počítač zadá body roviny sám</translation>
     </message>
     <message>
         <source>&amp;Súbor</source>
@@ -892,18 +939,6 @@ Zkuste „%1 --help“.
         <translation>&amp;Možnosti</translation>
     </message>
     <message>
-        <source>Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté.</source>
-        <translation>Test začal: „Poraď“ a „Udělej celý“ jsou vypnuté.</translation>
-    </message>
-    <message>
-        <source>Počíta sa čas, kroky a odmietnuté a vrátené označenia.</source>
-        <translation>Počítá se čas, kroky a odmítnutá a vrácená označení.</translation>
-    </message>
-    <message>
-        <source>Ukončiť test? „Poraď“ a „Urob celý“ budú znova zapnuté a nedokončený test sa do súboru nezapíše.</source>
-        <translation>Ukončit test? „Poraď“ a „Udělej celý“ budou znovu zapnuté a nedokončený test se do souboru nezapíše.</translation>
-    </message>
-    <message>
         <source>Školský pohľad</source>
         <translation>Školní pohled</translation>
     </message>
@@ -912,48 +947,12 @@ Zkuste „%1 --help“.
         <translation>Otočený pohled</translation>
     </message>
     <message>
-        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
-        <translation>Výsledek testu není uložen. Uložit ho?</translation>
-    </message>
-    <message>
         <source>Test pre triedu je uložený v súbore „%1“.</source>
         <translation>Test pro třídu je uložen v souboru „%1“.</translation>
     </message>
     <message>
         <source>Žiaci ho otvoria príkazom Súbor → Otvoriť… a výsledok uložia vedľa neho.</source>
         <translation>Žáci ho otevřou příkazem Soubor → Otevřít… a výsledek uloží vedle něj.</translation>
-    </message>
-    <message>
-        <source>Test „%1“ sa začal. Meno: %2.</source>
-        <translation>Test „%1“ začal. Jméno: %2.</translation>
-    </message>
-    <message>
-        <source>„Poraď“, „Urob celý“, nová úloha, iné teleso a otváranie súborov sú vypnuté. Test ukončíte v ponuke Súbor → Test, výsledok uložíte príkazom Súbor → Uložiť.</source>
-        <translation>„Poraď“, „Udělej celý“, nová úloha, jiné těleso a otevírání souborů jsou vypnuté. Test ukončíte v nabídce Soubor → Test, výsledek uložíte příkazem Soubor → Uložit.</translation>
-    </message>
-    <message>
-        <source>Ukončiť test? Vo výsledku bude zapísané, že bol ukončený predčasne, a dokončiť sa už nebude dať.</source>
-        <translation>Ukončit test? Ve výsledku bude zapsáno, že byl ukončen předčasně, a dokončit ho už nepůjde.</translation>
-    </message>
-    <message>
-        <source>Test je ukončený predčasne.</source>
-        <translation>Test je ukončen předčasně.</translation>
-    </message>
-    <message>
-        <source>Uložte výsledok príkazom Súbor → Uložiť.</source>
-        <translation>Uložte výsledek příkazem Soubor → Uložit.</translation>
-    </message>
-    <message>
-        <source>Výsledok testu sa nedá overiť.</source>
-        <translation>Výsledek testu nelze ověřit.</translation>
-    </message>
-    <message>
-        <source>Výsledok testu sa nedá overiť: %1.</source>
-        <translation>Výsledek testu nelze ověřit: %1.</translation>
-    </message>
-    <message>
-        <source>%1 – test „%2“: %3.</source>
-        <translation>%1 – test „%2“: %3.</translation>
     </message>
     <message>
         <source>Test pre triedu…</source>
@@ -1780,6 +1779,41 @@ Zkuste „%1 --help“.
         <source>%1,%2</source>
         <comment>a ratio&apos;s part: whole, decimal comma, hundredths</comment>
         <translation>%1,%2</translation>
+    </message>
+</context>
+<context>
+    <name>TestSession</name>
+    <message>
+        <source>Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté.</source>
+        <translation>Test začal: „Poraď“ a „Udělej celý“ jsou vypnuté.</translation>
+    </message>
+    <message>
+        <source>Počíta sa čas, kroky a odmietnuté a vrátené označenia.</source>
+        <translation>Počítá se čas, kroky a odmítnutá a vrácená označení.</translation>
+    </message>
+    <message>
+        <source>Ukončiť test? „Poraď“ a „Urob celý“ budú znova zapnuté a nedokončený test sa do súboru nezapíše.</source>
+        <translation>Ukončit test? „Poraď“ a „Udělej celý“ budou znovu zapnuté a nedokončený test se do souboru nezapíše.</translation>
+    </message>
+    <message>
+        <source>Ukončiť test? Vo výsledku bude zapísané, že bol ukončený predčasne, a dokončiť sa už nebude dať.</source>
+        <translation>Ukončit test? Ve výsledku bude zapsáno, že byl ukončen předčasně, a dokončit ho už nepůjde.</translation>
+    </message>
+    <message>
+        <source>Test je ukončený predčasne.</source>
+        <translation>Test je ukončen předčasně.</translation>
+    </message>
+    <message>
+        <source>Uložte výsledok príkazom Súbor → Uložiť.</source>
+        <translation>Uložte výsledek příkazem Soubor → Uložit.</translation>
+    </message>
+    <message>
+        <source>Test „%1“ sa začal. Meno: %2.</source>
+        <translation>Test „%1“ začal. Jméno: %2.</translation>
+    </message>
+    <message>
+        <source>„Poraď“, „Urob celý“, nová úloha, iné teleso a otváranie súborov sú vypnuté. Test ukončíte v ponuke Súbor → Test, výsledok uložíte príkazom Súbor → Uložiť.</source>
+        <translation>„Poraď“, „Udělej celý“, nová úloha, jiné těleso a otevírání souborů jsou vypnuté. Test ukončíte v nabídce Soubor → Test, výsledek uložíte příkazem Soubor → Uložit.</translation>
     </message>
 </context>
 <context>

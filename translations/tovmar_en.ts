@@ -44,6 +44,21 @@
     </message>
 </context>
 <context>
+    <name>ClassResultSummary</name>
+    <message>
+        <source>Výsledok testu sa nedá overiť.</source>
+        <translation>The result of the test cannot be verified.</translation>
+    </message>
+    <message>
+        <source>Výsledok testu sa nedá overiť: %1.</source>
+        <translation>The result of the test cannot be verified: %1.</translation>
+    </message>
+    <message>
+        <source>%1 – test „%2“: %3.</source>
+        <translation>%1 – test “%2”: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ClassResults</name>
     <message>
         <source>nie je to výsledok testu</source>
@@ -275,10 +290,6 @@ Try “%1 --help”.
         <translation>unknown solid “%1”; the choices are: %2.</translation>
     </message>
     <message>
-        <source>neznámy jazyk „%1“, možné sú: sk, cs, en.</source>
-        <translation>unknown language “%1”; the choices are: sk, cs, en.</translation>
-    </message>
-    <message>
         <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho vynechal.
 </source>
         <translation>%1: task kind %2 cannot be set on the chosen solids; the worksheet left it out.
@@ -408,6 +419,10 @@ Try “%1 --help”.
         <source>voľba „--class-test“ chce názov súboru testu.</source>
         <translation>option “--class-test” needs the name of the test file.</translation>
     </message>
+    <message>
+        <source>neznámy jazyk „%1“, možné sú: %2.</source>
+        <translation>unknown language “%1”; the choices are: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionCheck</name>
@@ -464,6 +479,77 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Priamka</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Spojiť 2 body priamkou</source>
+        <translation>Join 2 points with a line</translation>
+    </message>
+    <message>
+        <source>Rovnobežka</source>
+        <translation>Parallel</translation>
+    </message>
+    <message>
+        <source>Rysovať rovnobežku</source>
+        <translation>Draw a parallel</translation>
+    </message>
+    <message>
+        <source>Označ rez</source>
+        <translation>Mark section</translation>
+    </message>
+    <message>
+        <source>Označiť body a úsečky rezu</source>
+        <translation>Mark the points and segments of the section</translation>
+    </message>
+    <message>
+        <source>Otočiť okolo osi %1 proti smeru hodinových ručičiek (%2)</source>
+        <translation>Turn about the %1 axis anticlockwise (%2)</translation>
+    </message>
+    <message>
+        <source>Otočiť okolo osi %1 v smere hodinových ručičiek (%2)</source>
+        <translation>Turn about the %1 axis clockwise (%2)</translation>
+    </message>
+    <message>
+        <source>Zväčšiť obrázok (+)</source>
+        <translation>Enlarge the picture (+)</translation>
+    </message>
+    <message>
+        <source>Zmenšiť obrázok (−)</source>
+        <translation>Reduce the picture (−)</translation>
+    </message>
+    <message>
+        <source>Základná veľkosť, otočenie a posunutie (Home)</source>
+        <translation>Original size, turn and position (Home)</translation>
+    </message>
+    <message>
+        <source>Poraď</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Počítač urobí ďalší krok</source>
+        <translation>The computer does the next step</translation>
+    </message>
+    <message>
+        <source>Urob celý</source>
+        <translation>Solve all</translation>
+    </message>
+    <message>
+        <source>Počítač nakreslí celé riešenie</source>
+        <translation>The computer draws the whole solution</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>New task</translation>
+    </message>
+    <message>
+        <source>Počítač zadá body roviny sám</source>
+        <translation>The computer sets the points of the plane itself</translation>
+    </message>
+</context>
+<context>
     <name>CuboidDialog</name>
     <message>
         <source>Kváder</source>
@@ -510,6 +596,52 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation>The result of the test is not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
+        <translation>The construction is not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
+        <translation>The construction in the file “%1” has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Neuložiť</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Konštrukcie (*.tovmar)</source>
+        <translation>Constructions (*.tovmar)</translation>
+    </message>
+    <message>
+        <source>Otvoriť konštrukciu</source>
+        <translation>Open a construction</translation>
+    </message>
+    <message>
+        <source>Uložiť konštrukciu</source>
+        <translation>Save the construction</translation>
+    </message>
+    <message>
+        <source>Uložiť len zadanie</source>
+        <translation>Save only the task</translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
@@ -533,6 +665,41 @@ Try “%1 --help”.
     <message>
         <source>Súbor „%1“ sa nedá uložiť: %2.</source>
         <translation>The file “%1” cannot be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
+        <translation>The file “%1” cannot be opened: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>InputModes</name>
+    <message>
+        <source>bod</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>Tri body na priamke neurčujú rovinu!</source>
+        <translation>Three points on a line do not determine a plane!</translation>
+    </message>
+    <message>
+        <source>Nejaký alebo všetky musíte zrušiť</source>
+        <translation>You must remove one of them or all of them</translation>
+    </message>
+    <message>
+        <source>označenie</source>
+        <translation>mark</translation>
+    </message>
+    <message>
+        <source>Zadané body roviny.</source>
+        <translation>The given points of the plane.</translation>
+    </message>
+    <message>
+        <source>Prehrávanie postupu: krok %1 z %2</source>
+        <translation>Replaying the construction: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý krok. Esc alebo F5: koniec prehrávania.</source>
+        <translation>Arrows, Space, PgUp and PgDn, Home and End: the next and the previous step. Esc or F5: end of the replay.</translation>
     </message>
 </context>
 <context>
@@ -640,32 +807,12 @@ Try “%1 --help”.
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Konštrukcie (*.tovmar)</source>
-        <translation>Constructions (*.tovmar)</translation>
-    </message>
-    <message>
         <source>„%1“</source>
         <translation>“%1”</translation>
     </message>
     <message>
         <source>Zmazať všetko okrem %1 (%2)</source>
         <translation>Clear everything but the %1 (%2)</translation>
-    </message>
-    <message>
-        <source>označenie</source>
-        <translation>mark</translation>
-    </message>
-    <message>
-        <source>bod</source>
-        <translation>point</translation>
-    </message>
-    <message>
-        <source>Tri body na priamke neurčujú rovinu!</source>
-        <translation>Three points on a line do not determine a plane!</translation>
-    </message>
-    <message>
-        <source>Nejaký alebo všetky musíte zrušiť</source>
-        <translation>You must remove one of them or all of them</translation>
     </message>
     <message>
         <source>Poraď</source>
@@ -704,108 +851,8 @@ Try “%1 --help”.
         <translation>Try “New task” again or enter the points by hand</translation>
     </message>
     <message>
-        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
-        <translation>The construction is not saved. Save it?</translation>
-    </message>
-    <message>
-        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
-        <translation>The construction in the file “%1” has changed. Save the changes?</translation>
-    </message>
-    <message>
         <source>Uložiť</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source>Neuložiť</source>
-        <translation>Don&apos;t save</translation>
-    </message>
-    <message>
-        <source>Zrušiť</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
-        <translation>The file “%1” cannot be opened: %2.</translation>
-    </message>
-    <message>
-        <source>Otvoriť konštrukciu</source>
-        <translation>Open a construction</translation>
-    </message>
-    <message>
-        <source>Uložiť konštrukciu</source>
-        <translation>Save the construction</translation>
-    </message>
-    <message>
-        <source>Uložiť len zadanie</source>
-        <translation>Save only the task</translation>
-    </message>
-    <message>
-        <source>Zadané body roviny.</source>
-        <translation>The given points of the plane.</translation>
-    </message>
-    <message>
-        <source>Prehrávanie postupu: krok %1 z %2</source>
-        <translation>Replaying the construction: step %1 of %2</translation>
-    </message>
-    <message>
-        <source>Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý krok. Esc alebo F5: koniec prehrávania.</source>
-        <translation>Arrows, Space, PgUp and PgDn, Home and End: the next and the previous step. Esc or F5: end of the replay.</translation>
-    </message>
-    <message>
-        <source>Otočiť okolo osi %1 proti smeru hodinových ručičiek (%2)</source>
-        <translation>Turn about the %1 axis anticlockwise (%2)</translation>
-    </message>
-    <message>
-        <source>Otočiť okolo osi %1 v smere hodinových ručičiek (%2)</source>
-        <translation>Turn about the %1 axis clockwise (%2)</translation>
-    </message>
-    <message>
-        <source>Zväčšiť obrázok (+)</source>
-        <translation>Enlarge the picture (+)</translation>
-    </message>
-    <message>
-        <source>Zmenšiť obrázok (−)</source>
-        <translation>Reduce the picture (−)</translation>
-    </message>
-    <message>
-        <source>Základná veľkosť, otočenie a posunutie (Home)</source>
-        <translation>Original size, turn and position (Home)</translation>
-    </message>
-    <message>
-        <source>Priamka</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Spojiť 2 body priamkou</source>
-        <translation>Join 2 points with a line</translation>
-    </message>
-    <message>
-        <source>Rovnobežka</source>
-        <translation>Parallel</translation>
-    </message>
-    <message>
-        <source>Rysovať rovnobežku</source>
-        <translation>Draw a parallel</translation>
-    </message>
-    <message>
-        <source>Označ rez</source>
-        <translation>Mark section</translation>
-    </message>
-    <message>
-        <source>Označiť body a úsečky rezu</source>
-        <translation>Mark the points and segments of the section</translation>
-    </message>
-    <message>
-        <source>Počítač urobí ďalší krok</source>
-        <translation>The computer does the next step</translation>
-    </message>
-    <message>
-        <source>Počítač nakreslí celé riešenie</source>
-        <translation>The computer draws the whole solution</translation>
-    </message>
-    <message>
-        <source>Počítač zadá body roviny sám</source>
-        <translation>The computer sets the points of the plane itself</translation>
     </message>
     <message>
         <source>&amp;Súbor</source>
@@ -892,18 +939,6 @@ Try “%1 --help”.
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté.</source>
-        <translation>The test has started: “Hint” and “Solve all” are switched off.</translation>
-    </message>
-    <message>
-        <source>Počíta sa čas, kroky a odmietnuté a vrátené označenia.</source>
-        <translation>The time, the steps and the refused and undone marks are counted.</translation>
-    </message>
-    <message>
-        <source>Ukončiť test? „Poraď“ a „Urob celý“ budú znova zapnuté a nedokončený test sa do súboru nezapíše.</source>
-        <translation>End the test? “Hint” and “Solve all” will be switched on again and the unfinished test will not be written to the file.</translation>
-    </message>
-    <message>
         <source>Školský pohľad</source>
         <translation>School view</translation>
     </message>
@@ -912,48 +947,12 @@ Try “%1 --help”.
         <translation>Turned view</translation>
     </message>
     <message>
-        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
-        <translation>The result of the test is not saved. Save it?</translation>
-    </message>
-    <message>
         <source>Test pre triedu je uložený v súbore „%1“.</source>
         <translation>The class test is saved in the file “%1”.</translation>
     </message>
     <message>
         <source>Žiaci ho otvoria príkazom Súbor → Otvoriť… a výsledok uložia vedľa neho.</source>
         <translation>The students open it with File → Open… and save their results beside it.</translation>
-    </message>
-    <message>
-        <source>Test „%1“ sa začal. Meno: %2.</source>
-        <translation>The test “%1” has begun. Name: %2.</translation>
-    </message>
-    <message>
-        <source>„Poraď“, „Urob celý“, nová úloha, iné teleso a otváranie súborov sú vypnuté. Test ukončíte v ponuke Súbor → Test, výsledok uložíte príkazom Súbor → Uložiť.</source>
-        <translation>“Hint”, “Solve all”, a new task, another solid and opening files are switched off. End the test in the menu File → Test, save the result with File → Save.</translation>
-    </message>
-    <message>
-        <source>Ukončiť test? Vo výsledku bude zapísané, že bol ukončený predčasne, a dokončiť sa už nebude dať.</source>
-        <translation>End the test? The result will say that it was ended early, and it cannot be finished afterwards.</translation>
-    </message>
-    <message>
-        <source>Test je ukončený predčasne.</source>
-        <translation>The test has been ended early.</translation>
-    </message>
-    <message>
-        <source>Uložte výsledok príkazom Súbor → Uložiť.</source>
-        <translation>Save the result with File → Save.</translation>
-    </message>
-    <message>
-        <source>Výsledok testu sa nedá overiť.</source>
-        <translation>The result of the test cannot be verified.</translation>
-    </message>
-    <message>
-        <source>Výsledok testu sa nedá overiť: %1.</source>
-        <translation>The result of the test cannot be verified: %1.</translation>
-    </message>
-    <message>
-        <source>%1 – test „%2“: %3.</source>
-        <translation>%1 – test “%2”: %3.</translation>
     </message>
     <message>
         <source>Test pre triedu…</source>
@@ -1778,6 +1777,41 @@ Try “%1 --help”.
         <source>%1,%2</source>
         <comment>a ratio&apos;s part: whole, decimal comma, hundredths</comment>
         <translation>%1.%2</translation>
+    </message>
+</context>
+<context>
+    <name>TestSession</name>
+    <message>
+        <source>Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté.</source>
+        <translation>The test has started: “Hint” and “Solve all” are switched off.</translation>
+    </message>
+    <message>
+        <source>Počíta sa čas, kroky a odmietnuté a vrátené označenia.</source>
+        <translation>The time, the steps and the refused and undone marks are counted.</translation>
+    </message>
+    <message>
+        <source>Ukončiť test? „Poraď“ a „Urob celý“ budú znova zapnuté a nedokončený test sa do súboru nezapíše.</source>
+        <translation>End the test? “Hint” and “Solve all” will be switched on again and the unfinished test will not be written to the file.</translation>
+    </message>
+    <message>
+        <source>Ukončiť test? Vo výsledku bude zapísané, že bol ukončený predčasne, a dokončiť sa už nebude dať.</source>
+        <translation>End the test? The result will say that it was ended early, and it cannot be finished afterwards.</translation>
+    </message>
+    <message>
+        <source>Test je ukončený predčasne.</source>
+        <translation>The test has been ended early.</translation>
+    </message>
+    <message>
+        <source>Uložte výsledok príkazom Súbor → Uložiť.</source>
+        <translation>Save the result with File → Save.</translation>
+    </message>
+    <message>
+        <source>Test „%1“ sa začal. Meno: %2.</source>
+        <translation>The test “%1” has begun. Name: %2.</translation>
+    </message>
+    <message>
+        <source>„Poraď“, „Urob celý“, nová úloha, iné teleso a otváranie súborov sú vypnuté. Test ukončíte v ponuke Súbor → Test, výsledok uložíte príkazom Súbor → Uložiť.</source>
+        <translation>“Hint”, “Solve all”, a new task, another solid and opening files are switched off. End the test in the menu File → Test, save the result with File → Save.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,21 @@
     </message>
 </context>
 <context>
+    <name>ClassResultSummary</name>
+    <message>
+        <source>Výsledok testu sa nedá overiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Výsledok testu sa nedá overiť: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – test „%2“: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClassResults</name>
     <message>
         <source>nie je to výsledok testu</source>
@@ -267,10 +282,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>neznámy jazyk „%1“, možné sú: sk, cs, en.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: typ úlohy %2 sa na zvolených telesách nedá zadať, list ho vynechal.
 </source>
         <translation type="unfinished"></translation>
@@ -391,6 +402,10 @@ Skúste „%1 --help“.
         <source>voľba „--class-test“ chce názov súboru testu.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>neznámy jazyk „%1“, možné sú: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConstructionCheck</name>
@@ -447,6 +462,77 @@ Skúste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Priamka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spojiť 2 body priamkou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovnobežka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rysovať rovnobežku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Označ rez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Označiť body a úsečky rezu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otočiť okolo osi %1 proti smeru hodinových ručičiek (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otočiť okolo osi %1 v smere hodinových ručičiek (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zväčšiť obrázok (+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmenšiť obrázok (−)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Základná veľkosť, otočenie a posunutie (Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poraď</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítač urobí ďalší krok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urob celý</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítač nakreslí celé riešenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počítač zadá body roviny sám</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CuboidDialog</name>
     <message>
         <source>Kváder</source>
@@ -493,6 +579,52 @@ Skúste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>Document</name>
+    <message>
+        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuložiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>Konštrukcie (*.tovmar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otvoriť konštrukciu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť konštrukciu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložiť len zadanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Entry</name>
     <message>
         <source>Kliknite bližšie k vrcholu alebo hrane.</source>
@@ -515,6 +647,41 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Súbor „%1“ sa nedá uložiť: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputModes</name>
+    <message>
+        <source>bod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tri body na priamke neurčujú rovinu!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nejaký alebo všetky musíte zrušiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>označenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zadané body roviny.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prehrávanie postupu: krok %1 z %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý krok. Esc alebo F5: koniec prehrávania.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -623,31 +790,11 @@ Skúste „%1 --help“.
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Konštrukcie (*.tovmar)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>„%1“</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zmazať všetko okrem %1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>označenie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tri body na priamke neurčujú rovinu!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nejaký alebo všetky musíte zrušiť</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -687,107 +834,7 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Konštrukcia nie je uložená. Uložiť ju?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Konštrukcia v súbore „%1“ sa zmenila. Uložiť zmeny?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Uložiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neuložiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zrušiť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Otvoriť konštrukciu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uložiť konštrukciu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uložiť len zadanie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zadané body roviny.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prehrávanie postupu: krok %1 z %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý krok. Esc alebo F5: koniec prehrávania.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Otočiť okolo osi %1 proti smeru hodinových ručičiek (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Otočiť okolo osi %1 v smere hodinových ručičiek (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zväčšiť obrázok (+)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zmenšiť obrázok (−)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Základná veľkosť, otočenie a posunutie (Home)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priamka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spojiť 2 body priamkou</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rovnobežka</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rysovať rovnobežku</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Označ rez</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Označiť body a úsečky rezu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Počítač urobí ďalší krok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Počítač nakreslí celé riešenie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Počítač zadá body roviny sám</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -875,18 +922,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Počíta sa čas, kroky a odmietnuté a vrátené označenia.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ukončiť test? „Poraď“ a „Urob celý“ budú znova zapnuté a nedokončený test sa do súboru nezapíše.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Školský pohľad</source>
         <translation type="unfinished"></translation>
     </message>
@@ -895,47 +930,11 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Výsledok testu nie je uložený. Uložiť ho?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Test pre triedu je uložený v súbore „%1“.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Žiaci ho otvoria príkazom Súbor → Otvoriť… a výsledok uložia vedľa neho.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test „%1“ sa začal. Meno: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>„Poraď“, „Urob celý“, nová úloha, iné teleso a otváranie súborov sú vypnuté. Test ukončíte v ponuke Súbor → Test, výsledok uložíte príkazom Súbor → Uložiť.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ukončiť test? Vo výsledku bude zapísané, že bol ukončený predčasne, a dokončiť sa už nebude dať.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test je ukončený predčasne.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uložte výsledok príkazom Súbor → Uložiť.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Výsledok testu sa nedá overiť.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Výsledok testu sa nedá overiť: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 – test „%2“: %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1762,6 +1761,41 @@ Skúste „%1 --help“.
     <message>
         <source>%1,%2</source>
         <comment>a ratio&apos;s part: whole, decimal comma, hundredths</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestSession</name>
+    <message>
+        <source>Test sa začal: „Poraď“ a „Urob celý“ sú vypnuté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Počíta sa čas, kroky a odmietnuté a vrátené označenia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukončiť test? „Poraď“ a „Urob celý“ budú znova zapnuté a nedokončený test sa do súboru nezapíše.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukončiť test? Vo výsledku bude zapísané, že bol ukončený predčasne, a dokončiť sa už nebude dať.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test je ukončený predčasne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uložte výsledok príkazom Súbor → Uložiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test „%1“ sa začal. Meno: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„Poraď“, „Urob celý“, nová úloha, iné teleso a otváranie súborov sú vypnuté. Test ukončíte v ponuke Súbor → Test, výsledok uložíte príkazom Súbor → Uložiť.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -211,3 +211,10 @@ std::optional<ClassTest> readClassTestFile(const QString& path, QString* error) 
     }
     return classTestFromJson(*root, error);
 }
+
+bool isClassTestFile(const QString& path) {
+    QString ignored;
+    const std::optional<QByteArray> bytes = readTovmarFileBytes(path, &ignored);
+    const std::optional<QJsonObject> root = bytes ? tovmarRoot(*bytes, &ignored) : std::nullopt;
+    return root && isClassTestDocument(*root);
+}

@@ -56,3 +56,5 @@ std::optional<ClassTest> classTestFromJson(const QJsonObject& root, QString* err
 
 bool writeClassTestFile(const QString& path, const ClassTest& test, QString* error);
 std::optional<ClassTest> readClassTestFile(const QString& path, QString* error);
+// The file is one the program reads and holds a class test rather than a construction.
+bool isClassTestFile(const QString& path);

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 
 #include "app/class_test_command_line.h"
+#include "app/command_line_help.h"
 #include "app/option_text.h"
 #include "app/worksheet.h"
 #include "instructions/text_files.h"
@@ -19,120 +20,6 @@
 #endif
 
 namespace {
-const QString kProgram = QStringLiteral("tovmar");
-// Qt wraps its help at this width; ours does the same.
-constexpr qsizetype kHelpWidth = 79;
-
-// "kocka, kvader, …": the names --solid takes.
-QString solidNames() {
-    QStringList names;
-    for (SolidKind kind : solidKinds())
-        names << QLatin1String(kind->name);
-    return names.join(QStringLiteral(", "));
-}
-
-// "kocka (kocka), kvader (kváder), …": each name with the solid it stands for.
-QString namedSolids() {
-    QStringList names;
-    for (SolidKind kind : solidKinds()) {
-        QString solid = kind.menuText();
-        solid[0] = solid[0].toLower();
-        names << QStringLiteral("%1 (%2)").arg(QLatin1String(kind->name), solid);
-    }
-    return names.join(QStringLiteral(", "));
-}
-
-// The help is composed here rather than by QCommandLineParser: its headings are Qt's English unless a
-// translator is installed, and --help is answered before there is an application to install one on.
-OptionText helpOption() {
-    return {{QStringLiteral("h"), QStringLiteral("help")},
-            QCoreApplication::translate("CommandLine", "Vypíše tohto pomocníka a skončí.")};
-}
-OptionText versionOption() {
-    return {{QStringLiteral("v"), QStringLiteral("version")},
-            QCoreApplication::translate("CommandLine", "Vypíše verziu programu a skončí.")};
-}
-OptionText checkTextsOption() {
-    return {{QStringLiteral("check-texts")},
-            QCoreApplication::translate(
-                "CommandLine",
-                "Načíta jedenásť textov inštrukcií ako pri spustení (aktuálny priečinok, priečinok programu, "
-                "../share/tovmar vedľa neho), chýbajúce vypíše na chybový výstup a skončí: 0, keď sa našli "
-                "všetky, inak 1.")};
-}
-OptionText solidOption() {
-    return {
-        {QStringLiteral("solid")},
-        QCoreApplication::translate("CommandLine", "Začne na tomto telese namiesto naposledy zvoleného: %1.")
-            .arg(namedSolids()),
-        QCoreApplication::translate("CommandLine", "teleso")};
-}
-OptionText langOption() {
-    return {{QStringLiteral("lang")},
-            QCoreApplication::translate(
-                "CommandLine",
-                "Jazyk programu: sk (slovenčina), cs (čeština) alebo en (angličtina); zapamätá sa "
-                "(inak naposledy zvolený, alebo podľa prostredia)."),
-            QCoreApplication::translate("CommandLine", "jazyk")};
-}
-OptionText viewOption() {
-    return {
-        {QStringLiteral("view")},
-        QCoreApplication::translate(
-            "CommandLine",
-            "Pohľad pre tento beh: school (školský, voľné rovnobežné premietanie) alebo turned (otočený); "
-            "inak naposledy zvolený."),
-        QCoreApplication::translate("CommandLine", "pohľad")};
-}
-
-OptionText testOption() {
-    return {{QStringLiteral("test")},
-            QCoreApplication::translate(
-                "CommandLine",
-                "Začne v režime testu: „Poraď“ a „Urob celý“ sú vypnuté, počíta sa čas, odmietnuté a "
-                "vrátené označenia a kroky, výsledok sa uloží so súborom.")};
-}
-// The worksheet's options; --solid may be given several times with it.
-OptionText worksheetOption() {
-    return {{QStringLiteral("worksheet")},
-            QCoreApplication::translate(
-                "CommandLine",
-                "Nezobrazí okno: zapíše pracovný list s úlohami (a výsledkami) do tohto súboru PDF a "
-                "skončí: 0, keď sa zapísal, 1, keď sa nedá zapísať, 2 pri chybnej voľbe. Telesá volí "
-                "--solid, aj viackrát (inak kocka)."),
-            QCoreApplication::translate("CommandLine", "súbor.pdf")};
-}
-OptionText tasksOption() {
-    return {{QStringLiteral("tasks")},
-            QCoreApplication::translate("CommandLine", "Počet úloh pracovného listu, 1 až %1 (inak 12).")
-                .arg(kMaxWorksheetTasks),
-            QCoreApplication::translate("CommandLine", "počet")};
-}
-OptionText seedOption() {
-    return {{QStringLiteral("seed")},
-            QCoreApplication::translate(
-                "CommandLine",
-                "Semienko pracovného listu, 0 až %1: rovnaké semienko a voľby dajú rovnaký list (inak "
-                "náhodné; list ho uvádza v päte).")
-                .arg(kMaxWorksheetSeed),
-            QCoreApplication::translate("CommandLine", "číslo")};
-}
-OptionText kindsOption() {
-    return {{QStringLiteral("kinds")},
-            QCoreApplication::translate("CommandLine",
-                                        "Typy úloh pracovného listu, čísla 1 až 4 oddelené čiarkou, ako ich "
-                                        "uvádzajú Možnosti (inak 1,2,3,4)."),
-            QCoreApplication::translate("CommandLine", "typy")};
-}
-OptionText noKeyOption() {
-    return {{QStringLiteral("no-key")},
-            QCoreApplication::translate("CommandLine", "Pracovný list bez strán s výsledkami.")};
-}
-OptionText fileArgument() {
-    return {{QCoreApplication::translate("CommandLine", "súbor")},
-            QCoreApplication::translate("CommandLine", "Uložená konštrukcia (.tovmar), ktorá sa otvorí.")};
-}
-
 // Options of QGuiApplication and QApplication, which remove them from the arguments they are given.
 bool isQtOption(const QString& name) {
     static const QStringList kNames = {
@@ -160,54 +47,6 @@ bool isQtOption(const QString& name) {
         "testability",
     };
     return kNames.contains(name);
-}
-
-QString optionSyntax(const OptionText& option) {
-    QStringList names;
-    for (const QString& name : option.names)
-        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-    const QString syntax = names.join(QStringLiteral(", "));
-    return option.valueName.isEmpty() ? syntax : QStringLiteral("%1 <%2>").arg(syntax, option.valueName);
-}
-
-// "  syntax  description", the description wrapped at word boundaries into its column.
-QString helpEntry(const QString& syntax, const QString& description, qsizetype column) {
-    QString text = QStringLiteral("  ") + syntax.leftJustified(column - 2);
-    qsizetype lineLength = column;
-    for (const QString& word : description.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (lineLength > column && lineLength + 1 + word.size() > kHelpWidth) {
-            text += QLatin1Char('\n') + QString(column, QLatin1Char(' '));
-            lineLength = column;
-        }
-        if (lineLength > column) {
-            text += QLatin1Char(' ');
-            ++lineLength;
-        }
-        text += word;
-        lineLength += word.size();
-    }
-    return text + QLatin1Char('\n');
-}
-
-QString helpText() {
-    const OptionText options[] = {helpOption(),      versionOption(),  checkTextsOption(), solidOption(),
-                                  langOption(),      viewOption(),     testOption(),       worksheetOption(),
-                                  classTestOption(), tasksOption(),    seedOption(),       kindsOption(),
-                                  noKeyOption(),     sameTaskOption(), resultsOption(),    csvOption()};
-    qsizetype widest = fileArgument().names.constFirst().size();
-    for (const OptionText& option : options)
-        widest = std::max(widest, optionSyntax(option).size());
-    const qsizetype column = 2 + widest + 2;
-
-    QString text = QCoreApplication::translate("CommandLine", "Použitie: %1 [voľby] [%2]\n")
-                       .arg(kProgram, fileArgument().names.constFirst());
-    text += QCoreApplication::translate(
-        "CommandLine", "Tovmar kocky – vyučovací program na konštrukciu rezov telies.\n\nVoľby:\n");
-    for (const OptionText& option : options)
-        text += helpEntry(optionSyntax(option), option.description, column);
-    text += QCoreApplication::translate("CommandLine", "\nArgumenty:\n");
-    text += helpEntry(fileArgument().names.constFirst(), fileArgument().description, column);
-    return text;
 }
 
 // QCommandLineParser's own error texts are English: the reason is told again from what it found.
@@ -329,30 +168,77 @@ QString usageError(const QString& reason) {
     return QCoreApplication::translate("CommandLine", "%1: %2\nSkúste „%1 --help“.\n").arg(kProgram, reason);
 }
 
-CommandLine parseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    // Not addHelpOption(): its --help-all would list Qt's options, which need a display to be taken.
-    const QCommandLineOption help(helpOption().names, helpOption().description);
-    const QCommandLineOption version(versionOption().names, versionOption().description);
-    const QCommandLineOption checkTexts(checkTextsOption().names, checkTextsOption().description);
-    const QCommandLineOption solid(solidOption().names, solidOption().description, solidOption().valueName);
-    const QCommandLineOption test(testOption().names, testOption().description);
-    const QCommandLineOption lang(langOption().names, langOption().description, langOption().valueName);
-    const QCommandLineOption view(viewOption().names, viewOption().description, viewOption().valueName);
-    parser.addOptions({help, version, checkTexts, solid, test, lang, view});
-    const QCommandLineOption worksheet(worksheetOption().names, worksheetOption().description,
-                                       worksheetOption().valueName);
-    const QCommandLineOption tasks(tasksOption().names, tasksOption().description, tasksOption().valueName);
-    const QCommandLineOption seed(seedOption().names, seedOption().description, seedOption().valueName);
-    const QCommandLineOption kinds(kindsOption().names, kindsOption().description, kindsOption().valueName);
-    const QCommandLineOption noKey(noKeyOption().names, noKeyOption().description);
-    parser.addOptions({worksheet, tasks, seed, kinds, noKey});
-    for (const OptionText& option : {classTestOption(), sameTaskOption(), resultsOption(), csvOption()})
-        parser.addOption(QCommandLineOption(option.names, option.description, option.valueName));
+namespace {
+// The options the parse asks about by name; the class test's and the worksheet's own are read elsewhere.
+struct ParsedOptions {
+    QCommandLineOption help, version, checkTexts, solid, test, lang, view, worksheet;
+};
 
+ParsedOptions addOptions(QCommandLineParser& parser) {
+    const auto make = [](const OptionText& text) {
+        return QCommandLineOption(text.names, text.description, text.valueName);
+    };
+    // Not addHelpOption(): its --help-all would list Qt's options, which need a display to be taken.
+    ParsedOptions options{make(helpOption()),  make(versionOption()),  make(checkTextsOption()),
+                          make(solidOption()), make(testOption()),     make(langOption()),
+                          make(viewOption()),  make(worksheetOption())};
+    parser.addOptions({options.help, options.version, options.checkTexts, options.solid, options.test,
+                       options.lang, options.view, options.worksheet});
+    for (const OptionText& option : {tasksOption(), seedOption(), kindsOption(), noKeyOption(),
+                                     classTestOption(), sameTaskOption(), resultsOption(), csvOption()})
+        parser.addOption(make(option));
     // -platform, not -p -l -a …, as Qt reads its own options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    return options;
+}
 
+// What is wrong with the files, solids, language or view named; empty when nothing is.
+QString namedValueMistake(const QCommandLineParser& parser, const ParsedOptions& o) {
+    if (parser.positionalArguments().size() > 1)
+        return QCoreApplication::translate("CommandLine", "otvoriť sa dá len jeden súbor, nie %1.")
+            .arg(parser.positionalArguments().size());
+    for (const QString& name : parser.values(o.solid))
+        if (!solidKindNamed(name))
+            return QCoreApplication::translate("CommandLine", "neznáme teleso „%1“, možné sú: %2.")
+                .arg(name, solidNames());
+    if (parser.isSet(o.lang) && !languageFromCode(parser.value(o.lang))) {
+        QStringList codes;
+        for (const LanguageInfo& info : kLanguages)
+            codes << QLatin1String(info.code);
+        return QCoreApplication::translate("CommandLine", "neznámy jazyk „%1“, možné sú: %2.")
+            .arg(parser.value(o.lang), codes.join(QStringLiteral(", ")));
+    }
+    if (parser.isSet(o.view) && !viewKindNamed(parser.value(o.view)))
+        return QCoreApplication::translate("CommandLine", "neznámy pohľad „%1“, možné sú: school, turned.")
+            .arg(parser.value(o.view));
+    return {};
+}
+
+// The action of a command line whose every option is right; --help and --version win over all others.
+void decideAction(const QCommandLineParser& parser, const ParsedOptions& o, CommandLine* result) {
+    if (parser.isSet(o.help)) {
+        result->action = CommandLine::Action::Help;
+        result->output = helpText();
+    } else if (parser.isSet(o.version)) {
+        result->action = CommandLine::Action::Version;
+        result->output = QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(TOVMAR_VERSION));
+    } else if (QString why = namedValueMistake(parser, o);
+               !why.isEmpty() || !(why = readWorksheetOptions(parser, result)).isEmpty()) {
+        result->action = CommandLine::Action::Error;
+        result->output = usageError(why);
+    } else if (parser.isSet(o.worksheet)) {
+        result->action = CommandLine::Action::Worksheet;
+    } else if (const std::optional<CommandLine::Action> action = classTestAction(parser)) {
+        result->action = *action;
+    } else if (parser.isSet(o.checkTexts)) {
+        result->action = CommandLine::Action::CheckTexts;
+    }
+}
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const ParsedOptions o = addOptions(parser);
     CommandLine result;
     if (!parser.parse(arguments)) {
         result.action = CommandLine::Action::Error;
@@ -361,56 +247,16 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.output = usageError(parseErrorReason(parser, arguments));
         return result;
     }
-    if (parser.isSet(help)) {
-        result.action = CommandLine::Action::Help;
-        result.output = helpText();
-    } else if (parser.isSet(version)) {
-        result.action = CommandLine::Action::Version;
-        result.output = QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(TOVMAR_VERSION));
-    } else if (parser.positionalArguments().size() > 1) {
-        result.action = CommandLine::Action::Error;
-        result.output =
-            usageError(QCoreApplication::translate("CommandLine", "otvoriť sa dá len jeden súbor, nie %1.")
-                           .arg(parser.positionalArguments().size()));
-    } else if (const QStringList unknownSolids =
-                   [&] {
-                       QStringList names = parser.values(solid);
-                       names.removeIf([](const QString& name) { return solidKindNamed(name).has_value(); });
-                       return names;
-                   }();
-               !unknownSolids.isEmpty()) {
-        result.action = CommandLine::Action::Error;
-        result.output =
-            usageError(QCoreApplication::translate("CommandLine", "neznáme teleso „%1“, možné sú: %2.")
-                           .arg(unknownSolids.constFirst(), solidNames()));
-    } else if (parser.isSet(lang) && !languageFromCode(parser.value(lang))) {
-        result.action = CommandLine::Action::Error;
-        result.output =
-            usageError(QCoreApplication::translate("CommandLine", "neznámy jazyk „%1“, možné sú: sk, cs, en.")
-                           .arg(parser.value(lang)));
-    } else if (parser.isSet(view) && !viewKindNamed(parser.value(view))) {
-        result.action = CommandLine::Action::Error;
-        result.output = usageError(
-            QCoreApplication::translate("CommandLine", "neznámy pohľad „%1“, možné sú: school, turned.")
-                .arg(parser.value(view)));
-    } else if (const QString why = readWorksheetOptions(parser, &result); !why.isEmpty()) {
-        result.action = CommandLine::Action::Error;
-        result.output = usageError(why);
-    } else if (parser.isSet(worksheet)) {
-        result.action = CommandLine::Action::Worksheet;
-    } else if (const std::optional<CommandLine::Action> action = classTestAction(parser)) {
-        result.action = *action;
-    } else if (parser.isSet(checkTexts)) {
-        result.action = CommandLine::Action::CheckTexts;
-    }
-    if (result.action == CommandLine::Action::Run && parser.isSet(solid))
-        result.solid = solidKindNamed(parser.value(solid));
-    result.test = result.action == CommandLine::Action::Run && parser.isSet(test);
-    if (parser.isSet(lang))
-        result.language = languageFromCode(parser.value(lang));
-    if (result.action == CommandLine::Action::Run && parser.isSet(view))
-        result.view = viewKindNamed(parser.value(view));
-    if (result.action == CommandLine::Action::Run && !parser.positionalArguments().isEmpty())
+    decideAction(parser, o, &result);
+    const bool run = result.action == CommandLine::Action::Run;
+    if (run && parser.isSet(o.solid))
+        result.solid = solidKindNamed(parser.value(o.solid));
+    result.test = run && parser.isSet(o.test);
+    if (parser.isSet(o.lang))
+        result.language = languageFromCode(parser.value(o.lang));
+    if (run && parser.isSet(o.view))
+        result.view = viewKindNamed(parser.value(o.view));
+    if (run && !parser.positionalArguments().isEmpty())
         result.file = parser.positionalArguments().constFirst();
     return result;
 }

@@ -61,48 +61,25 @@ int workWithoutWindow(const CommandLine& line) {
     }
 }
 
-// A run that needs no window: the application its work needs, speaking the language asked for.
+// The application a run needs, speaking the language asked for until its work changes that.
 template <typename App>
-int runWithoutWindow(int& argc, char** argv, Language language, const std::function<int()>& work) {
+int runSpeaking(int& argc, char** argv, Language language,
+                const std::function<int(std::unique_ptr<LanguageSwitch>&)>& work) {
     App app(argc, argv);
-    LanguageSwitch translation;
-    translation.setLanguage(language);
-    return work();
+    auto translation = std::make_unique<LanguageSwitch>();
+    translation->setLanguage(language);
+    return work(translation);
 }
-} // namespace
 
-int main(int argc, char** argv) {
-    // First without an application, so that --help, --version and mistakes need no display. Qt's own options
-    // (-platform, -style …) are known only after QApplication has removed them.
-    const CommandLine early = parseCommandLine(arguments(argc, argv));
-    // What is said before the window speaks the language asked for, or the environment's.
-    const Language language =
-        early.language.value_or(languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
-    if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version ||
-        (early.action == CommandLine::Action::Error && !early.mayBeQtOptions))
-        return runWithoutWindow<QCoreApplication>(
-            argc, argv, language, [&] { return finish(parseCommandLine(arguments(argc, argv))); });
-    const auto work = [&] { return workWithoutWindow(parseCommandLine(arguments(argc, argv))); };
-    if (early.action == CommandLine::Action::CheckTexts || early.action == CommandLine::Action::Results)
-        return runWithoutWindow<QCoreApplication>(argc, argv, language, work);
-    if (early.action == CommandLine::Action::Worksheet || early.action == CommandLine::Action::ClassTest) {
-        // The sheet's fonts and the tasks' views need a QGuiApplication, a display none: a class's sheets and
-        // tests are made on servers too.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return runWithoutWindow<QGuiApplication>(argc, argv, language, work);
-    }
-
-    Application app(argc, argv);
-    // The main window sets the language for good; this one speaks for a mistake found now.
-    auto earlyTranslation = std::make_unique<LanguageSwitch>();
-    earlyTranslation->setLanguage(language);
+// The window's run; the language switch of the start speaks for a mistake found now, the window's then takes
+// over.
+int runWindow(std::unique_ptr<LanguageSwitch>& early) {
     const CommandLine line = parseCommandLine(QApplication::arguments());
     if (const int status = finish(line); status >= 0)
         return status;
     if (const int status = workWithoutWindow(line); status >= 0)
         return status;
-
-    earlyTranslation.reset();
+    early.reset();
     configureApplication();
     RandomSource random = RandomSource::fromClock();
     MainWindowOptions options;
@@ -117,5 +94,29 @@ int main(int argc, char** argv) {
     form.show();
     if (!line.file.isEmpty())
         form.openFile(line.file);
-    return app.exec();
+    return QApplication::exec();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    // First without an application, so that --help, --version and mistakes need no display. Qt's own options
+    // (-platform, -style …) are known only after QApplication has removed them.
+    const CommandLine early = parseCommandLine(arguments(argc, argv));
+    // What is said before the window speaks the language asked for, or the environment's.
+    const Language language =
+        early.language.value_or(languageFromEnvironment(QProcessEnvironment::systemEnvironment()));
+    if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version ||
+        (early.action == CommandLine::Action::Error && !early.mayBeQtOptions))
+        return runSpeaking<QCoreApplication>(
+            argc, argv, language, [&](auto&) { return finish(parseCommandLine(arguments(argc, argv))); });
+    const auto work = [&](auto&) { return workWithoutWindow(parseCommandLine(arguments(argc, argv))); };
+    if (early.action == CommandLine::Action::CheckTexts || early.action == CommandLine::Action::Results)
+        return runSpeaking<QCoreApplication>(argc, argv, language, work);
+    if (early.action == CommandLine::Action::Worksheet || early.action == CommandLine::Action::ClassTest) {
+        // The sheet's fonts and the tasks' views need a QGuiApplication, a display none: a class's sheets and
+        // tests are made on servers too.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return runSpeaking<QGuiApplication>(argc, argv, language, work);
+    }
+    return runSpeaking<Application>(argc, argv, language, runWindow);
 }

@@ -179,7 +179,7 @@ void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const 
     const Style& style = scene.renderer().style();
     const double margin =
         style.nameSize + 2 * style.nameGap + style.givenPoint.radius + style.givenPoint.width;
-    const ImageBox box = imageBox(scene.projection(), scene.framedPoints());
+    const ImageBox box = imageBox(scene.projection(), framedPoints(cube.construction()));
     const int width = pictureSize(scene).width();
     const double widest = (width - 2 * margin) / std::max(box.width(), 1.0);
     const int height =
@@ -190,9 +190,9 @@ void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const 
     framedScene.setEdges(cube.edgeEnds());
     framedScene.setDrawingOptions(scene.drawingOptions());
     framedScene.setSectionCompleteQuery([&cube] { return cube.hasThreePoints() && cube.sectionComplete(); });
-    framedScene.setReplayStep(scene.replayStep());
+    framedScene.setReplayStep(scene.objects().replayStep());
     framedScene.emphasizeLastStep(scene.lastStepEmphasized());
-    framedScene.setViewState(scene.viewState());
+    framedScene.view().setViewState(scene.view().viewState());
     framedScene.frameConstruction(margin);
 
     const QSizeF size(width, height);

@@ -3,7 +3,10 @@
 // side.
 #include "app/window_placement.h"
 
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The usual top-left corners of the windows' frames, from the available area's corner.
@@ -51,4 +54,23 @@ WindowPlacement placeWindows(const QRect& available, const QMargins& frame, cons
     };
     return {client(mainLeft, mainRows.start, mainWidth, mainRows.length),
             client(textLeft, textRows.start, textWidth, textRows.length)};
+}
+
+void placeSideBySide(QWidget* main, QWidget* text) {
+    constexpr QMargins kAssumedFrame{8, 32, 8, 8};
+    const QScreen* where = main->screen();
+    if (!where)
+        return;
+    const QRect inner = main->geometry();
+    const QRect outer = main->frameGeometry();
+    const QMargins frame = main->isVisible()
+                               ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                          outer.right() - inner.right(), outer.bottom() - inner.bottom())
+                               : kAssumedFrame;
+    const WindowSizes sizes{main->size(), main->minimumSize(), text->size(), text->minimumSize()};
+    const WindowPlacement placement = placeWindows(where->availableGeometry(), frame, sizes);
+    for (auto [window, client] : {std::pair<QWidget*, QRect>{main, placement.main}, {text, placement.text}}) {
+        window->resize(client.size());
+        window->move(client.topLeft() - QPoint(frame.left(), frame.top()));
+    }
 }

@@ -26,3 +26,8 @@ struct WindowPlacement {
 // to its minimum; only then does the instruction window narrow. frame: the window manager's frame around each
 // window.
 WindowPlacement placeWindows(const QRect& available, const QMargins& frame, const WindowSizes& sizes);
+
+class QWidget;
+// Both windows whole on the main window's screen and side by side. Before the window manager has framed a
+// window its frame is unknown; a generous guess keeps both inside the screen.
+void placeSideBySide(QWidget* main, QWidget* text);

@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QAction>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -15,7 +17,8 @@
 #include <utility>
 
 namespace {
-// The switch button keeps its distance from the bottom edge of the initial 437-pixel window.
+// The switch button keeps its distance from the bottom edge of the initial 437-pixel window, at least as wide
+// as it was first drawn.
 constexpr QRect kButtonAtStart{8, 368, 97, 33};
 constexpr int kButtonBottomGap = 437 - (368 + 33);
 constexpr int kTextToButtonGap = 368 - 361;
@@ -49,6 +52,17 @@ InstructionWindow::InstructionWindow(QWidget* owner, QString textFolder, QString
     escape->setShortcut(Qt::Key_Escape);
     connect(escape, &QAction::triggered, this, &InstructionWindow::dismissFinishedMessage);
     addAction(escape);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, kButtonBottomGap);
+    column->setSpacing(kTextToButtonGap);
+    column->addWidget(m_textBox, 1);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(kButtonAtStart.left(), 0, 0, 0);
+    m_switchButton->setFixedHeight(kButtonAtStart.height());
+    buttonRow->addWidget(m_switchButton);
+    buttonRow->addStretch(1);
+    column->addLayout(buttonRow);
 
     move(3, 130);
     resize(198, 437);
@@ -97,8 +111,8 @@ void InstructionWindow::setLanguage(const QString& language) {
 
 void InstructionWindow::retranslate() {
     setWindowTitle(tr("Inštrukcie"));
-    // Wide enough for the longest of its captions in the font actually used.
-    m_buttonWidth = kButtonAtStart.width();
+    // One width for every caption, wide enough for the longest in the font actually used.
+    int width = kButtonAtStart.width();
     // The size hint is cached between captions: the text's own width with the style's margins is measured
     // too.
     const QStyle* style = m_switchButton->style();
@@ -106,11 +120,11 @@ void InstructionWindow::retranslate() {
         2 * (style->pixelMetric(QStyle::PM_ButtonMargin) + style->pixelMetric(QStyle::PM_DefaultFrameWidth));
     for (const QString& caption : {tr("Všeob. informácie"), tr("Zrušiť"), tr("Podľa situácie")}) {
         m_switchButton->setText(caption);
-        m_buttonWidth = std::max({m_buttonWidth, m_switchButton->sizeHint().width(),
-                                  m_switchButton->fontMetrics().horizontalAdvance(caption) + margins});
+        width = std::max({width, m_switchButton->sizeHint().width(),
+                          m_switchButton->fontMetrics().horizontalAdvance(caption) + margins});
     }
+    m_switchButton->setFixedWidth(width);
     setSwitchCaption();
-    placeControls();
 }
 
 void InstructionWindow::setSwitchCaption() {
@@ -150,6 +164,8 @@ void InstructionWindow::showText(SituationText text) {
 }
 
 void InstructionWindow::hideLinesNaming(const QStringList& controls) {
+    if (controls == m_hiddenControls)
+        return;
     m_hiddenControls = controls;
     if (m_mode == Mode::Situation)
         setLines(situationLines(m_currentText));
@@ -230,17 +246,6 @@ void InstructionWindow::onSwitchClicked() {
 void InstructionWindow::closeEvent(QCloseEvent* event) {
     // The window stays for the program's whole run.
     event->ignore();
-}
-
-void InstructionWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    placeControls();
-}
-
-void InstructionWindow::placeControls() {
-    const int buttonTop = height() - kButtonBottomGap - kButtonAtStart.height();
-    m_switchButton->setGeometry(kButtonAtStart.left(), buttonTop, m_buttonWidth, kButtonAtStart.height());
-    m_textBox->setGeometry(0, 0, width(), std::max(0, buttonTop - kTextToButtonGap));
 }
 
 void InstructionWindow::setLines(const QStringList& lines) {

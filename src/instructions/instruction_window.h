@@ -70,7 +70,6 @@ class InstructionWindow : public QWidget, public TextSink {
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QStringList situationLines(SituationText text) const;
@@ -79,7 +78,6 @@ class InstructionWindow : public QWidget, public TextSink {
     void wordTexts();
     // Every caption in the current language: at construction and when the language changes.
     void retranslate();
-    void placeControls();
     void setLines(const QStringList& lines);
     void appendLine(const QString& line);
     // The switch button's caption for the mode, enabled.
@@ -100,7 +98,6 @@ class InstructionWindow : public QWidget, public TextSink {
     QStringList m_hiddenControls;
     Mode m_mode = Mode::Situation;
     bool m_messageEnded = false;
-    int m_buttonWidth = 97;
     // An empty text box cannot tell "no line" from "one empty line", so the count is kept here.
     int m_lineCount = 0;
 };

@@ -31,3 +31,9 @@ inline QString fileNotSavedText(const QString& path, const QString& why) {
     return QCoreApplication::translate("FileError", "Súbor „%1“ sa nedá uložiť: %2.")
         .arg(QDir::toNativeSeparators(path), why);
 }
+
+// The same when a file they chose cannot be read, or is not one the program takes.
+inline QString fileNotOpenedText(const QString& path, const QString& why) {
+    return QCoreApplication::translate("FileError", "Súbor „%1“ sa nedá otvoriť: %2.")
+        .arg(QDir::toNativeSeparators(path), why);
+}

@@ -55,6 +55,8 @@ class DrawnObjects {
     void rebuild(const Construction& construction);
 
     // Lines and segments first, in the drawing order.
+    // Lines and segments, then points.
+    int count() const { return lineCount() + pointCount(); }
     int lineCount() const { return int(m_lines.size()); }
     const DrawnLine& line(int i) const { return m_lines[size_t(i)]; }
     int constructionLineCount() const { return m_constructionLineCount; }

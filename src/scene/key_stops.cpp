@@ -86,23 +86,23 @@ std::optional<KeyStop> nextKeyStop(const std::vector<KeyStop>& stops, const std:
 }
 
 std::vector<KeyStop> toolKeyStops(Scene& scene, int width, int height) {
-    const Tools::Mode mode = scene.toolMode();
+    const Tools::Mode mode = scene.tools().mode();
     std::vector<StopCandidate> candidates;
     if (wantsPlace(mode)) {
         // A crossing of skew lines is a stop too: the click refuses it, and leaving it out would give the
         // lesson away.
         scene.buildPlaces();
-        for (int i = 0; i < scene.placeCount(); ++i) {
+        for (int i = 0; i < scene.places().count(); ++i) {
             const auto isPlace = [i](const Pick& pick) {
                 return (pick.kind == Pick::Kind::Place || pick.kind == Pick::Kind::SkewPlace) &&
                        pick.index == i;
             };
-            candidates.push_back({{scene.place(i).screen()}, isPlace});
+            candidates.push_back({{scene.places().at(i).screen()}, isPlace});
         }
     }
     if (wantsLine(mode)) {
-        for (int i = 0; i < scene.lineCount(); ++i) {
-            const LinePiece piece(*scene.lineObject(i), scene.projection());
+        for (int i = 0; i < scene.objects().lineCount(); ++i) {
+            const LinePiece piece(*scene.objects().line(i).line.get(), scene.projection());
             if (piece.missesPicture)
                 continue;
             const auto isLine = [i](const Pick& pick) {
@@ -112,5 +112,5 @@ std::vector<KeyStop> toolKeyStops(Scene& scene, int width, int height) {
         }
     }
     return keyStops(
-        candidates, [&scene](int x, int y) { return scene.pickAt(x, y); }, width, height);
+        candidates, [&scene](int x, int y) { return scene.tools().pickAt(x, y); }, width, height);
 }

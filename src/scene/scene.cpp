@@ -31,12 +31,11 @@ Scene::Scene(Picture* picture, std::vector<Toggle*> toolButtons, TextSink* text,
 void Scene::fitViewToSolid() {
     const Solid& solid = m_construction->solid();
     m_view.setDefaultAxes(defaultAxes(m_viewKind, solid, defaultScaleFor(solid)));
-    centerOrigin();
-    resetAxes();
+    m_view.centerOrigin();
+    m_view.resetAxes();
 }
 
-std::vector<Vector3> Scene::framedPoints() const {
-    const Construction& c = *m_construction;
+std::vector<Vector3> framedPoints(const Construction& c) {
     std::vector<Vector3> points = c.solid().vertices();
     for (int i = 0; i < c.sectionPointCount(); ++i)
         points.push_back(c.sectionPoint(i).position);
@@ -48,20 +47,20 @@ std::vector<Vector3> Scene::framedPoints() const {
 }
 
 void Scene::frameConstruction(double margin) {
-    const Projection view = framed(projection(), framedPoints(), margin);
+    const Projection view = framed(projection(), framedPoints(*m_construction), margin);
     const Vector2 centre{double(view.maxX / 2), double(view.maxY / 2)};
-    setViewState({view.axisX, view.axisY, view.axisZ, view.origin - centre, zoomLevel()});
+    m_view.setViewState({view.axisX, view.axisY, view.axisZ, view.origin - centre, m_view.zoomLevel()});
 }
 
 Scene::~Scene() {
-    cancelTool(false);
+    m_tools.cancel(false);
     m_cache.places.clear();
 }
 
 // Every change of the view makes the places stale and ends an active tool.
 void Scene::viewChanged() {
     m_cache.places.invalidate();
-    cancelTool(true);
+    m_tools.cancel(true);
 }
 
 void Scene::setEdges(std::vector<std::pair<Vector3, Vector3>> edges) {
@@ -108,33 +107,9 @@ Canvas& Scene::pictureCanvas() {
     return m_picture->canvas();
 }
 
-int Scene::objectCount() const {
-    return lineCount() + pointCount();
-}
-
-int Scene::lineCount() const {
-    return upToDate().objects.lineCount();
-}
-
-const DrawnLine& Scene::drawnLine(int i) const {
-    return upToDate().objects.line(i);
-}
-
-int Scene::pointCount() const {
-    return upToDate().objects.pointCount();
-}
-
-const DrawnPoint& Scene::drawnPoint(int i) const {
-    return upToDate().objects.point(i);
-}
-
 void Scene::buildPlaces() {
     upToDate();
     m_cache.places.build(m_cache.objects, projection());
-}
-
-bool Scene::placesValid() const {
-    return upToDate().places.valid();
 }
 
 void Scene::resizeView() {
@@ -142,7 +117,7 @@ void Scene::resizeView() {
     m_picture->adoptSize();
     m_view.resize(m_picture->clientWidth(), m_picture->clientHeight());
     m_backBuffer.setSize(m_picture->clientWidth(), m_picture->clientHeight(), m_picture->devicePixelRatio());
-    cancelTool(true);
+    m_tools.cancel(true);
     redraw();
 }
 

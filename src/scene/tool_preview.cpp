@@ -50,20 +50,20 @@ void Tools::drawMarker(Vector2 at) {
 }
 
 void Tools::drawHighlighted(int line) {
-    m_scene.renderer().drawHighlighted(m_scene.pictureCanvas(), m_scene.drawnLine(line),
+    m_scene.renderer().drawHighlighted(m_scene.pictureCanvas(), m_scene.objects().line(line),
                                        m_scene.projection());
 }
 
 void Tools::drawCurrentMark() {
     if (m_marker)
-        drawMarker(m_scene.toScreen(m_marker->currentMarkPosition()));
+        drawMarker(m_scene.view().toScreen(m_marker->currentMarkPosition()));
 }
 
 void Tools::drawToolMarks() {
     switch (m_mode) {
     case Mode::LineSecond:
     case Mode::ParallelWantLine:
-        drawMarker(m_scene.place(m_pickedPlace).screen());
+        drawMarker(m_scene.places().at(m_pickedPlace).screen());
         return;
     case Mode::ParallelWantPlace:
         drawHighlighted(m_pickedLine);
@@ -85,12 +85,12 @@ std::vector<QRect> Tools::pickBoxes(const Pick& pick) const {
         return {};
     case Pick::Kind::Place:
     case Pick::Kind::SkewPlace:
-        return {boxAround(m_scene.place(pick.index).screen())};
+        return {boxAround(m_scene.places().at(pick.index).screen())};
     case Pick::Kind::NewPoint:
     case Pick::Kind::RemovedPoint:
-        return {boxAround(m_scene.toScreen(pick.position))};
+        return {boxAround(m_scene.view().toScreen(pick.position))};
     case Pick::Kind::Line:
-        return boxesAlong(screenEnds(*m_scene.lineObject(pick.index), m_scene.projection()));
+        return boxesAlong(screenEnds(*m_scene.objects().line(pick.index).line.get(), m_scene.projection()));
     }
     return {};
 }
@@ -102,22 +102,22 @@ void Tools::drawPick(const Pick& pick) {
     case Pick::Kind::None:
         return;
     case Pick::Kind::Place:
-        drawMarker(m_scene.place(pick.index).screen());
+        drawMarker(m_scene.places().at(pick.index).screen());
         return;
     case Pick::Kind::SkewPlace:
         if (m_showApparentCrossings)
-            renderer.drawRing(canvas, m_scene.place(pick.index).screen(), renderer.style().skewPlace);
+            renderer.drawRing(canvas, m_scene.places().at(pick.index).screen(), renderer.style().skewPlace);
         else
-            drawMarker(m_scene.place(pick.index).screen());
+            drawMarker(m_scene.places().at(pick.index).screen());
         return;
     case Pick::Kind::Line:
         drawHighlighted(pick.index);
         return;
     case Pick::Kind::NewPoint:
-        renderer.drawRing(canvas, m_scene.toScreen(pick.position), renderer.style().newPoint);
+        renderer.drawRing(canvas, m_scene.view().toScreen(pick.position), renderer.style().newPoint);
         return;
     case Pick::Kind::RemovedPoint:
-        renderer.drawRemovedPoint(canvas, m_scene.toScreen(pick.position));
+        renderer.drawRemovedPoint(canvas, m_scene.view().toScreen(pick.position));
         return;
     }
 }

@@ -91,8 +91,8 @@ int Tools::pickPlace(Vector2 click) {
 int Tools::pickLine(Vector2 click) {
     double best = Tolerance::kPickRadiusPixels;
     int pick = -1;
-    for (int i = 0; i < m_scene.lineCount(); ++i) {
-        const double d = screenDistance(*m_scene.lineObject(i), click, m_scene.projection());
+    for (int i = 0; i < m_scene.objects().lineCount(); ++i) {
+        const double d = screenDistance(*m_scene.objects().line(i).line.get(), click, m_scene.projection());
         if (d < best) {
             best = d;
             pick = i;
@@ -102,15 +102,15 @@ int Tools::pickLine(Vector2 click) {
 }
 
 void Tools::drawParallel(int place, int line) {
-    const std::optional<Vector3> q = m_scene.place(place).spacePoint();
+    const std::optional<Vector3> q = m_scene.places().at(place).spacePoint();
     if (!q) // a skew place is refused when it is picked
         return;
-    const Line& reference = *m_scene.lineObject(line);
+    const Line& reference = *m_scene.objects().line(line).line.get();
     if (reference.distanceTo(*q) < Tolerance::kOnChosenLine * m_scene.solidSize())
         return;
     // The drawn lines stand in the order construction lines, edges, section segments.
     const int constructionLines = int(m_construction->lines().size());
-    const int edges = m_scene.edgeCount();
+    const int edges = m_scene.objects().edgeCount();
     LineReference to;
     if (line < constructionLines) {
         to = {LineReference::Kind::ConstructionLine, line};
@@ -133,7 +133,7 @@ Pick Tools::pickAt(int x, int y) {
     auto place = [this](int i) -> Pick {
         if (i < 0)
             return {};
-        return {m_scene.place(i).spacePoint() ? Pick::Kind::Place : Pick::Kind::SkewPlace, i};
+        return {m_scene.places().at(i).spacePoint() ? Pick::Kind::Place : Pick::Kind::SkewPlace, i};
     };
     auto line = [](int i) { return i < 0 ? Pick{} : Pick{Pick::Kind::Line, i}; };
     switch (m_mode) {
@@ -190,14 +190,14 @@ void Tools::clickLineFirst(const Pick& pick) {
         return;
     }
     m_pickedPlace = pick.index;
-    drawMarker(m_scene.place(pick.index).screen());
+    drawMarker(m_scene.places().at(pick.index).screen());
     setMode(Mode::LineSecond, SituationText::LineSecond);
 }
 
 void Tools::clickLineSecond(const Pick& pick) {
-    const std::optional<Vector3> q2 = m_scene.place(pick.index).spacePoint();
+    const std::optional<Vector3> q2 = m_scene.places().at(pick.index).spacePoint();
     // The first place is a point in space: a skew one was refused at the first click.
-    const std::optional<Vector3> q1 = m_scene.place(m_pickedPlace).spacePoint();
+    const std::optional<Vector3> q1 = m_scene.places().at(m_pickedPlace).spacePoint();
     if (q2 && q1 && distance(*q2, *q1) >= Tolerance::kSamePick * m_scene.solidSize()) {
         // One redraw, with the new line; the places gain only the new line's crossings.
         m_construction->addLine({*q2, *q1, ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
@@ -220,7 +220,7 @@ void Tools::clickParallelStart(const Pick& pick) {
     if (pick.kind != Pick::Kind::Line) {
         setMode(Mode::ParallelWantLine, SituationText::ParallelWantLine);
         m_pickedPlace = pick.index;
-        drawMarker(m_scene.place(pick.index).screen());
+        drawMarker(m_scene.places().at(pick.index).screen());
         return;
     }
     setMode(Mode::ParallelWantPlace, SituationText::ParallelWantPlace);
@@ -248,11 +248,11 @@ void Tools::clickMark(const Pick& pick) {
     if (!m_marker)
         return;
     if (m_mode == Mode::MarkFirst) {
-        if (!m_marker->markPoint(m_scene.place(pick.index)))
+        if (!m_marker->markPoint(m_scene.places().at(pick.index)))
             return;
         m_mode = Mode::MarkNext;
     } else {
-        m_marker->markSectionPoint(m_scene.place(pick.index));
+        m_marker->markSectionPoint(m_scene.places().at(pick.index));
     }
     m_step = markStep(m_marker->lastMark());
     m_scene.redraw();

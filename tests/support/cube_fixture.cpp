@@ -23,24 +23,24 @@ CubeFixture::CubeFixture(std::shared_ptr<const Solid> solid, int width, int heig
 
 void CubeFixture::wire() {
     scene = std::make_unique<Scene>(&picture, std::vector<Toggle*>{}, &text, &construction);
-    cube = std::make_unique<Tutor>(&construction);
-    cube->setTextSink(&text);
-    cube->generator().setRandom(&random);
-    cube->setCompletionHandler([this] {
+    tutor = std::make_unique<Tutor>(&construction);
+    tutor->setTextSink(&text);
+    tutor->generator().setRandom(&random);
+    tutor->setCompletionHandler([this] {
         ++disableCount;
-        scene->cancelTool(false);
+        scene->tools().cancel(false);
     });
-    scene->setEdges(cube->edgeEnds());
+    scene->setEdges(tutor->edgeEnds());
 }
 
 void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array<Location, 3>& locations) {
     const double snapToVertex =
-        Tolerance::kSnapToVertex * cube->solid().size(); // as the cube snaps the points it records
+        Tolerance::kSnapToVertex * tutor->solid().size(); // as the cube snaps the points it records
     for (int i = 0; i < 3; ++i) {
         SectionPoint point{points[i], locations[i]};
-        for (int v = 0; v < cube->solid().vertexCount(); ++v)
-            if (distance(cube->solid().vertex(v), point.position) < snapToVertex)
-                point = {cube->solid().vertex(v), Location::vertex(v)};
+        for (int v = 0; v < tutor->solid().vertexCount(); ++v)
+            if (distance(tutor->solid().vertex(v), point.position) < snapToVertex)
+                point = {tutor->solid().vertex(v), Location::vertex(v)};
         construction.appendGivenPoint(point);
     }
 }
@@ -50,9 +50,9 @@ void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array
 }
 
 bool CubeFixture::clickAt(Vector3 p) {
-    const Vector2 s = scene->toScreen(p);
-    return cube->entry().placePoint({double(std::lround(s.x)), double(std::lround(s.y))},
-                                    scene->projection());
+    const Vector2 s = scene->view().toScreen(p);
+    return tutor->entry().placePoint({double(std::lround(s.x)), double(std::lround(s.y))},
+                                     scene->projection());
 }
 
 Vector3 spaceAt(const Projection& view, Vector2 pixel, double z) {
@@ -64,8 +64,8 @@ Vector3 spaceAt(const Projection& view, Vector2 pixel, double z) {
 
 QList<QPair<DrawnPoint::Kind, QList<double>>> drawnPoints(const Scene& scene) {
     QList<QPair<DrawnPoint::Kind, QList<double>>> points;
-    for (int i = 0; i < scene.pointCount(); ++i) {
-        const DrawnPoint& p = scene.drawnPoint(i);
+    for (int i = 0; i < scene.objects().pointCount(); ++i) {
+        const DrawnPoint& p = scene.objects().point(i);
         points.append({p.kind, {p.position.x, p.position.y, p.position.z}});
     }
     return points;

@@ -61,7 +61,7 @@ class CubeFixture {
     RandomSource random;
     Construction construction;
     std::unique_ptr<Scene> scene;
-    std::unique_ptr<Tutor> cube;
+    std::unique_ptr<Tutor> tutor;
     int disableCount = 0; // calls of the completion handler (the main window disables the tools)
 
   private:

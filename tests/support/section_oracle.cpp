@@ -31,9 +31,9 @@ QString text(Vector3 p) {
 // The red segments as the scene draws them.
 QList<const Line*> redSegments(const Scene& scene) {
     QList<const Line*> red;
-    for (int i = 0; i < scene.lineCount(); ++i)
-        if (scene.drawnLine(i).kind == DrawnLine::Kind::Section)
-            red.append(scene.lineObject(i));
+    for (int i = 0; i < scene.objects().lineCount(); ++i)
+        if (scene.objects().line(i).kind == DrawnLine::Kind::Section)
+            red.append(scene.objects().line(i).line.get());
     return red;
 }
 } // namespace
@@ -128,7 +128,7 @@ QString compareOutlines(const Section& s, const QList<const Line*>& red, double 
 } // namespace
 
 QString solveAndCheck(CubeFixture& f, int stepBound, NearMatch near, double within) {
-    Tutor& c = *f.cube;
+    Tutor& c = *f.tutor;
     const Construction& k = f.construction;
     const Section s = sectionOf(c);
     if (s.corners.size() < 3)

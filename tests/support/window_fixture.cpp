@@ -68,7 +68,7 @@ QByteArray WindowFixture::settingsFileBytes() const {
 }
 
 QPoint WindowFixture::pixelOf(const Vector3& p) const {
-    const Vector2 s = form->scene()->toScreen(p);
+    const Vector2 s = form->scene()->view().toScreen(p);
     return QPoint(static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)));
 }
 
@@ -101,12 +101,12 @@ void WindowFixture::movePointer(QPoint pixel) {
 QPoint WindowFixture::skewPlacePixel() const {
     Scene& scene = *form->scene();
     scene.buildPlaces();
-    for (int i = 0; i < scene.placeCount(); ++i) {
-        if (scene.place(i).spacePoint())
+    for (int i = 0; i < scene.places().count(); ++i) {
+        if (scene.places().at(i).spacePoint())
             continue;
-        const QPoint pixel(int(std::lround(scene.place(i).screen().x)),
-                           int(std::lround(scene.place(i).screen().y)));
-        if (scene.pickAt(pixel.x(), pixel.y()).kind == Pick::Kind::SkewPlace)
+        const QPoint pixel(int(std::lround(scene.places().at(i).screen().x)),
+                           int(std::lround(scene.places().at(i).screen().y)));
+        if (scene.tools().pickAt(pixel.x(), pixel.y()).kind == Pick::Kind::SkewPlace)
             return pixel;
     }
     return {-1, -1};

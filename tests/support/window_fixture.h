@@ -2,7 +2,12 @@
 // The real main window in a temporary folder with the program's texts and its own settings file.
 #pragma once
 
+#include "app/document.h"
+#include "app/document_files.h"
+#include "app/input_modes.h"
+#include "app/language_menu.h"
 #include "app/main_window.h"
+#include "app/test_session.h"
 #include "tutor/random_source.h"
 #include "geometry/vector.h"
 #include "platform/error_handler.h"
