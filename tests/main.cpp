@@ -9,6 +9,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 struct TestClass {
@@ -28,6 +31,13 @@ int registerTestClass(const char* name, std::function<QObject*()> make, bool wid
 }
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Many tests make and drop thousands of scenes, each with a picture of a megabyte. The C library gave
+    // such memory back to the system at every free, and filling the next picture faulted each page in again:
+    // ten times the work of the sweeps themselves. The process keeps it instead.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     const auto found = argc > 1 ? registry().find(argv[1]) : registry().end();
     if (found == registry().end()) {
         std::fprintf(stderr, "usage: %s CLASS [Qt Test options]; classes:\n", argv[0]);
