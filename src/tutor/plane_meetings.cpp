@@ -48,7 +48,8 @@ double distanceToLine(Vector3 p, Vector3 a, Vector3 b) {
 
 PlaneMeetings::PlaneMeetings(const SectionView& view, const std::optional<std::array<Vector3, 3>>& auxiliary,
                              bool throughSpace)
-    : m_view(view), m_throughSpace(throughSpace) {
+    : m_view(view), m_throughSpace(throughSpace), m_pointGrid(Tolerance::kSamePoint * view.size()),
+      m_pointsOnPair((view.solid().faceCount() + 2) * (view.solid().faceCount() + 2)) {
     const Solid& solid = view.solid();
     for (int f = 0; f < solid.faceCount(); ++f) {
         const Vector3 n = solid.faceNormal(f);
@@ -69,15 +70,12 @@ PlaneMeetings::PlaneMeetings(const SectionView& view, const std::optional<std::a
     m_cheapestOfferOfPair.assign(size_t(m_planeCount * m_planeCount),
                                  std::numeric_limits<double>::infinity());
     m_linesInPlane.resize(size_t(m_planeCount));
-    m_firstOnPair.assign(size_t(m_planeCount * m_planeCount), -1);
-    m_lastOnPair.assign(size_t(m_planeCount * m_planeCount), -1);
     for (const Plane& plane : m_planes) {
         m_planeRows[0].push_back(plane.normal.x);
         m_planeRows[1].push_back(plane.normal.y);
         m_planeRows[2].push_back(plane.normal.z);
         m_planeRows[3].push_back(plane.offset);
     }
-    m_cells.assign(64, {0, -1});
     m_directionOfPair.resize(size_t(m_planeCount * m_planeCount));
     for (const Vector3& v : solid.vertices())
         m_centre = m_centre + v * (1.0 / solid.vertexCount());
@@ -122,43 +120,6 @@ PlaneMeetings::Mask PlaneMeetings::membership(Vector3 p) const {
     for (size_t k = 0; k < size_t(m_planeCount); ++k)
         planes |= Mask(std::fabs(nx[k] * p.x + ny[k] * p.y + nz[k] * p.z - offset[k]) < near) << k;
     return planes;
-}
-
-namespace {
-size_t cellSlot(int64_t cell, size_t mask) {
-    return size_t(uint64_t(cell) * 0x9E3779B97F4A7C15ull >> 20) & mask;
-}
-} // namespace
-
-void PlaneMeetings::addToCell(int64_t cell, int point) {
-    if (2 * m_points.size() >= m_cells.size()) {
-        std::vector<CellEntry> old(m_cells.size() * 2, {0, -1});
-        old.swap(m_cells);
-        for (const CellEntry& e : old)
-            if (e.point != -1)
-                addToCell(e.cell, e.point);
-    }
-    const size_t mask = m_cells.size() - 1;
-    size_t slot = cellSlot(cell, mask);
-    while (m_cells[slot].point != -1)
-        slot = (slot + 1) & mask;
-    m_cells[slot] = {cell, point};
-}
-
-template <class Visit> bool PlaneMeetings::anyInCell(int64_t cell, Visit&& visit) const {
-    const size_t mask = m_cells.size() - 1;
-    for (size_t slot = cellSlot(cell, mask); m_cells[slot].point != -1; slot = (slot + 1) & mask)
-        if (m_cells[slot].cell == cell && visit(m_cells[slot].point))
-            return true;
-    return false;
-}
-
-void PlaneMeetings::addOnPair(int pair, int point) {
-    const int entry = int(m_pairEntries.size());
-    m_pairEntries.push_back({point, -1});
-    int& last = m_lastOnPair[size_t(pair)];
-    (last == -1 ? m_firstOnPair[size_t(pair)] : m_pairEntries[size_t(last)].next) = entry;
-    last = entry;
 }
 
 // Whether p lies in the planes it is said to: a face's or the auxiliary plane to rounding, the cutting plane
@@ -212,12 +173,11 @@ void PlaneMeetings::offerDirection(int x, int y, Direction direction) {
     known = direction;
     const LineFact& along = m_lines[size_t(direction.line)];
     const Vector3 d = unit(along.b - along.a) * m_view.size();
-    for (int e = m_firstOnPair[size_t(pair(x, y))]; e != -1; e = m_pairEntries[size_t(e)].next) {
-        const int p = m_pairEntries[size_t(e)].point;
+    m_pointsOnPair.forEach(pair(x, y), [&](int p) {
         const Point& through = m_points[size_t(p)];
         offerLine({x, y, through.at, through.at + d, through.cost + direction.cost + kLineCost,
                    LineFact::Kind::Parallel, p, -1, direction.line, direction.parallelPlanes});
-    }
+    });
 }
 
 void PlaneMeetings::settlePoint(int index) {
@@ -226,31 +186,16 @@ void PlaneMeetings::settlePoint(int index) {
     // it is settled, as most offers never are.
     if (point.lineA != -1)
         point.planes |= membership(point.at);
-    // In cells twice kSamePoint wide, a point closer than that lies in the same cell or in a neighbouring one
-    // on the side of the nearer border.
     const double sameDistance = Tolerance::kSamePoint * m_view.size();
-    const double cell = 2 * sameDistance;
-    std::array<int64_t, 3> home, toward;
-    const std::array<double, 3> at{point.at.x / cell, point.at.y / cell, point.at.z / cell};
-    for (size_t i = 0; i < 3; ++i) {
-        home[i] = int64_t(std::floor(at[i]));
-        toward[i] = at[i] - double(home[i]) < 0.5 ? home[i] - 1 : home[i] + 1;
-    }
-    auto key = [](int64_t x, int64_t y, int64_t z) {
-        return (x * 73856093) ^ (y * 19349663) ^ (z * 83492791);
-    };
-    auto same = [&](int q) {
+    const auto same = [&](int q) {
         const Point& known = m_points[size_t(q)];
         return distance(known.at, point.at) < sameDistance && (known.planes | point.planes) == known.planes;
     };
-    for (int64_t x : {home[0], toward[0]})
-        for (int64_t y : {home[1], toward[1]})
-            for (int64_t z : {home[2], toward[2]})
-                if (anyInCell(key(x, y, z), same))
-                    return;
+    if (m_pointGrid.anyNear(point.at, same))
+        return;
     const int p = int(m_points.size());
     m_points.push_back(point);
-    addToCell(key(home[0], home[1], home[2]), p);
+    m_pointGrid.add(point.at, p);
     const double apart = kLineThroughPoints * m_view.size();
     for (Mask xs = point.planes; xs != 0; xs &= xs - 1) {
         const int x = std::countr_zero(xs);
@@ -258,13 +203,12 @@ void PlaneMeetings::settlePoint(int index) {
             const int y = std::countr_zero(ys);
             const int xy = pair(x, y);
             if (m_lineOfPair[size_t(xy)] == -1) {
-                for (int e = m_firstOnPair[size_t(xy)]; e != -1; e = m_pairEntries[size_t(e)].next) {
-                    const int q = m_pairEntries[size_t(e)].point;
+                m_pointsOnPair.forEach(xy, [&](int q) {
                     const Point& other = m_points[size_t(q)];
                     if (distance(other.at, point.at) >= apart)
                         offerLine({x, y, other.at, point.at, other.cost + point.cost + kLineCost,
                                    LineFact::Kind::Through, q, p});
-                }
+                });
                 if (const std::optional<Direction>& d = m_directionOfPair[size_t(xy)]) {
                     const LineFact& along = m_lines[size_t(d->line)];
                     offerLine({x, y, point.at, point.at + unit(along.b - along.a) * m_view.size(),
@@ -272,7 +216,7 @@ void PlaneMeetings::settlePoint(int index) {
                                d->parallelPlanes});
                 }
             }
-            addOnPair(xy, p);
+            m_pointsOnPair.add(xy, p);
         }
     }
 }

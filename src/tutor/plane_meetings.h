@@ -6,6 +6,7 @@
 // the section can be drawn, the construction with the fewest lines first.
 #pragma once
 
+#include "tutor/point_grid.h"
 #include "tutor/section_view.h"
 
 #include <array>
@@ -66,14 +67,6 @@ class PlaneMeetings {
 
     int pair(int x, int y) const { return x < y ? x * m_planeCount + y : y * m_planeCount + x; }
     Mask membership(Vector3 p) const;
-    // The settled points near p's cell, as a table of cells by open addressing (no allocation per point).
-    struct CellEntry {
-        int64_t cell;
-        int point; // -1: empty
-    };
-    void addToCell(int64_t cell, int point);
-    template <class Visit> bool anyInCell(int64_t cell, Visit&& visit) const;
-    void addOnPair(int pair, int point);
     bool holds(Vector3 p, Mask planes) const;
     void queue(double cost, bool line, int index);
     void offerPoint(Point point);
@@ -101,17 +94,12 @@ class PlaneMeetings {
     bool m_throughSpace;
     Vector3 m_centre;
     std::vector<Point> m_points;                  // settled
-    std::vector<CellEntry> m_cells;               // the settled points by a grid of kSamePoint
+    PointGrid m_pointGrid;                        // the settled points, to tell one found again
     std::vector<LineFact> m_lines;                // settled
     std::vector<int> m_lineOfPair;                // per pair of planes: its settled line, or -1
     std::vector<double> m_cheapestOfferOfPair;    // per pair of planes: its cheapest line offered
     std::vector<std::vector<int>> m_linesInPlane; // per plane: its settled lines, in the order settled
-    // Per pair of planes, the settled points on both, in the order settled: lists in one array.
-    struct PairEntry {
-        int point, next;
-    };
-    std::vector<PairEntry> m_pairEntries;
-    std::vector<int> m_firstOnPair, m_lastOnPair;
+    PointsOnPairs m_pointsOnPair;                 // per pair of planes, the settled points on both
     // The planes once more, coordinate by coordinate, for the test of every plane at once.
     std::array<std::vector<double>, 4> m_planeRows;
     std::vector<std::optional<Direction>> m_directionOfPair;

@@ -56,6 +56,25 @@ void SectionMarking::refuseMark(const QString& text) {
         m_onMarkRefused();
 }
 
+namespace {
+// "KLM": the plane of the given points.
+QString givenPlaneName(const Solid& solid) {
+    QString plane;
+    for (int i = 0; i < Construction::kMaxGivenPoints; ++i)
+        plane += sectionPointName(solid, i);
+    return plane;
+}
+
+// The edge's end vertices by name, in alphabetical order.
+std::pair<QString, QString> endNames(const Solid& solid, int e) {
+    QString first = vertexName(solid, solid.edgeVertices(e)[0]);
+    QString second = vertexName(solid, solid.edgeVertices(e)[1]);
+    if (second < first)
+        std::swap(first, second);
+    return {first, second};
+}
+} // namespace
+
 bool SectionMarking::markPoint(const Crossing& place) {
     m_lastMark = {};
     const SectionView view(*m_construction, m_tables.tables());
@@ -83,10 +102,7 @@ bool SectionMarking::markPoint(const Crossing& place) {
     const double nLength = std::sqrt(dot(n, n));
     auto planeDistance = [&](Vector3 q) { return std::fabs(dot(q - view.position(0), n)) / nLength; };
     if (planeDistance(p) > inPlane) {
-        QString plane;
-        for (int i = 0; i < Construction::kMaxGivenPoints; ++i)
-            plane += sectionPointName(solid, i);
-        refuseMark(markText(kNotInSection).arg(plane));
+        refuseMark(markText(kNotInSection).arg(givenPlaneName(solid)));
         return false;
     }
 
@@ -103,10 +119,7 @@ bool SectionMarking::markPoint(const Crossing& place) {
     const Vector3 b = view.edge(e).b();
     const bool inside = distance(p, a) > atEnd && distance(p, b) > atEnd;
     if (inside && (planeDistance(a) <= inPlane || planeDistance(b) <= inPlane)) {
-        QString first = vertexName(solid, solid.edgeVertices(e)[0]);
-        QString second = vertexName(solid, solid.edgeVertices(e)[1]);
-        if (second < first)
-            std::swap(first, second);
+        const auto [first, second] = endNames(solid, e);
         refuseMark(markText(kWholeEdge).arg(edgeName(solid, e), first, second));
         return false;
     }
