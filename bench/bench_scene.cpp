@@ -176,7 +176,7 @@ bool findPlaceAndLine(Scene& scene, QPoint& place, QPoint& line) {
         havePlace = scene.tools().pickAt(place.x(), place.y()).kind == Pick::Kind::Place;
     }
     for (int i = 0; i < scene.objects().lineCount(); ++i) {
-        const ScreenEnds l = screenEnds(*scene.objects().line(i).line.get(), scene.projection());
+        const ScreenEnds l = screenEnds(*scene.objects().line(i).line.get(), scene.view().projection());
         for (double t = 0.05; t < 1; t += 0.05) {
             const Vector2 p = l.a + (l.b - l.a) * t;
             line = QPoint(int(std::lround(p.x)), int(std::lround(p.y)));

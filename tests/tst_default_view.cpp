@@ -31,7 +31,7 @@ Projection defaultProjection(const std::shared_ptr<const Solid>& solid, ViewKind
     Scene scene(&picture, {}, nullptr, &construction);
     scene.setViewKind(kind);
     scene.fitViewToSolid();
-    return scene.projection();
+    return scene.view().projection();
 }
 
 int vertexCalled(const Solid& solid, const char* name) {

@@ -22,7 +22,8 @@ namespace {
 // The clicks go through this view; the scene keeps its own, which entry does not read.
 class EntryFixture : public CubeFixture {
   public:
-    explicit EntryFixture(QPointF originShift = {}, QPointF axisZ = {6, -8}) : view(scene->projection()) {
+    explicit EntryFixture(QPointF originShift = {}, QPointF axisZ = {6, -8})
+        : view(scene->view().projection()) {
         view.axisX = Vector2{10, 0};
         view.axisY = Vector2{0, 10};
         view.axisZ = Vector2{axisZ.x(), axisZ.y()};

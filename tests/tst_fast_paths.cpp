@@ -54,7 +54,7 @@ double refPieceDistance(RefPiece piece, Vector2 p) {
 }
 
 std::vector<RefPlace> referencePlaces(const Scene& scene) {
-    const Projection& view = scene.projection();
+    const Projection& view = scene.view().projection();
     std::vector<RefPlace> places;
     for (int i = 0; i < scene.objects().pointCount(); ++i)
         places.push_back(

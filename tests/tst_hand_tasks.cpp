@@ -90,7 +90,7 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, con
             double best = 14.5;
             int nearest = -1;
             for (int i = 0; i < 12 && clear; ++i) {
-                const double d = screenDistance(cube.view().edge(i), click, scene.projection());
+                const double d = screenDistance(cube.view().edge(i), click, scene.view().projection());
                 if (d < best) {
                     best = d;
                     nearest = i;
@@ -99,7 +99,7 @@ std::optional<QPoint> nearVertexPixel(const Scene& scene, const Tutor& cube, con
             if (!clear || nearest != s.index)
                 continue;
             const double d =
-                distance(liftToSegment(cube.view().edge(s.index), click, scene.projection()), vertex);
+                distance(liftToSegment(cube.view().edge(s.index), click, scene.view().projection()), vertex);
             if (d >= s.from && d < s.to && (!found || std::fabs(d - kSnap) < foundGap)) {
                 found = QPoint(int(click.x), int(click.y));
                 foundGap = std::fabs(d - kSnap);
@@ -340,7 +340,7 @@ void tst_HandTasks::clickedTriples() {
         watchdog.progress(describe(clicks).toStdString());
         const auto c = fresh();
         for (const QPoint& p : clicks)
-            c->tutor->entry().placePoint({double(p.x()), double(p.y())}, c->scene->projection());
+            c->tutor->entry().placePoint({double(p.x()), double(p.y())}, c->scene->view().projection());
         if (!c->tutor->hasThreePoints())
             continue; // on one edge, or a click that removed an earlier point
         ++tasks;

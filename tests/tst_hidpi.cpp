@@ -31,7 +31,7 @@ void saveOnFailure(const QImage& image, const char* name) {
 
 // A construction line far from the cube, nearly along the picture's bottom: a column crosses it in one pixel.
 void addLowLine(CubeFixture& f) {
-    const Projection& view = f.scene->projection();
+    const Projection& view = f.scene->view().projection();
     ConstructionLine line;
     line.a = spaceAt(view, {40, 400});
     line.b = spaceAt(view, {200, 430});
@@ -68,7 +68,7 @@ void tst_HiDpi::thinLinesKeepTheirWidth() {
 
     // Every device column along the line's left part meets it in as many device pixels as a picture pixel
     // has, at the height the line has there: as thick as at ratio 1, not a faint device pixel.
-    const ScreenEnds ends = screenEnds(*f.scene->objects().line(0).line.get(), f.scene->projection());
+    const ScreenEnds ends = screenEnds(*f.scene->objects().line(0).line.get(), f.scene->view().projection());
     const Vector2 a = ends.a, b = ends.b;
     int sharp = 0;
     for (int column = int(50 * ratio); column < int(120 * ratio); ++column) {
@@ -118,7 +118,7 @@ void tst_HiDpi::windowOnDenseScreen() {
     QCOMPARE(picture->devicePixelRatioF(), 2.0);
     QTRY_COMPARE(picture->image().size(), picture->size() * 2);
     QCOMPARE(w.form->scene()->backBuffer().size(), picture->size() * 2);
-    QCOMPARE(w.form->scene()->projection().maxX, picture->width() - 1);
+    QCOMPARE(w.form->scene()->view().projection().maxX, picture->width() - 1);
     for (Vector3 p : {Vector3{10, -10, 0}, Vector3{-10, 10, 0}, Vector3{0, -10, 10}})
         w.clickPicture(w.pixelOf(p) + QPoint(1, -1));
     QCOMPARE(w.form->document().construction().givenCount(), 3);

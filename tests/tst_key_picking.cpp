@@ -116,7 +116,7 @@ void tst_KeyPicking::entryByKeys() {
 void tst_KeyPicking::stepsInReadingOrder() {
     WindowFixture w(kNoTaskAtStart);
     focusPicture(w);
-    const std::vector<KeyStop> stops = entryKeyStops(*w.form->tutor(), w.form->scene()->projection(),
+    const std::vector<KeyStop> stops = entryKeyStops(*w.form->tutor(), w.form->scene()->view().projection(),
                                                      w.picture()->width(), w.picture()->height());
     QVERIFY(stops.size() > 8);
     for (const KeyStop& stop : stops) {

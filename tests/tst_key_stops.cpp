@@ -164,7 +164,7 @@ void tst_KeyStops::entryStops() {
     QFETCH(QPoint, pixel);
     QFETCH(Vector3, point);
     CubeFixture f;
-    const Projection view = easyView(f.scene->projection());
+    const Projection view = easyView(f.scene->view().projection());
     const std::vector<KeyStop> stops = entryKeyStops(*f.tutor, view, 621, 469);
     const KeyStop* stop = stopAt(stops, pixel.x(), pixel.y());
     QVERIFY(stop);
@@ -181,7 +181,7 @@ void tst_KeyStops::entryStops() {
 // A given point is a stop that removes it; the points a click would take for it are no stops of their own.
 void tst_KeyStops::entryStopsAroundGivenPoint() {
     CubeFixture f;
-    const Projection view = easyView(f.scene->projection());
+    const Projection view = easyView(f.scene->view().projection());
     // A third of edge 0, between two tenths: its image is 6.7 pixels from the tenth at (210, 214).
     const Vector3 given{-10 + 20.0 / 3, -10, -10};
     f.construction.appendGivenPoint({given, Location::edge(0)});
@@ -200,7 +200,7 @@ void tst_KeyStops::entryStopsAroundGivenPoint() {
 void tst_KeyStops::noEntryStopsOnceTaskIsSet() {
     CubeFixture f;
     f.setTask({Vector3{0, -10, -10}, Vector3{-10, 0, -10}, Vector3{-10, -10, 0}}, {0, 1, 2});
-    QVERIFY(entryKeyStops(*f.tutor, f.scene->projection(), 621, 469).empty());
+    QVERIFY(entryKeyStops(*f.tutor, f.scene->view().projection(), 621, 469).empty());
 }
 
 TOVMAR_TEST_MAIN(tst_KeyStops)

@@ -240,10 +240,10 @@ void tst_Keys::viewKeysYieldToReplay() {
 void tst_Keys::wheelZoomsWithinLimits() {
     WindowFixture w(kAutoTask);
     Scene* scene = w.form->scene();
-    const Vector2 axis = scene->projection().axisX;
+    const Vector2 axis = scene->view().projection().axisX;
     sendWheel(w, 120);
     QCOMPARE(scene->view().zoomLevel(), 1);
-    QVERIFY(qFuzzyCompare(scene->projection().axisX.y, axis.y * 1.1));
+    QVERIFY(qFuzzyCompare(scene->view().projection().axisX.y, axis.y * 1.1));
     sendWheel(w, 60); // half a notch waits for the other half
     QCOMPARE(scene->view().zoomLevel(), 1);
     sendWheel(w, 60);

@@ -152,8 +152,8 @@ void tst_MainWindow::initialStage() {
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::EnterPoints);
     QCOMPARE(f.instructionWindow()->mode(), Mode::General); // the general description is on show
     QCOMPARE(w.picture()->size(), QSize(621, 469));
-    QCOMPARE(f.scene()->projection().maxX, 620);
-    QCOMPARE(f.scene()->projection().maxY, 468);
+    QCOMPARE(f.scene()->view().projection().maxX, 620);
+    QCOMPARE(f.scene()->view().projection().maxY, 468);
     QCOMPARE(f.scene()->objects().count(), 12);
     QVERIFY(w.errors.isEmpty());
 }
@@ -166,7 +166,7 @@ void tst_MainWindow::resizeWithoutScene() {
     QVERIFY(!f.scene());
     f.start();
     QVERIFY(f.scene());
-    QCOMPARE(f.scene()->projection().maxX, w.picture()->width() - 1);
+    QCOMPARE(f.scene()->view().projection().maxX, w.picture()->width() - 1);
     f.finish();
     f.resize(800, 560); // after finish(): nothing left to reach either
     QApplication::processEvents();
@@ -219,13 +219,13 @@ void tst_MainWindow::resizeKeepsPanelRight() {
         return taskButton->mapTo(f.centralWidget(), taskButton->rect().topRight()).x();
     };
     const int rightGap = f.centralWidget()->width() - rightEdge();
-    const Vector2 origin = f.scene()->projection().origin;
+    const Vector2 origin = f.scene()->view().projection().origin;
     f.resize(f.width() + 100, f.height());
     QApplication::processEvents();
     QCOMPARE(f.centralWidget()->width() - rightEdge(), rightGap);
     QCOMPARE(w.picture()->width(), 721);
-    QCOMPARE(f.scene()->projection().maxX, 720);
-    QCOMPARE(f.scene()->projection().origin.x, origin.x + 50);
+    QCOMPARE(f.scene()->view().projection().maxX, 720);
+    QCOMPARE(f.scene()->view().projection().origin.x, origin.x + 50);
 }
 
 // A larger window shows the solid larger, the user's zoom and turn kept; NORM fits the default view to the
@@ -235,23 +235,23 @@ void tst_MainWindow::pictureFollowsWindow() {
     WindowFixture w;
     MainWindow& f = *w.form;
     Scene& scene = *f.scene();
-    const Projection start = scene.projection();
+    const Projection start = scene.view().projection();
     scene.view().zoomStep(1);
     scene.view().turnAbout(Axis::Z, 0.3);
-    const Projection turned = scene.projection();
+    const Projection turned = scene.view().projection();
     f.resize(f.width() + 400, f.height() + 300);
     QApplication::processEvents();
     const double scale = (w.picture()->height()) / 469.0;
     QCOMPARE(w.picture()->height(), 469 + 300);
     QCOMPARE(scene.view().zoomLevel(), 1);
-    const Projection larger = scene.projection();
+    const Projection larger = scene.view().projection();
     QVERIFY(std::abs(length(larger.axisX) - length(turned.axisX) * scale) < 1e-9);
     QVERIFY(std::abs(length(larger.axisY) - length(turned.axisY) * scale) < 1e-9);
     QVERIFY(std::abs(dot(larger.axisY, turned.axisY) / length(larger.axisY) / length(turned.axisY) - 1) <
             1e-12);
 
     w.clickButton("normButton");
-    const Projection fitted = scene.projection();
+    const Projection fitted = scene.view().projection();
     QCOMPARE(scene.view().zoomLevel(), 0);
     QVERIFY(std::abs(length(fitted.axisX) - length(start.axisX) * scale) < 1e-9);
     QVERIFY(std::abs(dot(fitted.axisY, start.axisY) / length(fitted.axisY) / length(start.axisY) - 1) <
@@ -350,9 +350,9 @@ void tst_MainWindow::toolButtonsToggle() {
     QCOMPARE(f.instructionWindow()->currentText(), SituationText::TaskSet);
     // A right click shifts the view in every stage and ends an active tool.
     w.clickButton("parallelToolButton");
-    const Vector2 origin = f.scene()->projection().origin;
+    const Vector2 origin = f.scene()->view().projection().origin;
     w.clickPicture(QPoint(300, 200), Qt::RightButton);
-    QVERIFY(f.scene()->projection().origin.x != origin.x);
+    QVERIFY(f.scene()->view().projection().origin.x != origin.x);
     QVERIFY(!isOn(w, "parallelToolButton"));
     QCOMPARE(f.scene()->tools().mode(), ToolMode::None);
 }

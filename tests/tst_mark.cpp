@@ -29,7 +29,7 @@ void setRectangleTask(CubeFixture& f) {
 
 // Marks a space position as a place built from a point, the way the mark tool passes it.
 bool mark(CubeFixture& f, Vector3 p, bool next = false) {
-    PointCrossing place(p, f.scene->projection());
+    PointCrossing place(p, f.scene->view().projection());
     if (!next)
         return f.tutor->marking().markPoint(place);
     const int before = f.construction.currentMark();
@@ -116,7 +116,7 @@ void tst_Mark::skewCrossingComesFirst() {
     // Two skew lines: the second passes 0.001 above the first given point, which the first line holds.
     Line a(Vector3{-4, -10, -10}, Vector3{-4, 10, -10});
     Line b(Vector3{-10, -10, -9.999}, Vector3{10, -10, -9.999});
-    Crossing crossing(&a, &b, f.scene->projection());
+    Crossing crossing(&a, &b, f.scene->view().projection());
     QVERIFY(crossing.inImage());
     QVERIFY(!f.tutor->marking().markPoint(crossing));
     QCOMPARE(f.text.messages, QStringList{kNotInSpace});

@@ -70,7 +70,7 @@ QString aimText(const AimedTask& t) {
 // A fresh cube, with the view of the clicks: seen at kScale from a direction in which no edge is
 // foreshortened much. Entry reads only the view it is given; the scene's own is left as it is.
 struct CloseView {
-    CloseView() : fixture(1, 1), view(fixture.scene->projection()) {
+    CloseView() : fixture(1, 1), view(fixture.scene->view().projection()) {
         view.axisX = Vector2{1.0 * kScale, 0.2 * kScale};
         view.axisY = Vector2{-0.3 * kScale, -0.95 * kScale};
         view.axisZ = Vector2{-0.7 * kScale, 0.55 * kScale};

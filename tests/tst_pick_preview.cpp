@@ -31,7 +31,7 @@ struct PickScene {
         for (Vector2 p : {Vector2{100, 100}, Vector2{500, 100}, Vector2{100, 400}})
             construction.appendSectionPoint({at(p), Location::edge(0)});
     }
-    Vector3 at(Vector2 pixel, double z = 0) const { return spaceAt(scene.projection(), pixel, z); }
+    Vector3 at(Vector2 pixel, double z = 0) const { return spaceAt(scene.view().projection(), pixel, z); }
     void addLine(Vector2 a, Vector2 b, double z = 0) {
         construction.addLine({at(a, z), at(b, z), ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
     }
@@ -248,10 +248,10 @@ void tst_PickPreview::entryPick() {
 
     const QPoint cursor = pixelOf(imageOf(vertex, edge)) + offset;
     const Vector2 click{double(cursor.x()), double(cursor.y())};
-    const Pick pick = f.tutor->entry().entryPick(click, scene.projection());
+    const Pick pick = f.tutor->entry().entryPick(click, scene.view().projection());
     QCOMPARE(pick.kind, kind);
     const Construction unchanged = f.construction;
-    const bool changed = f.tutor->entry().placePoint(click, scene.projection());
+    const bool changed = f.tutor->entry().placePoint(click, scene.view().projection());
     QCOMPARE(changed, kind != Pick::Kind::None);
     switch (kind) {
     case Pick::Kind::NewPoint:

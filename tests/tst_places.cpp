@@ -138,7 +138,8 @@ void tst_Places::cubeVertices() {
             for (int e2 = 0; e2 < 12; ++e2) {
                 if (e1 == e2 || !hasEdge(kVertexEdges[v], e1) || !hasEdge(kVertexEdges[v], e2))
                     continue;
-                const Crossing place(&cube.view().edge(e1), &cube.view().edge(e2), f.scene->projection());
+                const Crossing place(&cube.view().edge(e1), &cube.view().edge(e2),
+                                     f.scene->view().projection());
                 const QByteArray where =
                     QStringLiteral("vertex %1, edges %2 and %3").arg(v).arg(e1).arg(e2).toLatin1();
                 QVERIFY2(place.inImage(), where);
@@ -160,7 +161,7 @@ void tst_Places::fromPoint() {
     const Vector2 image = s.view().toScreen(point);
     QVERIFY(!near(image, oldImage, 1));
 
-    const PointCrossing place(point, s.projection());
+    const PointCrossing place(point, s.view().projection());
     QVERIFY(place.screen() == image);
     QVERIFY(place.inImage());
     QVERIFY(!place.line1() && !place.line2());

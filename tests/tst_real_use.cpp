@@ -273,7 +273,7 @@ void tst_RealUse::holdingViewButtons() {
     const QPoint inside = b->rect().center();
     const QPoint outside(-40, -40);
     auto view = [&scene] {
-        const Projection& p = scene.projection();
+        const Projection& p = scene.view().projection();
         return std::array{p.axisX.x, p.axisY.y, p.axisZ.x};
     };
     const auto before = view();

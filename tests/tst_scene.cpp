@@ -23,7 +23,7 @@ namespace {
 struct EmptyScene {
     EmptyScene() : scene(&picture, {&buttons[0], &buttons[1], &buttons[2]}, &text, &construction) {}
     // The space point (z = 0) drawn at the pixel.
-    Vector3 at(Vector2 pixel) const { return spaceAt(scene.projection(), pixel); }
+    Vector3 at(Vector2 pixel) const { return spaceAt(scene.view().projection(), pixel); }
     void pressAll() {
         for (FakeToggle& b : buttons) {
             b.on = true;
@@ -404,13 +404,13 @@ void tst_Scene::buildIntersections() {
     const std::vector<const Crossing*> before{&s.places().at(0), &s.places().at(1), crossing};
     // A mark that a rebuild would not carry, even at reused addresses: the view moved behind the scene's back
     // (a rebuild takes every image anew). The scene lends its view read-only; the mark is written on purpose.
-    const Projection view = s.projection();
-    const_cast<Projection&>(s.projection()).origin = {0, 0};
+    const Projection view = s.view().projection();
+    const_cast<Projection&>(s.view().projection()).origin = {0, 0};
     s.buildPlaces();
     QCOMPARE(s.places().count(), 3);
     QVERIFY(s.places().at(2).screen() == crossing->screen());
     QVERIFY(qAbs(s.places().at(2).screen().x - 10) < 1e-9);
-    const_cast<Projection&>(s.projection()) = view;
+    const_cast<Projection&>(s.view().projection()) = view;
     for (int i = 0; i < 3; ++i)
         QVERIFY(&s.places().at(i) == before[size_t(i)]);
 }

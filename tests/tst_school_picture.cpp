@@ -142,7 +142,7 @@ void tst_SchoolPicture::namesKeepClear() {
         for (size_t j = i + 1; j < school.names.size(); ++j)
             QVERIFY2(!school.names[i].box.intersects(school.names[j].box),
                      qPrintable(school.names[i].text + QLatin1Char(' ') + school.names[j].text));
-    const Projection& p = s.scene.projection();
+    const Projection& p = s.scene.view().projection();
     for (const Annotations::Name& name : school.names) {
         for (int e = 0; e < solid.edgeCount(); ++e) {
             const Vector2 a = p.toScreen(solid.vertex(solid.edgeVertices(e)[0]));
@@ -183,7 +183,7 @@ void tst_SchoolPicture::namesKeepClear() {
 void tst_SchoolPicture::hiddenEdgeDashed() {
     WindowFixture w;
     const Solid& cube = w.form->document().construction().solid();
-    const std::vector<bool> hidden = hiddenEdges(cube, towardsViewer(w.form->scene()->projection()));
+    const std::vector<bool> hidden = hiddenEdges(cube, towardsViewer(w.form->scene()->view().projection()));
     const QImage shown = w.form->scene()->backBuffer();
     int dashedSeen = 0;
     for (int e = 0; e < cube.edgeCount(); ++e) {

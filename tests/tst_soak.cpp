@@ -213,7 +213,7 @@ QString Soak::clickNearCrossing() {
         const int j = uniform(0, int(lines.size()) - 1);
         if (i == j)
             continue;
-        const Crossing crossing(lines[size_t(i)], lines[size_t(j)], scene.projection());
+        const Crossing crossing(lines[size_t(i)], lines[size_t(j)], scene.view().projection());
         if (!crossing.inImage())
             continue;
         const QPoint p(int(std::lround(crossing.screen().x)), int(std::lround(crossing.screen().y)));
@@ -227,9 +227,9 @@ QString Soak::clickNearCrossing() {
 // restarts the timer, or stops it at the zoom limit. False when none came.
 bool Soak::waitForTick() {
     const Scene& scene = *m_form.scene();
-    const Projection before = scene.projection();
+    const Projection before = scene.view().projection();
     auto ticked = [&] {
-        const Projection& now = scene.projection();
+        const Projection& now = scene.view().projection();
         return !scene.view().isAnimating() || now.axisX != before.axisX || now.axisY != before.axisY ||
                now.axisZ != before.axisZ;
     };
@@ -496,7 +496,7 @@ QString Soak::checkScene() const {
             if (!l)
                 return QStringLiteral("object %1 is empty").arg(i);
             rank = l->isSegment() ? 1 : 0;
-            const ScreenEnds ends = screenEnds(*l, scene.projection());
+            const ScreenEnds ends = screenEnds(*l, scene.view().projection());
             if (!finite(l->a()) || !finite(l->b()) || !finite(ends.a) || !finite(ends.b))
                 return QStringLiteral("line %1 is not finite").arg(i);
         }
@@ -504,7 +504,7 @@ QString Soak::checkScene() const {
             return QStringLiteral("drawing order broken at object %1").arg(i);
         previousRank = rank;
     }
-    const Projection& view = scene.projection();
+    const Projection& view = scene.view().projection();
     if (!finite(view.axisX) || !finite(view.axisY) || !finite(view.axisZ) || !finite(view.origin))
         return QStringLiteral("the view is not finite");
     if (scene.view().isAnimating())

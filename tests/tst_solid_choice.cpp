@@ -113,7 +113,7 @@ bool taskOnSolid(const WindowFixture& w) {
 
 // How far the solid reaches from the picture's centre, in pixels.
 double reachInPicture(const WindowFixture& w) {
-    const Projection& view = w.form->scene()->projection();
+    const Projection& view = w.form->scene()->view().projection();
     double reach = 0;
     for (const Vector3& v : w.form->document().construction().solid().vertices())
         reach = std::max(reach, distance(view.toScreen(v), view.origin));
@@ -305,7 +305,7 @@ void tst_SolidChoice::largeCuboidFits() {
     WindowFixture w(kChoiceAutoTask);
     choose(w, "solid_kvader", {100, 100, 10});
     const auto inPicture = [&w] {
-        const Projection& view = w.form->scene()->projection();
+        const Projection& view = w.form->scene()->view().projection();
         for (const Vector3& v : w.form->document().construction().solid().vertices()) {
             const Vector2 p = view.toScreen(v);
             if (p.x < 0 || p.y < 0 || p.x > view.maxX || p.y > view.maxY)

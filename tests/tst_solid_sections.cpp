@@ -255,7 +255,7 @@ void tst_SolidSections::markedCorners() {
     // Its corners lie clear of the vertices: a corner beside one would be marked as the vertex.
     const Section section = sectionOf(*f->tutor);
     QVERIFY(!section.nearVertex);
-    const Projection& view = f->scene->projection();
+    const Projection& view = f->scene->view().projection();
 
     // Off the plane: a vertex that is no corner. Off the edges: the centre of the section, inside a face or
     // the solid.

@@ -21,7 +21,7 @@ const QString kPlaceNotInSpace =
 // placed by the pixel at which they are drawn; z moves them in depth without moving their image.
 struct ToolScene {
     ToolScene() : scene(&picture, {&lineButton, &parallelButton, &markButton}, &text, &construction) {}
-    Vector3 at(Vector2 pixel, double z = 0) const { return spaceAt(scene.projection(), pixel, z); }
+    Vector3 at(Vector2 pixel, double z = 0) const { return spaceAt(scene.view().projection(), pixel, z); }
     void addLine(Vector2 a, Vector2 b, double z = 0) {
         construction.addLine({at(a, z), at(b, z), ConstructionLine::Origin::ThroughTwoPlaces, {}, {}});
     }

@@ -30,7 +30,7 @@ struct ViewScene {
         picture.canvas().setChangeHandler([this] { ++changes; });
     }
     std::array<Vector2, 3> axes() const {
-        const Projection& view = scene->projection();
+        const Projection& view = scene->view().projection();
         return {view.axisX, view.axisY, view.axisZ};
     }
     MemoryPicture picture;
@@ -254,13 +254,13 @@ void tst_View::panToCentre() {
     QFETCH(Vector2, origin);
 
     ViewScene v(width, height);
-    QVERIFY(v.scene->projection().origin == (Vector2{310, 234})); // integer halves, truncated
+    QVERIFY(v.scene->view().projection().origin == (Vector2{310, 234})); // integer halves, truncated
     const Vector3 clicked{1.5, -2, 3};
     const Vector2 before = v.scene->view().toScreen(clicked);
     v.changes = 0;
 
     v.scene->view().panTo(click.x(), click.y());
-    QVERIFY2(v.scene->projection().origin == origin, show(v.scene->projection().origin));
+    QVERIFY2(v.scene->view().projection().origin == origin, show(v.scene->view().projection().origin));
     QVERIFY(v.changes > 0);
     // Shifting moves every point alike.
     const Vector2 after = v.scene->view().toScreen(clicked);
@@ -288,20 +288,20 @@ void tst_View::resize() {
     QFETCH(double, scale);
 
     ViewScene v;
-    const Vector2 before = v.scene->projection().origin;
-    const Projection start = v.scene->projection();
+    const Vector2 before = v.scene->view().projection().origin;
+    const Projection start = v.scene->view().projection();
     v.picture.setControlSize(width, height);
     v.changes = 0;
     v.scene->resizeView();
 
-    QCOMPARE(v.scene->projection().maxX, width - 1);
-    QCOMPARE(v.scene->projection().maxY, height - 1);
+    QCOMPARE(v.scene->view().projection().maxX, width - 1);
+    QCOMPARE(v.scene->view().projection().maxY, height - 1);
     QCOMPARE(v.picture.image().size(), QSize(width, height));
     QCOMPARE(v.scene->backBuffer().size(), QSize(width, height));
-    const Vector2 moved = v.scene->projection().origin - before;
+    const Vector2 moved = v.scene->view().projection().origin - before;
     QVERIFY2(moved == shift, show(moved));
-    QVERIFY(near(v.scene->projection().axisX, start.axisX * scale, kEps));
-    QVERIFY(near(v.scene->projection().axisZ, start.axisZ * scale, kEps));
+    QVERIFY(near(v.scene->view().projection().axisX, start.axisX * scale, kEps));
+    QVERIFY(near(v.scene->view().projection().axisZ, start.axisZ * scale, kEps));
     QVERIFY(v.changes > 0);
     // The new picture is drawn whole: its bottom-right pixel is background, not left over.
     QCOMPARE(v.picture.image().pixel(width - 1, height - 1), qRgb(255, 255, 255));

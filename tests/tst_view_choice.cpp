@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 #include "geometry/default_view.h"
 #include "scene/scene.h"
+#include "settings/preferences.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -26,7 +27,7 @@ void choose(WindowFixture& w, ViewKind kind) {
 // The cube's default axes of the kind, as the window draws them (its cube is the default size).
 bool showsDefault(const Scene& scene, ViewKind kind) {
     const Projection axes = kindAxes(kind, 1);
-    const Projection& now = scene.projection();
+    const Projection& now = scene.view().projection();
     return now.axisX == axes.axisX && now.axisY == axes.axisY && now.axisZ == axes.axisZ;
 }
 } // namespace
@@ -68,7 +69,8 @@ void tst_ViewChoice::choiceRemembered() {
     choose(w, ViewKind::Turned);
     choose(w, kind);
     QVERIFY(showsDefault(*w.form->scene(), kind));
-    QCOMPARE(w.form->preferences()->viewKind(), kind);
+    // Written at once: another run reads it.
+    QCOMPARE(Preferences(w.options.preferencesFile).viewKind(), kind);
     w.startAgain();
     QCOMPARE(w.form->scene()->viewKind(), kind);
     QVERIFY(showsDefault(*w.form->scene(), kind));
@@ -80,7 +82,7 @@ void tst_ViewChoice::viewOptionForOneRun() {
     WindowFixture w; // with --view turned
     QCOMPARE(w.form->scene()->viewKind(), ViewKind::Turned);
     QVERIFY(showsDefault(*w.form->scene(), ViewKind::Turned));
-    QCOMPARE(w.form->preferences()->viewKind(), ViewKind::School);
+    QCOMPARE(Preferences(w.options.preferencesFile).viewKind(), ViewKind::School);
     w.options.view.reset();
     w.startAgain();
     QCOMPARE(w.form->scene()->viewKind(), ViewKind::School);
@@ -97,14 +99,14 @@ void tst_ViewChoice::normReturnsToChosenView() {
     WindowFixture w;
     choose(w, kind);
     Scene& scene = *w.form->scene();
-    const Projection chosen = scene.projection();
+    const Projection chosen = scene.view().projection();
     scene.view().turnAbout(Axis::Z, 0.3);
     scene.view().zoomStep(+1);
     scene.view().panTo(100, 100);
     QVERIFY(!showsDefault(scene, kind));
     w.clickButton("normButton");
     QVERIFY(showsDefault(scene, kind));
-    QCOMPARE(scene.projection().origin, chosen.origin);
+    QCOMPARE(scene.view().projection().origin, chosen.origin);
     QCOMPARE(scene.view().zoomLevel(), 0);
 }
 

@@ -253,7 +253,7 @@ void tst_Worksheet::tasksReadTrue() {
             Scene taskScene(&taskPicture, {}, nullptr, &task);
             taskScene.setViewKind(ViewKind::School);
             taskScene.fitViewToSolid();
-            QVERIFY2(givenPointsClear(task, taskScene.projection()),
+            QVERIFY2(givenPointsClear(task, taskScene.view().projection()),
                      qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(taskSentence(task))));
 
             Construction key = t.solution;
@@ -264,8 +264,8 @@ void tst_Worksheet::tasksReadTrue() {
             const auto inside = [&keyScene](Vector3 p) {
                 const Vector2 s = keyScene.view().toScreen(p);
                 return s.x >= 20 - 1e-9 && s.y >= 20 - 1e-9 &&
-                       s.x <= keyScene.projection().maxX - 20 + 1e-9 &&
-                       s.y <= keyScene.projection().maxY - 20 + 1e-9;
+                       s.x <= keyScene.view().projection().maxX - 20 + 1e-9 &&
+                       s.y <= keyScene.view().projection().maxY - 20 + 1e-9;
             };
             const std::vector<Vector3> used = framedPoints(key);
             outside += int(std::count_if(used.begin(), used.end(), [&](Vector3 p) { return !inside(p); }));

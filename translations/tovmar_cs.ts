@@ -670,6 +670,10 @@ Zkuste „%1 --help“.
         <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
         <translation>Soubor „%1“ nelze otevřít: %2.</translation>
     </message>
+    <message>
+        <source>dokument PDF sa nedá vytvoriť</source>
+        <translation>dokument PDF nelze vytvořit</translation>
+    </message>
 </context>
 <context>
     <name>InputModes</name>
@@ -1105,10 +1109,6 @@ Zkuste „%1 --help“.
     <message>
         <source>obrázok SVG sa nedá vytvoriť</source>
         <translation>obrázek SVG nelze vytvořit</translation>
-    </message>
-    <message>
-        <source>dokument PDF sa nedá vytvoriť</source>
-        <translation>dokument PDF nelze vytvořit</translation>
     </message>
     <message>
         <source>tlač sa nedá začať</source>
@@ -2040,10 +2040,6 @@ Zkuste „%1 --help“.
     <message>
         <source>Strana %1 / %2</source>
         <translation>Strana %1 / %2</translation>
-    </message>
-    <message>
-        <source>dokument PDF sa nedá vytvoriť</source>
-        <translation>dokument PDF nelze vytvořit</translation>
     </message>
     <message>
         <source>zápis dokumentu PDF zlyhal</source>

@@ -670,6 +670,10 @@ Try “%1 --help”.
         <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
         <translation>The file “%1” cannot be opened: %2.</translation>
     </message>
+    <message>
+        <source>dokument PDF sa nedá vytvoriť</source>
+        <translation>the PDF document cannot be created</translation>
+    </message>
 </context>
 <context>
     <name>InputModes</name>
@@ -1105,10 +1109,6 @@ Try “%1 --help”.
     <message>
         <source>obrázok SVG sa nedá vytvoriť</source>
         <translation>the SVG picture cannot be created</translation>
-    </message>
-    <message>
-        <source>dokument PDF sa nedá vytvoriť</source>
-        <translation>the PDF document cannot be created</translation>
     </message>
     <message>
         <source>tlač sa nedá začať</source>
@@ -2034,10 +2034,6 @@ Try “%1 --help”.
     <message>
         <source>Strana %1 / %2</source>
         <translation>Page %1 / %2</translation>
-    </message>
-    <message>
-        <source>dokument PDF sa nedá vytvoriť</source>
-        <translation>the PDF document cannot be created</translation>
     </message>
     <message>
         <source>zápis dokumentu PDF zlyhal</source>

@@ -653,6 +653,10 @@ Skúste „%1 --help“.
         <source>Súbor „%1“ sa nedá otvoriť: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>dokument PDF sa nedá vytvoriť</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InputModes</name>
@@ -1087,10 +1091,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>obrázok SVG sa nedá vytvoriť</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dokument PDF sa nedá vytvoriť</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2022,10 +2022,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Strana %1 / %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dokument PDF sa nedá vytvoriť</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -87,11 +87,9 @@ QString parseErrorReason(const QCommandLineParser& parser, const QStringList& ar
 
 // The worksheet's options into result->worksheet (and the class test's into result); the reason when one is
 // wrong, else empty.
-QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* result) {
-    if (const QString why = readClassTestOptions(parser, result); !why.isEmpty())
-        return why;
-    const bool sheet = parser.isSet(QStringLiteral("worksheet"));
-    const bool test = parser.isSet(QStringLiteral("class-test"));
+namespace {
+// An option of the worksheet or the class test given without either.
+QString strayOption(const QCommandLineParser& parser, bool sheet, bool test) {
     for (const OptionText& option : {tasksOption(), seedOption(), kindsOption()})
         if (parser.isSet(option.names.constFirst()) && !sheet && !test)
             return QCoreApplication::translate(
@@ -100,6 +98,48 @@ QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* resu
     if (parser.isSet(noKeyOption().names.constFirst()) && !sheet)
         return QCoreApplication::translate("CommandLine", "voľba „--%1“ patrí k voľbe „--worksheet“.")
             .arg(noKeyOption().names.constFirst());
+    return {};
+}
+
+// In the menu's order, each once, as the dialog would choose them.
+std::vector<SolidKind> solidsNamed(const QStringList& names) {
+    std::vector<SolidKind> solids;
+    for (SolidKind kind : solidKinds())
+        if (names.contains(QLatin1String(kind->name)))
+            solids.push_back(kind);
+    return solids;
+}
+
+// "12": a worksheet's seed, or nothing for a value that is none.
+std::optional<uint32_t> seedNamed(const QString& value) {
+    bool ok = false;
+    const qulonglong seed = value.toULongLong(&ok);
+    if (!ok || seed > kMaxWorksheetSeed)
+        return std::nullopt;
+    return uint32_t(seed);
+}
+
+// "1,3": the task kinds' bits, or nothing for a value that names something else.
+std::optional<uint8_t> taskKindsNamed(const QString& value) {
+    uint8_t kinds = 0;
+    for (const QString& part : value.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int kind = part.trimmed().toInt(&ok);
+        if (!ok || kind < 1 || kind > int(kTaskKinds.size()))
+            return std::nullopt;
+        kinds |= taskKindBit(kTaskKinds[size_t(kind - 1)]);
+    }
+    return kinds;
+}
+} // namespace
+
+QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* result) {
+    if (const QString why = readClassTestOptions(parser, result); !why.isEmpty())
+        return why;
+    const bool sheet = parser.isSet(QStringLiteral("worksheet"));
+    const bool test = parser.isSet(QStringLiteral("class-test"));
+    if (const QString why = strayOption(parser, sheet, test); !why.isEmpty())
+        return why;
     if (!sheet && !test)
         return {};
     const QString option = sheet ? QStringLiteral("worksheet") : QStringLiteral("class-test");
@@ -115,13 +155,8 @@ QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* resu
                    ? QCoreApplication::translate("CommandLine", "voľba „--worksheet“ chce názov súboru PDF.")
                    : QCoreApplication::translate("CommandLine",
                                                  "voľba „--class-test“ chce názov súboru testu.");
-    if (parser.isSet(QStringLiteral("solid"))) {
-        options.solids.clear();
-        // In the menu's order, each once, as the dialog would choose them.
-        for (SolidKind kind : solidKinds())
-            if (parser.values(QStringLiteral("solid")).contains(QLatin1String(kind->name)))
-                options.solids.push_back(kind);
-    }
+    if (parser.isSet(QStringLiteral("solid")))
+        options.solids = solidsNamed(parser.values(QStringLiteral("solid")));
     if (parser.isSet(QStringLiteral("tasks"))) {
         bool ok = false;
         const QString value = parser.value(QStringLiteral("tasks"));
@@ -133,31 +168,25 @@ QString readWorksheetOptions(const QCommandLineParser& parser, CommandLine* resu
                 .arg(value);
     }
     if (parser.isSet(QStringLiteral("seed"))) {
-        bool ok = false;
         const QString value = parser.value(QStringLiteral("seed"));
-        const qulonglong seed = value.toULongLong(&ok);
-        if (!ok || seed > kMaxWorksheetSeed)
+        const std::optional<uint32_t> seed = seedNamed(value);
+        if (!seed)
             return QCoreApplication::translate("CommandLine",
                                                "voľba „--seed“ chce celé číslo od 0 do %1, nie „%2“.")
                 .arg(kMaxWorksheetSeed)
                 .arg(value);
-        options.seed = uint32_t(seed);
+        options.seed = *seed;
     } else {
         options.seed = uint32_t(RandomSource::fromClock().randomIndex(int(kMaxWorksheetSeed)));
     }
     if (parser.isSet(QStringLiteral("kinds"))) {
         const QString value = parser.value(QStringLiteral("kinds"));
-        options.kinds = 0;
-        for (const QString& part : value.split(QLatin1Char(','))) {
-            bool ok = false;
-            const int kind = part.trimmed().toInt(&ok);
-            if (!ok || kind < 1 || kind > int(kTaskKinds.size()))
-                return QCoreApplication::translate(
-                           "CommandLine",
-                           "voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „%1“.")
-                    .arg(value);
-            options.kinds |= taskKindBit(kTaskKinds[size_t(kind - 1)]);
-        }
+        const std::optional<uint8_t> kinds = taskKindsNamed(value);
+        if (!kinds)
+            return QCoreApplication::translate(
+                       "CommandLine", "voľba „--kinds“ chce čísla typov 1 až 4 oddelené čiarkou, nie „%1“.")
+                .arg(value);
+        options.kinds = *kinds;
     }
     options.answerKey = !parser.isSet(QStringLiteral("no-key"));
     return {};

@@ -72,7 +72,7 @@ void InputModes::enterPoint(int x, int y) {
     m_text.dismissFinishedMessage();
     const Construction before = m_document.construction();
     // A click that places nothing is told why by the entry.
-    if (m_tutor.entry().placePoint({double(x), double(y)}, m_scene.projection()))
+    if (m_tutor.entry().placePoint({double(x), double(y)}, m_scene.view().projection()))
         m_scene.redraw();
     m_document.pushChange(before, tr("bod"));
     if (m_tutor.view().pointsCollinear())
@@ -104,7 +104,7 @@ void InputModes::move(int x, int y) {
     if (x >= 0 && mode() == Mode::Tools)
         pick = m_scene.tools().pickAt(x, y);
     else if (x >= 0 && mode() == Mode::Entry)
-        pick = m_tutor.entry().entryPick({double(x), double(y)}, m_scene.projection());
+        pick = m_tutor.entry().entryPick({double(x), double(y)}, m_scene.view().projection());
     m_scene.tools().showPreview(pick);
     m_picture.setToolTip(m_scene.tools().previewToolTip());
 }
@@ -114,9 +114,9 @@ bool InputModes::stepKeyStop(int direction) {
         return false;
     const int width = m_picture.width();
     const int height = m_picture.height();
-    const std::vector<KeyStop> stops = mode() == Mode::Tools
-                                           ? toolKeyStops(m_scene, width, height)
-                                           : entryKeyStops(m_tutor, m_scene.projection(), width, height);
+    const std::vector<KeyStop> stops =
+        mode() == Mode::Tools ? toolKeyStops(m_scene, width, height)
+                              : entryKeyStops(m_tutor, m_scene.view().projection(), width, height);
     const std::optional<KeyStop> next = nextKeyStop(stops, m_keyStop, direction);
     if (!next)
         return false;

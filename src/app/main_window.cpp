@@ -8,6 +8,7 @@
 #include "app/document.h"
 #include "app/document_files.h"
 #include "app/focus_return.h"
+#include "app/solid_controls.h"
 #include "app/input_modes.h"
 #include "app/language_menu.h"
 #include "app/menu_table.h"
@@ -103,7 +104,21 @@ void MainWindow::start() {
     m_instructionWindow->show();
     m_instructionWindow->showText(SituationText::EnterPoints);
     m_document->construction() = Construction(solidOf(startShape(m_options, *m_preferences)));
-    createModel();
+    // The model's parts, made once; each new task or file is a new construction for them.
+    Construction* construction = &m_document->construction();
+    m_tutor = std::make_unique<Tutor>(construction);
+    m_tutor->setTextSink(m_instructionWindow.get());
+    m_tutor->generator().setRandom(m_random);
+    m_tutor->generator().setTaskKinds(m_settings.get());
+    m_scene =
+        std::make_unique<Scene>(m_picture, m_panel->toolToggles(), m_instructionWindow.get(), construction);
+    m_scene->setViewKind(m_viewKind);
+    m_scene->tools().setShowApparentCrossings(m_preferences->showApparentCrossings());
+    m_scene->setDrawingOptions(drawingOptions(*m_preferences));
+    m_scene->setSectionCompleteQuery(
+        [this] { return m_tutor->hasThreePoints() && m_tutor->sectionComplete(); });
+    m_modes = std::make_unique<InputModes>(*m_scene, *m_tutor, *m_document, *m_picture, *m_instructionWindow);
+    m_test = std::make_unique<TestSession>(*m_document, *m_tutor, *m_instructionWindow, this);
     connectModel();
     connectPanel();
     followConstruction(true);
@@ -124,23 +139,6 @@ void MainWindow::finish() {
     m_instructionWindow.reset();
     m_settings.reset();
     m_started = false;
-}
-
-void MainWindow::createModel() {
-    Construction* construction = &m_document->construction();
-    m_tutor = std::make_unique<Tutor>(construction);
-    m_tutor->setTextSink(m_instructionWindow.get());
-    m_tutor->generator().setRandom(m_random);
-    m_tutor->generator().setTaskKinds(m_settings.get());
-    m_scene =
-        std::make_unique<Scene>(m_picture, m_panel->toolToggles(), m_instructionWindow.get(), construction);
-    m_scene->setViewKind(m_viewKind);
-    m_scene->tools().setShowApparentCrossings(m_preferences->showApparentCrossings());
-    m_scene->setDrawingOptions(drawingOptions(*m_preferences));
-    m_scene->setSectionCompleteQuery(
-        [this] { return m_tutor->hasThreePoints() && m_tutor->sectionComplete(); });
-    m_modes = std::make_unique<InputModes>(*m_scene, *m_tutor, *m_document, *m_picture, *m_instructionWindow);
-    m_test = std::make_unique<TestSession>(*m_document, *m_tutor, *m_instructionWindow, this);
 }
 
 // Every connection has the modes as its context: it ends with them at finish().
@@ -218,7 +216,7 @@ void MainWindow::connectPanel() {
     });
     connect(m_panel, &ControlPanel::newTaskClicked, modes, [this] {
         if (m_files->maybeSave())
-            startNewTask(m_document->construction().sharedSolid());
+            startNewTask(std::nullopt);
     });
 }
 
@@ -261,33 +259,17 @@ void MainWindow::changeEvent(QEvent* event) {
     // The language is set once before the menus exist.
     if (event->type() == QEvent::LanguageChange && m_menus) {
         m_menus->retranslate();
-        updateSolidControls();
+        showSolid(m_document->construction(), *m_solidGroup, *m_panel, m_instructionWindow.get());
         m_document->showTitle(this);
     }
     QMainWindow::changeEvent(event);
-}
-
-void MainWindow::updateSolidControls() {
-    const SolidKind kind = m_document->construction().solidKind();
-    for (QAction* action : m_solidGroup->actions())
-        action->setChecked(action->objectName() == QStringLiteral("solid_%1").arg(QLatin1String(kind->name)));
-    m_panel->setNewTaskCaption(
-        kind.newTaskText(),
-        tr("Zmazať všetko okrem %1 (%2)")
-            .arg(kind.genitive(), m_panel->newTaskAction()->shortcut().toString(QKeySequence::NativeText)));
-    if (m_instructionWindow)
-        m_instructionWindow->setSolidWording(
-            kind == SolidKind()
-                ? std::nullopt
-                : std::optional(SolidWording{QString::fromUtf8(kind->words.newTask),
-                                             !m_document->construction().solid().parallelFaces().empty()}));
 }
 
 void MainWindow::followConstruction(bool solidChanged) {
     if (solidChanged) {
         m_scene->setEdges(m_tutor->edgeEnds());
         m_scene->fitViewToSolid();
-        updateSolidControls();
+        showSolid(m_document->construction(), *m_solidGroup, *m_panel, m_instructionWindow.get());
     }
     updateStage();
     m_instructionWindow->dismissFinishedMessage();

@@ -66,7 +66,6 @@ class MainWindow : public QMainWindow {
 
     Document& document() const { return *m_document; }
     DocumentFiles& files() const { return *m_files; }
-    Preferences* preferences() const { return m_preferences.get(); }
     // What the window drives; null before start() and after finish().
     Scene* scene() const { return m_scene.get(); }
     Tutor* tutor() const { return m_tutor.get(); }
@@ -93,8 +92,7 @@ class MainWindow : public QMainWindow {
     void createMenus();
     void createEditAndViewMenus();
     void createKeys();
-    // The model's parts made at start() and what they hear from the picture, the panel and each other.
-    void createModel();
+    // What the model's parts hear from the picture, the panel and each other.
     void connectPanel();
     void connectModel();
     // The enabled state of every button follows from the construction, the replay and the test.
@@ -105,12 +103,9 @@ class MainWindow : public QMainWindow {
     // A construction of its own in place of the one on screen: no history, the file it belongs to (or none).
     void showDocument(const Construction& construction, const QString& filePath,
                       const std::optional<ViewState>& view = std::nullopt);
-    // A new task on this solid, one undoable step named after the solid.
-    void startNewTask(std::shared_ptr<const Solid> solid);
-    // The menu's "Teleso": the cuboid asks for its lengths first.
-    void onSolidChosen(SolidKind kind);
-    // The menu's item, the new-task button and the texts follow the construction's solid.
-    void updateSolidControls();
+    // A new task, one undoable step named after its solid: on the solid on screen, or on a kind chosen from
+    // the menu (the cuboid asks for its lengths first; nothing happens when the question is cancelled).
+    void startNewTask(std::optional<SolidKind> chosen);
     // False when no task kind is enabled.
     bool generateTask();
     // "Poraď" (advice: one step, explained) or "Urob celý".

@@ -242,7 +242,7 @@ void MainWindow::createEditAndViewMenus() {
     m_menus->action("showApparentCrossingsAction")->setChecked(m_preferences->showApparentCrossings());
     for (const DrawingSwitch& s : kDrawingSwitches)
         m_menus->action(s.name)->setChecked((m_preferences.get()->*s.get)());
-    m_solidGroup = addSolidItems(*m_menus, kSolidMenu, [this](SolidKind kind) { onSolidChosen(kind); });
+    m_solidGroup = addSolidItems(*m_menus, kSolidMenu, [this](SolidKind kind) { startNewTask(kind); });
     m_language->fill(m_menus->menu(QT_TR_NOOP("&Jazyk")));
     m_menus->add({{nullptr, QT_TR_NOOP("&Možnosti"), "optionsAction", {}, [this](bool) {
                        showOptions(this, *m_instructionWindow, *m_settings,

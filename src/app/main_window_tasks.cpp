@@ -7,6 +7,7 @@
 #include "app/control_panel.h"
 #include "app/cuboid_dialog.h"
 #include "app/document.h"
+#include "app/solid_controls.h"
 #include "app/document_files.h"
 #include "app/input_modes.h"
 #include "app/menu_table.h"
@@ -81,12 +82,26 @@ void MainWindow::showDocument(const Construction& construction, const QString& f
     m_scene->fitViewToSolid();
     if (view)
         m_scene->view().setViewState(*view);
-    updateSolidControls();
+    showSolid(m_document->construction(), *m_solidGroup, *m_panel, m_instructionWindow.get());
     followConstruction(false);
     m_test->keep(std::nullopt, {});
 }
 
-void MainWindow::startNewTask(std::shared_ptr<const Solid> solid) {
+void MainWindow::startNewTask(std::optional<SolidKind> chosen) {
+    std::shared_ptr<const Solid> solid = m_document->construction().sharedSolid();
+    if (chosen) {
+        std::optional<SolidShape> shape;
+        if (m_files->maybeSave())
+            shape = (*chosen)->dimensionsAsked
+                        ? askCuboid(this, *chosen, m_preferences->askedDimensions(*chosen))
+                        : SolidShape::defaultOf(*chosen);
+        if (!shape) { // the item of the solid on screen is checked again
+            showSolid(m_document->construction(), *m_solidGroup, *m_panel, m_instructionWindow.get());
+            return;
+        }
+        m_preferences->setSolid(*shape);
+        solid = solidOf(*shape);
+    }
     const Construction before = m_document->construction();
     m_scene->tools().cancel(true);
     // A message about the old solid would read as if it spoke of the new one.
@@ -101,26 +116,14 @@ void MainWindow::startNewTask(std::shared_ptr<const Solid> solid) {
     m_document->pushNewTask(before, fileBefore, m_document->construction().solidKind().newTaskText());
 }
 
-void MainWindow::onSolidChosen(SolidKind kind) {
-    std::optional<SolidShape> shape;
-    if (m_files->maybeSave())
-        shape = kind->dimensionsAsked ? askCuboid(this, kind, m_preferences->askedDimensions(kind))
-                                      : SolidShape::defaultOf(kind);
-    if (!shape) {
-        updateSolidControls(); // the item of the solid on screen is checked again
-        return;
-    }
-    m_preferences->setSolid(*shape);
-    startNewTask(solidOf(*shape));
-}
-
 bool MainWindow::generateTask() {
     m_instructionWindow->dismissFinishedMessage();
     Construction& construction = m_document->construction();
     bool made = m_tutor->generator().generateTask();
     // A task whose point sits beside an edge it is not on reads wrong in the picture: drawn again.
     for (int draw = 1;
-         made && draw < kClearTaskDraws && !givenPointsClear(construction, m_scene->projection()); ++draw) {
+         made && draw < kClearTaskDraws && !givenPointsClear(construction, m_scene->view().projection());
+         ++draw) {
         construction.removeAllGivenPoints();
         made = m_tutor->generator().generateTask();
     }

@@ -19,7 +19,7 @@ QString writePdfFile(const QString& path, const QPageLayout& layout, const QStri
         pdf.setCreator(QStringLiteral("Tovmar kocky"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return QCoreApplication::translate("Worksheet", "dokument PDF sa nedá vytvoriť");
+            return QCoreApplication::translate("FileError", "dokument PDF sa nedá vytvoriť");
         paint(pdf, painter);
         if (!painter.end())
             return QCoreApplication::translate("Worksheet", "zápis dokumentu PDF zlyhal");

@@ -47,7 +47,7 @@ constexpr int kFullColourPngQuality = 80;
 // The usual names of the three points of a section plane in Slovak textbooks (plane KLM).
 
 QSize pictureSize(const Scene& scene) {
-    return {scene.projection().maxX + 1, scene.projection().maxY + 1};
+    return {scene.view().projection().maxX + 1, scene.view().projection().maxY + 1};
 }
 
 // A coordinate in cube units to a tenth, with the Slovak decimal comma; whole numbers without decimals.
@@ -179,7 +179,7 @@ void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const 
     const Style& style = scene.renderer().style();
     const double margin =
         style.nameSize + 2 * style.nameGap + style.givenPoint.radius + style.givenPoint.width;
-    const ImageBox box = imageBox(scene.projection(), framedPoints(cube.construction()));
+    const ImageBox box = imageBox(scene.view().projection(), framedPoints(cube.construction()));
     const int width = pictureSize(scene).width();
     const double widest = (width - 2 * margin) / std::max(box.width(), 1.0);
     const int height =
@@ -250,7 +250,7 @@ QString exportPdf(const QString& path, const Scene& scene, const Tutor& cube) {
         pdf.setCreator(QStringLiteral("Tovmar kocky"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return QCoreApplication::translate("PictureExport", "dokument PDF sa nedá vytvoriť");
+            return QCoreApplication::translate("FileError", "dokument PDF sa nedá vytvoriť");
         // The painter's origin is the corner of the area inside the margins; width() and height() measure it.
         paintPage(painter, QRectF(0, 0, pdf.width(), pdf.height()), scene, cube);
         return {};

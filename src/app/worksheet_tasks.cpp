@@ -31,7 +31,7 @@ Projection defaultView(const std::shared_ptr<const Solid>& solid) {
     Scene scene(&picture, {}, nullptr, &construction);
     scene.setViewKind(ViewKind::School);
     scene.fitViewToSolid();
-    return scene.projection();
+    return scene.view().projection();
 }
 
 // How much of the task's plane the view shows: the image of its given triangle against the triangle's true
@@ -77,6 +77,27 @@ uint8_t possibleTaskKinds(const std::vector<SolidKind>& solids) {
     }
     return kinds;
 }
+
+namespace {
+// A task of the kind on the solid, drawn again while its plane shows too little in the school's view or a
+// given point sits beside an edge; nothing when the solid gives no task of the kind.
+std::optional<Construction> niceTaskOn(const std::shared_ptr<const Solid>& solid, TaskKind kind,
+                                       RandomSource& random) {
+    const Projection view = defaultView(solid);
+    Construction task(solid);
+    Tutor tutor(&task);
+    tutor.generator().setRandom(&random);
+    bool made = false;
+    for (int draw = 0; draw < kViewDraws; ++draw) {
+        made = tutor.generator().generateNiceTask(kind);
+        if (!made || (planeSeen(task, view) >= kLeastSeen && givenPointsClear(task, view)))
+            break;
+    }
+    if (!made)
+        return std::nullopt;
+    return task;
+}
+} // namespace
 
 WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
     WorksheetTasks result;
@@ -124,19 +145,10 @@ WorksheetTasks makeWorksheetTasks(const WorksheetOptions& options) {
         // One that fails to give the kind (no draw kept) makes way for the next.
         for (size_t tried = 0; tried < able.size(); ++tried) {
             const std::shared_ptr<const Solid>& solid = able[tried];
-            const Projection view = defaultView(solid);
-            Construction task(solid);
-            Tutor tutor(&task);
-            tutor.generator().setRandom(&random);
-            bool made = false;
-            for (int draw = 0; draw < kViewDraws; ++draw) {
-                made = tutor.generator().generateNiceTask(kinds[k]);
-                if (!made || (planeSeen(task, view) >= kLeastSeen && givenPointsClear(task, view)))
-                    break;
-            }
-            if (!made)
+            const std::optional<Construction> task = niceTaskOn(solid, kinds[k], random);
+            if (!task)
                 continue;
-            result.tasks.push_back({task, solved(task), kinds[k]});
+            result.tasks.push_back({*task, solved(*task), kinds[k]});
             ++uses[solid.get()];
             break;
         }

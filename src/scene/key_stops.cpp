@@ -102,7 +102,7 @@ std::vector<KeyStop> toolKeyStops(Scene& scene, int width, int height) {
     }
     if (wantsLine(mode)) {
         for (int i = 0; i < scene.objects().lineCount(); ++i) {
-            const LinePiece piece(*scene.objects().line(i).line.get(), scene.projection());
+            const LinePiece piece(*scene.objects().line(i).line.get(), scene.view().projection());
             if (piece.missesPicture)
                 continue;
             const auto isLine = [i](const Pick& pick) {

@@ -47,7 +47,7 @@ std::vector<Vector3> framedPoints(const Construction& c) {
 }
 
 void Scene::frameConstruction(double margin) {
-    const Projection view = framed(projection(), framedPoints(*m_construction), margin);
+    const Projection view = framed(m_view.projection(), framedPoints(*m_construction), margin);
     const Vector2 centre{double(view.maxX / 2), double(view.maxY / 2)};
     m_view.setViewState({view.axisX, view.axisY, view.axisZ, view.origin - centre, m_view.zoomLevel()});
 }
@@ -81,7 +81,7 @@ const Scene::Cache& Scene::upToDate() const {
         for (int i = objects.constructionLineCount(); i < int(c.lines().size()); ++i) {
             objects.appendConstructionLine(c.lines()[size_t(i)]);
             if (m_cache.places.valid())
-                m_cache.places.insertCrossingsOf(i, objects, projection());
+                m_cache.places.insertCrossingsOf(i, objects, m_view.projection());
         }
         objects.markSynced(c);
         return m_cache;
@@ -109,7 +109,7 @@ Canvas& Scene::pictureCanvas() {
 
 void Scene::buildPlaces() {
     upToDate();
-    m_cache.places.build(m_cache.objects, projection());
+    m_cache.places.build(m_cache.objects, m_view.projection());
 }
 
 void Scene::resizeView() {
@@ -130,17 +130,17 @@ void Scene::redraw() {
 void Scene::paint(Canvas& canvas) const {
     const DrawnObjects& objects = upToDate().objects;
     if (m_drawingOptions == DrawingOptions{false, false, false}) {
-        m_renderer.drawScene(canvas, objects, projection());
+        m_renderer.drawScene(canvas, objects, m_view.projection());
         return;
     }
     const Annotations school = annotations(canvas);
-    m_renderer.drawScene(canvas, objects, projection(), &school);
+    m_renderer.drawScene(canvas, objects, m_view.projection(), &school);
 }
 
 Annotations Scene::annotations(Canvas& canvas) const {
     canvas.setFontPixelSize(m_renderer.style().nameSize);
     return annotate(
-        *m_construction, upToDate().objects, projection(), m_drawingOptions,
+        *m_construction, upToDate().objects, m_view.projection(), m_drawingOptions,
         m_sectionComplete && m_sectionComplete(),
         [&canvas](const QString& text) { return canvas.textBox(text); }, m_renderer.style().nameGap,
         m_renderer.style().givenPoint.radius + m_renderer.style().givenPoint.width);

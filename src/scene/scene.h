@@ -81,7 +81,6 @@ class Scene {
     // tool.
     View& view() { return m_view; }
     const View& view() const { return m_view; }
-    const Projection& projection() const { return m_view.projection(); }
     // The construction's solid or the view kind has changed: the default view is fitted to it, and the view
     // reset to it (centred).
     void fitViewToSolid();

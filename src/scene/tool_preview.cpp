@@ -51,7 +51,7 @@ void Tools::drawMarker(Vector2 at) {
 
 void Tools::drawHighlighted(int line) {
     m_scene.renderer().drawHighlighted(m_scene.pictureCanvas(), m_scene.objects().line(line),
-                                       m_scene.projection());
+                                       m_scene.view().projection());
 }
 
 void Tools::drawCurrentMark() {
@@ -90,7 +90,8 @@ std::vector<QRect> Tools::pickBoxes(const Pick& pick) const {
     case Pick::Kind::RemovedPoint:
         return {boxAround(m_scene.view().toScreen(pick.position))};
     case Pick::Kind::Line:
-        return boxesAlong(screenEnds(*m_scene.objects().line(pick.index).line.get(), m_scene.projection()));
+        return boxesAlong(
+            screenEnds(*m_scene.objects().line(pick.index).line.get(), m_scene.view().projection()));
     }
     return {};
 }

@@ -92,7 +92,8 @@ int Tools::pickLine(Vector2 click) {
     double best = Tolerance::kPickRadiusPixels;
     int pick = -1;
     for (int i = 0; i < m_scene.objects().lineCount(); ++i) {
-        const double d = screenDistance(*m_scene.objects().line(i).line.get(), click, m_scene.projection());
+        const double d =
+            screenDistance(*m_scene.objects().line(i).line.get(), click, m_scene.view().projection());
         if (d < best) {
             best = d;
             pick = i;

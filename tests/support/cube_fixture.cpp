@@ -52,7 +52,7 @@ void CubeFixture::setTask(const std::array<Vector3, 3>& points, const std::array
 bool CubeFixture::clickAt(Vector3 p) {
     const Vector2 s = scene->view().toScreen(p);
     return tutor->entry().placePoint({double(std::lround(s.x)), double(std::lround(s.y))},
-                                     scene->projection());
+                                     scene->view().projection());
 }
 
 Vector3 spaceAt(const Projection& view, Vector2 pixel, double z) {
