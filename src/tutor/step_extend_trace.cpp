@@ -19,6 +19,69 @@ struct PlanePoint {
     Lines lines;
     bool edgesPlane = false; // found in the plane of two edges at a vertex, not only in faces
 };
+
+// Two section points on edges from one vertex that share no face (the opposite side edges of a pyramid): the
+// plane of the two edges meets the plane of a face through their other ends in the line of those ends, and
+// the line of the two points meets that line in a point of the section plane there.
+void addPointsOfTwoEdgePlanes(const SolverContext& s, std::vector<std::vector<PlanePoint>>& known) {
+    const Solid& body = s.solid();
+    for (int p = 0; p < s.sectionCount(); ++p)
+        for (int q = p + 1; q < s.sectionCount(); ++q) {
+            if (!s.location(p).isEdge() || !s.location(q).isEdge() || s.commonFace({p, q}) != -1)
+                continue;
+            const Solid::Edge e1 = body.edgeVertices(s.location(p).edgeIndex());
+            const Solid::Edge e2 = body.edgeVertices(s.location(q).edgeIndex());
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 2; ++j) {
+                    if (e1[size_t(i)] != e2[size_t(j)])
+                        continue;
+                    const int a = e1[size_t(1 - i)], c = e2[size_t(1 - j)];
+                    const Line ends(s.vertex(a), s.vertex(c));
+                    const Line joining(s.position(p), s.position(q));
+                    const Line::Meeting y = joining.intersect(ends);
+                    if (!y.crosses)
+                        continue;
+                    for (int g = 0; g < body.faceCount(); ++g) {
+                        const std::vector<int>& corners = body.faceVertices(g);
+                        if (std::find(corners.begin(), corners.end(), a) != corners.end() &&
+                            std::find(corners.begin(), corners.end(), c) != corners.end())
+                            known[size_t(g)].push_back(
+                                {y.point, {{joining.a(), joining.b()}, {ends.a(), ends.b()}}, true});
+                    }
+                }
+        }
+}
+
+// The point where an edge, extended, meets the trace through from and to, with the lines that find it.
+PlanePoint carried(const PlanePoint& from, const PlanePoint& to, const Line& edgeLine, Vector3 at) {
+    PlanePoint found{at, from.lines, from.edgesPlane || to.edgesPlane};
+    found.lines.insert(found.lines.end(), to.lines.begin(), to.lines.end());
+    found.lines.push_back({from.at, to.at});
+    found.lines.push_back({edgeLine.a(), edgeLine.b()});
+    return found;
+}
+
+// Face g's trace through a and b: where it crosses an edge of g at no section point yet, the lines that found
+// it are drawn and the point is the section's.
+bool drawTraceCrossing(SolverContext& s, const PlanePoint& a, const PlanePoint& b, int g) {
+    const Line gTrace(a.at, b.at);
+    for (int h : s.solid().faceEdges(g)) {
+        const Line::Meeting y = gTrace.intersect(s.edge(h));
+        if (!y.crosses || s.isSectionPoint(y.point) || !s.settled(y.point, Location::edge(h)))
+            continue;
+        const SolverStep step =
+            a.edgesPlane || b.edgesPlane ? SolverStep::PlaneOfTwoEdges : SolverStep::ExtendEdge;
+        Lines drawn = a.lines;
+        drawn.insert(drawn.end(), b.lines.begin(), b.lines.end());
+        drawn.push_back({gTrace.a(), gTrace.b()});
+        for (const auto& [p, q] : drawn)
+            s.addSolverLine(p, q, step);
+        s.appendSectionPoint(y.point, Location::edge(h));
+        s.explain(step);
+        return true;
+    }
+    return false;
+}
 } // namespace
 
 // The section plane meets the plane of face f in a line (its trace) once two points of both are known: the
@@ -49,34 +112,7 @@ bool TraceThroughFacePlanesRule::apply(SolverContext& s) const {
             if (distance(points[k].at, points[0].at) >= apart)
                 traceEnd[size_t(f)] = points[k];
     };
-    // Two section points on edges from one vertex that share no face (the opposite side edges of a pyramid):
-    // the plane of the two edges meets the plane of a face through their other ends in the line of those
-    // ends, and the line of the two points meets that line in a point of the section plane there.
-    for (int p = 0; p < s.sectionCount(); ++p)
-        for (int q = p + 1; q < s.sectionCount(); ++q) {
-            if (!s.location(p).isEdge() || !s.location(q).isEdge() || s.commonFace({p, q}) != -1)
-                continue;
-            const Solid::Edge e1 = body.edgeVertices(s.location(p).edgeIndex());
-            const Solid::Edge e2 = body.edgeVertices(s.location(q).edgeIndex());
-            for (int i = 0; i < 2; ++i)
-                for (int j = 0; j < 2; ++j) {
-                    if (e1[size_t(i)] != e2[size_t(j)])
-                        continue;
-                    const int a = e1[size_t(1 - i)], c = e2[size_t(1 - j)];
-                    const Line ends(s.vertex(a), s.vertex(c));
-                    const Line joining(s.position(p), s.position(q));
-                    const Line::Meeting y = joining.intersect(ends);
-                    if (!y.crosses)
-                        continue;
-                    for (int g = 0; g < body.faceCount(); ++g) {
-                        const std::vector<int>& corners = body.faceVertices(g);
-                        if (std::find(corners.begin(), corners.end(), a) != corners.end() &&
-                            std::find(corners.begin(), corners.end(), c) != corners.end())
-                            known[size_t(g)].push_back(
-                                {y.point, {{joining.a(), joining.b()}, {ends.a(), ends.b()}}, true});
-                    }
-                }
-        }
+    addPointsOfTwoEdgePlanes(s, known);
     for (int f = 0; f < body.faceCount(); ++f)
         settle(f);
 
@@ -99,35 +135,15 @@ bool TraceThroughFacePlanesRule::apply(SolverContext& s) const {
                 const Line::Meeting x = edgeLine.intersect(trace);
                 if (!x.crosses)
                     continue;
-                PlanePoint found{x.point, from.lines, from.edgesPlane || to.edgesPlane};
-                found.lines.insert(found.lines.end(), to.lines.begin(), to.lines.end());
-                found.lines.push_back({trace.a(), trace.b()});
-                found.lines.push_back({edgeLine.a(), edgeLine.b()});
-                known[size_t(g)].push_back(std::move(found));
+                known[size_t(g)].push_back(carried(from, to, edgeLine, x.point));
                 settle(g);
                 if (!traceEnd[size_t(g)])
                     continue;
                 grew = true;
 
                 // The new trace crosses g's edges at its section points; a crossing that is none is new.
-                const PlanePoint& a = known[size_t(g)][0];
-                const PlanePoint& b = *traceEnd[size_t(g)];
-                const Line gTrace(a.at, b.at);
-                for (int h : body.faceEdges(g)) {
-                    const Line::Meeting y = gTrace.intersect(s.edge(h));
-                    if (!y.crosses || s.isSectionPoint(y.point) || !s.settled(y.point, Location::edge(h)))
-                        continue;
-                    const SolverStep step =
-                        a.edgesPlane || b.edgesPlane ? SolverStep::PlaneOfTwoEdges : SolverStep::ExtendEdge;
-                    Lines drawn = a.lines;
-                    drawn.insert(drawn.end(), b.lines.begin(), b.lines.end());
-                    drawn.push_back({gTrace.a(), gTrace.b()});
-                    for (const auto& [p, q] : drawn)
-                        s.addSolverLine(p, q, step);
-                    s.appendSectionPoint(y.point, Location::edge(h));
-                    s.explain(step);
+                if (drawTraceCrossing(s, known[size_t(g)][0], *traceEnd[size_t(g)], g))
                     return true;
-                }
             }
         }
     }

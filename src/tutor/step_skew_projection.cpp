@@ -41,6 +41,40 @@ std::optional<PrismBase> prismBase(const Solid& solid, int face) {
             return std::nullopt;
     return base;
 }
+// Each given point's image in the base, with the line that carries it down where one is needed, and the side
+// edges' direction.
+struct BaseImages {
+    std::array<Vector3, 3> image;
+    std::array<std::optional<Line>, 3> carrier;
+    Vector3 sideDirection;
+};
+
+BaseImages imagesInBase(const SolverContext& s, const PrismBase& base, const std::array<int, 3>& edges) {
+    const Solid& body = s.solid();
+    BaseImages images;
+    for (int e = 0; e < body.edgeCount(); ++e) {
+        const auto [u, v] = body.edgeVertices(e);
+        if (base.below[size_t(u)] != u)
+            images.sideDirection = s.vertex(u) - s.vertex(base.below[size_t(u)]);
+        else if (base.below[size_t(v)] != v)
+            images.sideDirection = s.vertex(v) - s.vertex(base.below[size_t(v)]);
+    }
+    for (size_t p = 0; p < 3; ++p) {
+        const auto [u, v] = body.edgeVertices(edges[p]);
+        const int fu = base.below[size_t(u)], fv = base.below[size_t(v)];
+        if (fu == fv) { // a side edge: its foot
+            images.image[p] = s.vertex(fu);
+        } else if (fu == u && fv == v) { // in the base
+            images.image[p] = s.position(int(p));
+        } else { // in the top: down its side face
+            const Vector3 pu = s.vertex(u), pv = s.vertex(v);
+            const double t = dot(s.position(int(p)) - pu, pv - pu) / dot(pv - pu, pv - pu);
+            images.image[p] = s.vertex(fu) + (s.vertex(fv) - s.vertex(fu)) * t;
+            images.carrier[p] = Line(s.position(int(p)), images.image[p]);
+        }
+    }
+    return images;
+}
 } // namespace
 
 // With A, B, C the given points and A', B', C' their images in the base along the side edges: the vertical
@@ -54,31 +88,7 @@ bool skewByProjection(SolverContext& s, const std::array<int, 3>& edges) {
         const std::optional<PrismBase> base = prismBase(body, face);
         if (!base)
             continue;
-        // Each given point's image, with the line that carries it down where one is needed.
-        Vector3 image[3];
-        std::optional<Line> carrier[3];
-        Vector3 sideDirection;
-        for (int e = 0; e < body.edgeCount(); ++e) {
-            const auto [u, v] = body.edgeVertices(e);
-            if (base->below[size_t(u)] != u)
-                sideDirection = s.vertex(u) - s.vertex(base->below[size_t(u)]);
-            else if (base->below[size_t(v)] != v)
-                sideDirection = s.vertex(v) - s.vertex(base->below[size_t(v)]);
-        }
-        for (int p = 0; p < 3; ++p) {
-            const auto [u, v] = body.edgeVertices(edges[size_t(p)]);
-            const int fu = base->below[size_t(u)], fv = base->below[size_t(v)];
-            if (fu == fv) { // a side edge: its foot
-                image[p] = s.vertex(fu);
-            } else if (fu == u && fv == v) { // in the base
-                image[p] = s.position(p);
-            } else { // in the top: down its side face
-                const Vector3 pu = s.vertex(u), pv = s.vertex(v);
-                const double t = dot(s.position(p) - pu, pv - pu) / dot(pv - pu, pv - pu);
-                image[p] = s.vertex(fu) + (s.vertex(fv) - s.vertex(fu)) * t;
-                carrier[p] = Line(s.position(p), image[p]);
-            }
-        }
+        const auto [image, carrier, sideDirection] = imagesInBase(s, *base, edges);
         for (int k = 0; k < 3; ++k) {
             const int i = (k + 1) % 3, j = (k + 2) % 3;
             const Line trace(image[i], image[j]);
