@@ -202,7 +202,10 @@ void PlaneMeetings::settlePoint(int index) {
         for (Mask ys = xs & (xs - 1); ys != 0; ys &= ys - 1) {
             const int y = std::countr_zero(ys);
             const int xy = pair(x, y);
-            if (m_lineOfPair[size_t(xy)] == -1) {
+            // A line through this point costs at least one more than it: a pair offered as cheap gains
+            // nothing.
+            if (m_lineOfPair[size_t(xy)] == -1 &&
+                m_cheapestOfferOfPair[size_t(xy)] > point.cost + kLineCost) {
                 m_pointsOnPair.forEach(xy, [&](int q) {
                     const Point& other = m_points[size_t(q)];
                     if (distance(other.at, point.at) >= apart)
