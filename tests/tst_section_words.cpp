@@ -24,6 +24,16 @@ Vector3 midpoint(const Solid& solid, int e) {
     const auto [u, v] = solid.edgeVertices(e);
     return (solid.vertex(u) + solid.vertex(v)) * 0.5;
 }
+// The cube with K, L, M at the midpoints of AB, BC and CG.
+Construction midpointsTask() {
+    auto solid = std::make_shared<const Solid>(Solid::make(SolidShape{}));
+    Construction c(solid);
+    for (const char* edge : {"AB", "BC", "CG"}) {
+        const int e = edgeNamed(*solid, QLatin1String(edge));
+        c.appendGivenPoint({midpoint(*solid, e), Location::edge(e)});
+    }
+    return c;
+}
 } // namespace
 
 class tst_SectionWords : public QObject {
@@ -102,12 +112,8 @@ void tst_SectionWords::shapeFollowsTheExactSection() {
 // The cube cut through the midpoints of AB, BC and CG: the regular hexagon through the midpoints of six
 // edges, three of them found.
 void tst_SectionWords::hexagonThroughMidpoints() {
-    auto solid = std::make_shared<const Solid>(Solid::make(SolidShape{}));
-    Construction c(solid);
-    for (const char* edge : {"AB", "BC", "CG"}) {
-        const int e = edgeNamed(*solid, QLatin1String(edge));
-        c.appendGivenPoint({midpoint(*solid, e), Location::edge(e)});
-    }
+    Construction c = midpointsTask();
+    const Solid& solid = c.solid();
     Tutor tutor(&c);
     for (int step = 0; step < kStepBound && tutor.solveStep(); ++step) {
     }
@@ -121,24 +127,19 @@ void tst_SectionWords::hexagonThroughMidpoints() {
     for (const QString& place : places) {
         const QRegularExpressionMatch m = midpointWords.match(place);
         QVERIFY2(m.hasMatch(), qPrintable(place));
-        edges << edgeName(*solid, edgeNamed(*solid, m.captured(1)));
+        edges << edgeName(solid, edgeNamed(solid, m.captured(1)));
     }
     edges.sort();
-    QStringList expected{edgeName(*solid, edgeNamed(*solid, QStringLiteral("GH"))),
-                         edgeName(*solid, edgeNamed(*solid, QStringLiteral("EH"))),
-                         edgeName(*solid, edgeNamed(*solid, QStringLiteral("AE")))};
+    QStringList expected{edgeName(solid, edgeNamed(solid, QStringLiteral("GH"))),
+                         edgeName(solid, edgeNamed(solid, QStringLiteral("EH"))),
+                         edgeName(solid, edgeNamed(solid, QStringLiteral("AE")))};
     expected.sort();
     QCOMPARE(edges, expected);
 }
 
 // Before the sides close round every point the key has no shape to name.
 void tst_SectionWords::unclosedSectionHasNoShape() {
-    auto solid = std::make_shared<const Solid>(Solid::make(SolidShape{}));
-    Construction c(solid);
-    for (const char* edge : {"AB", "BC", "CG"}) {
-        const int e = edgeNamed(*solid, QLatin1String(edge));
-        c.appendGivenPoint({midpoint(*solid, e), Location::edge(e)});
-    }
+    Construction c = midpointsTask();
     QVERIFY(sectionShapeLine(c).isEmpty());
     Tutor tutor(&c);
     QVERIFY(tutor.solveStep());
