@@ -16,7 +16,8 @@ PACKAGES += poppler-utils
 # `make install PREFIX=/opt/tovmar`; DESTDIR is honoured as usual.
 PREFIX ?= /usr/local
 BUILD := build
-# The second build of `make test`: everything under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The second build of `make test`: the program's code under AddressSanitizer and UndefinedBehaviorSanitizer,
+# with the test classes the first build compiled.
 SANITIZE_BUILD := build-sanitize
 
 .PHONY: deps configure build run test bench install package clean
@@ -39,7 +40,8 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE= -DTOVMAR_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE= -DTOVMAR_SANITIZE=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+	      -DTOVMAR_TEST_CASES=$(CURDIR)/$(BUILD)/tests/libtovmar_test_cases.a
 	cmake --build $(SANITIZE_BUILD) -j2 --target tovmar_tests
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2
 

@@ -30,6 +30,14 @@ int registerTestClass(const char* name, std::function<QObject*()> make, bool wid
     return 0;
 }
 
+bool underSanitizers() {
+#ifdef TOVMAR_SANITIZED
+    return true;
+#else
+    return false;
+#endif
+}
+
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
     // Many tests make and drop thousands of scenes, each with a picture of a megabyte. The C library gave

@@ -16,11 +16,7 @@
 
 namespace {
 // The sanitizer build runs ten times slower: it checks every tenth solid of the same sequence.
-#ifdef TOVMAR_SANITIZED
-constexpr int kAnySolidStride = 10;
-#else
-constexpr int kAnySolidStride = 1;
-#endif
+const int kAnySolidStride = underSanitizers() ? 10 : 1;
 constexpr int kRandomSolids = 1000;
 constexpr int kClickedPerSolid = 2;
 // A generated task solves up to hundreds of candidates: every so many solids get one.

@@ -22,11 +22,7 @@ namespace {
 constexpr int kRandomSettingsFiles = 16;
 // Laying out megabytes of text is most of this test's time; the sanitizer build, several times slower, uses
 // one.
-#ifdef TOVMAR_SANITIZED
-constexpr qsizetype kHugeSize = 1024 * 1024;
-#else
-constexpr qsizetype kHugeSize = 5 * 1024 * 1024;
-#endif
+const qsizetype kHugeSize = underSanitizers() ? 1024 * 1024 : 5 * 1024 * 1024;
 
 const QString kAllKindsOff = QStringLiteral("Všetky možnosti zadania sú vypnuté");
 

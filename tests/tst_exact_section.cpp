@@ -13,11 +13,7 @@
 #include <random>
 
 namespace {
-#ifdef TOVMAR_SANITIZED
-constexpr int kExactTasks = 100;
-#else
-constexpr int kExactTasks = 1000;
-#endif
+const int kExactTasks = underSanitizers() ? 100 : 1000;
 
 // Anywhere on the edge, a third of the time beside an end: up to twice the reach at which entry takes the
 // vertex, so that planes pass within snapping reach of vertices.

@@ -274,11 +274,7 @@ void tst_FastPaths::places() {
 }
 
 // The sanitizer build runs several times slower: it draws a tenth of the random lines.
-#ifdef TOVMAR_SANITIZED
-constexpr int kRandomLineScale = 10;
-#else
-constexpr int kRandomLineScale = 1;
-#endif
+const int kRandomLineScale = underSanitizers() ? 10 : 1;
 
 void tst_FastPaths::thinLines_data() {
     QTest::addColumn<int>("width");

@@ -33,11 +33,7 @@ namespace {
 // Two solved tasks of each of the ten solids and the three example files of solids of their own, each mutated
 // this often: 22 620 mutants.
 // The sanitizer build runs several times slower: it reads a fifth of them.
-#ifdef TOVMAR_SANITIZED
-constexpr int kMutantsPerFile = 174;
-#else
-constexpr int kMutantsPerFile = 870;
-#endif
+const int kMutantsPerFile = underSanitizers() ? 174 : 870;
 constexpr uint64_t kTaskSeeds[] = {11, 12};
 constexpr int kWindowSample = 20;
 

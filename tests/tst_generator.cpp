@@ -409,11 +409,7 @@ void tst_Generator::kindWeights() {
     // seed. A disabled kind must not occur at all, a sole kind every time. Each task is solved to check its
     // kind, so 5000 of them (1000 in the slower sanitizer build): the tolerance (about 0.04, or 0.09) still
     // tells each weight's share from its neighbours'.
-#ifdef TOVMAR_SANITIZED
-    constexpr int kTasks = 1000;
-#else
-    constexpr int kTasks = 5000;
-#endif
+    const int kTasks = underSanitizers() ? 1000 : 5000;
     constexpr int kUncertainShares = 8;
     const double tolerance = std::sqrt(std::log(2 * kUncertainShares / 1e-6) / (2.0 * kTasks));
     int counts[4] = {};

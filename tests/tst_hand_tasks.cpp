@@ -36,13 +36,8 @@ constexpr double kSnap = 0.5; // cube units: closer given points become the vert
 
 // Random triples with two points near vertices; the sanitizer build, ten times slower, takes every tenth, and
 // every fifth of all the triples.
-#ifdef TOVMAR_SANITIZED
-constexpr int kNearTriples = 200;
-constexpr int kTripleStride = 5;
-#else
-constexpr int kNearTriples = 2000;
-constexpr int kTripleStride = 1;
-#endif
+const int kNearTriples = underSanitizers() ? 200 : 2000;
+const int kTripleStride = underSanitizers() ? 5 : 1;
 
 // Where a click is meant to land.
 struct Spot {

@@ -27,11 +27,7 @@ constexpr double kScale = 20000;
 constexpr std::array kDistances{0.001, 0.005, 0.0099, 0.0101, 0.02, 0.035, 0.05, 0.06, 0.08, 0.1, 0.3, 0.49};
 
 // The sanitizer build runs several times slower: it takes a fifth of them.
-#ifdef TOVMAR_SANITIZED
-constexpr int kRandomTasks = 600;
-#else
-constexpr int kRandomTasks = 3000;
-#endif
+const int kRandomTasks = underSanitizers() ? 600 : 3000;
 
 // Where a given point is aimed: its edge and its position.
 struct Aim {

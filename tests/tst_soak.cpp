@@ -32,11 +32,7 @@ namespace {
 // The same stream in the normal and the sanitizer build: it is fast enough under the sanitizers too.
 constexpr int kSeeds = 8;
 // The sanitizer build runs several times slower: it plays the start of every seed's stream.
-#ifdef TOVMAR_SANITIZED
-constexpr int kActionsPerSeed = 300;
-#else
-constexpr int kActionsPerSeed = 1500;
-#endif
+const int kActionsPerSeed = underSanitizers() ? 300 : 1500;
 constexpr size_t kTrailLength = 12; // actions printed before a failing one
 
 enum class SoakStage { Entering, TaskSet, Complete };

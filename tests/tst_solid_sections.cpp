@@ -17,11 +17,7 @@
 
 namespace {
 // The sanitizer build runs ten times slower: it checks every twentieth task of the same sequence.
-#ifdef TOVMAR_SANITIZED
-constexpr int kSolidTaskStride = 20;
-#else
-constexpr int kSolidTaskStride = 1;
-#endif
+const int kSolidTaskStride = underSanitizers() ? 20 : 1;
 constexpr int kGeneratedPerKind = 2000;
 constexpr int kClickedGeneral = 1500; // triples with no face holding all three
 constexpr int kClickedInFace = 300;

@@ -18,11 +18,7 @@ using Edges = std::array<int, 3>; // edges of the given points, in order
 namespace {
 // The sanitizer build runs ten times slower: it checks every fortieth task of the same sequence (the release
 // build checks them all).
-#ifdef TOVMAR_SANITIZED
-constexpr int kTaskStride = 40;
-#else
-constexpr int kTaskStride = 1;
-#endif
+const int kTaskStride = underSanitizers() ? 40 : 1;
 constexpr int kTasksPerKind = 5000;
 
 // A generated task of one kind from a fixed seed, solved and checked.

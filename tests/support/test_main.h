@@ -10,6 +10,10 @@
 // where a widget cannot even be made.
 int registerTestClass(const char* name, std::function<QObject*()> make, bool widgets = true);
 
+// Whether this test program's code runs under AddressSanitizer, several times slower: the long sweeps take a
+// sample then. The program decides it, not the test classes, which both builds share.
+bool underSanitizers();
+
 #define TOVMAR_TEST_MAIN(Class)                                                                              \
     namespace {                                                                                              \
     const int registered##Class = registerTestClass(#Class, [] { return new Class; });                       \
