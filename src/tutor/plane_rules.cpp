@@ -8,8 +8,23 @@
 
 #include <cmath>
 
+namespace {
+// A corner of the plane's section that is no section point yet: what the search looks for. Once there is
+// none, the search would only go through every construction it allows, most of the time of a whole solution.
+bool cornerLeft(const SectionView& view) {
+    const Solid& solid = view.solid();
+    for (int v = 0; v < solid.vertexCount(); ++v)
+        if (view.vertexInPlane(v) && !view.isSectionPoint(solid.vertex(v)))
+            return true;
+    for (int e = 0; e < solid.edgeCount(); ++e)
+        if (const std::optional<Vector3> x = view.crossing(e); x && !view.isSectionPoint(*x))
+            return true;
+    return false;
+}
+} // namespace
+
 bool PlanesRule::apply(SolverContext& s) const {
-    if (s.full())
+    if (s.full() || !cornerLeft(s))
         return false;
     // The auxiliary plane through the first two given points and a vertex off their line and the cutting
     // plane: its line in the cutting plane is the line of the two points.

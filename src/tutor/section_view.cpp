@@ -3,6 +3,9 @@
 
 #include "geometry/tolerances.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 SectionView::SectionView(const Construction& construction, const SolidTables& tables)
@@ -35,24 +38,24 @@ EdgeSet SectionView::edgesAt(Location where) const {
 }
 
 int SectionView::commonEdge(std::initializer_list<int> points) const {
-    EdgeSet all = ~EdgeSet(0);
+    EdgeSet all = solid().edgeCount() < 64 ? (EdgeSet(1) << solid().edgeCount()) - 1 : ~EdgeSet(0);
     for (int p : points)
         all &= edgeSetOf(p);
-    int result = -1;
-    for (int e = 0; e < solid().edgeCount(); ++e)
-        if (hasEdge(all, e))
-            result = e;
-    return result;
+    return std::bit_width(all) - 1; // the last common edge
 }
 
 int SectionView::commonFace(std::initializer_list<int> points) const {
     if (points.size() < 2)
         return -1;
+    // The rules ask this in their innermost loops: each point's edges are looked up once, not once a face.
+    std::array<EdgeSet, 4> edges{};
+    Q_ASSERT(points.size() <= edges.size());
+    size_t n = 0;
+    for (int p : points)
+        edges[n++] = edgeSetOf(p);
     for (int f = 0; f < solid().faceCount(); ++f) {
-        bool all = true;
-        for (int p : points)
-            all = all && pointOnFace(p, f);
-        if (all)
+        const EdgeSet face = faceEdges(f);
+        if (std::all_of(edges.begin(), edges.begin() + n, [face](EdgeSet e) { return (e & face) != 0; }))
             return f;
     }
     return -1;
