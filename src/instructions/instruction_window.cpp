@@ -249,8 +249,13 @@ void InstructionWindow::closeEvent(QCloseEvent* event) {
 }
 
 void InstructionWindow::setLines(const QStringList& lines) {
-    m_textBox->setPlainText(lines.join(QLatin1Char('\n')));
+    const QString text = lines.join(QLatin1Char('\n'));
     m_lineCount = int(lines.size());
+    // The same text again (the closing text after each last step) keeps its layout (a fifth of the time of
+    // a whole solution) and where the reader scrolled to.
+    if (text == m_textBox->toPlainText())
+        return;
+    m_textBox->setPlainText(text);
 }
 
 void InstructionWindow::appendLine(const QString& line) {
