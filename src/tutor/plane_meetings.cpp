@@ -102,7 +102,7 @@ PlaneMeetings::PlaneMeetings(const SectionView& view, const std::optional<std::a
     for (int e = 0; e < solid.edgeCount(); ++e) {
         const auto [f, g] = solid.edgeFaces(e);
         offerLine({std::min(f, g), std::max(f, g), view.edge(e).a(), view.edge(e).b(), kLineCost,
-                   LineFact::Kind::Edge});
+                   LineFact::Kind::Edge, e});
     }
     for (int i = 0; i < view.sectionCount(); ++i)
         for (int j = i + 1; j < view.sectionCount(); ++j) {
@@ -234,6 +234,12 @@ void PlaneMeetings::settleLine(int index) {
     const Vector3 d = line.b - line.a;
     const double dLength = length(d);
     const double reach = Tolerance::kFarthestConstruction * m_view.size();
+    const Solid& solid = m_view.solid();
+    const auto sharesVertex = [&solid](int e, int g) {
+        const auto [a, b] = solid.edgeVertices(e);
+        const auto [c, d] = solid.edgeVertices(g);
+        return a == c || a == d || b == c || b == d;
+    };
     // Only lines of one of its two planes can meet it; no other line lies in both. Taken in the order they
     // were settled, as the offers' order decides between constructions of one cost.
     const std::vector<int>& inX = m_linesInPlane[size_t(line.x)];
@@ -242,6 +248,11 @@ void PlaneMeetings::settleLine(int index) {
         const bool fromX = j == inY.size() || (i < inX.size() && inX[i] < inY[j]);
         const int m = fromX ? inX[i++] : inY[j++];
         const LineFact& other = m_lines[size_t(m)];
+        // Two edges of a face that share a vertex meet in it, a point known from the start: most of the
+        // meetings offered on a solid of triangles.
+        if (line.kind == LineFact::Kind::Edge && other.kind == LineFact::Kind::Edge &&
+            sharesVertex(line.p, other.p))
+            continue;
         const int common = fromX ? line.x : line.y;
         const int mine = fromX ? line.y : line.x;
         const int theirs = other.x == common ? other.y : other.x;
@@ -273,7 +284,6 @@ void PlaneMeetings::settleLine(int index) {
                             line.cost + kAuxiliaryCost, l, -1, g});
         }
     // A plane meets parallel planes in parallel lines.
-    const Solid& solid = m_view.solid();
     for (auto [from, to] : {std::pair{line.x, line.y}, std::pair{line.y, line.x}})
         if (to < solid.faceCount() && solid.oppositeFace(to) != -1 && solid.oppositeFace(to) != from)
             offerDirection(from, solid.oppositeFace(to), {line.cost, l, true});

@@ -55,8 +55,8 @@ class PlaneMeetings {
         Vector3 a, b;
         double cost;
         Kind kind;
-        int p = -1, q = -1;          // Through: its points; Parallel: p, the point it runs through
-        int direction = -1;          // Parallel: the line it runs parallel to
+        int p = -1, q = -1; // Through: its points; Parallel: p, the point it runs through; Edge: p, the edge
+        int direction = -1; // Parallel: the line it runs parallel to
         bool parallelPlanes = false; // Parallel: because its planes meet a third in parallel planes
     };
     struct Direction {
