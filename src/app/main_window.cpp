@@ -9,6 +9,7 @@
 #include "app/document_files.h"
 #include "app/focus_return.h"
 #include "app/solid_controls.h"
+#include "app/task_flow.h"
 #include "app/input_modes.h"
 #include "app/language_menu.h"
 #include "app/menu_table.h"
@@ -26,7 +27,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -119,11 +119,14 @@ void MainWindow::start() {
         [this] { return m_tutor->hasThreePoints() && m_tutor->sectionComplete(); });
     m_modes = std::make_unique<InputModes>(*m_scene, *m_tutor, *m_document, *m_picture, *m_instructionWindow);
     m_test = std::make_unique<TestSession>(*m_document, *m_tutor, *m_instructionWindow, this);
+    const WindowParts parts{*this,       *m_preferences,       *m_random, *m_document, *m_files, *m_picture,
+                            *m_settings, *m_instructionWindow, *m_tutor,  *m_scene,    *m_modes, *m_test};
+    m_flow = std::make_unique<TaskFlow>(parts);
     connectModel();
     connectPanel();
-    followConstruction(true);
+    m_flow->followConstruction(true);
     if (m_settings->autoTaskOn())
-        generateTask();
+        m_flow->generateTask();
     if (m_options.testMode)
         m_test->enter();
     updateStage();
@@ -132,6 +135,7 @@ void MainWindow::start() {
 // The parts that drive the construction release first; the settings are written.
 void MainWindow::finish() {
     m_settings->saveReportingErrors();
+    m_flow.reset();
     m_test.reset();
     m_modes.reset();
     m_scene.reset();
@@ -139,6 +143,10 @@ void MainWindow::finish() {
     m_instructionWindow.reset();
     m_settings.reset();
     m_started = false;
+}
+
+bool MainWindow::openFile(const QString& path) {
+    return m_started && m_flow->openFile(path);
 }
 
 // Every connection has the modes as its context: it ends with them at finish().
@@ -151,11 +159,16 @@ void MainWindow::connectModel() {
     connect(m_picture, &PictureWidget::resized, modes, [this] { m_scene->resizeView(); });
     connect(modes, &InputModes::keyStopsEnded, this,
             [this](int direction) { focusNextPrevChild(direction > 0); });
-    connect(modes, &InputModes::taskEntered, this, [this] {
+    const auto taskSet = [this] {
         m_panel->setBuildingEnabled(true, !m_test->isOn());
         m_panel->setTaskEnabled(false);
         m_instructionWindow->showText(SituationText::TaskSet);
-    });
+    };
+    connect(modes, &InputModes::taskEntered, this, taskSet);
+    connect(m_flow.get(), &TaskFlow::taskSet, modes, taskSet);
+    connect(m_flow.get(), &TaskFlow::taskNotSet, modes, [this] { m_panel->setTaskEnabled(true); });
+    connect(m_flow.get(), &TaskFlow::solidChanged, modes, [this] { showSolidNames(); });
+    connect(m_flow.get(), &TaskFlow::stageChanged, modes, [this] { updateStage(); });
     connect(modes, &InputModes::toolClicked, m_test.get(), &TestSession::afterToolClick);
     connect(modes, &InputModes::replayToggled, this, [this](bool on) {
         for (const char* key : kReplayKeys)
@@ -173,7 +186,7 @@ void MainWindow::connectModel() {
         m_scene->emphasizeLastStep(false);
     });
     connect(m_document, &Document::restored, modes,
-            [this](bool solidChanged) { followConstruction(solidChanged); });
+            [this](bool solidChanged) { m_flow->followConstruction(solidChanged); });
     QUndoStack* history = m_document->undoStack();
     connect(history, &QUndoStack::indexChanged, m_test.get(), &TestSession::historyMoved);
     // After the stack's own connection, which enables the redo action whenever it can redo.
@@ -188,6 +201,7 @@ void MainWindow::connectModel() {
 
 void MainWindow::connectPanel() {
     InputModes* modes = m_modes.get();
+    TaskFlow* flow = m_flow.get();
     connect(m_panel, &ControlPanel::rotationStarted, modes,
             [this](Axis axis, int direction) { m_scene->view().startRotation(axis, direction); });
     connect(m_panel, &ControlPanel::rotationStopped, modes, [this] { m_scene->view().stopRotation(); });
@@ -200,24 +214,10 @@ void MainWindow::connectPanel() {
         m_scene->redraw();
     });
     connect(m_panel, &ControlPanel::toolTriggered, modes, &InputModes::toolTriggered);
-    connect(m_panel, &ControlPanel::adviceClicked, modes, [this] { onSolve(true); });
-    connect(m_panel, &ControlPanel::solveAllClicked, modes, [this] { onSolve(false); });
-    connect(m_panel, &ControlPanel::taskClicked, modes, [this] {
-        if (!m_files->maybeSave())
-            return;
-        m_modes->clearAdviceEmphasis();
-        const Construction before = m_document->construction();
-        const QString fileBefore = m_document->filePath();
-        if (generateTask()) {
-            m_document->forgetFile();
-            m_test->restart();
-        }
-        m_document->pushNewTask(before, fileBefore, tr("Zadanie"));
-    });
-    connect(m_panel, &ControlPanel::newTaskClicked, modes, [this] {
-        if (m_files->maybeSave())
-            startNewTask(std::nullopt);
-    });
+    connect(m_panel, &ControlPanel::adviceClicked, flow, [flow] { flow->solve(true); });
+    connect(m_panel, &ControlPanel::solveAllClicked, flow, [flow] { flow->solve(false); });
+    connect(m_panel, &ControlPanel::taskClicked, flow, &TaskFlow::setTask);
+    connect(m_panel, &ControlPanel::newTaskClicked, flow, [flow] { flow->startNewTask(std::nullopt); });
 }
 
 void MainWindow::setViewKind(ViewKind kind) {
@@ -259,25 +259,14 @@ void MainWindow::changeEvent(QEvent* event) {
     // The language is set once before the menus exist.
     if (event->type() == QEvent::LanguageChange && m_menus) {
         m_menus->retranslate();
-        showSolid(m_document->construction(), *m_solidGroup, *m_panel, m_instructionWindow.get());
+        showSolidNames();
         m_document->showTitle(this);
     }
     QMainWindow::changeEvent(event);
 }
 
-void MainWindow::followConstruction(bool solidChanged) {
-    if (solidChanged) {
-        m_scene->setEdges(m_tutor->edgeEnds());
-        m_scene->fitViewToSolid();
-        showSolid(m_document->construction(), *m_solidGroup, *m_panel, m_instructionWindow.get());
-    }
-    updateStage();
-    m_instructionWindow->dismissFinishedMessage();
-    const bool set = m_tutor->hasThreePoints();
-    m_instructionWindow->showText(!set                         ? SituationText::EnterPoints
-                                  : m_tutor->sectionComplete() ? SituationText::Complete
-                                                               : SituationText::TaskSet);
-    m_scene->redraw();
+void MainWindow::showSolidNames() {
+    showSolid(m_document->construction(), *m_solidGroup, *m_panel, m_instructionWindow.get());
 }
 
 void MainWindow::updateStage() {

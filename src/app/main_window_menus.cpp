@@ -11,7 +11,7 @@
 #include "app/language_menu.h"
 #include "app/menu_table.h"
 #include "app/picture_export.h"
-#include "app/results_dialog.h"
+#include "app/task_flow.h"
 #include "app/test_session.h"
 #include "app/user_message.h"
 #include "app/view_keys.h"
@@ -180,7 +180,7 @@ void MainWindow::createMenus() {
         {kFileMenu, QT_TR_NOOP("Pracovný list…"), "worksheetAction", {}, worksheet},
         {kFileMenu, QT_TR_NOOP("Test pre triedu…"), "classTestAction", {}, classTest},
         {kFileMenu, QT_TR_NOOP("Výsledky triedy…"), "classResultsAction", QKeySequence(),
-         [this](bool) { showClassResults(); }},
+         [this](bool) { m_flow->showClassResults(); }},
         {kFileMenu, nullptr},
         {kFileMenu, QT_TR_NOOP("Prehrať postup"), "replayAction", QKeySequence(Qt::Key_F5),
          [this](bool) { m_modes->toggleReplay(); }},
@@ -242,7 +242,8 @@ void MainWindow::createEditAndViewMenus() {
     m_menus->action("showApparentCrossingsAction")->setChecked(m_preferences->showApparentCrossings());
     for (const DrawingSwitch& s : kDrawingSwitches)
         m_menus->action(s.name)->setChecked((m_preferences.get()->*s.get)());
-    m_solidGroup = addSolidItems(*m_menus, kSolidMenu, [this](SolidKind kind) { startNewTask(kind); });
+    m_solidGroup =
+        addSolidItems(*m_menus, kSolidMenu, [this](SolidKind kind) { m_flow->startNewTask(kind); });
     m_language->fill(m_menus->menu(QT_TR_NOOP("&Jazyk")));
     m_menus->add({{nullptr, QT_TR_NOOP("&Možnosti"), "optionsAction", {}, [this](bool) {
                        showOptions(this, *m_instructionWindow, *m_settings,
