@@ -5,8 +5,7 @@
 
 #include "app/language.h"
 #include "construction/construction.h"
-#include "scene/school_drawing.h"
-#include "scene/view_state.h"
+#include "geometry/default_view.h"
 #include "settings/preferences.h"
 
 #include <QMainWindow>
@@ -20,16 +19,14 @@ class DocumentFiles;
 class InputModes;
 class InstructionWindow;
 class LanguageMenu;
-class MenuTable;
+class MainMenus;
 class PictureWidget;
-class QActionGroup;
 class RandomSource;
 class Scene;
 class Settings;
 class TaskFlow;
 class TestSession;
 class Tutor;
-class ViewKeys;
 
 struct MainWindowOptions {
     QString settingsFile = QStringLiteral("Tovmar.ini");
@@ -60,9 +57,6 @@ class MainWindow : public QMainWindow {
     // task flow, draws, and sets an automatic task; finish() writes the settings and releases them again.
     void start();
     void finish();
-    // The default view that NORM and a new solid give, remembered as the user's choice; the picture shows it
-    // at once.
-    void setViewKind(ViewKind kind);
 
     Document& document() const { return *m_document; }
     DocumentFiles& files() const { return *m_files; }
@@ -84,14 +78,6 @@ class MainWindow : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
-    static constexpr const char* kSolidMenu = QT_TR_NOOP("&Teleso");
-    // The replay's keys, on the whole window while it runs.
-    static constexpr const char* kReplayKeys[] = {"replayForwardAction", "replayBackAction",
-                                                  "replayFirstAction", "replayLastAction", "replayEndAction"};
-
-    void createMenus();
-    void createEditAndViewMenus();
-    void createKeys();
     // What the model's parts hear from the picture, the panel and each other.
     void connectPanel();
     void connectModel();
@@ -101,7 +87,6 @@ class MainWindow : public QMainWindow {
     void showSolidNames();
 
     RandomSource* m_random;
-    ViewKind m_viewKind = ViewKind::School; // NORM's and a new solid's view
     MainWindowOptions m_options;
 
     bool m_started = false;
@@ -122,7 +107,5 @@ class MainWindow : public QMainWindow {
     // Controls, owned by the window (Qt parent).
     PictureWidget* m_picture = nullptr;
     ControlPanel* m_panel = nullptr;
-    MenuTable* m_menus = nullptr;
-    QActionGroup* m_solidGroup = nullptr; // the "Teleso" menu's items
-    ViewKeys* m_viewKeys = nullptr;
+    MainMenus* m_menus = nullptr;
 };
