@@ -46,7 +46,6 @@ MainMenus::MainMenus(QMainWindow& window, Document& document, Preferences& prefe
 MainMenus::~MainMenus() = default;
 
 void MainMenus::attach(const WindowParts& parts, TaskFlow& flow) {
-    m_reach.reset();
     m_reach.emplace(MenuReach{parts, flow, *this});
 }
 
