@@ -71,6 +71,8 @@ class tst_MainWindow : public QObject {
     void initialControls();
     void initialStage();
     void resizeWithoutScene();
+    void itemsWithoutParts_data();
+    void itemsWithoutParts();
     void panelPlaces_data();
     void panelPlaces();
     void resizeKeepsPanelRight();
@@ -171,6 +173,50 @@ void tst_MainWindow::resizeWithoutScene() {
     f.resize(800, 560); // after finish(): nothing left to reach either
     QApplication::processEvents();
     QVERIFY(!f.scene() && !f.tutor());
+}
+
+// An item that reaches a part the window has not made yet, or has released, does nothing: no dialog, no
+// step, no message.
+void tst_MainWindow::itemsWithoutParts_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"openAction", "saveAction", "saveAsAction", "saveTaskAction", "exportAction", "printAction",
+          "worksheetAction", "classTestAction", "classResultsAction", "replayAction", "testModeAction",
+          "showApparentCrossingsAction", "showNamesAction", "optionsAction", "solid_kvader",
+          "cancelToolAction", "menuBarAction", "generalHelpAction"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_MainWindow::itemsWithoutParts() {
+    QFETCH(QString, name);
+    WindowFixture w(QByteArray(), false);
+    MainWindow& f = *w.form;
+    auto* item = f.findChild<QAction*>(name);
+    QVERIFY(item);
+    QStringList opened; // a dialog shown instead of nothing is closed at once, and named here
+    const auto trigger = [&] {
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        item->setEnabled(true);
+        item->trigger();
+        QApplication::processEvents();
+    };
+    trigger(); // before start()
+    QVERIFY(!f.scene());
+    f.start();
+    const Construction shown = f.document().construction();
+    f.finish();
+    trigger();
+    QCOMPARE(opened, QStringList());
+    QVERIFY(f.document().construction() == shown);
+    QCOMPARE(f.document().undoStack()->count(), 0);
+    QVERIFY(f.document().filePath().isEmpty());
+    QVERIFY(!f.test());
+    QCOMPARE(w.errors, QStringList());
 }
 
 // At the window's default size every control stands where the program has always put it (client pixels).

@@ -7,13 +7,14 @@
 #include "app/control_panel.h"
 #include "app/document.h"
 #include "app/document_files.h"
+#include "app/drawing_choice.h"
 #include "app/focus_return.h"
-#include "app/solid_controls.h"
 #include "app/input_modes.h"
 #include "app/language_menu.h"
-#include "app/menu_table.h"
+#include "app/main_menus.h"
 #include "app/solid_choice.h"
-#include "app/drawing_choice.h"
+#include "app/solid_controls.h"
+#include "app/task_flow.h"
 #include "app/test_session.h"
 #include "app/tovmar_file.h"
 #include "app/window_placement.h"
@@ -26,7 +27,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -47,7 +47,6 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
       m_preferences(std::make_unique<Preferences>(
           m_options.preferencesFile.isEmpty() ? Preferences::defaultFileName() : m_options.preferencesFile)) {
     m_language = new LanguageMenu(*m_preferences, m_options.language, this);
-    m_viewKind = m_options.view.value_or(m_preferences->viewKind());
     m_document = new Document(this);
     m_files = new DocumentFiles(
         *m_document, *m_preferences, this,
@@ -73,8 +72,8 @@ MainWindow::MainWindow(RandomSource* random, MainWindowOptions options)
     row->addWidget(m_picture, 1);
     row->addWidget(m_panel, 0, Qt::AlignTop);
     setTabOrder(m_picture, m_panel->firstButton());
-    createMenus();
-    createKeys();
+    m_menus = new MainMenus(*this, *m_document, *m_preferences, *m_language, *m_panel,
+                            m_options.view.value_or(m_preferences->viewKind()));
     new FocusReturn(this);
     connect(m_document, &Document::titleChanged, this, [this] { m_document->showTitle(this); });
     m_document->showTitle(this);
@@ -112,18 +111,22 @@ void MainWindow::start() {
     m_tutor->generator().setTaskKinds(m_settings.get());
     m_scene =
         std::make_unique<Scene>(m_picture, m_panel->toolToggles(), m_instructionWindow.get(), construction);
-    m_scene->setViewKind(m_viewKind);
+    m_scene->setViewKind(m_menus->viewKind());
     m_scene->tools().setShowApparentCrossings(m_preferences->showApparentCrossings());
     m_scene->setDrawingOptions(drawingOptions(*m_preferences));
     m_scene->setSectionCompleteQuery(
         [this] { return m_tutor->hasThreePoints() && m_tutor->sectionComplete(); });
     m_modes = std::make_unique<InputModes>(*m_scene, *m_tutor, *m_document, *m_picture, *m_instructionWindow);
     m_test = std::make_unique<TestSession>(*m_document, *m_tutor, *m_instructionWindow, this);
+    const WindowParts parts{*this,       *m_preferences,       *m_random, *m_document, *m_files, *m_picture,
+                            *m_settings, *m_instructionWindow, *m_tutor,  *m_scene,    *m_modes, *m_test};
+    m_flow = std::make_unique<TaskFlow>(parts);
+    m_menus->attach(parts, *m_flow);
     connectModel();
     connectPanel();
-    followConstruction(true);
+    m_flow->followConstruction(true);
     if (m_settings->autoTaskOn())
-        generateTask();
+        m_flow->generateTask();
     if (m_options.testMode)
         m_test->enter();
     updateStage();
@@ -132,6 +135,8 @@ void MainWindow::start() {
 // The parts that drive the construction release first; the settings are written.
 void MainWindow::finish() {
     m_settings->saveReportingErrors();
+    m_menus->detach();
+    m_flow.reset();
     m_test.reset();
     m_modes.reset();
     m_scene.reset();
@@ -139,6 +144,10 @@ void MainWindow::finish() {
     m_instructionWindow.reset();
     m_settings.reset();
     m_started = false;
+}
+
+bool MainWindow::openFile(const QString& path) {
+    return m_started && m_flow->openFile(path);
 }
 
 // Every connection has the modes as its context: it ends with them at finish().
@@ -151,17 +160,18 @@ void MainWindow::connectModel() {
     connect(m_picture, &PictureWidget::resized, modes, [this] { m_scene->resizeView(); });
     connect(modes, &InputModes::keyStopsEnded, this,
             [this](int direction) { focusNextPrevChild(direction > 0); });
-    connect(modes, &InputModes::taskEntered, this, [this] {
+    const auto taskSet = [this] {
         m_panel->setBuildingEnabled(true, !m_test->isOn());
         m_panel->setTaskEnabled(false);
         m_instructionWindow->showText(SituationText::TaskSet);
-    });
+    };
+    connect(modes, &InputModes::taskEntered, this, taskSet);
+    connect(m_flow.get(), &TaskFlow::taskSet, modes, taskSet);
+    connect(m_flow.get(), &TaskFlow::taskNotSet, modes, [this] { m_panel->setTaskEnabled(true); });
+    connect(m_flow.get(), &TaskFlow::solidChanged, modes, [this] { showSolidNames(); });
+    connect(m_flow.get(), &TaskFlow::stageChanged, modes, [this] { updateStage(); });
     connect(modes, &InputModes::toolClicked, m_test.get(), &TestSession::afterToolClick);
-    connect(modes, &InputModes::replayToggled, this, [this](bool on) {
-        for (const char* key : kReplayKeys)
-            m_menus->action(key)->setEnabled(on);
-        updateStage();
-    });
+    connect(modes, &InputModes::replayToggled, this, [this] { updateStage(); });
     connect(m_test.get(), &TestSession::toggled, this, [this](bool on) {
         m_menus->action("testModeAction")->setChecked(on);
         updateStage();
@@ -173,7 +183,7 @@ void MainWindow::connectModel() {
         m_scene->emphasizeLastStep(false);
     });
     connect(m_document, &Document::restored, modes,
-            [this](bool solidChanged) { followConstruction(solidChanged); });
+            [this](bool solidChanged) { m_flow->followConstruction(solidChanged); });
     QUndoStack* history = m_document->undoStack();
     connect(history, &QUndoStack::indexChanged, m_test.get(), &TestSession::historyMoved);
     // After the stack's own connection, which enables the redo action whenever it can redo.
@@ -188,6 +198,7 @@ void MainWindow::connectModel() {
 
 void MainWindow::connectPanel() {
     InputModes* modes = m_modes.get();
+    TaskFlow* flow = m_flow.get();
     connect(m_panel, &ControlPanel::rotationStarted, modes,
             [this](Axis axis, int direction) { m_scene->view().startRotation(axis, direction); });
     connect(m_panel, &ControlPanel::rotationStopped, modes, [this] { m_scene->view().stopRotation(); });
@@ -200,36 +211,10 @@ void MainWindow::connectPanel() {
         m_scene->redraw();
     });
     connect(m_panel, &ControlPanel::toolTriggered, modes, &InputModes::toolTriggered);
-    connect(m_panel, &ControlPanel::adviceClicked, modes, [this] { onSolve(true); });
-    connect(m_panel, &ControlPanel::solveAllClicked, modes, [this] { onSolve(false); });
-    connect(m_panel, &ControlPanel::taskClicked, modes, [this] {
-        if (!m_files->maybeSave())
-            return;
-        m_modes->clearAdviceEmphasis();
-        const Construction before = m_document->construction();
-        const QString fileBefore = m_document->filePath();
-        if (generateTask()) {
-            m_document->forgetFile();
-            m_test->restart();
-        }
-        m_document->pushNewTask(before, fileBefore, tr("Zadanie"));
-    });
-    connect(m_panel, &ControlPanel::newTaskClicked, modes, [this] {
-        if (m_files->maybeSave())
-            startNewTask(std::nullopt);
-    });
-}
-
-void MainWindow::setViewKind(ViewKind kind) {
-    m_preferences->setViewKind(kind);
-    m_viewKind = kind;
-    for (const char* name : {"schoolViewAction", "turnedViewAction"})
-        m_menus->action(name)->setChecked(m_menus->action(name)->data().toInt() == int(kind));
-    if (!m_started)
-        return;
-    m_scene->setViewKind(kind);
-    m_scene->fitViewToSolid();
-    m_scene->redraw();
+    connect(m_panel, &ControlPanel::adviceClicked, flow, [flow] { flow->solve(true); });
+    connect(m_panel, &ControlPanel::solveAllClicked, flow, [flow] { flow->solve(false); });
+    connect(m_panel, &ControlPanel::taskClicked, flow, &TaskFlow::setTask);
+    connect(m_panel, &ControlPanel::newTaskClicked, flow, [flow] { flow->startNewTask(std::nullopt); });
 }
 
 // The instruction window belongs to this window and must not keep the program running without it; the
@@ -259,44 +244,26 @@ void MainWindow::changeEvent(QEvent* event) {
     // The language is set once before the menus exist.
     if (event->type() == QEvent::LanguageChange && m_menus) {
         m_menus->retranslate();
-        showSolid(m_document->construction(), *m_solidGroup, *m_panel, m_instructionWindow.get());
+        showSolidNames();
         m_document->showTitle(this);
     }
     QMainWindow::changeEvent(event);
 }
 
-void MainWindow::followConstruction(bool solidChanged) {
-    if (solidChanged) {
-        m_scene->setEdges(m_tutor->edgeEnds());
-        m_scene->fitViewToSolid();
-        showSolid(m_document->construction(), *m_solidGroup, *m_panel, m_instructionWindow.get());
-    }
-    updateStage();
-    m_instructionWindow->dismissFinishedMessage();
-    const bool set = m_tutor->hasThreePoints();
-    m_instructionWindow->showText(!set                         ? SituationText::EnterPoints
-                                  : m_tutor->sectionComplete() ? SituationText::Complete
-                                                               : SituationText::TaskSet);
-    m_scene->redraw();
+void MainWindow::showSolidNames() {
+    showSolid(m_document->construction(), m_menus->solidItems(), *m_panel, m_instructionWindow.get());
 }
 
 void MainWindow::updateStage() {
-    const bool replaying = m_modes->mode() == InputModes::Mode::Replay;
-    const bool set = m_tutor->hasThreePoints();
-    const TestSession::Limits limits = m_test->stageChanged();
-    m_panel->setBuildingEnabled(set && !m_tutor->sectionComplete() && !replaying && limits.building,
-                                limits.help);
-    m_panel->setTaskEnabled(!set && !replaying && limits.newWork);
-    m_panel->newTaskAction()->setEnabled(!replaying && limits.newWork);
-    m_solidGroup->setEnabled(!replaying && limits.newWork);
-    m_menus->action("openAction")->setEnabled(!replaying && limits.newWork);
-    m_menus->action("replayAction")->setEnabled(set && limits.replay);
-    m_menus->action("cancelToolAction")->setEnabled(!replaying);
     const QUndoStack* history = m_document->undoStack();
-    m_menus->action("undoAction")->setEnabled(!replaying && history->canUndo() && limits.undo);
-    m_menus->action("redoAction")->setEnabled(!replaying && history->canRedo() && limits.redo);
-    for (const char* name : {"worksheetAction", "classTestAction", "classResultsAction"})
-        m_menus->action(name)->setEnabled(limits.teacher);
+    const MenuStage stage{m_modes->mode() == InputModes::Mode::Replay, m_tutor->hasThreePoints(),
+                          m_test->stageChanged(), history->canUndo(), history->canRedo()};
+    const TestSession::Limits& limits = stage.limits;
+    m_panel->setBuildingEnabled(
+        stage.taskSet && !m_tutor->sectionComplete() && !stage.replaying && limits.building, limits.help);
+    m_panel->setTaskEnabled(!stage.taskSet && !stage.replaying && limits.newWork);
+    m_panel->newTaskAction()->setEnabled(mayStartNewWork(stage));
+    m_menus->setStage(stage);
     // The situation texts do not send the student to the help that a test has switched off.
     m_instructionWindow->hideLinesNaming(m_test->isOn() ? m_panel->helpCaptions() : QStringList());
 }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the picture and the panel, the menus, and the wiring of each to the document, the input
-// modes, the test session, the scene, the tutor, the instruction window and the settings.
+// modes, the test session, the task flow, the scene, the tutor, the instruction window and the settings.
 #pragma once
 
 #include "app/language.h"
 #include "construction/construction.h"
-#include "scene/school_drawing.h"
-#include "scene/view_state.h"
+#include "geometry/default_view.h"
 #include "settings/preferences.h"
 
 #include <QMainWindow>
@@ -20,16 +19,14 @@ class DocumentFiles;
 class InputModes;
 class InstructionWindow;
 class LanguageMenu;
-class MenuTable;
+class MainMenus;
 class PictureWidget;
-class QActionGroup;
 class RandomSource;
-class ResultsDialog;
 class Scene;
 class Settings;
+class TaskFlow;
 class TestSession;
 class Tutor;
-class ViewKeys;
 
 struct MainWindowOptions {
     QString settingsFile = QStringLiteral("Tovmar.ini");
@@ -56,13 +53,10 @@ class MainWindow : public QMainWindow {
 
     // The language switch: every caption, hint and the instruction texts change at once.
     LanguageMenu& languages() const { return *m_language; }
-    // Creates the settings, the instruction window, the scene, the tutor, the modes and the test session,
-    // draws, and sets an automatic task; finish() writes the settings and releases them again.
+    // Creates the settings, the instruction window, the scene, the tutor, the modes, the test session and the
+    // task flow, draws, and sets an automatic task; finish() writes the settings and releases them again.
     void start();
     void finish();
-    // The default view that NORM and a new solid give, remembered as the user's choice; the picture shows it
-    // at once.
-    void setViewKind(ViewKind kind);
 
     Document& document() const { return *m_document; }
     DocumentFiles& files() const { return *m_files; }
@@ -84,41 +78,20 @@ class MainWindow : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
-    static constexpr const char* kSolidMenu = QT_TR_NOOP("&Teleso");
-    // The replay's keys, on the whole window while it runs.
-    static constexpr const char* kReplayKeys[] = {"replayForwardAction", "replayBackAction",
-                                                  "replayFirstAction", "replayLastAction", "replayEndAction"};
-
-    void createMenus();
-    void createEditAndViewMenus();
-    void createKeys();
     // What the model's parts hear from the picture, the panel and each other.
     void connectPanel();
     void connectModel();
     // The enabled state of every button follows from the construction, the replay and the test.
     void updateStage();
-    // After an undo, a redo, a new task or an opened file: the buttons, the text and the picture follow the
-    // construction; on another solid (solidChanged) the scene draws its edges in a view fitted to it.
-    void followConstruction(bool solidChanged);
-    // A construction of its own in place of the one on screen: no history, the file it belongs to (or none).
-    void showDocument(const Construction& construction, const QString& filePath,
-                      const std::optional<ViewState>& view = std::nullopt);
-    // A new task, one undoable step named after its solid: on the solid on screen, or on a kind chosen from
-    // the menu (the cuboid asks for its lengths first; nothing happens when the question is cancelled).
-    void startNewTask(std::optional<SolidKind> chosen);
-    // False when no task kind is enabled.
-    bool generateTask();
-    // "Poraď" (advice: one step, explained) or "Urob celý".
-    void onSolve(bool advice);
-    // The teacher's "Výsledky triedy…": a result opened from it is replayed.
-    void showClassResults();
+    // The menu's item, the new-task button and the instruction texts name the construction's solid.
+    void showSolidNames();
 
     RandomSource* m_random;
-    ViewKind m_viewKind = ViewKind::School; // NORM's and a new solid's view
     MainWindowOptions m_options;
 
     bool m_started = false;
-    // Released in the reverse order: the modes and the session before the scene and the tutor they drive.
+    // Released in the reverse order: the flow, the modes and the session before the scene and the tutor they
+    // drive.
     std::unique_ptr<Preferences> m_preferences;
     LanguageMenu* m_language = nullptr; // after the preferences, which it reads
     Document* m_document = nullptr;
@@ -129,12 +102,10 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<InputModes> m_modes;
     std::unique_ptr<TestSession> m_test;
+    std::unique_ptr<TaskFlow> m_flow;
 
     // Controls, owned by the window (Qt parent).
     PictureWidget* m_picture = nullptr;
     ControlPanel* m_panel = nullptr;
-    MenuTable* m_menus = nullptr;
-    QActionGroup* m_solidGroup = nullptr; // the "Teleso" menu's items
-    ViewKeys* m_viewKeys = nullptr;
-    ResultsDialog* m_resultsDialog = nullptr; // made at its first use
+    MainMenus* m_menus = nullptr;
 };

@@ -29,7 +29,6 @@ void MenuTable::add(const std::vector<MenuItem>& items) {
         if (!item.key.isEmpty())
             action->setShortcut(item.key);
         action->setCheckable(item.checkable);
-        connect(action, &QAction::triggered, this, item.triggered);
         m_captions.push_back({item.text, action});
         m_actions[item.name] = action;
     }
@@ -45,18 +44,15 @@ void MenuTable::addExisting(const char* title, const std::vector<QAction*>& acti
     m_ownCaptions.push_back(std::move(captions));
 }
 
-QAction* MenuTable::addKeys(QWidget* window, const std::vector<KeyItem>& keys) {
-    QAction* made = nullptr;
+void MenuTable::addKeys(QWidget* window, const std::vector<KeyItem>& keys) {
     for (const KeyItem& key : keys) {
-        made = new QAction(window);
+        auto* made = new QAction(window);
         made->setObjectName(QLatin1String(key.name));
         made->setShortcuts(key.keys);
         made->setEnabled(key.enabled);
-        connect(made, &QAction::triggered, this, key.triggered);
         window->addAction(made);
         m_actions[key.name] = made;
     }
-    return made;
 }
 
 void MenuTable::retranslate() {

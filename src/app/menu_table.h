@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Menus made from a table of their items: caption, object name, key and handler, each caption translated in
-// one context now and at every change of the language.
+// Menus made from a table of their items: caption, object name and key, each caption translated in one
+// context now and at every change of the language. What an item does is connected by the table's owner.
 #pragma once
 
 #include <QKeySequence>
@@ -21,7 +21,6 @@ struct MenuItem {
     const char* text; // source text; null: a separator
     const char* name = nullptr;
     QKeySequence key = {};
-    std::function<void(bool)> triggered = {};
     bool checkable = false;
 };
 
@@ -29,7 +28,6 @@ struct MenuItem {
 struct KeyItem {
     const char* name;
     QList<QKeySequence> keys;
-    std::function<void(bool)> triggered;
     bool enabled;
 };
 
@@ -41,8 +39,7 @@ class MenuTable : public QObject {
     void add(const std::vector<MenuItem>& items);
     // Actions made elsewhere, whose captions are set now and at every change of the language by captions.
     void addExisting(const char* menu, const std::vector<QAction*>& actions, std::function<void()> captions);
-    // Returns the last one made.
-    QAction* addKeys(QWidget* window, const std::vector<KeyItem>& keys);
+    void addKeys(QWidget* window, const std::vector<KeyItem>& keys);
     // The menu of that title, made (at the bar's end) if there is none yet.
     QMenu* menu(const char* title);
     QAction* action(const char* name) const { return m_actions.at(name); }
