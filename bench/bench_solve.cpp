@@ -43,6 +43,8 @@ void wholeSolution(benchmark::State& state, PictureSize size, int kind) {
             state.SkipWithError("no task generated");
             break;
         }
+        // As the window does for a new task: the closing text is new again at the end of each solution.
+        text.showText(SituationText::TaskSet);
         // As the button does, without its final redraw, which the Redraw cases measure.
         watch.time([&] {
             cube->setAdviceMode(false);
@@ -107,6 +109,7 @@ void wholeSolutionOn(benchmark::State& state, std::shared_ptr<const Solid> solid
                     construction.appendGivenPoint({edge.a() + (edge.b() - edge.a()) * t, Location::edge(e)});
                 }
             }
+        text.showText(SituationText::TaskSet);
         watch.time([&] {
             tutor->setAdviceMode(false);
             bool first = true;
