@@ -35,7 +35,7 @@ struct SolvedTask {
         }
         if (replayStep >= 0)
             fixture.scene->setReplayStep(replayStep);
-        fixture.scene->emphasizeLastStep(lastStepEmphasized);
+        fixture.scene->emphasize({.lastStep = lastStepEmphasized, .edges = {}});
         fixture.scene->redraw();
     }
     const Scene& scene() const { return *fixture.scene; }

@@ -155,7 +155,7 @@ void tst_History::undoRedoEachStep() {
     settle(w);
     QCOMPARE(stageOf(w), after);
     // What "Poraď" added is emphasized only until the next action, and an undo or a redo is one.
-    w.form->scene()->emphasizeLastStep(false);
+    w.form->scene()->emphasize({});
     w.form->scene()->redraw();
     const QImage pictureAfter = w.form->scene()->backBuffer().copy();
 

@@ -676,6 +676,21 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Prvá čiara ďalšieho kroku neleží v rovine žiadnej steny.</source>
+        <translation>První čára dalšího kroku neleží v rovině žádné stěny.</translation>
+    </message>
+    <message>
+        <source>Prvá čiara ďalšieho kroku leží v rovine steny %1 (na obrázku zvýraznená).</source>
+        <translation>První čára dalšího kroku leží v rovině stěny %1 (na obrázku zvýrazněná).</translation>
+    </message>
+    <message>
+        <source>Pravidlo: %1</source>
+        <translation>Pravidlo: %1</translation>
+    </message>
+</context>
+<context>
     <name>InputModes</name>
     <message>
         <source>bod</source>
@@ -965,6 +980,10 @@ Zkuste „%1 --help“.
     <message>
         <source>Výsledky triedy…</source>
         <translation>Výsledky třídy…</translation>
+    </message>
+    <message>
+        <source>Nápoveda</source>
+        <translation>Nápověda</translation>
     </message>
 </context>
 <context>

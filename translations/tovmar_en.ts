@@ -676,6 +676,21 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Prvá čiara ďalšieho kroku neleží v rovine žiadnej steny.</source>
+        <translation>The first line of the next step lies in the plane of no face.</translation>
+    </message>
+    <message>
+        <source>Prvá čiara ďalšieho kroku leží v rovine steny %1 (na obrázku zvýraznená).</source>
+        <translation>The first line of the next step lies in the plane of face %1 (highlighted in the picture).</translation>
+    </message>
+    <message>
+        <source>Pravidlo: %1</source>
+        <translation>The rule: %1</translation>
+    </message>
+</context>
+<context>
     <name>InputModes</name>
     <message>
         <source>bod</source>
@@ -965,6 +980,10 @@ Try “%1 --help”.
     <message>
         <source>Výsledky triedy…</source>
         <translation>Class results…</translation>
+    </message>
+    <message>
+        <source>Nápoveda</source>
+        <translation>Hint</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,21 @@ Skúste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>Prvá čiara ďalšieho kroku neleží v rovine žiadnej steny.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prvá čiara ďalšieho kroku leží v rovine steny %1 (na obrázku zvýraznená).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pravidlo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputModes</name>
     <message>
         <source>bod</source>
@@ -947,6 +962,10 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Výsledky triedy…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nápoveda</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -95,7 +95,7 @@ void InputModes::toolClick(int x, int y) {
 void InputModes::clearAdviceEmphasis() {
     if (!m_scene.lastStepEmphasized())
         return;
-    m_scene.emphasizeLastStep(false);
+    m_scene.emphasize({});
     m_scene.redraw();
 }
 
@@ -172,7 +172,7 @@ void InputModes::toggleReplay() {
     if (!m_tutor.hasThreePoints())
         return;
     m_scene.tools().cancel(false);
-    m_scene.emphasizeLastStep(false);
+    m_scene.emphasize({});
     m_replayStep = 0;
     m_picture.setFocus(); // Space must not press a focused button
     emit replayToggled(true);

@@ -148,6 +148,9 @@ constexpr StageRule kStageRules[] = {
     {"openAction", mayStartNewWork},
     {"replayAction", [](const MenuStage& s) { return s.taskSet && s.limits.replay; }},
     {"cancelToolAction", [](const MenuStage& s) { return !s.replaying; }},
+    // As "Poraď": off in a test.
+    {"hintAction",
+     [](const MenuStage& s) { return s.taskSet && !s.replaying && s.limits.help && s.limits.building; }},
     {"undoAction", [](const MenuStage& s) { return !s.replaying && s.canUndo && s.limits.undo; }},
     {"redoAction", [](const MenuStage& s) { return !s.replaying && s.canRedo && s.limits.redo; }},
     {"worksheetAction", forTeacher},
@@ -215,6 +218,15 @@ std::vector<MenuRow> menuRows() {
         rows.push_back(std::move(row));
     rows.push_back({{nullptr, QT_TRANSLATE_NOOP("MainWindow", "&Možnosti"), "optionsAction"}, optionsItem});
     return rows;
+}
+
+std::vector<MenuRow> editMenuRows() {
+    return {
+        {{kEditMenu, nullptr}},
+        {{kEditMenu, QT_TRANSLATE_NOOP("MainWindow", "Nápoveda"), "hintAction",
+          QKeySequence(Qt::CTRL | Qt::Key_I)},
+         [](const MenuReach& r, bool) { r.flow.hint(); }},
+    };
 }
 
 // While the replay runs, its keys (arrows, PgUp, PgDn, Home, End, Esc) are its own.

@@ -63,6 +63,8 @@ bool mayStartNewWork(const MenuStage& stage);
 
 // The items of the menus "Súbor" and "Zobrazenie", and "Možnosti" on the bar itself.
 std::vector<MenuRow> menuRows();
+// The items of "Úpravy" after the history's: "Nápoveda".
+std::vector<MenuRow> editMenuRows();
 // The window's keys in no menu: Esc, F10, F1 and the replay's. The view's keys are the panel's buttons'.
 std::vector<KeyRow> keyRows();
 std::span<const StageRule> stageRules();

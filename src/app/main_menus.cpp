@@ -23,16 +23,10 @@ MainMenus::MainMenus(QMainWindow& window, Document& document, Preferences& prefe
       m_viewKind(viewKind) {
     for (const char* title : {kFileMenu, kEditMenu, kViewMenu, kSolidMenu, kLanguageMenu})
         m_table->menu(title);
-    for (const MenuRow& row : menuRows()) {
-        m_table->add({row.item});
-        if (!row.item.text)
-            continue;
-        connectRow(row.item.name, row.triggered);
-        if (row.remembered)
-            action(row.item.name)->setChecked((preferences.*row.remembered)());
-    }
+    addRows(menuRows());
     showViewKind();
     addHistoryItems(document.undoStack());
+    addRows(editMenuRows());
     addSolidItems();
     languages.fill(m_table->menu(kLanguageMenu));
     for (const KeyRow& row : keyRows()) {
@@ -55,6 +49,17 @@ void MainMenus::detach() {
 
 QAction* MainMenus::action(const char* name) const {
     return m_table->action(name);
+}
+
+void MainMenus::addRows(const std::vector<MenuRow>& rows) {
+    for (const MenuRow& row : rows) {
+        m_table->add({row.item});
+        if (!row.item.text)
+            continue;
+        connectRow(row.item.name, row.triggered);
+        if (row.remembered)
+            action(row.item.name)->setChecked((m_preferences.*row.remembered)());
+    }
 }
 
 void MainMenus::connectRow(const char* name, const MenuHandler& triggered) {

@@ -40,6 +40,7 @@ class MainMenus : public QObject {
     void retranslate();
 
   private:
+    void addRows(const std::vector<MenuRow>& rows);
     void connectRow(const char* name, const MenuHandler& triggered);
     void showViewKind();
     void addHistoryItems(QUndoStack* history);

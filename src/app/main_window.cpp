@@ -180,7 +180,7 @@ void MainWindow::connectModel() {
     connect(m_document, &Document::actionEnded, modes, [this] { updateStage(); });
     connect(m_document, &Document::aboutToRestore, modes, [this] {
         m_scene->tools().cancel(false);
-        m_scene->emphasizeLastStep(false);
+        m_scene->emphasize({});
     });
     connect(m_document, &Document::restored, modes,
             [this](bool solidChanged) { m_flow->followConstruction(solidChanged); });

@@ -191,7 +191,7 @@ void paintPage(QPainter& painter, const QRectF& area, const Scene& scene, const 
     framedScene.setDrawingOptions(scene.drawingOptions());
     framedScene.setSectionCompleteQuery([&cube] { return cube.hasThreePoints() && cube.sectionComplete(); });
     framedScene.setReplayStep(scene.objects().replayStep());
-    framedScene.emphasizeLastStep(scene.lastStepEmphasized());
+    framedScene.emphasize({.lastStep = scene.lastStepEmphasized(), .edges = {}});
     framedScene.view().setViewState(scene.view().viewState());
     framedScene.frameConstruction(margin);
 

@@ -6,6 +6,7 @@
 #include "app/cuboid_dialog.h"
 #include "app/document.h"
 #include "app/document_files.h"
+#include "app/hint_words.h"
 #include "app/input_modes.h"
 #include "app/results_dialog.h"
 #include "app/solid_choice.h"
@@ -81,7 +82,7 @@ void TaskFlow::showDocument(const Construction& construction, const QString& fil
                             const std::optional<ViewState>& view) {
     m_parts.modes.endReplay();
     m_parts.scene.tools().cancel(false);
-    m_parts.scene.emphasizeLastStep(false);
+    m_parts.scene.emphasize({});
     m_parts.document.replace(construction, filePath);
     m_parts.test.restart();
     followConstruction(true, view);
@@ -188,7 +189,7 @@ void TaskFlow::solve(bool advice) {
     if (advice) {
         if (tutor.solveStep() && !(document.construction() == before)) {
             scene.tools().cancel(true);
-            scene.emphasizeLastStep(true); // what the explanation speaks of
+            scene.emphasize({.lastStep = true, .edges = {}}); // what the explanation speaks of
             scene.redraw();
         }
     } else {
@@ -201,6 +202,32 @@ void TaskFlow::solve(bool advice) {
     }
     document.pushChange(before, advice ? QCoreApplication::translate("MainWindow", "Poraď")
                                        : QCoreApplication::translate("MainWindow", "Urob celý"));
+}
+
+void TaskFlow::hint() {
+    if (m_parts.test.isOn())
+        return;
+    const Construction& construction = m_parts.document.construction();
+    if (construction.revision() != m_hintRevision)
+        m_hintDepth = 0;
+    const std::optional<StepHint> next = m_parts.tutor.nextStepHint();
+    if (!next || m_hintDepth == 2) {
+        m_hintDepth = 0;
+        solve(true);
+        return;
+    }
+    ++m_hintDepth;
+    m_hintRevision = construction.revision();
+    m_parts.modes.clearAdviceEmphasis();
+    const Solid& solid = construction.solid();
+    std::vector<int> edges;
+    if (next->face != -1)
+        edges = solid.faceEdges(next->face);
+    m_parts.scene.emphasize({.lastStep = false, .edges = std::move(edges)});
+    m_parts.scene.redraw();
+    m_parts.text.addMessage(m_hintDepth == 1 ? whereToLook(solid, next->face)
+                                             : ruleWords(next->step, construction.solidKind()));
+    m_parts.text.endMessage();
 }
 
 void TaskFlow::showClassResults() {

@@ -37,6 +37,9 @@ class TaskFlow : public QObject {
     bool generateTask();
     // "Poraď" (advice: one step, explained) or "Urob celý".
     void solve(bool advice);
+    // "Nápoveda", deeper at each use: where the next step works (its face emphasized, nothing drawn), then
+    // which rule it takes, then the step drawn as "Poraď" draws it. Any step starts again from the first.
+    void hint();
     // The teacher's "Výsledky triedy…": a result opened from it is replayed.
     void showClassResults();
     // After an undo, a redo, a new task or an opened file: the picture and the texts follow the construction;
@@ -60,4 +63,6 @@ class TaskFlow : public QObject {
 
     WindowParts m_parts;
     std::unique_ptr<ResultsDialog> m_resultsDialog; // made at its first use
+    int m_hintDepth = 0;                            // how much "Nápoveda" has told of the next step
+    unsigned long long m_hintRevision = 0;          // of the construction it was told for
 };

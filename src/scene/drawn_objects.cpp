@@ -42,6 +42,13 @@ void DrawnObjects::emphasizeLastStep(bool on, const Construction& construction) 
     m_built = false;
 }
 
+void DrawnObjects::emphasizeEdges(std::vector<int> edges) {
+    if (edges == m_emphasizedEdges)
+        return;
+    m_emphasizedEdges = std::move(edges);
+    m_built = false;
+}
+
 bool DrawnObjects::lastStepEmphasized(const Construction& construction) const {
     return m_emphasizedStep && *m_emphasizedStep == int(construction.steps().size());
 }
@@ -109,8 +116,11 @@ void DrawnObjects::rebuild(const Construction& c) {
         m_lines.push_back(
             {std::make_unique<Line>(line.a, line.b), DrawnLine::Kind::Construction, i >= before.lines});
     }
-    for (const auto& [a, b] : m_edges)
-        m_lines.push_back({std::make_unique<Segment>(a, b), DrawnLine::Kind::Edge, false});
+    for (size_t e = 0; e < m_edges.size(); ++e)
+        m_lines.push_back({std::make_unique<Segment>(m_edges[e].first, m_edges[e].second),
+                           DrawnLine::Kind::Edge,
+                           std::find(m_emphasizedEdges.begin(), m_emphasizedEdges.end(), int(e)) !=
+                               m_emphasizedEdges.end()});
     for (int i = 0; i < shown.segments; ++i) {
         const SectionSegment& s = c.sectionSegments()[size_t(i)];
         m_lines.push_back(

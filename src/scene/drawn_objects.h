@@ -42,6 +42,8 @@ class DrawnObjects {
     // comes.
     void emphasizeLastStep(bool on, const Construction& construction);
     bool lastStepEmphasized(const Construction& construction) const;
+    // The solid's edges drawn emphasized (a face "Nápoveda" points to), by their index.
+    void emphasizeEdges(std::vector<int> edges);
 
     // Whether the objects show the construction as it is now.
     bool upToDate(const Construction& construction) const;
@@ -72,4 +74,5 @@ class DrawnObjects {
     int m_constructionLineCount = 0; // at the front of m_lines
     std::optional<int> m_replayStep;
     std::optional<int> m_emphasizedStep; // the number of the step whose objects are emphasized
+    std::vector<int> m_emphasizedEdges;
 };

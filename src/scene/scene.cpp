@@ -95,8 +95,9 @@ void Scene::setReplayStep(std::optional<int> step) {
     m_cache.objects.setReplayStep(step, *m_construction);
 }
 
-void Scene::emphasizeLastStep(bool on) {
-    m_cache.objects.emphasizeLastStep(on, *m_construction);
+void Scene::emphasize(Emphasis emphasis) {
+    m_cache.objects.emphasizeLastStep(emphasis.lastStep, *m_construction);
+    m_cache.objects.emphasizeEdges(std::move(emphasis.edges));
 }
 
 bool Scene::lastStepEmphasized() const {

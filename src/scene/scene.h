@@ -52,9 +52,14 @@ class Scene {
     // picture pixels from (0, 0) to (maxX, maxY): the screen's back buffer, an export or a printed page.
     void paint(Canvas& canvas) const;
     void setReplayStep(std::optional<int> step);
-    // What the last recorded step added (the latest "Poraď") drawn emphasized over the whole construction,
-    // until it is switched off or another step is recorded; the replay takes precedence.
-    void emphasizeLastStep(bool on);
+    // Drawn emphasized over the whole construction until switched off (the replay takes precedence): what
+    // the last recorded step added (the latest "Poraď"), until another step is recorded, and the edges of a
+    // face that "Nápoveda" points to.
+    struct Emphasis {
+        bool lastStep = false;
+        std::vector<int> edges;
+    };
+    void emphasize(Emphasis emphasis);
     bool lastStepEmphasized() const;
     const QImage& backBuffer() const { return m_backBuffer.image(); }
     const Renderer& renderer() const { return m_renderer; }

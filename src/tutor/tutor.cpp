@@ -48,6 +48,10 @@ bool Tutor::solveStep() {
     return outcome.drew;
 }
 
+std::optional<StepHint> Tutor::nextStepHint() const {
+    return ::nextStepHint(*m_construction, m_tables.tables());
+}
+
 bool Tutor::applyRule(const SolverRule& rule) {
     const Solver::Outcome outcome = Solver::apply(rule, *m_construction, m_tables.tables());
     if (outcome.drew)

@@ -9,6 +9,7 @@
 #include "tutor/section_marking.h"
 #include "tutor/section_view.h"
 #include "tutor/solid_tables.h"
+#include "tutor/step_hint.h"
 #include "tutor/task_generator.h"
 
 #include <functional>
@@ -48,6 +49,8 @@ class Tutor {
     void setAdviceMode(bool on) { m_adviceMode = on; }
     bool solveStep();
     bool sectionComplete() const;
+    // The solver's next step, taken on a copy and not drawn ("Nápoveda").
+    std::optional<StepHint> nextStepHint() const;
     // One rule of the solver on its own, as solveStep would take it (without advice or completion).
     bool applyRule(const SolverRule& rule);
 

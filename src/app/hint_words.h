@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What "Nápoveda" says at its first two depths, in the user's language.
+#pragma once
+
+#include "construction/solver_step.h"
+#include "geometry/solid.h"
+#include "geometry/solid_kind.h"
+
+#include <QString>
+
+// Where the next step works: the plane of a face (or of none, for a line drawn through space).
+QString whereToLook(const Solid& solid, int face);
+// The rule the next step takes, as the solver states it.
+QString ruleWords(SolverStep step, SolidKind kind);
