@@ -5,8 +5,8 @@
 #include "window_fixture.h"
 
 #include "app/document.h"
+#include "app/hint_words.h"
 #include "construction/construction.h"
-#include "construction/solver_step.h"
 #include "geometry/school_names.h"
 #include "scene/scene.h"
 #include "tutor/tutor.h"
@@ -109,9 +109,8 @@ void tst_Hint::threeDepths() {
     triggerItem(w, "hintAction");
     QCOMPARE(shownConstruction(w), before);
     const SolverStep step = expected.steps().back().solverStep;
-    QVERIFY2(w.shownText().contains(QStringLiteral("Pravidlo: ") +
-                                    solverStepExplanation(step, before.solidKind())),
-             qPrintable(w.shownText()));
+    // The rule of the step the solver takes, not of another.
+    QVERIFY2(w.shownText().contains(ruleWords(step)), qPrintable(w.shownText()));
 
     triggerItem(w, "hintAction");
     QCOMPARE(shownConstruction(w).lines().size(), expected.lines().size());

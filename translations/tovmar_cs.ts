@@ -689,6 +689,62 @@ Zkuste „%1 --help“.
         <source>Pravidlo: %1</source>
         <translation>Pravidlo: %1</translation>
     </message>
+    <message>
+        <source>Ak tri body rezu ležia v jednej stene, rezom je celá stena.</source>
+        <translation>Leží-li tři body řezu v jedné stěně, řezem je celá stěna.</translation>
+    </message>
+    <message>
+        <source>Ak dva body rezu ležia na jednej hrane, celá hrana patrí rezu.</source>
+        <translation>Leží-li dva body řezu na jedné hraně, celá hrana patří řezu.</translation>
+    </message>
+    <message>
+        <source>Dva body rezu v jednej stene sa spoja: ich spojnica je strana rezu v tej stene.</source>
+        <translation>Dva body řezu v jedné stěně se spojí: jejich spojnice je strana řezu v té stěně.</translation>
+    </message>
+    <message>
+        <source>Dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach.</source>
+        <translation>Dvě rovnoběžné roviny protíná třetí rovina v rovnoběžných přímkách.</translation>
+    </message>
+    <message>
+        <source>Priesečník priamky strany rezu a priamky hrany tej istej steny leží v rovine rezu aj v rovine susednej steny pri tejto hrane.</source>
+        <translation>Průsečík přímky strany řezu a přímky hrany téže stěny leží v rovině řezu i v rovině sousední stěny u této hrany.</translation>
+    </message>
+    <message>
+        <source>Dva spoločné body dvoch rovín určujú ich priesečnicu.</source>
+        <translation>Dva společné body dvou rovin určují jejich průsečnici.</translation>
+    </message>
+    <message>
+        <source>Rovina rezu rovnobežná s hranou pretína rovinu susednej steny pri tejto hrane v priamke rovnobežnej s hranou.</source>
+        <translation>Rovina řezu rovnoběžná s hranou protíná rovinu sousední stěny u této hrany v přímce rovnoběžné s hranou.</translation>
+    </message>
+    <message>
+        <source>Spojnica dvoch bodov na dvoch hranách so spoločným vrcholom leží v rovine týchto hrán.</source>
+        <translation>Spojnice dvou bodů na dvou hranách se společným vrcholem leží v rovině těchto hran.</translation>
+    </message>
+    <message>
+        <source>Rovina vedená priamkou rovnobežnou s inou rovinou pretína túto rovinu v rovnobežke s tou priamkou.</source>
+        <translation>Rovina vedená přímkou rovnoběžnou s jinou rovinou protíná tuto rovinu v rovnoběžce s tou přímkou.</translation>
+    </message>
+    <message>
+        <source>Dve rôznobežné priamky jednej roviny sa pretínajú v bode, ktorý leží na oboch.</source>
+        <translation>Dvě různoběžné přímky jedné roviny se protínají v bodě, který leží na obou.</translation>
+    </message>
+    <message>
+        <source>Dve rovnobežné priamky ležia v jednej rovine: pomocná rovina cez dva zadané body rovnobežná s bočnými hranami obsahuje aj ich priemety do podstavy.</source>
+        <translation>Dvě rovnoběžné přímky leží v jedné rovině: pomocná rovina dvěma zadanými body rovnoběžná s bočními hranami obsahuje i jejich průměty do podstavy.</translation>
+    </message>
+    <message>
+        <source>Každý bod priamky dvoch zadaných bodov leží v rovine rezu.</source>
+        <translation>Každý bod přímky dvou zadaných bodů leží v rovině řezu.</translation>
+    </message>
+    <message>
+        <source>Roviny dvoch stien, ktoré nie sú rovnobežné, sa pretínajú v priamke; určujú ju dva jej body.</source>
+        <translation>Roviny dvou stěn, které nejsou rovnoběžné, se protínají v přímce; určují ji dva její body.</translation>
+    </message>
+    <message>
+        <source>Pomocná rovina vedená priamkou roviny rezu pretína rovinu steny v priamke; kde tá pretína priamku roviny rezu, leží bod roviny rezu v rovine steny.</source>
+        <translation>Pomocná rovina vedená přímkou roviny řezu protíná rovinu stěny v přímce; kde ta protíná přímku roviny řezu, leží bod roviny řezu v rovině stěny.</translation>
+    </message>
 </context>
 <context>
     <name>InputModes</name>

@@ -689,6 +689,62 @@ Try “%1 --help”.
         <source>Pravidlo: %1</source>
         <translation>The rule: %1</translation>
     </message>
+    <message>
+        <source>Ak tri body rezu ležia v jednej stene, rezom je celá stena.</source>
+        <translation>If three points of the section lie in one face, the section is the whole face.</translation>
+    </message>
+    <message>
+        <source>Ak dva body rezu ležia na jednej hrane, celá hrana patrí rezu.</source>
+        <translation>If two points of the section lie on one edge, the whole edge belongs to the section.</translation>
+    </message>
+    <message>
+        <source>Dva body rezu v jednej stene sa spoja: ich spojnica je strana rezu v tej stene.</source>
+        <translation>Two points of the section in one face are joined: the segment joining them is a side of the section in that face.</translation>
+    </message>
+    <message>
+        <source>Dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach.</source>
+        <translation>A third plane meets two parallel planes in parallel lines.</translation>
+    </message>
+    <message>
+        <source>Priesečník priamky strany rezu a priamky hrany tej istej steny leží v rovine rezu aj v rovine susednej steny pri tejto hrane.</source>
+        <translation>The intersection of the line of a side of the section and the line of an edge of the same face lies in the cutting plane and in the plane of the neighbouring face at that edge.</translation>
+    </message>
+    <message>
+        <source>Dva spoločné body dvoch rovín určujú ich priesečnicu.</source>
+        <translation>Two common points of two planes determine their line of intersection.</translation>
+    </message>
+    <message>
+        <source>Rovina rezu rovnobežná s hranou pretína rovinu susednej steny pri tejto hrane v priamke rovnobežnej s hranou.</source>
+        <translation>A cutting plane parallel to an edge meets the plane of the neighbouring face at that edge in a line parallel to the edge.</translation>
+    </message>
+    <message>
+        <source>Spojnica dvoch bodov na dvoch hranách so spoločným vrcholom leží v rovine týchto hrán.</source>
+        <translation>The line through two points on two edges with a common vertex lies in the plane of these edges.</translation>
+    </message>
+    <message>
+        <source>Rovina vedená priamkou rovnobežnou s inou rovinou pretína túto rovinu v rovnobežke s tou priamkou.</source>
+        <translation>A plane through a line parallel to another plane meets that plane in a line parallel to the line.</translation>
+    </message>
+    <message>
+        <source>Dve rôznobežné priamky jednej roviny sa pretínajú v bode, ktorý leží na oboch.</source>
+        <translation>Two intersecting lines of one plane meet in a point that lies on both.</translation>
+    </message>
+    <message>
+        <source>Dve rovnobežné priamky ležia v jednej rovine: pomocná rovina cez dva zadané body rovnobežná s bočnými hranami obsahuje aj ich priemety do podstavy.</source>
+        <translation>Two parallel lines lie in one plane: the auxiliary plane through two given points parallel to the lateral edges also holds their projections into the base.</translation>
+    </message>
+    <message>
+        <source>Každý bod priamky dvoch zadaných bodov leží v rovine rezu.</source>
+        <translation>Every point of the line through two given points lies in the cutting plane.</translation>
+    </message>
+    <message>
+        <source>Roviny dvoch stien, ktoré nie sú rovnobežné, sa pretínajú v priamke; určujú ju dva jej body.</source>
+        <translation>The planes of two faces that are not parallel meet in a line; two of its points determine it.</translation>
+    </message>
+    <message>
+        <source>Pomocná rovina vedená priamkou roviny rezu pretína rovinu steny v priamke; kde tá pretína priamku roviny rezu, leží bod roviny rezu v rovine steny.</source>
+        <translation>An auxiliary plane through a line of the cutting plane meets the plane of a face in a line; where that line meets the line of the cutting plane lies a point of the cutting plane in the plane of the face.</translation>
+    </message>
 </context>
 <context>
     <name>InputModes</name>

@@ -672,6 +672,62 @@ Skúste „%1 --help“.
         <source>Pravidlo: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ak tri body rezu ležia v jednej stene, rezom je celá stena.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ak dva body rezu ležia na jednej hrane, celá hrana patrí rezu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dva body rezu v jednej stene sa spoja: ich spojnica je strana rezu v tej stene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priesečník priamky strany rezu a priamky hrany tej istej steny leží v rovine rezu aj v rovine susednej steny pri tejto hrane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dva spoločné body dvoch rovín určujú ich priesečnicu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovina rezu rovnobežná s hranou pretína rovinu susednej steny pri tejto hrane v priamke rovnobežnej s hranou.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spojnica dvoch bodov na dvoch hranách so spoločným vrcholom leží v rovine týchto hrán.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovina vedená priamkou rovnobežnou s inou rovinou pretína túto rovinu v rovnobežke s tou priamkou.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dve rôznobežné priamky jednej roviny sa pretínajú v bode, ktorý leží na oboch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dve rovnobežné priamky ležia v jednej rovine: pomocná rovina cez dva zadané body rovnobežná s bočnými hranami obsahuje aj ich priemety do podstavy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Každý bod priamky dvoch zadaných bodov leží v rovine rezu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roviny dvoch stien, ktoré nie sú rovnobežné, sa pretínajú v priamke; určujú ju dva jej body.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pomocná rovina vedená priamkou roviny rezu pretína rovinu steny v priamke; kde tá pretína priamku roviny rezu, leží bod roviny rezu v rovine steny.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InputModes</name>

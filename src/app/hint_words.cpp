@@ -5,6 +5,61 @@
 
 #include <QCoreApplication>
 
+#include <array>
+#include <utility>
+
+namespace {
+// Each rule as a teacher states it before the step is drawn: true of any convex solid, in the present tense.
+constexpr std::array<std::pair<SolverStep, const char*>, 16> kRules{{
+    {SolverStep::WholeFace,
+     QT_TRANSLATE_NOOP("Hint", "Ak tri body rezu ležia v jednej stene, rezom je celá stena.")},
+    {SolverStep::WholeEdge,
+     QT_TRANSLATE_NOOP("Hint", "Ak dva body rezu ležia na jednej hrane, celá hrana patrí rezu.")},
+    {SolverStep::JoinInFace,
+     QT_TRANSLATE_NOOP("Hint",
+                       "Dva body rezu v jednej stene sa spoja: ich spojnica je strana rezu v tej stene.")},
+    {SolverStep::OppositeParallel,
+     QT_TRANSLATE_NOOP("Hint", "Dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach.")},
+    {SolverStep::ExtendEdge,
+     QT_TRANSLATE_NOOP("Hint",
+                       "Priesečník priamky strany rezu a priamky hrany tej istej steny leží v rovine rezu "
+                       "aj v rovine susednej steny pri tejto hrane.")},
+    {SolverStep::Skew, QT_TRANSLATE_NOOP("Hint", "Dva spoločné body dvoch rovín určujú ich priesečnicu.")},
+    {SolverStep::ParallelToEdge,
+     QT_TRANSLATE_NOOP("Hint",
+                       "Rovina rezu rovnobežná s hranou pretína rovinu susednej steny pri tejto hrane v "
+                       "priamke rovnobežnej s hranou.")},
+    {SolverStep::PlaneOfTwoEdges,
+     QT_TRANSLATE_NOOP("Hint",
+                       "Spojnica dvoch bodov na dvoch hranách so spoločným vrcholom leží v rovine týchto "
+                       "hrán.")},
+    {SolverStep::SkewParallelInFace,
+     QT_TRANSLATE_NOOP("Hint", "Rovina vedená priamkou rovnobežnou s inou rovinou pretína túto rovinu v "
+                               "rovnobežke s tou priamkou.")},
+    {SolverStep::SkewTraceInFacePlane,
+     QT_TRANSLATE_NOOP("Hint", "Dva spoločné body dvoch rovín určujú ich priesečnicu.")},
+    {SolverStep::SkewPointInFacePlane,
+     QT_TRANSLATE_NOOP("Hint",
+                       "Dve rôznobežné priamky jednej roviny sa pretínajú v bode, ktorý leží na oboch.")},
+    {SolverStep::SkewProjectionToBase,
+     QT_TRANSLATE_NOOP("Hint",
+                       "Dve rovnobežné priamky ležia v jednej rovine: pomocná rovina cez dva zadané body "
+                       "rovnobežná s bočnými hranami obsahuje aj ich priemety do podstavy.")},
+    {SolverStep::SkewSecondPlane,
+     QT_TRANSLATE_NOOP("Hint", "Dva spoločné body dvoch rovín určujú ich priesečnicu.")},
+    {SolverStep::SkewPointAbove,
+     QT_TRANSLATE_NOOP("Hint", "Každý bod priamky dvoch zadaných bodov leží v rovine rezu.")},
+    {SolverStep::FacePlanesLine,
+     QT_TRANSLATE_NOOP("Hint",
+                       "Roviny dvoch stien, ktoré nie sú rovnobežné, sa pretínajú v priamke; určujú ju dva "
+                       "jej body.")},
+    {SolverStep::AuxiliaryPlane,
+     QT_TRANSLATE_NOOP("Hint",
+                       "Pomocná rovina vedená priamkou roviny rezu pretína rovinu steny v priamke; kde tá "
+                       "pretína priamku roviny rezu, leží bod roviny rezu v rovine steny.")},
+}};
+} // namespace
+
 QString whereToLook(const Solid& solid, int face) {
     if (face == -1)
         return QCoreApplication::translate("Hint",
@@ -14,6 +69,10 @@ QString whereToLook(const Solid& solid, int face) {
         .arg(faceName(solid, face));
 }
 
-QString ruleWords(SolverStep step, SolidKind kind) {
-    return QCoreApplication::translate("Hint", "Pravidlo: %1").arg(solverStepExplanation(step, kind));
+QString ruleWords(SolverStep step) {
+    for (const auto& [kind, words] : kRules)
+        if (kind == step)
+            return QCoreApplication::translate("Hint", "Pravidlo: %1")
+                .arg(QCoreApplication::translate("Hint", words));
+    Q_UNREACHABLE();
 }

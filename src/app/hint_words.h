@@ -10,5 +10,5 @@
 
 // Where the next step works: the plane of a face (or of none, for a line drawn through space).
 QString whereToLook(const Solid& solid, int face);
-// The rule the next step takes, as the solver states it.
-QString ruleWords(SolverStep step, SolidKind kind);
+// The rule the next step takes, as a teacher states it before it is drawn.
+QString ruleWords(SolverStep step);

@@ -225,8 +225,7 @@ void TaskFlow::hint() {
         edges = solid.faceEdges(next->face);
     m_parts.scene.emphasize({.lastStep = false, .edges = std::move(edges)});
     m_parts.scene.redraw();
-    m_parts.text.addMessage(m_hintDepth == 1 ? whereToLook(solid, next->face)
-                                             : ruleWords(next->step, construction.solidKind()));
+    m_parts.text.addMessage(m_hintDepth == 1 ? whereToLook(solid, next->face) : ruleWords(next->step));
     m_parts.text.endMessage();
 }
 
