@@ -33,7 +33,9 @@ MainMenus::MainMenus(QMainWindow& window, Document& document, Preferences& prefe
         m_table->addKeys(&window, {row.key});
         connectRow(row.key.name, row.triggered);
     }
-    action("generalHelpAction")->setShortcutContext(Qt::ApplicationShortcut);
+    // From the instruction window too, where the help and the hints are read.
+    for (const char* name : {"generalHelpAction", "hintAction"})
+        action(name)->setShortcutContext(Qt::ApplicationShortcut);
     addViewKeys(window, panel);
 }
 
