@@ -53,7 +53,8 @@ class Scene {
     void paint(Canvas& canvas) const;
     void setReplayStep(std::optional<int> step);
     // What the last recorded step added (the latest "Poraď") drawn emphasized over the whole construction,
-    // until it is switched off or another step is recorded; the replay takes precedence.
+    // until it is switched off or another step is recorded; the replay takes precedence. A point it found
+    // outside the picture makes the view zoom out until the point shows, and the scene says so.
     void emphasizeLastStep(bool on);
     bool lastStepEmphasized() const;
     const QImage& backBuffer() const { return m_backBuffer.image(); }
@@ -106,9 +107,11 @@ class Scene {
     };
     const Cache& upToDate() const;
     void viewChanged();
+    void zoomOutToLastStep();
 
     Construction* m_construction;
     Picture* m_picture;
+    TextSink* m_text;
     Bitmap m_backBuffer;
     Style m_style = kStyle; // before the renderer, which keeps a reference to it
     Renderer m_renderer{m_style};
