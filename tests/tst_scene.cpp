@@ -471,6 +471,9 @@ void tst_Scene::farPointZoomsOut() {
                 QVERIFY2(f.text.messages.last().contains(name), qPrintable(f.text.messages.last()));
             QVERIFY2(f.text.messages.last().contains(QStringLiteral("mimo obrázka")),
                      qPrintable(f.text.messages.last()));
+            // The step's own words stay on show above it.
+            QVERIFY(f.text.messages.last().startsWith(stepWords(c, int(c.steps().size()) - 1) +
+                                                      QLatin1Char('\n')));
         }
     }
     if (zoomIn > 0)

@@ -5,13 +5,17 @@
 #include "test_main.h"
 #include "solid_kinds.h"
 #include "solved_solid.h"
+#include "enabled_kinds.h"
 #include "construction/construction_json.h"
 #include "construction/construction_record.h"
 #include "construction/step_words.h"
 #include "geometry/school_names.h"
+#include "tutor/random_source.h"
+#include "tutor/task_kind.h"
 #include "tutor/tutor.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <QSet>
 #include <cmath>
 
@@ -28,19 +32,42 @@ int edgeByName(const Solid& solid, const QString& name) {
     qFatal("no edge %s", qPrintable(name));
 }
 
-// The solid of the kind with a given point at the midpoint of each named edge, solved to the end.
-Construction solvedThroughMidpoints(const char* kind, const QStringList& edges) {
-    auto solid = std::make_shared<const Solid>(Solid::make(defaultShape(kind)));
-    Construction c(solid);
-    for (const QString& name : edges) {
-        const int e = edgeByName(*solid, name);
-        const auto [u, v] = solid->edgeVertices(e);
-        c.appendGivenPoint({(solid->vertex(u) + solid->vertex(v)) * 0.5, Location::edge(e)});
-    }
+Construction solvedFrom(Construction c) {
     Tutor tutor(&c);
     for (int step = 0; step < kStepWordsStepBound && tutor.solveStep(); ++step) {
     }
     return c;
+}
+
+// The solid of the kind with a given point at each named vertex ("A") or at the midpoint of each named edge
+// ("AB"), solved to the end.
+Construction solvedThroughMidpoints(const char* kind, const QStringList& places) {
+    auto solid = std::make_shared<const Solid>(Solid::make(defaultShape(kind)));
+    Construction c(solid);
+    for (const QString& name : places) {
+        for (int v = 0; v < solid->vertexCount() && name.size() == 1; ++v)
+            if (vertexName(*solid, v) == name)
+                c.appendGivenPoint({solid->vertex(v), Location::vertex(v)});
+        if (name.size() == 1)
+            continue;
+        const int e = edgeByName(*solid, name);
+        const auto [u, v] = solid->edgeVertices(e);
+        c.appendGivenPoint({(solid->vertex(u) + solid->vertex(v)) * 0.5, Location::edge(e)});
+    }
+    return solvedFrom(c);
+}
+
+// A task of the kind that the generator sets on the solid from the seed, solved to the end.
+Construction solvedOfKind(SolidKind solid, TaskKind kind, uint64_t seed) {
+    Construction c(std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(solid))));
+    RandomSource random(seed);
+    const EnabledKinds choice(kind);
+    Tutor tutor(&c);
+    tutor.generator().setRandom(&random);
+    tutor.generator().setTaskKinds(&choice);
+    if (!tutor.generator().generateTask())
+        return c;
+    return solvedFrom(c);
 }
 
 // The names the picture shows: the vertices', the section points' and the auxiliary points'.
@@ -89,6 +116,8 @@ class tst_StepWords : public QObject {
     void wordsUseThePicturesNames_data();
     void wordsUseThePicturesNames();
     void auxiliaryPointsKeptInFiles();
+    void recordInSymbols_data();
+    void recordInSymbols();
 };
 
 void tst_StepWords::sideNamesItsStepsFace_data() {
@@ -122,20 +151,43 @@ void tst_StepWords::sideNamesItsStepsFace() {
 }
 
 void tst_StepWords::wordsUseThePicturesNames_data() {
-    QTest::addColumn<SolidKind>("kind");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("taskKind"); // -1: the given points listed
     QTest::addColumn<uint64_t>("seed");
-    for (SolidKind kind : solidKinds())
-        for (uint64_t seed = 1; seed <= 8; ++seed)
-            QTest::addRow("%s/%llu", kind->name, static_cast<unsigned long long>(seed)) << kind << seed;
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QString>("rule"); // a rule the solution must take, by its name in files
+    for (SolidKind solid : solidKinds()) {
+        Construction probe(std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(solid))));
+        const uint8_t available = Tutor(&probe).generator().availableTaskKinds();
+        for (TaskKind kind : kTaskKinds)
+            for (uint64_t seed = 1; seed <= 3 && (available & taskKindBit(kind)); ++seed)
+                QTest::addRow("%s, kind %d, seed %llu", solid->name, int(kind),
+                              static_cast<unsigned long long>(seed))
+                    << QString::fromLatin1(solid->name) << int(kind) << seed << QStringList() << QString();
+    }
+    // The rules that no generated task needs.
+    QTest::newRow("whole face") << "hranol6" << -1 << uint64_t(0) << QStringList{"GH", "HI", "IJ"}
+                                << "WholeFace";
+    QTest::newRow("whole edge") << "kocka" << -1 << uint64_t(0) << QStringList{"A", "B", "GH"} << "WholeEdge";
+    QTest::newRow("parallel to an edge")
+        << "ihlan" << -1 << uint64_t(0) << QStringList{"AV", "BV", "BC"} << "ParallelToEdge";
 }
 
 // Every name that a step's words and the record use is one the picture shows; the face a side is told in
 // holds both its ends; each auxiliary point is told by the step that constructed it.
 void tst_StepWords::wordsUseThePicturesNames() {
-    QFETCH(SolidKind, kind);
+    QFETCH(QString, kind);
+    QFETCH(int, taskKind);
     QFETCH(uint64_t, seed);
-    const Construction c = solvedOnSolid(kind, seed);
+    QFETCH(QStringList, given);
+    QFETCH(QString, rule);
+    const Construction c =
+        taskKind < 0 ? solvedThroughMidpoints(kind.toLatin1().constData(), given)
+                     : solvedOfKind(kindNamed(kind.toLatin1().constData()), TaskKind(taskKind), seed);
     QVERIFY(c.steps().size() >= 1);
+    QVERIFY(rule.isEmpty() ||
+            std::any_of(c.steps().begin(), c.steps().end(),
+                        [&rule](const ConstructionStep& s) { return solverStepName(s.solverStep) == rule; }));
     const QSet<QString> names = pictureNames(c);
     const QStringList auxiliary = auxiliaryPointNames(c);
     // An auxiliary point's name is its own: no vertex, no section point and no other auxiliary point has it.
@@ -203,6 +255,69 @@ void tst_StepWords::auxiliaryPointsKeptInFiles() {
     QVERIFY2(old, qPrintable(error));
     QVERIFY(old->auxiliaryPoints().empty());
     QCOMPARE(old->sectionPoints(), c.sectionPoints());
+}
+
+void tst_StepWords::recordInSymbols_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("record");
+    // Joined in faces; the extension of KL to CD; two parallels in opposite faces.
+    QTest::newRow("cube, hexagon") << "kocka" << QStringList{"AB", "BC", "CG"}
+                                   << QStringList{"KL",
+                                                  "LM",
+                                                  "N; N ∈ KL ∩ CD (predĺžená hrana)",
+                                                  "MN",
+                                                  "O; O ∈ MN ∩ GH",
+                                                  "OM",
+                                                  "p; p ∥ KL, O ∈ p (rovnobežnosť)",
+                                                  "P; P ∈ p ∩ EH",
+                                                  "PO",
+                                                  "q; q ∥ LM, P ∈ q (rovnobežnosť)",
+                                                  "Q; Q ∈ q ∩ AE",
+                                                  "QP",
+                                                  "KQ",
+                                                  "rez: šesťuholník KLMOPQ"};
+    // KL parallel to the base edge AB: the plane meets the base in a parallel to AB.
+    QTest::newRow("pyramid, parallel to an edge")
+        << "ihlan" << QStringList{"AV", "BV", "BC"} << QStringList{"KL",
+                                                                   "LM",
+                                                                   "p; p ∥ AB, M ∈ p (rovnobežka s hranou)",
+                                                                   "N; N ∈ p ∩ AD",
+                                                                   "NM",
+                                                                   "KN",
+                                                                   "rez: štvoruholník KLMN"};
+    QTest::newRow("cube, corner") << "kocka" << QStringList{"BF", "EF", "FG"}
+                                  << QStringList{"KL", "KM", "LM", "rez: trojuholník KLM"};
+    // Three points on pairwise skew edges: the auxiliary plane of AB and L gives N in the plane of ADHE and
+    // O, a point of the cutting plane there; then the parallels.
+    QTest::newRow("cube, skew") << "kocka" << QStringList{"AB", "FG", "DH"}
+                                << QStringList{"p; p ∥ AB, L ∈ p (pomocná rovina)",
+                                               "N; N ∈ p ∩ EH",
+                                               "AN",
+                                               "KL",
+                                               "O; O ∈ KL ∩ AN",
+                                               "MO",
+                                               "P; P ∈ MO ∩ AD",
+                                               "KP",
+                                               "MP",
+                                               "q; q ∥ KP, L ∈ q (rovnobežnosť)",
+                                               "Q; Q ∈ q ∩ GH",
+                                               "QL",
+                                               "MQ",
+                                               "r; r ∥ MP, L ∈ r (rovnobežnosť)",
+                                               "R; R ∈ r ∩ BF",
+                                               "RL",
+                                               "KR",
+                                               "rez: šesťuholník KPMQLR"};
+}
+
+// The record of a solution as a school writes it, line by line.
+void tst_StepWords::recordInSymbols() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, record);
+    const Construction c = solvedThroughMidpoints(kind.toLatin1().constData(), given);
+    QCOMPARE(constructionRecord(c), record);
 }
 
 TOVMAR_MATHS_TEST_MAIN(tst_StepWords)

@@ -50,7 +50,8 @@ class RecordWriter {
         : m_c(c), m_reach(samePlaceReach(c.solid())), m_places(namedPlaces(c, wholeConstruction(c))) {
         for (int e = 0; e < c.solid().edgeCount(); ++e) {
             const auto [u, v] = c.solid().edgeVertices(e);
-            m_known.push_back({Line(c.solid().vertex(u), c.solid().vertex(v)), edgeName(c.solid(), e)});
+            m_known.push_back({Line(c.solid().vertex(u), c.solid().vertex(v)), edgeName(c.solid(), e),
+                               KnownLine::Kind::Edge});
         }
         for (const NamedPlace& place : m_places)
             if (place.kind == NamedPlace::Kind::Vertex || place.kind == NamedPlace::Kind::Given)
@@ -59,16 +60,17 @@ class RecordWriter {
 
     QStringList write() {
         ConstructionStep before{{}, {}, {}, 0, m_c.givenCount(), 0, 0};
-        QString lastRule;
+        bool inAuxiliaryPlane = false;
         for (const ConstructionStep& now : m_c.steps()) {
             const qsizetype first = m_lines.size();
             step(before, now);
-            // A construction told in several steps is named once, at its start.
+            // The auxiliary plane's construction, told in several steps, is named once, at its start.
+            const bool skew = now.kind == ConstructionStep::Kind::Solver && isSkewPart(now.solverStep);
             const QString rule = ruleShortName(now);
-            if (!rule.isEmpty() && rule != lastRule && first < m_lines.size())
+            if (!rule.isEmpty() && !(skew && inAuxiliaryPlane) && first < m_lines.size())
                 m_lines[first] += QStringLiteral(" (%1)").arg(rule);
             if (first < m_lines.size())
-                lastRule = rule;
+                inAuxiliaryPlane = skew;
             before = now;
         }
         QString shape = sectionShapeLine(m_c);
@@ -81,8 +83,11 @@ class RecordWriter {
 
   private:
     struct KnownLine {
+        // In the order a parallel is told by: a side of the section, an edge, another line.
+        enum class Kind { Side, Edge, Drawn };
         Line line;
         QString name;
+        Kind kind;
     };
 
     const KnownLine* knownAlong(const Line& line) const {
@@ -124,39 +129,61 @@ class RecordWriter {
     }
 
     // The names of the points written so far that the line passes.
-    QString writtenOn(const Line& line) const {
+    QString writtenOn(const Line& line, bool vertices = true) const {
         QString on;
         for (const NamedPlace& place : m_places)
-            if (m_written.contains(place.name) && line.distanceTo(place.position) < m_reach &&
-                !on.contains(place.name))
+            if (m_written.contains(place.name) && (vertices || place.kind != NamedPlace::Kind::Vertex) &&
+                line.distanceTo(place.position) < m_reach && !on.contains(place.name))
                 on += place.name;
         return on;
     }
 
-    // A line through two written points by their names, else a parallel by its letter; an edge's or a side's
-    // line extended, and a line that a side of the same step covers, go unwritten.
-    void writeLine(const Line& line, const QStringList& sidesOfStep) {
+    bool carriesPoint(const Line& line) const {
+        for (const NamedPlace& place : m_places)
+            if (place.kind != NamedPlace::Kind::Vertex && m_written.contains(place.name) &&
+                line.distanceTo(place.position) < m_reach)
+                return true;
+        return false;
+    }
+
+    // A line through two written points by their names, else (and always where the step draws a parallel) a
+    // parallel by its letter; an edge's or a side's line extended, and a line that a side of the same step
+    // covers, go unwritten.
+    void writeLine(const Line& line, const QStringList& sidesOfStep, bool parallelStep, bool toEdge) {
         if (knownAlong(line))
             return;
         const QString on = writtenOn(line);
-        if (on.size() >= 2) {
+        // The line it runs parallel to: a side of the section first, then an edge that carries a point of the
+        // section (the given point's whose parallel it is), then any edge, then a line; where the step draws
+        // the parallel to an edge, the edge.
+        const KnownLine* along = nullptr;
+        auto rank = [this, toEdge](const KnownLine& known) {
+            if (toEdge && known.kind == KnownLine::Kind::Edge) // the step's own edge
+                return -1;
+            return 2 * int(known.kind) + (known.kind == KnownLine::Kind::Edge && !carriesPoint(known.line));
+        };
+        // Of equal edges the first as the solid lists them, of equal sides and lines the latest.
+        for (const KnownLine& known : m_known)
+            if (linesParallel(line, known.line) &&
+                (!along || rank(known) < rank(*along) ||
+                 (rank(known) == rank(*along) && known.kind != KnownLine::Kind::Edge)))
+                along = &known;
+        if (on.size() >= 2 && !(parallelStep && along)) {
             const QString name = on.left(2);
-            m_known.push_back({line, name});
+            m_known.push_back({line, name, KnownLine::Kind::Drawn});
             if (!sidesOfStep.contains(name) && !sidesOfStep.contains(name.right(1) + name.left(1)))
                 m_lines << name;
             return;
         }
         const QString name = QString(QChar(u'p' + m_letters++ % 11));
-        const KnownLine* along = nullptr;
-        for (const KnownLine& known : m_known)
-            if (!along && linesParallel(line, known.line))
-                along = &known;
-        if (along && !on.isEmpty())
+        // Through the point it was drawn through, not a vertex it happens to pass.
+        const QString through = writtenOn(line, false).isEmpty() ? on : writtenOn(line, false);
+        if (along && !through.isEmpty())
             m_lines << QCoreApplication::translate("ConstructionRecord", "%1; %1 ∥ %2, %3 ∈ %1")
-                           .arg(name, along->name, on);
+                           .arg(name, along->name, through.left(1));
         else
             m_lines << name;
-        m_known.push_back({line, name});
+        m_known.push_back({line, name, KnownLine::Kind::Drawn});
     }
 
     QString sideName(const SectionSegment& side) const {
@@ -167,12 +194,16 @@ class RecordWriter {
         QStringList sides;
         for (int i = before.segmentCount; i < now.segmentCount; ++i)
             sides << sideName(m_c.sectionSegments()[size_t(i)]);
+        const bool parallelStep =
+            now.kind == ConstructionStep::Kind::Solver &&
+            (now.solverStep == SolverStep::OppositeParallel || now.solverStep == SolverStep::ParallelToEdge);
         std::vector<int> pending;
         for (int k = before.auxiliaryPointCount; k < now.auxiliaryPointCount; ++k)
             pending.push_back(k);
         for (int i = before.lineCount; i < now.lineCount; ++i) {
             writeReadyPoints(pending);
-            writeLine(Line(m_c.lines()[size_t(i)].a, m_c.lines()[size_t(i)].b), sides);
+            writeLine(Line(m_c.lines()[size_t(i)].a, m_c.lines()[size_t(i)].b), sides, parallelStep,
+                      now.solverStep == SolverStep::ParallelToEdge);
         }
         writeReadyPoints(pending);
         for (int k : pending) { // met only through space, where a line pierces a plane
@@ -192,7 +223,7 @@ class RecordWriter {
         for (int i = before.segmentCount; i < now.segmentCount; ++i) {
             const SectionSegment& side = m_c.sectionSegments()[size_t(i)];
             m_lines << sides[i - before.segmentCount];
-            m_known.push_back({Line(side.a, side.b), sides[i - before.segmentCount]});
+            m_known.push_back({Line(side.a, side.b), sides[i - before.segmentCount], KnownLine::Kind::Side});
         }
     }
 

@@ -176,10 +176,15 @@ QString stepWords(const Construction& c, int step) {
     const QStringList auxiliary = auxiliaryPointNames(c);
     const std::vector<NamedPlace> places = namedPlaces(c, now);
     const double reach = samePlaceReach(solid);
+    // A line by the points it was drawn through: those known before the step and the step's auxiliary points,
+    // not the section points it finds.
+    ConstructionStep drawnThrough = now;
+    drawnThrough.sectionPointCount = before.sectionPointCount;
+    const std::vector<NamedPlace> through = namedPlaces(c, drawnThrough);
     QStringList drawn;
     for (int i = before.lineCount; i < now.lineCount; ++i) {
         const ConstructionLine& l = c.lines()[size_t(i)];
-        drawn << lineWords(c, places, Line(l.a, l.b), now.segmentCount);
+        drawn << lineWords(c, through, Line(l.a, l.b), before.segmentCount);
     }
     for (int k = before.auxiliaryPointCount; k < now.auxiliaryPointCount; ++k)
         drawn << (inCuttingPlane(c, c.auxiliaryPoints()[size_t(k)])

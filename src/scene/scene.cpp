@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "construction/construction.h"
+#include "construction/step_words.h"
 #include "geometry/framing.h"
 #include "platform/picture.h"
 #include "scene/points_in_view.h"
@@ -130,6 +131,8 @@ void Scene::zoomOutToLastStep() {
     }
     if (!m_text)
         return;
+    // The step's words again, as the message replaces the one that told them.
+    m_text->addMessage(stepWords(*m_construction, int(m_construction->steps().size()) - 1));
     m_text->addMessage(
         away.size() == 1
             ? QCoreApplication::translate("Scene", "Bod %1 leží mimo obrázka, preto som obrázok zmenšil.")
