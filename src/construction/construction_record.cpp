@@ -129,12 +129,12 @@ class RecordWriter {
     }
 
     // The names of the points written so far that the line passes.
-    QString writtenOn(const Line& line, bool vertices = true) const {
-        QString on;
+    QStringList writtenOn(const Line& line, bool vertices = true) const {
+        QStringList on;
         for (const NamedPlace& place : m_places)
             if (m_written.contains(place.name) && (vertices || place.kind != NamedPlace::Kind::Vertex) &&
                 line.distanceTo(place.position) < m_reach && !on.contains(place.name))
-                on += place.name;
+                on << place.name;
         return on;
     }
 
@@ -152,7 +152,7 @@ class RecordWriter {
     void writeLine(const Line& line, const QStringList& sidesOfStep, bool parallelStep, bool toEdge) {
         if (knownAlong(line))
             return;
-        const QString on = writtenOn(line);
+        const QStringList on = writtenOn(line);
         // The line it runs parallel to: a side of the section first, then an edge that carries a point of the
         // section (the given point's whose parallel it is), then any edge, then a line; where the step draws
         // the parallel to an edge, the edge.
@@ -169,18 +169,18 @@ class RecordWriter {
                  (rank(known) == rank(*along) && known.kind != KnownLine::Kind::Edge)))
                 along = &known;
         if (on.size() >= 2 && !(parallelStep && along)) {
-            const QString name = on.left(2);
+            const QString name = on[0] + on[1];
             m_known.push_back({line, name, KnownLine::Kind::Drawn});
-            if (!sidesOfStep.contains(name) && !sidesOfStep.contains(name.right(1) + name.left(1)))
+            if (!sidesOfStep.contains(name) && !sidesOfStep.contains(on[1] + on[0]))
                 m_lines << name;
             return;
         }
         const QString name = QString(QChar(u'p' + m_letters++ % 11));
         // Through the point it was drawn through, not a vertex it happens to pass.
-        const QString through = writtenOn(line, false).isEmpty() ? on : writtenOn(line, false);
+        const QStringList through = writtenOn(line, false).isEmpty() ? on : writtenOn(line, false);
         if (along && !through.isEmpty())
             m_lines << QCoreApplication::translate("ConstructionRecord", "%1; %1 ∥ %2, %3 ∈ %1")
-                           .arg(name, along->name, through.left(1));
+                           .arg(name, along->name, through.first());
         else
             m_lines << name;
         m_known.push_back({line, name, KnownLine::Kind::Drawn});

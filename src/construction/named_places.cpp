@@ -34,11 +34,11 @@ std::vector<NamedPlace> namedPlaces(const Construction& c, const ConstructionSte
 }
 
 // The names of the known places on the line, each once, in the order of the places.
-QString placesOn(const std::vector<NamedPlace>& places, const Line& line, double reach) {
-    QString on;
+QStringList placesOn(const std::vector<NamedPlace>& places, const Line& line, double reach) {
+    QStringList on;
     for (const NamedPlace& place : places)
         if (line.distanceTo(place.position) < reach && !on.contains(place.name))
-            on += place.name;
+            on << place.name;
     return on;
 }
 

@@ -7,6 +7,7 @@
 #include "geometry/line.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 struct NamedPlace {
@@ -21,7 +22,7 @@ double samePlaceReach(const Solid& solid);
 // The places known after the step: its section points, the vertices, its auxiliary points.
 std::vector<NamedPlace> namedPlaces(const Construction& construction, const ConstructionStep& step);
 // The names of the places on the line, each once, in the order of the places.
-QString placesOn(const std::vector<NamedPlace>& places, const Line& line, double reach);
+QStringList placesOn(const std::vector<NamedPlace>& places, const Line& line, double reach);
 // The name of the place at p, or nothing.
 QString placeAt(const std::vector<NamedPlace>& places, Vector3 p, double reach);
 bool linesParallel(const Line& one, const Line& other);

@@ -51,22 +51,22 @@ QString sidePlace(const Solid& solid, const ConstructionStep& step, const Sectio
 QString lineWords(const Construction& c, const std::vector<NamedPlace>& places, const Line& line,
                   int sidesKnown) {
     const double reach = samePlaceReach(c.solid());
-    const QString on = placesOn(places, line, reach);
+    const QStringList on = placesOn(places, line, reach);
     if (on.size() >= 2)
-        return QCoreApplication::translate("StepWords", "priamka %1").arg(on.left(2));
+        return QCoreApplication::translate("StepWords", "priamka %1").arg(on[0] + on[1]);
     if (const QString edge = edgeAlong(c.solid(), line); !edge.isEmpty())
-        return on.isEmpty()
-                   ? QCoreApplication::translate("StepWords", "rovnobežka s hranou %1").arg(edge)
-                   : QCoreApplication::translate("StepWords", "rovnobežka s hranou %1 cez %2").arg(edge, on);
+        return on.isEmpty() ? QCoreApplication::translate("StepWords", "rovnobežka s hranou %1").arg(edge)
+                            : QCoreApplication::translate("StepWords", "rovnobežka s hranou %1 cez %2")
+                                  .arg(edge, on.first());
     for (int i = 0; i < sidesKnown && !on.isEmpty(); ++i) {
         const SectionSegment& side = c.sectionSegments()[size_t(i)];
-        const QString ends = placeAt(places, side.a, reach) + placeAt(places, side.b, reach);
-        if (ends.size() == 2 && linesParallel(line, Line(side.a, side.b)))
+        const QString a = placeAt(places, side.a, reach), b = placeAt(places, side.b, reach);
+        if (!a.isEmpty() && !b.isEmpty() && linesParallel(line, Line(side.a, side.b)))
             return QCoreApplication::translate("StepWords", "rovnobežka so stranou rezu %1 cez %2")
-                .arg(ends, on);
+                .arg(a + b, on.first());
     }
     return on.isEmpty() ? QCoreApplication::translate("StepWords", "pomocná priamka")
-                        : QCoreApplication::translate("StepWords", "priamka cez %1").arg(on);
+                        : QCoreApplication::translate("StepWords", "priamka cez %1").arg(on.first());
 }
 } // namespace
 
@@ -199,9 +199,9 @@ QString stepWords(const Construction& c, int step) {
     }
     for (int i = before.segmentCount; i < now.segmentCount; ++i) {
         const SectionSegment& s = c.sectionSegments()[size_t(i)];
-        const QString ends = placeAt(places, s.a, reach) + placeAt(places, s.b, reach);
-        const QString side = ends.size() >= 2
-                                 ? QCoreApplication::translate("StepWords", "strana rezu %1").arg(ends)
+        const QString a = placeAt(places, s.a, reach), b = placeAt(places, s.b, reach);
+        const QString side = !a.isEmpty() && !b.isEmpty()
+                                 ? QCoreApplication::translate("StepWords", "strana rezu %1").arg(a + b)
                                  : QCoreApplication::translate("StepWords", "strana rezu");
         drawn << side + sidePlace(solid, now, s);
     }
