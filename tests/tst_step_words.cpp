@@ -118,6 +118,7 @@ class tst_StepWords : public QObject {
     void auxiliaryPointsKeptInFiles();
     void recordInSymbols_data();
     void recordInSymbols();
+    void linesNamedByWhatTheyAreDrawnThrough();
 };
 
 void tst_StepWords::sideNamesItsStepsFace_data() {
@@ -213,6 +214,13 @@ void tst_StepWords::wordsUseThePicturesNames() {
             for (const QString& end : {m.captured(1), m.captured(2)})
                 QVERIFY2(faceHoldsPoint(c.solid(), face, namedPosition(c, end)), qPrintable(words));
         }
+        // A line is drawn through points known before it, never named by a section point its step finds.
+        const int firstFound = step > 0 ? c.steps()[size_t(step - 1)].sectionPointCount : c.givenCount();
+        const QStringList section = sectionPointNames(c);
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QStringLiteral("priamka ([A-Z])([A-Z])")).globalMatch(drawn))
+            for (int i = firstFound; i < c.steps()[size_t(step)].sectionPointCount; ++i)
+                QVERIFY2(m.captured(1) != section[i] && m.captured(2) != section[i], qPrintable(words));
         const int before = step > 0 ? c.steps()[size_t(step - 1)].auxiliaryPointCount : 0;
         for (int k = before; k < c.steps()[size_t(step)].auxiliaryPointCount; ++k, ++told)
             QVERIFY2(
@@ -318,6 +326,28 @@ void tst_StepWords::recordInSymbols() {
     QFETCH(QStringList, record);
     const Construction c = solvedThroughMidpoints(kind.toLatin1().constData(), given);
     QCOMPARE(constructionRecord(c), record);
+}
+
+// The prism's auxiliary planes: the parallel to the side edges through the point in the base is told by that
+// point, not by the point of the cutting plane it finds on the line of two given points.
+void tst_StepWords::linesNamedByWhatTheyAreDrawnThrough() {
+    const Construction c = solvedOfKind(kindNamed("hranol6"), TaskKind::Skew, 3);
+    const auto above = std::find_if(c.steps().begin(), c.steps().end(), [](const ConstructionStep& s) {
+        return s.solverStep == SolverStep::SkewPointAbove;
+    });
+    QVERIFY(above != c.steps().end());
+    const int step = int(above - c.steps().begin());
+    const QStringList auxiliary = auxiliaryPointNames(c);
+    QCOMPARE(above->auxiliaryPointCount - c.steps()[size_t(step - 1)].auxiliaryPointCount, 2);
+    const QString foot = auxiliary[above->auxiliaryPointCount - 2],
+                  found = auxiliary[above->auxiliaryPointCount - 1];
+    const QString words = stepWords(c, step);
+    QVERIFY2(QRegularExpression(QStringLiteral("rovnobežka s hranou [A-Z]{2} cez %1[,.]").arg(foot))
+                 .match(words)
+                 .hasMatch(),
+             qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("pomocný bod %1, bod roviny rezu %2").arg(foot, found)),
+             qPrintable(words));
 }
 
 TOVMAR_MATHS_TEST_MAIN(tst_StepWords)

@@ -132,7 +132,8 @@ class RecordWriter {
     QStringList writtenOn(const Line& line, bool vertices = true) const {
         QStringList on;
         for (const NamedPlace& place : m_places)
-            if (m_written.contains(place.name) && (vertices || place.kind != NamedPlace::Kind::Vertex) &&
+            if (m_written.contains(place.name) && !m_foundByStep.contains(place.name) &&
+                (vertices || place.kind != NamedPlace::Kind::Vertex) &&
                 line.distanceTo(place.position) < m_reach && !on.contains(place.name))
                 on << place.name;
         return on;
@@ -191,6 +192,11 @@ class RecordWriter {
     }
 
     void step(const ConstructionStep& before, const ConstructionStep& now) {
+        // A vertex the step finds as a corner is found on its lines, not drawn through.
+        m_foundByStep.clear();
+        for (int i = before.sectionPointCount; i < now.sectionPointCount; ++i)
+            if (m_c.sectionPoint(i).location.isVertex())
+                m_foundByStep.insert(m_sectionNames[i]);
         QStringList sides;
         for (int i = before.segmentCount; i < now.segmentCount; ++i)
             sides << sideName(m_c.sectionSegments()[size_t(i)]);
@@ -234,6 +240,7 @@ class RecordWriter {
     const QStringList m_auxiliaryNames = auxiliaryPointNames(m_c);
     std::vector<KnownLine> m_known; // the edges, then the lines and sides in the order written
     QSet<QString> m_written;        // the points named so far: the vertices, the given points, those found
+    QSet<QString> m_foundByStep;    // the vertices the step being written finds
     int m_letters = 0;
     QStringList m_lines;
 };

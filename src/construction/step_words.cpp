@@ -46,6 +46,56 @@ QString sidePlace(const Solid& solid, const ConstructionStep& step, const Sectio
     const QString face = faceHolding(solid, side.a, side.b);
     return face.isEmpty() ? QString() : QCoreApplication::translate("StepWords", " v stene %1").arg(face);
 }
+// Whether two of the lines known before line i of the step (the edges, the sides drawn before the step, the
+// construction lines before it) cross at x: x is fixed before the line is drawn.
+bool fixedBeforeLine(const Construction& c, const ConstructionStep& before, int i, Vector3 x) {
+    const double reach = samePlaceReach(c.solid());
+    std::vector<Line> through;
+    auto offer = [&](Vector3 a, Vector3 b) {
+        const Line line(a, b);
+        if (line.distanceTo(x) >= reach)
+            return false;
+        for (const Line& known : through)
+            if (!linesParallel(known, line))
+                return true;
+        through.push_back(line);
+        return false;
+    };
+    for (int e = 0; e < c.solid().edgeCount(); ++e)
+        if (offer(c.solid().vertex(c.solid().edgeVertices(e)[0]),
+                  c.solid().vertex(c.solid().edgeVertices(e)[1])))
+            return true;
+    for (int k = 0; k < before.segmentCount; ++k)
+        if (offer(c.sectionSegments()[size_t(k)].a, c.sectionSegments()[size_t(k)].b))
+            return true;
+    for (int k = 0; k < i; ++k)
+        if (offer(c.lines()[size_t(k)].a, c.lines()[size_t(k)].b))
+            return true;
+    return false;
+}
+
+// The points line i of the step can be named by: those known before the step and the step's auxiliary points
+// that the lines before it fix, not the points it finds.
+std::vector<NamedPlace> placesBeforeLine(const Construction& c, const ConstructionStep& before,
+                                         const ConstructionStep& now, int i) {
+    ConstructionStep known = now;
+    known.sectionPointCount = before.sectionPointCount;
+    known.auxiliaryPointCount = before.auxiliaryPointCount;
+    std::vector<NamedPlace> places = namedPlaces(c, known);
+    // A vertex the step finds as a corner of the section is found on the line, not drawn through.
+    for (int p = before.sectionPointCount; p < now.sectionPointCount; ++p)
+        if (const Location where = c.sectionPoint(p).location; where.isVertex())
+            std::erase_if(places, [&](const NamedPlace& place) {
+                return place.kind == NamedPlace::Kind::Vertex &&
+                       place.name == vertexName(c.solid(), where.vertexIndex());
+            });
+    const QStringList names = auxiliaryPointNames(c);
+    for (int k = before.auxiliaryPointCount; k < now.auxiliaryPointCount; ++k)
+        if (fixedBeforeLine(c, before, i, c.auxiliaryPoints()[size_t(k)]))
+            places.push_back({names[k], c.auxiliaryPoints()[size_t(k)], NamedPlace::Kind::Auxiliary});
+    return places;
+}
+
 // A line by two named points on it; else as the parallel through its one named point to an edge or a side
 // drawn before; else by the point it passes.
 QString lineWords(const Construction& c, const std::vector<NamedPlace>& places, const Line& line,
@@ -176,15 +226,10 @@ QString stepWords(const Construction& c, int step) {
     const QStringList auxiliary = auxiliaryPointNames(c);
     const std::vector<NamedPlace> places = namedPlaces(c, now);
     const double reach = samePlaceReach(solid);
-    // A line by the points it was drawn through: those known before the step and the step's auxiliary points,
-    // not the section points it finds.
-    ConstructionStep drawnThrough = now;
-    drawnThrough.sectionPointCount = before.sectionPointCount;
-    const std::vector<NamedPlace> through = namedPlaces(c, drawnThrough);
     QStringList drawn;
     for (int i = before.lineCount; i < now.lineCount; ++i) {
         const ConstructionLine& l = c.lines()[size_t(i)];
-        drawn << lineWords(c, through, Line(l.a, l.b), before.segmentCount);
+        drawn << lineWords(c, placesBeforeLine(c, before, now, i), Line(l.a, l.b), before.segmentCount);
     }
     for (int k = before.auxiliaryPointCount; k < now.auxiliaryPointCount; ++k)
         drawn << (inCuttingPlane(c, c.auxiliaryPoints()[size_t(k)])
