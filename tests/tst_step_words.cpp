@@ -329,7 +329,8 @@ void tst_StepWords::recordInSymbols() {
 }
 
 // The prism's auxiliary planes: the parallel to the side edges through the point in the base is told by that
-// point, not by the point of the cutting plane it finds on the line of two given points.
+// point, not by the point of the cutting plane it finds on the line of two given points; the parts that use a
+// given point name the one they use.
 void tst_StepWords::linesNamedByWhatTheyAreDrawnThrough() {
     const Construction c = solvedOfKind(kindNamed("hranol6"), TaskKind::Skew, 3);
     const auto above = std::find_if(c.steps().begin(), c.steps().end(), [](const ConstructionStep& s) {
@@ -348,6 +349,20 @@ void tst_StepWords::linesNamedByWhatTheyAreDrawnThrough() {
              qPrintable(words));
     QVERIFY2(words.contains(QStringLiteral("pomocný bod %1, bod roviny rezu %2").arg(foot, found)),
              qPrintable(words));
+    // The last part joins that point with the given point whose side edge's plane it lies in, both by name;
+    // the second plane's part names that given point too.
+    QVERIFY(step + 1 < int(c.steps().size()));
+    QCOMPARE(c.steps()[size_t(step + 1)].solverStep, SolverStep::Skew);
+    const QRegularExpressionMatch last =
+        QRegularExpression(QStringLiteral("^Získaný bod roviny rezu %1 a zadaný bod ([A-Z]) ").arg(found))
+            .match(stepWords(c, step + 1));
+    QVERIFY2(last.hasMatch(), qPrintable(stepWords(c, step + 1)));
+    QCOMPARE(c.steps()[size_t(step - 1)].solverStep, SolverStep::SkewSecondPlane);
+    QVERIFY2(
+        stepWords(c, step - 1)
+            .startsWith(QStringLiteral("Druhá pomocná rovina prechádza bočnou hranou a zadaným bodom %1.")
+                            .arg(last.captured(1))),
+        qPrintable(stepWords(c, step - 1)));
 }
 
 TOVMAR_MATHS_TEST_MAIN(tst_StepWords)

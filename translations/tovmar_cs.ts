@@ -1819,10 +1819,6 @@ Zkuste „%1 --help“.
         <translation>rovnoběžka se stranou řezu %1 bodem %2</translation>
     </message>
     <message>
-        <source>Bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
-        <translation>Bod roviny řezu %1 a zadaný bod %2 leží v rovině řezu i v rovině, která obsahuje další hranu, takže jejich spojnice je průsečnicí těchto dvou rovin; tam, kde protíná tuto hranu, leží další bod řezu. Pokračování je už snazší.</translation>
-    </message>
-    <message>
         <source>Druhá pomocná rovina prechádza bočnou hranou a zadaným bodom %1. Podstavu pretína v priamke cez pätu tejto hrany a priemet bodu %1 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
         <translation>Druhá pomocná rovina prochází boční hranou a zadaným bodem %1. Podstavu protíná v přímce procházející krajním bodem této hrany v podstavě a průmětem bodu %1 (dva společné body dvou rovin určují jejich průsečnici).</translation>
     </message>
@@ -1833,6 +1829,10 @@ Zkuste „%1 --help“.
     <message>
         <source>pomocný bod %1</source>
         <translation>pomocný bod %1</translation>
+    </message>
+    <message>
+        <source>Získaný bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
+        <translation>Získaný bod roviny řezu %1 a zadaný bod %2 leží v rovině řezu i v rovině, která obsahuje další hranu, takže jejich spojnice je průsečnicí těchto dvou rovin; tam, kde protíná tuto hranu, leží další bod řezu. Pokračování je už snazší.</translation>
     </message>
 </context>
 <context>

@@ -1817,10 +1817,6 @@ Try “%1 --help”.
         <translation>parallel to side %1 through %2</translation>
     </message>
     <message>
-        <source>Bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
-        <translation>The point %1 of the cutting plane and the given point %2 lie both in the cutting plane and in the plane that contains a further edge, so the line joining them is the line of intersection of these two planes; where it meets that edge lies a further point of the section. From here on it is easier.</translation>
-    </message>
-    <message>
         <source>Druhá pomocná rovina prechádza bočnou hranou a zadaným bodom %1. Podstavu pretína v priamke cez pätu tejto hrany a priemet bodu %1 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
         <translation>The second auxiliary plane passes through a side edge and the given point %1. It cuts the base in the line through the foot of this edge and the projection of point %1 (two common points of two planes determine their line of intersection).</translation>
     </message>
@@ -1831,6 +1827,10 @@ Try “%1 --help”.
     <message>
         <source>pomocný bod %1</source>
         <translation>auxiliary point %1</translation>
+    </message>
+    <message>
+        <source>Získaný bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
+        <translation>The point %1 of the cutting plane just found and the given point %2 lie both in the cutting plane and in the plane that contains a further edge, so the line joining them is the line of intersection of these two planes; where it meets that edge lies a further point of the section. From here on it is easier.</translation>
     </message>
 </context>
 <context>

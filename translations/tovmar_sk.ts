@@ -1802,10 +1802,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Druhá pomocná rovina prechádza bočnou hranou a zadaným bodom %1. Podstavu pretína v priamke cez pätu tejto hrany a priemet bodu %1 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1815,6 +1811,10 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>pomocný bod %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Získaný bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

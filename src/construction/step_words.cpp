@@ -183,11 +183,11 @@ QString ruleWords(const Construction& c, const ConstructionStep& before, const C
         return stepExplanation(now, c.solidKind());
     const PointsOnLines on = pointsOnLines(c, before, now);
     if (skew && !on.given.isEmpty() && !on.auxiliary.isEmpty())
-        return QCoreApplication::translate("StepWords", "Bod roviny rezu %1 a zadaný bod %2 ležia v rovine "
-                                                        "rezu aj v rovine, ktorá obsahuje ďalšiu "
-                                                        "hranu, takže ich spojnica je priesečnicou týchto "
-                                                        "dvoch rovín; kde pretína túto hranu, leží "
-                                                        "ďalší bod rezu. Pokračovanie je už ľahšie.")
+        return QCoreApplication::translate("StepWords", "Získaný bod roviny rezu %1 a zadaný bod %2 ležia v "
+                                                        "rovine rezu aj v rovine, ktorá obsahuje "
+                                                        "ďalšiu hranu, takže ich spojnica je priesečnicou "
+                                                        "týchto dvoch rovín; kde pretína túto hranu, "
+                                                        "leží ďalší bod rezu. Pokračovanie je už ľahšie.")
             .arg(on.auxiliary, on.given);
     if (secondPlane && !on.given.isEmpty())
         return QCoreApplication::translate(
