@@ -35,8 +35,10 @@ Construction handMade() {
                ConstructionLine::Origin::SolverStep,
                {},
                SolverStep::JoinInFace});
-    c.addSectionSegment({{0, -10, -10}, {-10, 0, -10}});
+    c.addSectionSegment({{0, -10, -10}, {-10, 0, -10}, 0});
+    c.appendAuxiliaryPoint({-20, 10, -10});
     c.setJoined(0, 1);
+    c.recordSolverStep(SolverStep::ExtendEdge);
     c.setCurrentMark(1);
     return c;
 }
@@ -87,6 +89,9 @@ void tst_Construction::equalityIgnoresHistory() {
         b.addLine(line);
     for (const SectionSegment& s : a.sectionSegments())
         b.addSectionSegment(s);
+    for (Vector3 p : a.auxiliaryPoints())
+        b.appendAuxiliaryPoint(p);
+    b.setSteps(a.steps());
     b.setCurrentMark(2);
     b.setJoined(1, 0);
     b.setCurrentMark(1);
@@ -102,6 +107,9 @@ void tst_Construction::handMadeRoundTrip() {
     QVERIFY(*read == original);
     QCOMPARE(read->lines()[3].solverStep, SolverStep::JoinInFace);
     QCOMPARE(read->lines()[2].parallelTo.kind, LineReference::Kind::Edge);
+    QCOMPARE(read->sectionSegments()[0].face, 0);
+    QCOMPARE(read->auxiliaryPoints(), original.auxiliaryPoints());
+    QCOMPARE(read->steps()[0].auxiliaryPointCount, 1);
 }
 
 void tst_Construction::solvedTasksRoundTrip_data() {
@@ -197,6 +205,14 @@ void tst_Construction::refusedDocuments_data() {
     QTest::newRow("step without its rule") << "lines/3/rule" << QJsonValue() << "rule";
     QTest::newRow("step of no rule") << "lines/3/rule" << QJsonValue("JoinTwoPoints") << "rule";
     QTest::newRow("no segments") << "sectionSegments" << QJsonValue() << "sectionSegments";
+    QTest::newRow("face past the last")
+        << "sectionSegments/0/face" << QJsonValue(6) << "„sectionSegments[0].face“";
+    QTest::newRow("face as text") << "sectionSegments/0/face" << QJsonValue("ABCD") << "face";
+    QTest::newRow("auxiliary points not a list") << "auxiliaryPoints" << QJsonValue(1) << "„auxiliaryPoints“";
+    QTest::newRow("auxiliary point without its position")
+        << "auxiliaryPoints/0/position" << QJsonValue() << "„auxiliaryPoints[0].position“";
+    QTest::newRow("more auxiliary points told than kept")
+        << "steps/0/auxiliaryPointCount" << QJsonValue(2) << "„steps[0].auxiliaryPointCount“";
     QTest::newRow("joined slot 7") << "joined/0" << QJsonValue(QJsonArray{0, 7}) << "„joined[0]“";
     QTest::newRow("joined triple") << "joined/0" << QJsonValue(QJsonArray{0, 1, 2}) << "joined";
     QTest::newRow("current mark past the points") << "currentMark" << QJsonValue(5) << "„currentMark“";

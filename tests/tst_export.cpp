@@ -53,15 +53,16 @@ struct Expected {
 
 Expected expectedDrawing(const Construction& c, int edges, int replayStep, bool lastStepEmphasized) {
     struct Totals {
-        int lines, points, segments;
+        int lines, points, segments, auxiliary;
     };
     auto after = [&c](int step) {
         if (step == 0)
-            return Totals{0, c.givenCount(), 0};
+            return Totals{0, c.givenCount(), 0, 0};
         const ConstructionStep& s = c.steps()[size_t(step - 1)];
-        return Totals{s.lineCount, s.sectionPointCount, s.segmentCount};
+        return Totals{s.lineCount, s.sectionPointCount, s.segmentCount, s.auxiliaryPointCount};
     };
-    Totals shown{int(c.lines().size()), c.sectionPointCount(), int(c.sectionSegments().size())};
+    Totals shown{int(c.lines().size()), c.sectionPointCount(), int(c.sectionSegments().size()),
+                 int(c.auxiliaryPoints().size())};
     Totals before = shown;
     if (replayStep >= 0) {
         shown = after(replayStep);
@@ -77,7 +78,9 @@ Expected expectedDrawing(const Construction& c, int edges, int replayStep, bool 
     e.strokes[orange] = shown.lines - before.lines + shown.segments - before.segments;
     e.circles[blue] = std::min(before.points, c.givenCount());
     e.circles[red] = before.points - e.circles[blue];
-    e.circles[orange] = shown.points - before.points;
+    e.circles[orange] = shown.points - before.points + shown.auxiliary - before.auxiliary;
+    // The auxiliary points in the construction lines' black.
+    e.circles[black] = before.auxiliary;
     for (auto* map : {&e.strokes, &e.circles})
         map->removeIf([](auto it) { return it.value() == 0; });
     return e;

@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include "construction/construction.h"
+#include "construction/step_words.h"
 #include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "platform/picture_widget.h"
@@ -64,7 +65,7 @@ void tst_Replay::stepsOfASolvedTask() {
         const ConstructionStep& s = solved.steps()[size_t(step - 1)];
         QCOMPARE(w.form->scene()->objects().lineCount(), s.lineCount + 12 + s.segmentCount);
         QVERIFY(countPixels(w.form->scene()->backBuffer(), kOrange) > 0);
-        QVERIFY(w.form->instructionWindow()->shownText().contains(stepExplanation(s)));
+        QVERIFY(w.form->instructionWindow()->shownText().contains(stepRuleWords(solved, step - 1)));
     }
     key(w, Qt::Key_Right); // past the last step nothing moves
     QCOMPARE(w.form->modes()->replayStep(), steps);

@@ -6,6 +6,9 @@
 #include "pixels.h"
 #include "metatypes.h"
 #include "cube_fixture.h"
+#include "solid_kinds.h"
+#include "construction/step_words.h"
+#include "scene/points_in_view.h"
 #include "geometry/crossing.h"
 #include "geometry/line.h"
 #include "scene/renderer.h"
@@ -51,11 +54,18 @@ bool sameImage(const QImage& actual, const QImage& expected, const char* name) {
     return false;
 }
 
+// How long the image of the x axis's unit is: the picture's scale.
+double imageScale(const Scene& scene) {
+    const Vector2 axis = scene.view().projection().axisX;
+    return std::hypot(axis.x, axis.y);
+}
 } // namespace
 
 class tst_Scene : public QObject {
     Q_OBJECT
   private slots:
+    void farPointZoomsOut_data();
+    void farPointZoomsOut();
     void drawingOrder_data();
     void drawingOrder();
     void followsConstruction();
@@ -413,6 +423,61 @@ void tst_Scene::buildIntersections() {
     const_cast<Projection&>(s.view().projection()) = view;
     for (int i = 0; i < 3; ++i)
         QVERIFY(&s.places().at(i) == before[size_t(i)]);
+}
+
+void tst_Scene::farPointZoomsOut_data() {
+    QTest::addColumn<SolidKind>("kind");
+    QTest::addColumn<int>("zoomIn"); // steps the view is zoomed in before the solution
+    for (const char* name : {"kocka", "ihlan", "hranol3"}) {
+        QTest::addRow("%s, zoomed in", name) << kindNamed(name) << 12;
+        QTest::addRow("%s, whole view", name) << kindNamed(name) << 0;
+    }
+}
+
+// "Poraď" whose step finds a point outside the picture zooms out until the point shows, names it and says
+// why; a step whose points show leaves the view and says nothing more.
+void tst_Scene::farPointZoomsOut() {
+    QFETCH(SolidKind, kind);
+    QFETCH(int, zoomIn);
+    int outsideSteps = 0;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        CubeFixture f(SolidShape::defaultOf(kind), 621, 469, seed);
+        QVERIFY(f.tutor->generator().generateTask());
+        f.tutor->setAdviceMode(true);
+        for (int k = 0; k < zoomIn; ++k)
+            f.scene->view().zoomStep(1);
+        for (int step = 0; step < 40 && f.tutor->solveStep(); ++step) {
+            const Construction& c = f.construction;
+            const int zoom = f.scene->view().zoomLevel();
+            const double scaleBefore = imageScale(*f.scene);
+            // Near the edge counts as outside: the point's name is to show as well.
+            const Style& style = f.scene->renderer().style();
+            const double margin = style.nameSize + 2 * style.nameGap + style.givenPoint.radius;
+            const QStringList away = lastStepPointsOutside(c, f.scene->view().projection(), margin);
+            const qsizetype messages = f.text.messages.size();
+            f.scene->emphasize({.lastStep = true, .edges = {}});
+            QVERIFY(lastStepPointsOutside(c, f.scene->view().projection(), margin).isEmpty());
+            if (away.isEmpty()) {
+                QCOMPARE(f.scene->view().zoomLevel(), zoom);
+                QCOMPARE(imageScale(*f.scene), scaleBefore);
+                QCOMPARE(f.text.messages.size(), messages);
+                continue;
+            }
+            ++outsideSteps;
+            // Smaller: the solid's image shrank.
+            QVERIFY(imageScale(*f.scene) < scaleBefore);
+            QCOMPARE(f.text.messages.size(), messages + 1);
+            for (const QString& name : away)
+                QVERIFY2(f.text.messages.last().contains(name), qPrintable(f.text.messages.last()));
+            QVERIFY2(f.text.messages.last().contains(QStringLiteral("mimo obrázka")),
+                     qPrintable(f.text.messages.last()));
+            // The step's own words stay on show above it.
+            QVERIFY(f.text.messages.last().startsWith(stepWords(c, int(c.steps().size()) - 1) +
+                                                      QLatin1Char('\n')));
+        }
+    }
+    if (zoomIn > 0)
+        QVERIFY(outsideSteps > 0);
 }
 
 TOVMAR_TEST_MAIN(tst_Scene)

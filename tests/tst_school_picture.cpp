@@ -133,6 +133,7 @@ void tst_SchoolPicture::namesKeepClear() {
     int pointNames = 0;
     for (int i = 0; i < s.construction.sectionPointCount(); ++i)
         pointNames += i < s.construction.givenCount() || !s.construction.sectionPoint(i).location.isVertex();
+    pointNames += int(s.construction.auxiliaryPoints().size()); // each named beside its mark
     QCOMPARE(int(school.names.size()), solid.vertexCount() + pointNames);
     QStringList texts;
     for (const Annotations::Name& name : school.names)
@@ -161,6 +162,9 @@ void tst_SchoolPicture::namesKeepClear() {
     const QStringList sectionNames = sectionPointNames(s.construction);
     for (int i = 0; i < s.construction.sectionPointCount(); ++i)
         named.try_emplace(sectionNames[i], p.toScreen(s.construction.sectionPoint(i).position));
+    const QStringList auxiliaryNames = auxiliaryPointNames(s.construction);
+    for (size_t k = 0; k < s.construction.auxiliaryPoints().size(); ++k)
+        named.try_emplace(auxiliaryNames[qsizetype(k)], p.toScreen(s.construction.auxiliaryPoints()[k]));
     const auto boxDistance = [](const QRectF& box, Vector2 at) {
         return std::hypot(std::max({box.left() - at.x, 0.0, at.x - box.right()}),
                           std::max({box.top() - at.y, 0.0, at.y - box.bottom()}));

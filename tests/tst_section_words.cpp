@@ -123,7 +123,7 @@ void tst_SectionWords::hexagonThroughMidpoints() {
     const QStringList places = foundPointPlaces(c);
     QCOMPARE(places.size(), 3);
     QStringList edges;
-    const QRegularExpression midpointWords(QStringLiteral("^[N-P] je stred hrany ([A-H]{2})\\.$"));
+    const QRegularExpression midpointWords(QStringLiteral("^[N-Z] je stred hrany ([A-H]{2})\\.$"));
     for (const QString& place : places) {
         const QRegularExpressionMatch m = midpointWords.match(place);
         QVERIFY2(m.hasMatch(), qPrintable(place));

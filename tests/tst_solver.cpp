@@ -158,7 +158,7 @@ void runSteps(const Task& task, const QList<Step>& steps, bool stops, bool advic
         if (advice) {
             QCOMPARE(f.text.messages.size(), messages + 1);
             QCOMPARE(f.text.messages.last(), stepWords(record, int(record.steps().size()) - 1));
-            QVERIFY(f.text.messages.last().startsWith(solverStepExplanation(step.step)));
+            QVERIFY(f.text.messages.last().startsWith(stepRuleWords(record, int(record.steps().size()) - 1)));
         } else {
             QCOMPARE(f.text.messages.size(), messages);
         }
@@ -500,7 +500,7 @@ void tst_Solver::skewInParts() {
             const SolverStep part = f.construction.steps().back().solverStep;
             parts << part;
             QVERIFY2(int(f.construction.lines().size()) > lines, where);
-            const QString rule = solverStepExplanation(part, shape.kind);
+            const QString rule = stepRuleWords(f.construction, int(f.construction.steps().size()) - 1);
             QVERIFY2(rule.endsWith(QLatin1Char('.')), qPrintable(rule));
             QVERIFY(f.text.messages.last().startsWith(rule));
             QVERIFY2(!told.contains(rule), qPrintable(rule));
@@ -602,7 +602,8 @@ void tst_Solver::wordsNameOnEverySolid() {
                                                 .arg(names[i], edgeName(c.solid(), where.edgeIndex()));
                 QVERIFY2(told.contains(point), qPrintable(told + " / " + point));
             }
-            const QRegularExpression side(QStringLiteral("strana rezu [A-Z]{2} v stene [A-Z]{3,}"));
+            const QRegularExpression side(
+                QStringLiteral("strana rezu [A-Z]{2} (v stene [A-Z]{3,}|na hrane [A-Z]{2})"));
             QVERIFY2(told.count(side) == now.segmentCount - before.segmentCount, qPrintable(told));
         }
     }

@@ -7,6 +7,7 @@
 #include "poppler.h"
 #include "solid_kinds.h"
 #include "app/worksheet.h"
+#include "construction/construction_record.h"
 #include "construction/step_words.h"
 #include "construction/task_words.h"
 #include "construction/given_clearance.h"
@@ -193,9 +194,12 @@ void tst_Worksheet::keyHasEveryStep() {
         // In order, whole: a task's words are never cut off at its cell's edge.
         from = int(key.indexOf(sheetFlat(taskSentence(t.task)), from));
         QVERIFY(from >= 0);
-        for (int s = 0; s < int(t.solution.steps().size()); ++s) {
-            const QString words =
-                sheetFlat(QStringLiteral("%1) %2").arg(s + 1).arg(stepWords(t.solution, s)));
+        // The record written down, every line in order, ending with the section's shape.
+        const QStringList record = constructionRecord(t.solution);
+        QVERIFY(record.size() >= 2);
+        QVERIFY2(record.last().startsWith(QStringLiteral("rez: ")), qPrintable(record.last()));
+        for (qsizetype s = 0; s < record.size(); ++s) {
+            const QString words = sheetFlat(QStringLiteral("%1. %2").arg(s + 1).arg(record[s]));
             from = int(key.indexOf(words, from));
             QVERIFY2(from >= 0, qPrintable(words));
         }

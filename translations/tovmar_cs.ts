@@ -479,6 +479,41 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>ConstructionRecord</name>
+    <message>
+        <source>rovnobežnosť</source>
+        <translation>rovnoběžnost</translation>
+    </message>
+    <message>
+        <source>predĺžená hrana</source>
+        <translation>kout</translation>
+    </message>
+    <message>
+        <source>rovnobežka s hranou</source>
+        <translation>komín</translation>
+    </message>
+    <message>
+        <source>rovina dvoch hrán</source>
+        <translation>rovina dvou hran</translation>
+    </message>
+    <message>
+        <source>priesečnica rovín stien</source>
+        <translation>průsečnice rovin stěn</translation>
+    </message>
+    <message>
+        <source>pomocná rovina</source>
+        <translation>šíp</translation>
+    </message>
+    <message>
+        <source>%1; %1 ∈ %2</source>
+        <translation>%1; %1 ∈ %2</translation>
+    </message>
+    <message>
+        <source>%1; %1 ∥ %2, %3 ∈ %1</source>
+        <translation>%1; %1 ∥ %2, %3 ∈ %1</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Priamka</source>
@@ -1399,6 +1434,17 @@ Zkuste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>Scene</name>
+    <message>
+        <source>Bod %1 leží mimo obrázka, preto som obrázok zmenšil.</source>
+        <translation>Bod %1 leží mimo obrázek, proto jsem obrázek zmenšil.</translation>
+    </message>
+    <message>
+        <source>Body %1 ležia mimo obrázka, preto som obrázok zmenšil.</source>
+        <translation>Body %1 leží mimo obrázek, proto jsem obrázek zmenšil.</translation>
+    </message>
+</context>
+<context>
     <name>SectionWords</name>
     <message>
         <source>trojuholník</source>
@@ -1745,10 +1791,6 @@ Zkuste „%1 --help“.
         <translation>Úsečka řezu ve stěně je rovnoběžná s hranou této stěny, takže rovina řezu je s touto hranou rovnoběžná a sousední stěnu u této hrany protíná v rovnoběžce s ní. Tu jsem vedl bodem řezu v sousední stěně.</translation>
     </message>
     <message>
-        <source>Získaný bod roviny rezu a tretí zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
-        <translation>Získaný bod roviny řezu a třetí zadaný bod leží v rovině řezu i v rovině, která obsahuje další hranu, takže jejich spojnice je průsečnicí těchto dvou rovin; tam, kde protíná tuto hranu, leží další bod řezu. Pokračování je už snazší.</translation>
-    </message>
-    <message>
         <source>Dva body rezu na hranách %1 so spoločným vrcholom neležia v jednej stene. Ich spojnica leží v rovine týchto dvoch hrán, ktorá pretína rovinu protiľahlej steny v priamke cez druhé konce hrán. Kde sa tieto priamky pretnú, leží bod roviny rezu v rovine tej steny. S ďalším takým bodom určuje priamku rezu v tej rovine a predĺžením hrán z nej vychádza ďalší bod rezu.</source>
         <translation>Dva body řezu na hranách %1 se společným vrcholem neleží v jedné stěně. Jejich spojnice leží v rovině těchto dvou hran, která protíná rovinu protilehlé stěny v přímce procházející druhými krajními body hran. Tam, kde se tyto přímky protnou, leží bod roviny řezu v rovině této stěny. S dalším takovým bodem určuje průsečnici roviny řezu s touto rovinou a z ní prodloužením hran vychází další bod řezu.</translation>
     </message>
@@ -1763,10 +1805,6 @@ Zkuste „%1 --help“.
     <message>
         <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina cez dva zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine).</source>
         <translation>Žádné dva zadané body neleží v jedné stěně %1, proto pomůže pomocná rovina procházející dvěma zadanými body a rovnoběžná s bočními hranami. Podstavu protíná v přímce průmětů těchto bodů, které jsem dostal posunutím bodů ve směru bočních hran do podstavy (rovnoběžné přímky leží v jedné rovině).</translation>
-    </message>
-    <message>
-        <source>Druhá pomocná rovina prechádza bočnou hranou a tretím zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tretieho bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
-        <translation>Druhá pomocná rovina prochází boční hranou a třetím zadaným bodem. Podstavu protíná v přímce procházející krajním bodem této hrany v podstavě a průmětem třetího bodu (dva společné body dvou rovin určují jejich průsečnici).</translation>
     </message>
     <message>
         <source>Priamka dvoch bodov roviny rezu pretína rovinu steny %1 v bode, ktorý nájde pomocná rovina vedená touto priamkou: kde jej priesečnica s rovinou steny pretína tú priamku, leží bod roviny rezu v rovine steny. S ďalším bodom rezu v tej rovine určuje priamku rezu v nej.</source>
@@ -1791,6 +1829,14 @@ Zkuste „%1 --help“.
     <message>
         <source>Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu (leží na priamke zadaných bodov), ktorý leží aj v druhej pomocnej rovine (leží na tejto rovnobežke).</source>
         <translation>Průsečík obou přímek v podstavě leží v obou pomocných rovinách, a proto v nich leží i rovnoběžka s bočními hranami vedená tímto průsečíkem. Ta protíná přímku dvou zadaných bodů první pomocné roviny v bodě roviny řezu (leží na přímce zadaných bodů), který leží i ve druhé pomocné rovině (leží na této rovnoběžce).</translation>
+    </message>
+    <message>
+        <source>Získaný bod roviny rezu a zvyšný zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
+        <translation>Získaný bod roviny řezu a zbývající zadaný bod leží v rovině řezu i v rovině, která obsahuje další hranu, takže jejich spojnice je průsečnicí těchto dvou rovin; tam, kde protíná tuto hranu, leží další bod řezu. Pokračování je už snazší.</translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation>Druhá pomocná rovina prochází boční hranou a zbývajícím zadaným bodem. Podstavu protíná v přímce procházející krajním bodem této hrany v podstavě a průmětem tohoto bodu (dva společné body dvou rovin určují jejich průsečnici).</translation>
     </message>
 </context>
 <context>
@@ -1838,6 +1884,30 @@ Zkuste „%1 --help“.
     <message>
         <source> Nakreslené: </source>
         <translation> Narýsováno: </translation>
+    </message>
+    <message>
+        <source> na hrane %1</source>
+        <translation> na hraně %1</translation>
+    </message>
+    <message>
+        <source>rovnobežka so stranou rezu %1 cez %2</source>
+        <translation>rovnoběžka se stranou řezu %1 bodem %2</translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina prechádza bočnou hranou a zadaným bodom %1. Podstavu pretína v priamke cez pätu tejto hrany a priemet bodu %1 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation>Druhá pomocná rovina prochází boční hranou a zadaným bodem %1. Podstavu protíná v přímce procházející krajním bodem této hrany v podstavě a průmětem bodu %1 (dva společné body dvou rovin určují jejich průsečnici).</translation>
+    </message>
+    <message>
+        <source>bod roviny rezu %1</source>
+        <translation>bod roviny řezu %1</translation>
+    </message>
+    <message>
+        <source>pomocný bod %1</source>
+        <translation>pomocný bod %1</translation>
+    </message>
+    <message>
+        <source>Získaný bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
+        <translation>Získaný bod roviny řezu %1 a zadaný bod %2 leží v rovině řezu i v rovině, která obsahuje další hranu, takže jejich spojnice je průsečnicí těchto dvou rovin; tam, kde protíná tuto hranu, leží další bod řezu. Pokračování je už snazší.</translation>
     </message>
 </context>
 <context>

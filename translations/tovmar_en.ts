@@ -479,6 +479,41 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
+    <name>ConstructionRecord</name>
+    <message>
+        <source>rovnobežnosť</source>
+        <translation>parallel faces</translation>
+    </message>
+    <message>
+        <source>predĺžená hrana</source>
+        <translation>extended edge</translation>
+    </message>
+    <message>
+        <source>rovnobežka s hranou</source>
+        <translation>parallel to an edge</translation>
+    </message>
+    <message>
+        <source>rovina dvoch hrán</source>
+        <translation>plane of two edges</translation>
+    </message>
+    <message>
+        <source>priesečnica rovín stien</source>
+        <translation>line of two face planes</translation>
+    </message>
+    <message>
+        <source>pomocná rovina</source>
+        <translation>auxiliary plane</translation>
+    </message>
+    <message>
+        <source>%1; %1 ∈ %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1; %1 ∥ %2, %3 ∈ %1</source>
+        <translation>%1 ∥ %2, %3 ∈ %1</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Priamka</source>
@@ -1397,6 +1432,17 @@ Try “%1 --help”.
     </message>
 </context>
 <context>
+    <name>Scene</name>
+    <message>
+        <source>Bod %1 leží mimo obrázka, preto som obrázok zmenšil.</source>
+        <translation>Point %1 lies outside the picture, so I zoomed out.</translation>
+    </message>
+    <message>
+        <source>Body %1 ležia mimo obrázka, preto som obrázok zmenšil.</source>
+        <translation>Points %1 lie outside the picture, so I zoomed out.</translation>
+    </message>
+</context>
+<context>
     <name>SectionWords</name>
     <message>
         <source>trojuholník</source>
@@ -1743,10 +1789,6 @@ Try “%1 --help”.
         <translation>The segment of the section in a face is parallel to an edge of that face, so the cutting plane is parallel to that edge and cuts the neighbouring face at the edge in a line parallel to it. I drew that parallel through the point of the section in the neighbouring face.</translation>
     </message>
     <message>
-        <source>Získaný bod roviny rezu a tretí zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
-        <translation>The point of the cutting plane just found and the third given point lie both in the cutting plane and in the plane that contains a further edge, so the line joining them is the line of intersection of these two planes; where it meets that edge lies a further point of the section. From here on it is easier.</translation>
-    </message>
-    <message>
         <source>Dva body rezu na hranách %1 so spoločným vrcholom neležia v jednej stene. Ich spojnica leží v rovine týchto dvoch hrán, ktorá pretína rovinu protiľahlej steny v priamke cez druhé konce hrán. Kde sa tieto priamky pretnú, leží bod roviny rezu v rovine tej steny. S ďalším takým bodom určuje priamku rezu v tej rovine a predĺžením hrán z nej vychádza ďalší bod rezu.</source>
         <translation>Two points of the section on edges of the %1 with a common vertex do not lie in one face. The line joining them lies in the plane of these two edges, which cuts the plane of the opposite face in the line through the other ends of the edges. Where these two lines meet lies a point of the cutting plane in the plane of that face. With another such point it determines the line in which the cutting plane cuts that plane, and extending the edges to this line gives a further point of the section.</translation>
     </message>
@@ -1761,10 +1803,6 @@ Try “%1 --help”.
     <message>
         <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina cez dva zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine).</source>
         <translation>No two given points lie in one face of the %1, so an auxiliary plane helps: the plane through two given points parallel to the side edges. It cuts the base in the line through the projections of these points, which I got by moving the points into the base in the direction of the side edges (parallel lines lie in one plane).</translation>
-    </message>
-    <message>
-        <source>Druhá pomocná rovina prechádza bočnou hranou a tretím zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tretieho bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
-        <translation>The second auxiliary plane passes through a side edge and the third given point. It cuts the base in the line through the foot of this edge and the projection of the third point (two common points of two planes determine their line of intersection).</translation>
     </message>
     <message>
         <source>Priamka dvoch bodov roviny rezu pretína rovinu steny %1 v bode, ktorý nájde pomocná rovina vedená touto priamkou: kde jej priesečnica s rovinou steny pretína tú priamku, leží bod roviny rezu v rovine steny. S ďalším bodom rezu v tej rovine určuje priamku rezu v nej.</source>
@@ -1789,6 +1827,14 @@ Try “%1 --help”.
     <message>
         <source>Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu (leží na priamke zadaných bodov), ktorý leží aj v druhej pomocnej rovine (leží na tejto rovnobežke).</source>
         <translation>The intersection of the two lines in the base lies in both auxiliary planes, and so does the parallel to the side edges through it. This parallel meets the line through the two given points of the first auxiliary plane in a point of the cutting plane (it lies on the line of the given points) that also lies in the second auxiliary plane (it lies on this parallel).</translation>
+    </message>
+    <message>
+        <source>Získaný bod roviny rezu a zvyšný zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
+        <translation>The point of the cutting plane just found and the remaining given point lie both in the cutting plane and in the plane that contains a further edge, so the line joining them is the line of intersection of these two planes; where it meets that edge lies a further point of the section. From here on it is easier.</translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation>The second auxiliary plane passes through a side edge and the remaining given point. It cuts the base in the line through the foot of this edge and the projection of this point (two common points of two planes determine their line of intersection).</translation>
     </message>
 </context>
 <context>
@@ -1836,6 +1882,30 @@ Try “%1 --help”.
     <message>
         <source> Nakreslené: </source>
         <translation> Drawn: </translation>
+    </message>
+    <message>
+        <source> na hrane %1</source>
+        <translation> on edge %1</translation>
+    </message>
+    <message>
+        <source>rovnobežka so stranou rezu %1 cez %2</source>
+        <translation>parallel to side %1 through %2</translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina prechádza bočnou hranou a zadaným bodom %1. Podstavu pretína v priamke cez pätu tejto hrany a priemet bodu %1 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation>The second auxiliary plane passes through a side edge and the given point %1. It cuts the base in the line through the foot of this edge and the projection of point %1 (two common points of two planes determine their line of intersection).</translation>
+    </message>
+    <message>
+        <source>bod roviny rezu %1</source>
+        <translation>point %1 of the cutting plane</translation>
+    </message>
+    <message>
+        <source>pomocný bod %1</source>
+        <translation>auxiliary point %1</translation>
+    </message>
+    <message>
+        <source>Získaný bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
+        <translation>The point %1 of the cutting plane just found and the given point %2 lie both in the cutting plane and in the plane that contains a further edge, so the line joining them is the line of intersection of these two planes; where it meets that edge lies a further point of the section. From here on it is easier.</translation>
     </message>
 </context>
 <context>

@@ -462,6 +462,41 @@ Skúste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>ConstructionRecord</name>
+    <message>
+        <source>rovnobežnosť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>predĺžená hrana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rovnobežka s hranou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rovina dvoch hrán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>priesečnica rovín stien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pomocná rovina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %1 ∈ %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %1 ∥ %2, %3 ∈ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Priamka</source>
@@ -1382,6 +1417,17 @@ Skúste „%1 --help“.
     </message>
 </context>
 <context>
+    <name>Scene</name>
+    <message>
+        <source>Bod %1 leží mimo obrázka, preto som obrázok zmenšil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body %1 ležia mimo obrázka, preto som obrázok zmenšil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SectionWords</name>
     <message>
         <source>trojuholník</source>
@@ -1728,10 +1774,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Získaný bod roviny rezu a tretí zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Dva body rezu na hranách %1 so spoločným vrcholom neležia v jednej stene. Ich spojnica leží v rovine týchto dvoch hrán, ktorá pretína rovinu protiľahlej steny v priamke cez druhé konce hrán. Kde sa tieto priamky pretnú, leží bod roviny rezu v rovine tej steny. S ďalším takým bodom určuje priamku rezu v tej rovine a predĺžením hrán z nej vychádza ďalší bod rezu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1745,10 +1787,6 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina cez dva zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Druhá pomocná rovina prechádza bočnou hranou a tretím zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tretieho bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1773,6 +1811,14 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku dvoch zadaných bodov prvej pomocnej roviny v bode roviny rezu (leží na priamke zadaných bodov), ktorý leží aj v druhej pomocnej rovine (leží na tejto rovnobežke).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Získaný bod roviny rezu a zvyšný zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1820,6 +1866,30 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source> Nakreslené: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> na hrane %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rovnobežka so stranou rezu %1 cez %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina prechádza bočnou hranou a zadaným bodom %1. Podstavu pretína v priamke cez pätu tejto hrany a priemet bodu %1 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bod roviny rezu %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pomocný bod %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Získaný bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,7 +6,7 @@
 #include "app/pdf_file.h"
 
 #include "app/picture_export.h"
-#include "construction/step_words.h"
+#include "construction/construction_record.h"
 #include "construction/section_words.h"
 #include "construction/task_words.h"
 #include "platform/picture.h"
@@ -97,11 +97,9 @@ QString sectionText(const Construction& solution) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The construction as the school writes it down, a numbered line a step of the drawing.
 QString stepsText(const Construction& solution) {
-    QStringList lines;
-    for (int s = 0; s < int(solution.steps().size()); ++s)
-        lines << QStringLiteral("%1) %2").arg(s + 1).arg(stepWords(solution, s));
-    return lines.join(QLatin1Char('\n'));
+    return numberedConstructionRecord(solution);
 }
 
 // The construction drawn by its own scene, its picture fitted into `room` and centred across it; returns the

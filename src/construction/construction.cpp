@@ -75,6 +75,11 @@ void Construction::addSectionSegment(SectionSegment segment) {
     changed();
 }
 
+void Construction::appendAuxiliaryPoint(Vector3 point) {
+    m_auxiliaryPoints.push_back(point);
+    changed();
+}
+
 void Construction::setJoined(int i, int j) {
     m_joined[i][j] = true;
     m_joined[j][i] = true;
@@ -102,8 +107,13 @@ QString stepExplanation(const ConstructionStep& step, SolidKind kind) {
 
 void Construction::recordStep(ConstructionStep::Kind kind, const QString& sentence) {
     Q_ASSERT(kind != ConstructionStep::Kind::Solver);
-    m_steps.push_back(
-        {kind, {}, sentence, int(m_lines.size()), sectionPointCount(), int(m_sectionSegments.size())});
+    m_steps.push_back({kind,
+                       {},
+                       sentence,
+                       int(m_lines.size()),
+                       sectionPointCount(),
+                       int(m_sectionSegments.size()),
+                       int(m_auxiliaryPoints.size())});
     changed();
 }
 
@@ -113,7 +123,8 @@ void Construction::recordSolverStep(SolverStep step) {
                        {},
                        int(m_lines.size()),
                        sectionPointCount(),
-                       int(m_sectionSegments.size())});
+                       int(m_sectionSegments.size()),
+                       int(m_auxiliaryPoints.size())});
     changed();
 }
 

@@ -38,6 +38,9 @@ struct ConstructionLine {
 
 struct SectionSegment {
     Vector3 a, b;
+    // The face the step drew it in (a side along an edge lies in two); -1 where none was told: a side along
+    // a whole edge, a student's mark, a file that kept no face.
+    int face = -1;
     friend bool operator==(const SectionSegment&, const SectionSegment&) = default;
 };
 
@@ -50,6 +53,7 @@ struct ConstructionStep {
     int lineCount = 0;
     int sectionPointCount = 0;
     int segmentCount = 0;
+    int auxiliaryPointCount = 0;
     friend bool operator==(const ConstructionStep&, const ConstructionStep&) = default;
 };
 
@@ -82,6 +86,9 @@ class Construction {
     const std::vector<SectionPoint>& sectionPoints() const { return m_sectionPoints; }
     const std::vector<ConstructionLine>& lines() const { return m_lines; }
     const std::vector<SectionSegment>& sectionSegments() const { return m_sectionSegments; }
+    // The points the solver's steps constructed that are no section points (where an extended edge meets a
+    // side's line, a point of an auxiliary plane), in the order found: named and marked as the section's.
+    const std::vector<Vector3>& auxiliaryPoints() const { return m_auxiliaryPoints; }
     bool joined(int i, int j) const { return m_joined[i][j]; }
     // The steps after the given points, in order.
     const std::vector<ConstructionStep>& steps() const { return m_steps; }
@@ -97,6 +104,7 @@ class Construction {
     void moveSectionPoint(int i, SectionPoint point);
     void addLine(ConstructionLine line);
     void addSectionSegment(SectionSegment segment);
+    void appendAuxiliaryPoint(Vector3 point);
     void setJoined(int i, int j);
     void setCurrentMark(int i);
     // Every pair of slots, used or not, counts as joined: nothing is left to join.
@@ -115,8 +123,8 @@ class Construction {
     friend bool operator==(const Construction& a, const Construction& b) {
         return (a.m_solid == b.m_solid || *a.m_solid == *b.m_solid) && a.m_givenCount == b.m_givenCount &&
                a.m_sectionPoints == b.m_sectionPoints && a.m_lines == b.m_lines &&
-               a.m_sectionSegments == b.m_sectionSegments && a.m_joined == b.m_joined &&
-               a.m_currentMark == b.m_currentMark && a.m_steps == b.m_steps;
+               a.m_sectionSegments == b.m_sectionSegments && a.m_auxiliaryPoints == b.m_auxiliaryPoints &&
+               a.m_joined == b.m_joined && a.m_currentMark == b.m_currentMark && a.m_steps == b.m_steps;
     }
 
   private:
@@ -128,6 +136,7 @@ class Construction {
     std::vector<SectionPoint> m_sectionPoints;
     std::vector<ConstructionLine> m_lines;
     std::vector<SectionSegment> m_sectionSegments;
+    std::vector<Vector3> m_auxiliaryPoints;
     std::array<std::array<bool, kSectionPointCapacity>, kSectionPointCapacity> m_joined{};
     int m_currentMark = 0;
     std::vector<ConstructionStep> m_steps;

@@ -3,11 +3,7 @@
 // was valid, so a refused document changes nothing.
 #include "construction/construction_json.h"
 
-#include "construction/former_wordings.h"
-#include "construction/step_description.h"
-#include "construction/located_point.h"
-
-#include "geometry/tolerances.h"
+#include "construction/construction_json_reader.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -55,165 +51,6 @@ QJsonArray vectorToJson(Vector3 v) {
     return QJsonArray{v.x, v.y, v.z};
 }
 
-// Where a value sits in the document ("lines[2].parallelTo.kind"), spelt out only for a message: a file of
-// hundreds of lines would otherwise spend most of its reading on paths that nobody sees.
-class FieldPath {
-  public:
-    FieldPath(const char* name) : m_list(name) {}
-    FieldPath(const char* list, qsizetype index, const char* field = nullptr)
-        : m_list(list), m_index(index), m_field(field) {}
-    // The same path one field deeper.
-    FieldPath then(const char* field) const {
-        FieldPath deeper = *this;
-        deeper.m_subfield = field;
-        return deeper;
-    }
-    QString text() const {
-        QString path = QLatin1String(m_list);
-        if (m_index >= 0)
-            path += QStringLiteral("[%1]").arg(m_index);
-        for (const char* f : {m_field, m_subfield})
-            if (f)
-                path += QLatin1Char('.') + QLatin1String(f);
-        return path;
-    }
-
-  private:
-    const char* m_list;
-    qsizetype m_index = -1;
-    const char* m_field = nullptr;
-    const char* m_subfield = nullptr;
-};
-
-// Reads with a path for the messages ("lines[2].a"); the first failure is kept and later reads do nothing.
-class Reader {
-  public:
-    bool failed() const { return !m_error.isEmpty(); }
-    QString error() const { return m_error; }
-
-    void fail(const QString& why) {
-        if (!failed())
-            m_error = why;
-    }
-    void missing(const FieldPath& path) {
-        fail(QCoreApplication::translate("ConstructionJson", "chýba údaj „%1“").arg(path.text()));
-    }
-    void outOfRange(const FieldPath& path) {
-        fail(QCoreApplication::translate("ConstructionJson", "údaj „%1“ má nesprávnu hodnotu")
-                 .arg(path.text()));
-    }
-
-    // Names are the literals of this file, looked up without making a QString of each.
-    QJsonValue field(const QJsonObject& object, const char* name, const FieldPath& path) {
-        const QJsonValue v = object.value(QLatin1StringView(name));
-        if (v.isUndefined())
-            missing(path);
-        return v;
-    }
-    int integer(const QJsonObject& object, const char* name, const FieldPath& path, int low, int high) {
-        const QJsonValue v = field(object, name, path);
-        if (failed())
-            return low;
-        const double d = v.toDouble(std::nan(""));
-        if (!v.isDouble() || d != std::floor(d) || d < low || d > high) {
-            outOfRange(path);
-            return low;
-        }
-        return int(d);
-    }
-    QJsonArray array(const QJsonObject& object, const char* name, const FieldPath& path) {
-        const QJsonValue v = field(object, name, path);
-        if (!failed() && !v.isArray())
-            outOfRange(path);
-        return v.toArray();
-    }
-    QJsonObject object(const QJsonValue& v, const FieldPath& path) {
-        if (!failed() && !v.isObject())
-            outOfRange(path);
-        return v.toObject();
-    }
-    double coordinate(const QJsonValue& v, const FieldPath& path) {
-        if (!v.isDouble() || !std::isfinite(v.toDouble()) ||
-            std::fabs(v.toDouble()) > Tolerance::kFarthestInFile) {
-            outOfRange(path);
-            return 0;
-        }
-        return v.toDouble();
-    }
-    Vector3 vector(const QJsonObject& object, const char* name, const FieldPath& path) {
-        const QJsonArray a = array(object, name, path);
-        if (failed())
-            return {};
-        if (a.size() != 3) {
-            outOfRange(path);
-            return {};
-        }
-        return {coordinate(a[0], path), coordinate(a[1], path), coordinate(a[2], path)};
-    }
-    template <typename Enum, size_t N>
-    Enum name(const QJsonObject& object, const char* field, const FieldPath& path,
-              const std::array<std::pair<Enum, const char*>, N>& names) {
-        const QJsonValue v = this->field(object, field, path);
-        if (failed())
-            return names[0].first;
-        for (const auto& [value, text] : names)
-            if (v.toString() == QLatin1String(text))
-                return value;
-        outOfRange(path);
-        return names[0].first;
-    }
-
-    // A solver step by its name ("rule"), or in a format 1 file by its words ("explanation"), which no
-    // version changes: anything else is refused.
-    SolverStep solverStep(const QJsonObject& object, const char* list, qsizetype i, bool byName) {
-        const char* key = byName ? "rule" : "explanation";
-        const FieldPath path(list, i, key);
-        const QJsonValue value = field(object, key, path);
-        if (failed())
-            return {};
-        const std::optional<SolverStep> step =
-            byName ? solverStepNamed(value.toString()) : solverStepFromFormerWords(value.toString());
-        if (!value.isString() || !step) {
-            outOfRange(path);
-            return {};
-        }
-        return *step;
-    }
-
-    // A user's step by the name of its action ("action"), by its words where no action of ours says them,
-    // or in a format 1 file by its words as that version wrote them.
-    QString userSentence(const QJsonObject& object, qsizetype i, bool byName) {
-        if (byName && object.contains("action")) {
-            const FieldPath path("steps", i, "action");
-            const QString sentence = userActionSentence(object.value("action").toString());
-            if (sentence.isNull())
-                outOfRange(path);
-            return sentence;
-        }
-        const FieldPath path("steps", i, "explanation");
-        const QJsonValue explanation = field(object, "explanation", path);
-        if (!failed() && !explanation.isString())
-            outOfRange(path);
-        return byName ? explanation.toString() : currentUserSentence(explanation.toString());
-    }
-
-    // Given point i stated by its position alone, on its vertex or edge.
-    SectionPoint located(const Solid& solid, Vector3 position, int i) {
-        const std::optional<SectionPoint> point = locatedGivenPoint(solid, position);
-        if (!point)
-            fail(QCoreApplication::translate("ConstructionJson",
-                                             "zadaný bod %1 nie je vo vrchole ani na hrane telesa")
-                     .arg(i + 1));
-        return point.value_or(SectionPoint{position, {}});
-    }
-
-  private:
-    QString m_error;
-};
-
-FieldPath item(const char* list, qsizetype i, const char* field = nullptr) {
-    return FieldPath(list, i, field);
-}
 } // namespace
 
 QJsonObject constructionToJson(const Construction& construction) {
@@ -239,19 +76,27 @@ QJsonObject constructionToJson(const Construction& construction) {
         lines.append(l);
     }
     QJsonArray segments;
-    for (const SectionSegment& s : construction.sectionSegments())
-        segments.append(QJsonObject{{"a", vectorToJson(s.a)}, {"b", vectorToJson(s.b)}});
+    for (const SectionSegment& s : construction.sectionSegments()) {
+        QJsonObject segment{{"a", vectorToJson(s.a)}, {"b", vectorToJson(s.b)}};
+        if (s.face >= 0)
+            segment.insert("face", s.face);
+        segments.append(segment);
+    }
     QJsonArray joined;
     // Every slot, as the record keeps it: a whole face joins unused slots too.
     for (int i = 0; i < construction.sectionPointLimit(); ++i)
         for (int j = i; j < construction.sectionPointLimit(); ++j)
             if (construction.joined(i, j))
                 joined.append(QJsonArray{i, j});
+    QJsonArray auxiliary;
+    for (Vector3 p : construction.auxiliaryPoints())
+        auxiliary.append(QJsonObject{{"position", vectorToJson(p)}});
     QJsonArray steps;
     for (const ConstructionStep& step : construction.steps()) {
         QJsonObject st{{"lineCount", step.lineCount},
                        {"sectionPointCount", step.sectionPointCount},
-                       {"segmentCount", step.segmentCount}};
+                       {"segmentCount", step.segmentCount},
+                       {"auxiliaryPointCount", step.auxiliaryPointCount}};
         for (const auto& [kind, text] : kStepKinds)
             if (kind == step.kind)
                 st.insert("kind", QLatin1String(text));
@@ -269,13 +114,14 @@ QJsonObject constructionToJson(const Construction& construction) {
             {"sectionPoints", points},
             {"lines", lines},
             {"sectionSegments", segments},
+            {"auxiliaryPoints", auxiliary},
             {"joined", joined},
             {"currentMark", construction.currentMark()}};
 }
 
 std::optional<Construction> constructionFromJson(const QJsonObject& json, std::shared_ptr<const Solid> solid,
                                                  QString* error, bool givenByPosition) {
-    Reader r;
+    JsonReader r;
     Construction c(std::move(solid));
     const QJsonValue version = json.value("version");
     if (version.isUndefined())
@@ -329,10 +175,24 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, std::s
     const QJsonArray segments = r.array(json, "sectionSegments", "sectionSegments");
     for (qsizetype i = 0; i < segments.size() && !r.failed(); ++i) {
         const QJsonObject s = r.object(segments[i], item("sectionSegments", i));
+        // Files before the face was kept have none.
+        const int face = r.optionalInteger(s, "face", item("sectionSegments", i, "face"), 0,
+                                           c.solid().faceCount() - 1, -1);
         const SectionSegment segment{r.vector(s, "a", item("sectionSegments", i, "a")),
-                                     r.vector(s, "b", item("sectionSegments", i, "b"))};
+                                     r.vector(s, "b", item("sectionSegments", i, "b")), face};
         if (!r.failed())
             c.addSectionSegment(segment);
+    }
+
+    // Files before the auxiliary points were kept have none.
+    const QJsonArray auxiliary = json.contains(QLatin1String("auxiliaryPoints"))
+                                     ? r.array(json, "auxiliaryPoints", "auxiliaryPoints")
+                                     : QJsonArray();
+    for (qsizetype i = 0; i < auxiliary.size() && !r.failed(); ++i) {
+        const QJsonObject p = r.object(auxiliary[i], item("auxiliaryPoints", i));
+        const Vector3 at = r.vector(p, "position", item("auxiliaryPoints", i, "position"));
+        if (!r.failed())
+            c.appendAuxiliaryPoint(at);
     }
 
     const QJsonArray joined = r.array(json, "joined", "joined");
@@ -368,6 +228,9 @@ std::optional<Construction> constructionFromJson(const QJsonObject& json, std::s
                       std::max(previous.sectionPointCount, c.givenCount()), c.sectionPointCount());
         step.segmentCount = r.integer(st, "segmentCount", item("steps", i, "segmentCount"),
                                       previous.segmentCount, int(c.sectionSegments().size()));
+        step.auxiliaryPointCount = r.optionalInteger(
+            st, "auxiliaryPointCount", item("steps", i, "auxiliaryPointCount"), previous.auxiliaryPointCount,
+            int(c.auxiliaryPoints().size()), previous.auxiliaryPointCount);
         readSteps.push_back(step);
         previous = step;
     }

@@ -36,7 +36,7 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kExplanations{{
     {SolverStep::Skew,
      QT_TRANSLATE_NOOP(
          "SolverStep",
-         "Získaný bod roviny rezu a tretí zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu "
+         "Získaný bod roviny rezu a zvyšný zadaný bod ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu "
          "hranu, "
          "takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod "
          "rezu. "
@@ -82,9 +82,9 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kExplanations{{
     {SolverStep::SkewSecondPlane,
      QT_TRANSLATE_NOOP(
          "SolverStep",
-         "Druhá pomocná rovina prechádza bočnou hranou a tretím zadaným bodom. Podstavu pretína v priamke "
+         "Druhá pomocná rovina prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke "
          "cez "
-         "pätu tejto hrany a priemet tretieho bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).")},
+         "pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).")},
     {SolverStep::SkewPointAbove,
      QT_TRANSLATE_NOOP("SolverStep",
                        "Priesečník oboch priamok v podstave leží v oboch pomocných rovinách, a tak aj "

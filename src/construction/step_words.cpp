@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "construction/step_words.h"
 
+#include "construction/named_places.h"
+
 #include "geometry/line.h"
 #include "geometry/school_names.h"
 #include "geometry/tolerances.h"
@@ -9,111 +11,230 @@
 #include <cmath>
 
 namespace {
-// A point this near a section point or a vertex (a fraction of the solid's size) is that point: a drawn
-// line through it was drawn through it.
-constexpr double kSamePlace = 1e-6;
-
-struct NamedPlace {
-    QString name;
-    Vector3 position;
-};
-
-// The section points and the vertices, the points a step's lines and sides are named by.
-std::vector<NamedPlace> namedPlaces(const Construction& c, const QStringList& names, int points) {
-    std::vector<NamedPlace> places;
-    for (int i = 0; i < points; ++i)
-        places.push_back({names[i], c.sectionPoint(i).position});
-    for (int v = 0; v < c.solid().vertexCount(); ++v)
-        places.push_back({vertexName(c.solid(), v), c.solid().vertex(v)});
-    return places;
-}
-
-// The names of the known places on the line, each once, in the order of the places.
-QString placesOn(const std::vector<NamedPlace>& places, const Line& line, double reach) {
-    QString on;
-    for (const NamedPlace& place : places)
-        if (line.distanceTo(place.position) < reach && !on.contains(place.name))
-            on += place.name;
-    return on;
-}
-
-// The name of the known place at p, or nothing.
-QString placeAt(const std::vector<NamedPlace>& places, Vector3 p, double reach) {
-    for (const NamedPlace& place : places)
-        if (distance(place.position, p) < reach)
-            return place.name;
-    return {};
-}
-
-// The name of an edge the line runs parallel to (the first, as the solid lists them), or nothing.
-QString edgeAlong(const Solid& solid, const Line& line) {
-    const Vector3 d = line.b() - line.a();
-    for (int e = 0; e < solid.edgeCount(); ++e) {
-        const auto [u, v] = solid.edgeVertices(e);
-        const Vector3 along = solid.vertex(v) - solid.vertex(u);
-        const Vector3 normal = cross(d, along);
-        if (std::sqrt(dot(normal, normal)) <=
-            Tolerance::kParallelSine * std::sqrt(dot(d, d) * dot(along, along)))
-            return edgeName(solid, e);
-    }
-    return {};
-}
 
 QString faceHolding(const Solid& solid, Vector3 a, Vector3 b) {
     for (int f = 0; f < solid.faceCount(); ++f) {
         const Vector3 corner = solid.vertex(solid.faceVertices(f)[0]);
         const Vector3 n = solid.faceNormal(f);
-        const double reach = kSamePlace * solid.size();
+        const double reach = samePlaceReach(solid);
         if (std::fabs(dot(a - corner, n)) <= reach && std::fabs(dot(b - corner, n)) <= reach)
             return faceName(solid, f);
     }
     return {};
 }
+
+QString edgeHolding(const Solid& solid, Vector3 a, Vector3 b) {
+    for (int e = 0; e < solid.edgeCount(); ++e) {
+        const auto [u, v] = solid.edgeVertices(e);
+        const Line along(solid.vertex(u), solid.vertex(v));
+        const double reach = samePlaceReach(solid);
+        if (along.distanceTo(a) <= reach && along.distanceTo(b) <= reach)
+            return edgeName(solid, e);
+    }
+    return {};
+}
+
+// Where a side lies: in the face its step drew it in; a whole edge on that edge; a side nobody placed (a
+// mark, an older file) in the first face that holds it.
+QString sidePlace(const Solid& solid, const ConstructionStep& step, const SectionSegment& side) {
+    if (side.face >= 0 && side.face < solid.faceCount())
+        return QCoreApplication::translate("StepWords", " v stene %1").arg(faceName(solid, side.face));
+    const bool wholeEdge =
+        step.kind == ConstructionStep::Kind::Solver && step.solverStep == SolverStep::WholeEdge;
+    if (const QString edge = wholeEdge ? edgeHolding(solid, side.a, side.b) : QString(); !edge.isEmpty())
+        return QCoreApplication::translate("StepWords", " na hrane %1").arg(edge);
+    const QString face = faceHolding(solid, side.a, side.b);
+    return face.isEmpty() ? QString() : QCoreApplication::translate("StepWords", " v stene %1").arg(face);
+}
+// Whether two of the lines known before line i of the step (the edges, the sides drawn before the step, the
+// construction lines before it) cross at x: x is fixed before the line is drawn.
+bool fixedBeforeLine(const Construction& c, const ConstructionStep& before, int i, Vector3 x) {
+    const double reach = samePlaceReach(c.solid());
+    std::vector<Line> through;
+    auto offer = [&](Vector3 a, Vector3 b) {
+        const Line line(a, b);
+        if (line.distanceTo(x) >= reach)
+            return false;
+        for (const Line& known : through)
+            if (!linesParallel(known, line))
+                return true;
+        through.push_back(line);
+        return false;
+    };
+    for (int e = 0; e < c.solid().edgeCount(); ++e)
+        if (offer(c.solid().vertex(c.solid().edgeVertices(e)[0]),
+                  c.solid().vertex(c.solid().edgeVertices(e)[1])))
+            return true;
+    for (int k = 0; k < before.segmentCount; ++k)
+        if (offer(c.sectionSegments()[size_t(k)].a, c.sectionSegments()[size_t(k)].b))
+            return true;
+    for (int k = 0; k < i; ++k)
+        if (offer(c.lines()[size_t(k)].a, c.lines()[size_t(k)].b))
+            return true;
+    return false;
+}
+
+// The points line i of the step can be named by: those known before the step and the step's auxiliary points
+// that the lines before it fix, not the points it finds.
+std::vector<NamedPlace> placesBeforeLine(const Construction& c, const ConstructionStep& before,
+                                         const ConstructionStep& now, int i) {
+    ConstructionStep known = now;
+    known.sectionPointCount = before.sectionPointCount;
+    known.auxiliaryPointCount = before.auxiliaryPointCount;
+    std::vector<NamedPlace> places = namedPlaces(c, known);
+    // A vertex the step finds as a corner of the section is found on the line, not drawn through.
+    for (int p = before.sectionPointCount; p < now.sectionPointCount; ++p)
+        if (const Location where = c.sectionPoint(p).location; where.isVertex())
+            std::erase_if(places, [&](const NamedPlace& place) {
+                return place.kind == NamedPlace::Kind::Vertex &&
+                       place.name == vertexName(c.solid(), where.vertexIndex());
+            });
+    const QStringList names = auxiliaryPointNames(c);
+    for (int k = before.auxiliaryPointCount; k < now.auxiliaryPointCount; ++k)
+        if (fixedBeforeLine(c, before, i, c.auxiliaryPoints()[size_t(k)]))
+            places.push_back({names[k], c.auxiliaryPoints()[size_t(k)], NamedPlace::Kind::Auxiliary});
+    return places;
+}
+
+// A line by two named points on it; else as the parallel through its one named point to an edge or a side
+// drawn before; else by the point it passes.
+QString lineWords(const Construction& c, const std::vector<NamedPlace>& places, const Line& line,
+                  int sidesKnown) {
+    const double reach = samePlaceReach(c.solid());
+    const QStringList on = placesOn(places, line, reach);
+    if (on.size() >= 2)
+        return QCoreApplication::translate("StepWords", "priamka %1").arg(on[0] + on[1]);
+    if (const QString edge = edgeAlong(c.solid(), line); !edge.isEmpty())
+        return on.isEmpty() ? QCoreApplication::translate("StepWords", "rovnobežka s hranou %1").arg(edge)
+                            : QCoreApplication::translate("StepWords", "rovnobežka s hranou %1 cez %2")
+                                  .arg(edge, on.first());
+    for (int i = 0; i < sidesKnown && !on.isEmpty(); ++i) {
+        const SectionSegment& side = c.sectionSegments()[size_t(i)];
+        const QString a = placeAt(places, side.a, reach), b = placeAt(places, side.b, reach);
+        if (!a.isEmpty() && !b.isEmpty() && linesParallel(line, Line(side.a, side.b)))
+            return QCoreApplication::translate("StepWords", "rovnobežka so stranou rezu %1 cez %2")
+                .arg(a + b, on.first());
+    }
+    return on.isEmpty() ? QCoreApplication::translate("StepWords", "pomocná priamka")
+                        : QCoreApplication::translate("StepWords", "priamka cez %1").arg(on.first());
+}
+} // namespace
+
+namespace {
+struct PointNames {
+    QStringList section, auxiliary;
+};
+
+// The given points first; then, step by step, the auxiliary points a step constructed and the section points
+// it found take the next free capitals in that order (a point at a vertex is the vertex).
+PointNames pointNames(const Construction& c) {
+    const Solid& solid = c.solid();
+    PointNames names;
+    int further = 0;
+    auto next = [&] { return sectionPointName(solid, c.givenCount() + further++); };
+    for (int i = 0; i < c.givenCount(); ++i)
+        names.section << sectionPointName(solid, i);
+    auto nameUpTo = [&](int auxiliary, int section) {
+        auxiliary = std::min(auxiliary, int(c.auxiliaryPoints().size()));
+        section = std::min(section, c.sectionPointCount());
+        while (names.auxiliary.size() < auxiliary)
+            names.auxiliary << next();
+        while (names.section.size() < section) {
+            const Location where = c.sectionPoint(int(names.section.size())).location;
+            names.section << (where.isVertex() ? vertexName(solid, where.vertexIndex()) : next());
+        }
+    };
+    for (const ConstructionStep& step : c.steps())
+        nameUpTo(step.auxiliaryPointCount, step.sectionPointCount);
+    nameUpTo(int(c.auxiliaryPoints().size()), c.sectionPointCount());
+    return names;
+}
+// The first point of each kind that the step's new lines pass, by name.
+struct PointsOnLines {
+    QString given, auxiliary;
+};
+
+PointsOnLines pointsOnLines(const Construction& c, const ConstructionStep& before,
+                            const ConstructionStep& now) {
+    const std::vector<NamedPlace> places = namedPlaces(c, now);
+    const double reach = samePlaceReach(c.solid());
+    PointsOnLines found;
+    for (int i = before.lineCount; i < now.lineCount; ++i) {
+        const Line line(c.lines()[size_t(i)].a, c.lines()[size_t(i)].b);
+        for (const NamedPlace& place : places) {
+            if (line.distanceTo(place.position) >= reach)
+                continue;
+            if (place.kind == NamedPlace::Kind::Given && found.given.isEmpty())
+                found.given = place.name;
+            if (place.kind == NamedPlace::Kind::Auxiliary && found.auxiliary.isEmpty())
+                found.auxiliary = place.name;
+        }
+    }
+    return found;
+}
+
+// The rule's words; where they speak of a given or an auxiliary point that the step's lines pass, the point
+// by its name.
+QString ruleWords(const Construction& c, const ConstructionStep& before, const ConstructionStep& now) {
+    const bool skew = now.kind == ConstructionStep::Kind::Solver && now.solverStep == SolverStep::Skew;
+    const bool secondPlane =
+        now.kind == ConstructionStep::Kind::Solver && now.solverStep == SolverStep::SkewSecondPlane;
+    if (!skew && !secondPlane)
+        return stepExplanation(now, c.solidKind());
+    const PointsOnLines on = pointsOnLines(c, before, now);
+    if (skew && !on.given.isEmpty() && !on.auxiliary.isEmpty())
+        return QCoreApplication::translate("StepWords", "Získaný bod roviny rezu %1 a zadaný bod %2 ležia v "
+                                                        "rovine rezu aj v rovine, ktorá obsahuje "
+                                                        "ďalšiu hranu, takže ich spojnica je priesečnicou "
+                                                        "týchto dvoch rovín; kde pretína túto hranu, "
+                                                        "leží ďalší bod rezu. Pokračovanie je už ľahšie.")
+            .arg(on.auxiliary, on.given);
+    if (secondPlane && !on.given.isEmpty())
+        return QCoreApplication::translate(
+                   "StepWords",
+                   "Druhá pomocná rovina prechádza bočnou hranou a zadaným bodom %1. Podstavu pretína v "
+                   "priamke cez pätu tejto hrany a priemet bodu %1 (dva spoločné body dvoch rovín určujú ich "
+                   "priesečnicu).")
+            .arg(on.given);
+    return stepExplanation(now, c.solidKind());
+}
 } // namespace
 
 QStringList sectionPointNames(const Construction& c) {
-    QStringList names;
-    int further = 0;
-    for (int i = 0; i < c.sectionPointCount(); ++i) {
-        const Location where = c.sectionPoint(i).location;
-        if (i < c.givenCount())
-            names << sectionPointName(c.solid(), i);
-        else if (where.isVertex())
-            names << vertexName(c.solid(), where.vertexIndex());
-        else
-            names << sectionPointName(c.solid(), c.givenCount() + further++);
-    }
-    return names;
+    return pointNames(c).section;
+}
+
+QStringList auxiliaryPointNames(const Construction& c) {
+    return pointNames(c).auxiliary;
+}
+
+QString stepRuleWords(const Construction& c, int step) {
+    const ConstructionStep before =
+        step > 0 ? c.steps()[size_t(step - 1)] : ConstructionStep{{}, {}, {}, 0, c.givenCount(), 0, 0};
+    return ruleWords(c, before, c.steps()[size_t(step)]);
 }
 
 QString stepWords(const Construction& c, int step) {
     const ConstructionStep& now = c.steps()[size_t(step)];
-    QString rule = stepExplanation(now, c.solidKind()).trimmed();
+    const ConstructionStep before =
+        step > 0 ? c.steps()[size_t(step - 1)] : ConstructionStep{{}, {}, {}, 0, c.givenCount(), 0, 0};
+    QString rule = stepRuleWords(c, step).trimmed();
     if (!rule.isEmpty() && !rule.endsWith(QLatin1Char('.')) && !rule.endsWith(QLatin1Char('!')))
         rule += QLatin1Char('.');
-    const ConstructionStep before =
-        step > 0 ? c.steps()[size_t(step - 1)] : ConstructionStep{{}, {}, {}, 0, c.givenCount(), 0};
     const Solid& solid = c.solid();
     const QStringList names = sectionPointNames(c);
-    const std::vector<NamedPlace> places = namedPlaces(c, names, now.sectionPointCount);
-    const double reach = kSamePlace * solid.size();
+    const QStringList auxiliary = auxiliaryPointNames(c);
+    const std::vector<NamedPlace> places = namedPlaces(c, now);
+    const double reach = samePlaceReach(solid);
     QStringList drawn;
     for (int i = before.lineCount; i < now.lineCount; ++i) {
         const ConstructionLine& l = c.lines()[size_t(i)];
-        const Line line(l.a, l.b);
-        const QString on = placesOn(places, line, reach);
-        const QString parallel = on.size() >= 2 ? QString() : edgeAlong(solid, line);
-        if (on.size() >= 2)
-            drawn << QCoreApplication::translate("StepWords", "priamka %1").arg(on.left(2));
-        else if (!parallel.isEmpty())
-            drawn << (on.isEmpty()
-                          ? QCoreApplication::translate("StepWords", "rovnobežka s hranou %1").arg(parallel)
-                          : QCoreApplication::translate("StepWords", "rovnobežka s hranou %1 cez %2")
-                                .arg(parallel, on));
-        else
-            drawn << (on.isEmpty() ? QCoreApplication::translate("StepWords", "pomocná priamka")
-                                   : QCoreApplication::translate("StepWords", "priamka cez %1").arg(on));
+        drawn << lineWords(c, placesBeforeLine(c, before, now, i), Line(l.a, l.b), before.segmentCount);
     }
+    for (int k = before.auxiliaryPointCount; k < now.auxiliaryPointCount; ++k)
+        drawn << (inCuttingPlane(c, c.auxiliaryPoints()[size_t(k)])
+                      ? QCoreApplication::translate("StepWords", "bod roviny rezu %1").arg(auxiliary[k])
+                      : QCoreApplication::translate("StepWords", "pomocný bod %1").arg(auxiliary[k]));
     for (int i = before.sectionPointCount; i < now.sectionPointCount; ++i) {
         const Location where = c.sectionPoint(i).location;
         drawn << (where.isVertex()
@@ -123,13 +244,11 @@ QString stepWords(const Construction& c, int step) {
     }
     for (int i = before.segmentCount; i < now.segmentCount; ++i) {
         const SectionSegment& s = c.sectionSegments()[size_t(i)];
-        const QString ends = placeAt(places, s.a, reach) + placeAt(places, s.b, reach);
-        const QString face = faceHolding(solid, s.a, s.b);
-        QString side = ends.size() >= 2 ? QCoreApplication::translate("StepWords", "strana rezu %1").arg(ends)
-                                        : QCoreApplication::translate("StepWords", "strana rezu");
-        if (!face.isEmpty())
-            side += QCoreApplication::translate("StepWords", " v stene %1").arg(face);
-        drawn << side;
+        const QString a = placeAt(places, s.a, reach), b = placeAt(places, s.b, reach);
+        const QString side = !a.isEmpty() && !b.isEmpty()
+                                 ? QCoreApplication::translate("StepWords", "strana rezu %1").arg(a + b)
+                                 : QCoreApplication::translate("StepWords", "strana rezu");
+        drawn << side + sidePlace(solid, now, s);
     }
     if (drawn.isEmpty())
         return rule;

@@ -10,14 +10,14 @@
 namespace {
 // Totals of what is drawn: all of the construction, or in a replay what it had after a step.
 struct Totals {
-    int lines, points, segments;
+    int lines, points, segments, auxiliary;
 };
 
 Totals totalsAfter(const Construction& c, int step) {
     if (step == 0)
-        return Totals{0, c.givenCount(), 0};
+        return Totals{0, c.givenCount(), 0, 0};
     const ConstructionStep& s = c.steps()[size_t(step - 1)];
-    return Totals{s.lineCount, s.sectionPointCount, s.segmentCount};
+    return Totals{s.lineCount, s.sectionPointCount, s.segmentCount, s.auxiliaryPointCount};
 }
 } // namespace
 
@@ -68,7 +68,7 @@ bool DrawnObjects::onlyLinesAppended(const Construction& c) const {
     const int edges = edgeCount();
     const int segments = lineCount() - drawnLines - edges;
     if (int(c.lines().size()) < drawnLines || int(c.sectionSegments().size()) != segments ||
-        c.sectionPointCount() != pointCount())
+        c.sectionPointCount() != pointCount() || int(c.auxiliaryPoints().size()) != auxiliaryPointCount())
         return false;
     auto sameEnds = [this](int i, Vector3 a, Vector3 b) {
         return m_lines[size_t(i)].line->a() == a && m_lines[size_t(i)].line->b() == b;
@@ -103,7 +103,9 @@ void DrawnObjects::markSynced(const Construction& construction) {
 void DrawnObjects::rebuild(const Construction& c) {
     m_lines.clear();
     m_points.clear();
-    Totals shown{int(c.lines().size()), c.sectionPointCount(), int(c.sectionSegments().size())};
+    m_auxiliaryPoints.clear();
+    Totals shown{int(c.lines().size()), c.sectionPointCount(), int(c.sectionSegments().size()),
+                 int(c.auxiliaryPoints().size())};
     Totals before = shown;
     if (m_replayStep) {
         shown = totalsAfter(c, *m_replayStep);
@@ -131,5 +133,8 @@ void DrawnObjects::rebuild(const Construction& c) {
         m_points.push_back({c.sectionPoint(i).position,
                             i < c.givenCount() ? DrawnPoint::Kind::Given : DrawnPoint::Kind::Section,
                             i >= before.points});
+    for (int k = 0; k < shown.auxiliary; ++k)
+        m_auxiliaryPoints.push_back(
+            {c.auxiliaryPoints()[size_t(k)], DrawnPoint::Kind::Auxiliary, k >= before.auxiliary});
     markSynced(c);
 }

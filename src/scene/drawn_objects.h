@@ -23,7 +23,7 @@ struct DrawnLine {
 };
 
 struct DrawnPoint {
-    enum class Kind { Given, Section };
+    enum class Kind { Given, Section, Auxiliary };
     Vector3 position;
     Kind kind;
     bool emphasized;
@@ -64,6 +64,9 @@ class DrawnObjects {
     int constructionLineCount() const { return m_constructionLineCount; }
     int pointCount() const { return int(m_points.size()); }
     const DrawnPoint& point(int i) const { return m_points[size_t(i)]; }
+    // The points the steps constructed that are no section points: marked and named, never picked as one.
+    int auxiliaryPointCount() const { return int(m_auxiliaryPoints.size()); }
+    const DrawnPoint& auxiliaryPoint(int k) const { return m_auxiliaryPoints[size_t(k)]; }
 
   private:
     std::vector<std::pair<Vector3, Vector3>> m_edges;
@@ -71,6 +74,7 @@ class DrawnObjects {
     unsigned long long m_syncedRevision = 0;
     std::vector<DrawnLine> m_lines;
     std::vector<DrawnPoint> m_points;
+    std::vector<DrawnPoint> m_auxiliaryPoints;
     int m_constructionLineCount = 0; // at the front of m_lines
     std::optional<int> m_replayStep;
     std::optional<int> m_emphasizedStep; // the number of the step whose objects are emphasized

@@ -25,6 +25,8 @@ void Renderer::drawScene(Canvas& canvas, const DrawnObjects& objects, const Proj
     }
     for (int i = 0; i < objects.lineCount(); ++i)
         drawLine(canvas, objects.line(i), projection, school && school->dashed[size_t(i)]);
+    for (int k = 0; k < objects.auxiliaryPointCount(); ++k)
+        drawPoint(canvas, objects.auxiliaryPoint(k), projection);
     for (int i = 0; i < objects.pointCount(); ++i)
         drawPoint(canvas, objects.point(i), projection);
     if (!school)
@@ -70,9 +72,10 @@ void Renderer::drawLine(Canvas& canvas, const DrawnLine& line, const Projection&
 }
 
 void Renderer::drawPoint(Canvas& canvas, const DrawnPoint& point, const Projection& projection) const {
-    const Ring& ring = point.emphasized                        ? m_style.emphasizedPoint
-                       : point.kind == DrawnPoint::Kind::Given ? m_style.givenPoint
-                                                               : m_style.sectionPoint;
+    const Ring& ring = point.emphasized                            ? m_style.emphasizedPoint
+                       : point.kind == DrawnPoint::Kind::Given     ? m_style.givenPoint
+                       : point.kind == DrawnPoint::Kind::Auxiliary ? m_style.auxiliaryPoint
+                                                                   : m_style.sectionPoint;
     drawRing(canvas, projection.toScreen(point.position), ring);
 }
 

@@ -54,7 +54,8 @@ class Scene {
     void setReplayStep(std::optional<int> step);
     // Drawn emphasized over the whole construction until switched off (the replay takes precedence): what
     // the last recorded step added (the latest "Poraď"), until another step is recorded, and the edges of a
-    // face that "Nápoveda" points to.
+    // face that "Nápoveda" points to. A point the step found outside the picture makes the view zoom out
+    // until the point shows, and the scene says so.
     struct Emphasis {
         bool lastStep = false;
         std::vector<int> edges;
@@ -111,9 +112,11 @@ class Scene {
     };
     const Cache& upToDate() const;
     void viewChanged();
+    void zoomOutToLastStep();
 
     Construction* m_construction;
     Picture* m_picture;
+    TextSink* m_text;
     Bitmap m_backBuffer;
     Style m_style = kStyle; // before the renderer, which keeps a reference to it
     Renderer m_renderer{m_style};

@@ -275,6 +275,9 @@ Annotations annotate(const Construction& c, const DrawnObjects& objects, const P
                 continue; // the vertex's own name stands for it
             anchors.push_back({names[i], screen(objects.point(i).position), true});
         }
+        const QStringList auxiliary = auxiliaryPointNames(c);
+        for (int k = 0; k < objects.auxiliaryPointCount(); ++k)
+            anchors.push_back({auxiliary[k], screen(objects.auxiliaryPoint(k).position), true});
         std::vector<Piece> pieces;
         for (int i = 0; i < objects.lineCount(); ++i) {
             const Line& line = *objects.line(i).line;
@@ -291,6 +294,8 @@ Annotations annotate(const Construction& c, const DrawnObjects& objects, const P
         std::vector<QPointF> marks;
         for (int i = 0; i < objects.pointCount(); ++i)
             marks.push_back(screen(objects.point(i).position));
+        for (int k = 0; k < objects.auxiliaryPointCount(); ++k)
+            marks.push_back(screen(objects.auxiliaryPoint(k).position));
         result.names = placeNames(anchors, middle, pieces, marks, markRadius, textBox, gap);
     }
     return result;

@@ -22,6 +22,8 @@ struct Style {
     QRgb background;
     Stroke constructionLine, edge, sectionSegment;
     Ring givenPoint, sectionPoint;
+    // A point a step constructed on its lines that is no section point: in the lines' colour.
+    Ring auxiliaryPoint;
     // What the replayed or emphasized ("Poraď") step added: its lines and segments, its points.
     Stroke emphasizedLine;
     Ring emphasizedPoint;
@@ -53,6 +55,7 @@ inline constexpr Style kStyle{
     .sectionSegment = {qRgb(255, 0, 0), 2},
     .givenPoint = {qRgb(0, 0, 255), 4, 2},
     .sectionPoint = {qRgb(255, 0, 0), 3, 2},
+    .auxiliaryPoint = {qRgb(0, 0, 0), 3, 1},
     // Orange: apart from the black, red, blue and green already drawn.
     .emphasizedLine = {qRgb(255, 140, 0), 2},
     .emphasizedPoint = {qRgb(255, 140, 0), 4, 2},

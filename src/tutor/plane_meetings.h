@@ -24,6 +24,7 @@ class PlaneMeetings {
         Location where;
         std::vector<DrawnLine> lines; // in the order they are drawn
         SolverStep step;              // what the construction needed most: the one it is told as
+        std::vector<Vector3> points;  // where the lines meet on the way, to be named
     };
 
     // auxiliary: three points of an auxiliary plane (two given points and a point off their line), or nothing
@@ -82,6 +83,7 @@ class PlaneMeetings {
         std::vector<bool> seen; // per settled line
         std::vector<DrawnLine> lines;
         bool pierced; // a line met a face's plane through space
+        std::vector<Vector3> points;
     };
     void collect(int line, SolverStep context, Collected& c) const;
     void collectPoint(int point, Collected& c) const;

@@ -15,10 +15,11 @@ SolverStep PlaneMeetings::stepOf(const LineFact& line) const {
 }
 
 PlaneMeetings::Corner PlaneMeetings::drawn(const LineFact& line, Vector3 at, Location where) const {
-    Corner corner{at, where, {}, stepOf(line)};
-    Collected collected{std::vector<bool>(m_lines.size()), {}, false};
+    Corner corner{at, where, {}, stepOf(line), {}};
+    Collected collected{std::vector<bool>(m_lines.size()), {}, false, {}};
     collect(m_lineOfPair[size_t(pair(line.x, line.y))], corner.step, collected);
     corner.lines = std::move(collected.lines);
+    corner.points = std::move(collected.points);
     if (collected.pierced)
         corner.step = SolverStep::AuxiliaryPlane;
     for (SolverStep told : {SolverStep::FacePlanesLine, SolverStep::AuxiliaryPlane})
@@ -62,12 +63,13 @@ void PlaneMeetings::collectPoint(int index, Collected& c) const {
     if (point.lineB == -1) {
         collect(point.lineA, SolverStep::AuxiliaryPlane, c);
         c.pierced = true;
-        return;
+    } else {
+        const LineFact& a = m_lines[size_t(point.lineA)];
+        const LineFact& b = m_lines[size_t(point.lineB)];
+        // An edge is extended for the line it meets, and told with it.
+        const bool aEdge = a.kind == LineFact::Kind::Edge, bEdge = b.kind == LineFact::Kind::Edge;
+        collect(point.lineA, aEdge && !bEdge ? stepOf(b) : stepOf(a), c);
+        collect(point.lineB, bEdge && !aEdge ? stepOf(a) : stepOf(b), c);
     }
-    const LineFact& a = m_lines[size_t(point.lineA)];
-    const LineFact& b = m_lines[size_t(point.lineB)];
-    // An edge is extended for the line it meets, and told with it.
-    const bool aEdge = a.kind == LineFact::Kind::Edge, bEdge = b.kind == LineFact::Kind::Edge;
-    collect(point.lineA, aEdge && !bEdge ? stepOf(b) : stepOf(a), c);
-    collect(point.lineB, bEdge && !aEdge ? stepOf(a) : stepOf(b), c);
+    c.points.push_back(point.at);
 }

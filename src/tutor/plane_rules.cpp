@@ -42,6 +42,8 @@ bool PlanesRule::apply(SolverContext& s) const {
     for (const PlaneMeetings::DrawnLine& line : corner->lines)
         if (!s.isDrawn(Line(line.a, line.b)))
             s.addSolverLine(line.a, line.b, line.step);
+    for (Vector3 x : corner->points)
+        s.addAuxiliaryPoint(x);
     s.appendSectionPoint(corner->at, corner->where);
     s.explain(corner->step);
     return true;

@@ -40,7 +40,7 @@ bool continueInNextFace(SolverContext& s, const SideAtEdge& at, const Line& line
         for (const Line* l : drawn)
             s.addSolverLine(l->a(), l->b(), step);
         const int added = s.appendSectionPoint(x.point, Location::edge(h));
-        s.drawSectionSegment(added, at.c);
+        s.drawSectionSegment(added, at.c, at.nextFace);
         s.explain(step);
         return true;
     }

@@ -12,13 +12,25 @@ int SolverContext::appendSectionPoint(Vector3 x, Location where) {
     return m_record.appendSectionPoint({exact.value_or(x), where});
 }
 
-void SolverContext::drawSectionSegment(int i, int j) {
-    m_record.addSectionSegment({position(i), position(j)});
+void SolverContext::drawSectionSegment(int i, int j, int face) {
+    m_record.addSectionSegment({position(i), position(j), face});
     m_record.setJoined(i, j);
 }
 
 void SolverContext::addSolverLine(Vector3 a, Vector3 b, SolverStep step) {
     m_record.addLine({a, b, ConstructionLine::Origin::SolverStep, {}, step});
+}
+
+void SolverContext::addAuxiliaryPoint(Vector3 x) {
+    const double reach = Tolerance::kSamePoint * size();
+    for (int v = 0; v < solid().vertexCount(); ++v)
+        if (distance(vertex(v), x) < reach)
+            return;
+    for (Vector3 known : construction().auxiliaryPoints())
+        if (distance(known, x) < reach)
+            return;
+    if (!isSectionPoint(x))
+        m_record.appendAuxiliaryPoint(x);
 }
 
 bool SolverContext::isDrawn(const Line& line) const {
@@ -44,6 +56,10 @@ bool SolverContext::drawNextPart(const std::vector<Part>& parts, Vector3 point, 
             continue;
         for (const Line* line : missing)
             addSolverLine(line->a(), line->b(), parts[k].step);
+        // A part the user drew already still names its points.
+        for (size_t j = 0; j <= k; ++j)
+            for (Vector3 x : parts[j].points)
+                addAuxiliaryPoint(x);
         if (last)
             appendSectionPoint(point, Location::edge(edge));
         explain(parts[k].step);

@@ -18,9 +18,12 @@ class SolverContext : public SectionView {
     // place (Tolerance::kSettleOnEdge); a point that misses the plane marks the step failed. Returns its
     // index.
     int appendSectionPoint(Vector3 x, Location where);
-    // The red side between section points i and j, recorded as joined.
-    void drawSectionSegment(int i, int j);
+    // The red side between section points i and j in face `face`, recorded as joined.
+    void drawSectionSegment(int i, int j, int face);
     void addSolverLine(Vector3 a, Vector3 b, SolverStep step);
+    // A point the rule's lines meet in that is no section point, to be named and marked: skipped where a
+    // vertex, a section point or an auxiliary point already stands.
+    void addAuxiliaryPoint(Vector3 x);
 
     // Whether a construction line runs along `line`.
     bool isDrawn(const Line& line) const;
@@ -29,6 +32,7 @@ class SolverContext : public SectionView {
     struct Part {
         SolverStep step;
         std::vector<Line> lines;
+        std::vector<Vector3> points; // the auxiliary points its lines give
     };
     // Draws the first part whose lines are not all drawn yet (by the solver or by the user), so that each
     // call goes one part further; the last part also appends the section point. False, drawing nothing, when

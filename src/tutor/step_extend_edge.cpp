@@ -15,7 +15,10 @@ bool ExtendEdgeRule::apply(SolverContext& s) const {
         if (!outside.crosses || distance(outside.point, s.position(at.c)) < Tolerance::kSamePoint * s.size())
             return false;
         const Line faceLine(outside.point, s.position(at.c));
-        return continueInNextFace(s, at, faceLine, {&edgeLine, &sectionLine, &faceLine},
-                                  SolverStep::ExtendEdge);
+        if (!continueInNextFace(s, at, faceLine, {&edgeLine, &sectionLine, &faceLine},
+                                SolverStep::ExtendEdge))
+            return false;
+        s.addAuxiliaryPoint(outside.point);
+        return true;
     });
 }

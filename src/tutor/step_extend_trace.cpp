@@ -17,7 +17,8 @@ using Lines = std::vector<std::pair<Vector3, Vector3>>;
 struct PlanePoint {
     Vector3 at;
     Lines lines;
-    bool edgesPlane = false; // found in the plane of two edges at a vertex, not only in faces
+    bool edgesPlane = false;    // found in the plane of two edges at a vertex, not only in faces
+    std::vector<Vector3> found; // the points found on the way, this one last; none for a section point
 };
 
 // Two section points on edges from one vertex that share no face (the opposite side edges of a pyramid): the
@@ -45,8 +46,10 @@ void addPointsOfTwoEdgePlanes(const SolverContext& s, std::vector<std::vector<Pl
                         const std::vector<int>& corners = body.faceVertices(g);
                         if (std::find(corners.begin(), corners.end(), a) != corners.end() &&
                             std::find(corners.begin(), corners.end(), c) != corners.end())
-                            known[size_t(g)].push_back(
-                                {y.point, {{joining.a(), joining.b()}, {ends.a(), ends.b()}}, true});
+                            known[size_t(g)].push_back({y.point,
+                                                        {{joining.a(), joining.b()}, {ends.a(), ends.b()}},
+                                                        true,
+                                                        {y.point}});
                     }
                 }
         }
@@ -54,8 +57,10 @@ void addPointsOfTwoEdgePlanes(const SolverContext& s, std::vector<std::vector<Pl
 
 // The point where an edge, extended, meets the trace through from and to, with the lines that find it.
 PlanePoint carried(const PlanePoint& from, const PlanePoint& to, const Line& edgeLine, Vector3 at) {
-    PlanePoint found{at, from.lines, from.edgesPlane || to.edgesPlane};
+    PlanePoint found{at, from.lines, from.edgesPlane || to.edgesPlane, from.found};
     found.lines.insert(found.lines.end(), to.lines.begin(), to.lines.end());
+    found.found.insert(found.found.end(), to.found.begin(), to.found.end());
+    found.found.push_back(at);
     found.lines.push_back({from.at, to.at});
     found.lines.push_back({edgeLine.a(), edgeLine.b()});
     return found;
@@ -76,6 +81,9 @@ bool drawTraceCrossing(SolverContext& s, const PlanePoint& a, const PlanePoint& 
         drawn.push_back({gTrace.a(), gTrace.b()});
         for (const auto& [p, q] : drawn)
             s.addSolverLine(p, q, step);
+        for (const PlanePoint* end : {&a, &b})
+            for (Vector3 x : end->found)
+                s.addAuxiliaryPoint(x);
         s.appendSectionPoint(y.point, Location::edge(h));
         s.explain(step);
         return true;
@@ -103,7 +111,7 @@ bool TraceThroughFacePlanesRule::apply(SolverContext& s) const {
     for (int f = 0; f < body.faceCount(); ++f)
         for (int p = 0; p < s.sectionCount(); ++p)
             if (s.pointOnFace(p, f))
-                known[size_t(f)].push_back({s.position(p), {}});
+                known[size_t(f)].push_back({s.position(p), {}, false, {}});
 
     // The second known point of the face apart from the first, which fixes the trace.
     auto settle = [&](int f) {

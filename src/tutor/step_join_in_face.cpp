@@ -9,7 +9,7 @@ bool JoinInFaceRule::apply(SolverContext& s) const {
                 continue;
             for (int f = 0; f < s.solid().faceCount(); ++f)
                 if (s.onSectionLineOf(i, f) && s.onSectionLineOf(j, f)) {
-                    s.drawSectionSegment(i, j);
+                    s.drawSectionSegment(i, j, f);
                     s.explain(SolverStep::JoinInFace);
                     return true;
                 }

@@ -28,7 +28,7 @@ bool OppositeParallelRule::apply(SolverContext& s) const {
                     continue;
                 s.addSolverLine(parallel->a(), parallel->b(), SolverStep::OppositeParallel);
                 const int added = s.appendSectionPoint(x.point, Location::edge(e));
-                s.drawSectionSegment(added, k);
+                s.drawSectionSegment(added, k, o);
                 s.explain(SolverStep::OppositeParallel);
                 return true;
             }

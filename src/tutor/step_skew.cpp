@@ -84,10 +84,10 @@ bool skewByParallelInFace(SolverContext& s, int a, int b, int c) {
             const Line::Meeting fourth = yc.intersect(s.edge(m));
             if (!fourth.crosses || s.isSectionPoint(fourth.point))
                 continue;
-            if (s.drawNextPart({{SolverStep::SkewParallelInFace, {*parallelThroughB}},
-                                {SolverStep::SkewTraceInFacePlane, {xe}},
-                                {SolverStep::SkewPointInFacePlane, {ab}},
-                                {SolverStep::Skew, {yc}}},
+            if (s.drawNextPart({{SolverStep::SkewParallelInFace, {*parallelThroughB}, {}},
+                                {SolverStep::SkewTraceInFacePlane, {xe}, {x.point}},
+                                {SolverStep::SkewPointInFacePlane, {ab}, {y.point}},
+                                {SolverStep::Skew, {yc}, {}}},
                                fourth.point, m))
                 return true;
         }

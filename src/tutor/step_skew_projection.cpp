@@ -121,10 +121,10 @@ bool skewByProjection(SolverContext& s, const std::array<int, 3>& edges) {
                 if (carrier[k])
                     secondPlane.push_back(*carrier[k]);
                 secondPlane.push_back(toFoot);
-                if (s.drawNextPart({{SolverStep::SkewProjectionToBase, firstPlane},
-                                    {SolverStep::SkewSecondPlane, secondPlane},
-                                    {SolverStep::SkewPointAbove, {vertical, above}},
-                                    {SolverStep::Skew, {cq}}},
+                if (s.drawNextPart({{SolverStep::SkewProjectionToBase, firstPlane, {image[i], image[j]}},
+                                    {SolverStep::SkewSecondPlane, secondPlane, {image[k]}},
+                                    {SolverStep::SkewPointAbove, {vertical, above}, {r.point, q.point}},
+                                    {SolverStep::Skew, {cq}, {}}},
                                    fourth.point, side))
                     return true;
             }

@@ -44,7 +44,7 @@ bool WholeFaceRule::apply(SolverContext& s) const {
     for (int k = 0; k < n; ++k) {
         const int m = (k + 1) % n;
         if (!s.joined(corner[k], corner[m])) {
-            s.record().addSectionSegment({s.vertex(corners[size_t(k)]), s.vertex(corners[size_t(m)])});
+            s.record().addSectionSegment({s.vertex(corners[size_t(k)]), s.vertex(corners[size_t(m)]), f});
             drew = true;
         }
     }

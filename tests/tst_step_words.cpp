@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a solved step says it drew: each side credited to the face the step drew it in, also where the side
+// runs along an edge that another face holds too; every point it names, auxiliary ones too, named as the
+// picture names it, in its words, in the record and in a file.
+#include "test_main.h"
+#include "solid_kinds.h"
+#include "solved_solid.h"
+#include "enabled_kinds.h"
+#include "construction/construction_json.h"
+#include "construction/construction_record.h"
+#include "construction/step_words.h"
+#include "geometry/school_names.h"
+#include "tutor/random_source.h"
+#include "tutor/task_kind.h"
+#include "tutor/tutor.h"
+
+#include <QJsonArray>
+#include <algorithm>
+#include <QSet>
+#include <cmath>
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+constexpr int kStepWordsStepBound = 60;
+
+int edgeByName(const Solid& solid, const QString& name) {
+    for (int e = 0; e < solid.edgeCount(); ++e)
+        if (const QString n = edgeName(solid, e); n == name || (n.size() == 2 && n[1] + n.left(1) == name))
+            return e;
+    qFatal("no edge %s", qPrintable(name));
+}
+
+Construction solvedFrom(Construction c) {
+    Tutor tutor(&c);
+    for (int step = 0; step < kStepWordsStepBound && tutor.solveStep(); ++step) {
+    }
+    return c;
+}
+
+// The solid of the kind with a given point at each named vertex ("A") or at the midpoint of each named edge
+// ("AB"), solved to the end.
+Construction solvedThroughMidpoints(const char* kind, const QStringList& places) {
+    auto solid = std::make_shared<const Solid>(Solid::make(defaultShape(kind)));
+    Construction c(solid);
+    for (const QString& name : places) {
+        for (int v = 0; v < solid->vertexCount() && name.size() == 1; ++v)
+            if (vertexName(*solid, v) == name)
+                c.appendGivenPoint({solid->vertex(v), Location::vertex(v)});
+        if (name.size() == 1)
+            continue;
+        const int e = edgeByName(*solid, name);
+        const auto [u, v] = solid->edgeVertices(e);
+        c.appendGivenPoint({(solid->vertex(u) + solid->vertex(v)) * 0.5, Location::edge(e)});
+    }
+    return solvedFrom(c);
+}
+
+// A task of the kind that the generator sets on the solid from the seed, solved to the end.
+Construction solvedOfKind(SolidKind solid, TaskKind kind, uint64_t seed) {
+    Construction c(std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(solid))));
+    RandomSource random(seed);
+    const EnabledKinds choice(kind);
+    Tutor tutor(&c);
+    tutor.generator().setRandom(&random);
+    tutor.generator().setTaskKinds(&choice);
+    if (!tutor.generator().generateTask())
+        return c;
+    return solvedFrom(c);
+}
+
+// The names the picture shows: the vertices', the section points' and the auxiliary points'.
+QSet<QString> pictureNames(const Construction& c) {
+    QSet<QString> names;
+    for (int v = 0; v < c.solid().vertexCount(); ++v)
+        names.insert(vertexName(c.solid(), v));
+    for (const QStringList& list : {sectionPointNames(c), auxiliaryPointNames(c)})
+        for (const QString& name : list)
+            names.insert(name);
+    return names;
+}
+
+// The capitals of the text that are no name in the picture.
+QStringList unknownNames(const QString& text, const QSet<QString>& names) {
+    QStringList unknown;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("\\b[A-Z]+\\b")).globalMatch(text))
+        for (QChar letter : m.captured())
+            if (!names.contains(QString(letter)))
+                unknown << QString(letter);
+    return unknown;
+}
+
+bool faceHoldsPoint(const Solid& solid, int f, Vector3 p) {
+    const Vector3 corner = solid.vertex(solid.faceVertices(f)[0]);
+    return std::fabs(dot(p - corner, solid.faceNormal(f))) < 1e-6 * solid.size();
+}
+
+Vector3 namedPosition(const Construction& c, const QString& name) {
+    const QStringList section = sectionPointNames(c);
+    if (const qsizetype i = section.indexOf(name); i >= 0)
+        return c.sectionPoint(int(i)).position;
+    for (int v = 0; v < c.solid().vertexCount(); ++v)
+        if (vertexName(c.solid(), v) == name)
+            return c.solid().vertex(v);
+    qFatal("no point %s", qPrintable(name));
+}
+} // namespace
+
+class tst_StepWords : public QObject {
+    Q_OBJECT
+  private slots:
+    void sideNamesItsStepsFace_data();
+    void sideNamesItsStepsFace();
+    void wordsUseThePicturesNames_data();
+    void wordsUseThePicturesNames();
+    void auxiliaryPointsKeptInFiles();
+    void recordInSymbols_data();
+    void recordInSymbols();
+    void linesNamedByWhatTheyAreDrawnThrough();
+};
+
+void tst_StepWords::sideNamesItsStepsFace_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("given"); // the edges whose midpoints are given
+    QTest::addColumn<QStringList>("faces"); // the face of each side, in the order drawn
+    // A whole face: each of its sides lies along an edge of a side face that comes first in the solid's list.
+    QTest::newRow("cube, bottom") << "kocka" << QStringList{"AB", "BC", "CD"} << QStringList(4, "ABCD");
+    QTest::newRow("cube, top") << "kocka" << QStringList{"EF", "FG", "GH"} << QStringList(4, "EFGH");
+    QTest::newRow("pyramid, base") << "ihlan" << QStringList{"AB", "BC", "CD"} << QStringList(4, "ABCD");
+    QTest::newRow("hexagonal prism, top")
+        << "hranol6" << QStringList{"GH", "HI", "IJ"} << QStringList(6, "GHIJKL");
+    QTest::newRow("triangular prism, side")
+        << "hranol3" << QStringList{"AB", "BE", "DE"} << QStringList(4, "ABED");
+    // Sides across faces: each in the face where its ends were joined.
+    QTest::newRow("cube, corner at F")
+        << "kocka" << QStringList{"BF", "EF", "FG"} << QStringList{"ABFE", "BCGF", "EFGH"};
+}
+
+void tst_StepWords::sideNamesItsStepsFace() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, faces);
+    const Construction c = solvedThroughMidpoints(kind.toLatin1().constData(), given);
+    const QRegularExpression side(QStringLiteral("strana rezu [A-Z]{2} v stene ([A-Z]+)"));
+    QStringList told;
+    for (int step = 0; step < int(c.steps().size()); ++step)
+        for (const QRegularExpressionMatch& m : side.globalMatch(stepWords(c, step)))
+            told << m.captured(1);
+    QCOMPARE(told, faces);
+}
+
+void tst_StepWords::wordsUseThePicturesNames_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("taskKind"); // -1: the given points listed
+    QTest::addColumn<uint64_t>("seed");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QString>("rule"); // a rule the solution must take, by its name in files
+    for (SolidKind solid : solidKinds()) {
+        Construction probe(std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(solid))));
+        const uint8_t available = Tutor(&probe).generator().availableTaskKinds();
+        for (TaskKind kind : kTaskKinds)
+            for (uint64_t seed = 1; seed <= 3 && (available & taskKindBit(kind)); ++seed)
+                QTest::addRow("%s, kind %d, seed %llu", solid->name, int(kind),
+                              static_cast<unsigned long long>(seed))
+                    << QString::fromLatin1(solid->name) << int(kind) << seed << QStringList() << QString();
+    }
+    // The rules that no generated task needs.
+    QTest::newRow("whole face") << "hranol6" << -1 << uint64_t(0) << QStringList{"GH", "HI", "IJ"}
+                                << "WholeFace";
+    QTest::newRow("whole edge") << "kocka" << -1 << uint64_t(0) << QStringList{"A", "B", "GH"} << "WholeEdge";
+    QTest::newRow("parallel to an edge")
+        << "ihlan" << -1 << uint64_t(0) << QStringList{"AV", "BV", "BC"} << "ParallelToEdge";
+}
+
+// Every name that a step's words and the record use is one the picture shows; the face a side is told in
+// holds both its ends; each auxiliary point is told by the step that constructed it.
+void tst_StepWords::wordsUseThePicturesNames() {
+    QFETCH(QString, kind);
+    QFETCH(int, taskKind);
+    QFETCH(uint64_t, seed);
+    QFETCH(QStringList, given);
+    QFETCH(QString, rule);
+    const Construction c =
+        taskKind < 0 ? solvedThroughMidpoints(kind.toLatin1().constData(), given)
+                     : solvedOfKind(kindNamed(kind.toLatin1().constData()), TaskKind(taskKind), seed);
+    QVERIFY(c.steps().size() >= 1);
+    QVERIFY(rule.isEmpty() ||
+            std::any_of(c.steps().begin(), c.steps().end(),
+                        [&rule](const ConstructionStep& s) { return solverStepName(s.solverStep) == rule; }));
+    const QSet<QString> names = pictureNames(c);
+    const QStringList auxiliary = auxiliaryPointNames(c);
+    // An auxiliary point's name is its own: no vertex, no section point and no other auxiliary point has it.
+    const QStringList section = sectionPointNames(c);
+    for (const QString& name : auxiliary) {
+        QCOMPARE(auxiliary.count(name), 1);
+        QVERIFY2(!section.contains(name), qPrintable(name));
+        for (int v = 0; v < c.solid().vertexCount(); ++v)
+            QVERIFY2(vertexName(c.solid(), v) != name, qPrintable(name));
+    }
+    const QRegularExpression side(QStringLiteral("strana rezu ([A-Z])([A-Z]) v stene ([A-Z]+)"));
+    int told = 0;
+    for (int step = 0; step < int(c.steps().size()); ++step) {
+        const QString words = stepWords(c, step);
+        const QString drawn = words.mid(words.indexOf(QStringLiteral("Nakreslené:")));
+        QVERIFY2(unknownNames(drawn, names).isEmpty(), qPrintable(words));
+        for (const QRegularExpressionMatch& m : side.globalMatch(words)) {
+            int face = -1;
+            for (int f = 0; f < c.solid().faceCount(); ++f)
+                if (faceName(c.solid(), f) == m.captured(3))
+                    face = f;
+            QVERIFY2(face >= 0, qPrintable(words));
+            for (const QString& end : {m.captured(1), m.captured(2)})
+                QVERIFY2(faceHoldsPoint(c.solid(), face, namedPosition(c, end)), qPrintable(words));
+        }
+        // A line is drawn through points known before it, never named by a section point its step finds.
+        const int firstFound = step > 0 ? c.steps()[size_t(step - 1)].sectionPointCount : c.givenCount();
+        const QStringList section = sectionPointNames(c);
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QStringLiteral("priamka ([A-Z])([A-Z])")).globalMatch(drawn))
+            for (int i = firstFound; i < c.steps()[size_t(step)].sectionPointCount; ++i)
+                QVERIFY2(m.captured(1) != section[i] && m.captured(2) != section[i], qPrintable(words));
+        const int before = step > 0 ? c.steps()[size_t(step - 1)].auxiliaryPointCount : 0;
+        for (int k = before; k < c.steps()[size_t(step)].auxiliaryPointCount; ++k, ++told)
+            QVERIFY2(
+                QRegularExpression(QStringLiteral("(bod roviny rezu|pomocný bod) %1\\b").arg(auxiliary[k]))
+                    .match(words)
+                    .hasMatch(),
+                qPrintable(words));
+    }
+    QCOMPARE(told, int(auxiliary.size()));
+    const QStringList record = constructionRecord(c);
+    QVERIFY(record.size() >= 2);
+    for (const QString& line : record)
+        QVERIFY2(unknownNames(line, names).isEmpty(), qPrintable(line));
+}
+
+// The auxiliary points and the sides' faces go through a file unchanged; a file written before they were
+// kept opens without them.
+void tst_StepWords::auxiliaryPointsKeptInFiles() {
+    Construction c;
+    for (uint64_t seed = 1; seed < 40 && c.auxiliaryPoints().empty(); ++seed)
+        c = solvedOnSolid(kindNamed("kocka"), seed);
+    QVERIFY(!c.auxiliaryPoints().empty());
+    QString error;
+    const std::optional<Construction> read =
+        constructionFromJson(constructionToJson(c), c.sharedSolid(), &error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY(*read == c);
+    QCOMPARE(auxiliaryPointNames(*read), auxiliaryPointNames(c));
+
+    QJsonObject former = constructionToJson(c);
+    former.remove(QStringLiteral("auxiliaryPoints"));
+    QJsonArray steps = former.value(QStringLiteral("steps")).toArray();
+    for (QJsonValueRef step : steps) {
+        QJsonObject object = step.toObject();
+        object.remove(QStringLiteral("auxiliaryPointCount"));
+        step = object;
+    }
+    former.insert(QStringLiteral("steps"), steps);
+    const std::optional<Construction> old = constructionFromJson(former, c.sharedSolid(), &error);
+    QVERIFY2(old, qPrintable(error));
+    QVERIFY(old->auxiliaryPoints().empty());
+    QCOMPARE(old->sectionPoints(), c.sectionPoints());
+}
+
+void tst_StepWords::recordInSymbols_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("record");
+    // Joined in faces; the extension of KL to CD; two parallels in opposite faces.
+    QTest::newRow("cube, hexagon") << "kocka" << QStringList{"AB", "BC", "CG"}
+                                   << QStringList{"KL",
+                                                  "LM",
+                                                  "N; N ∈ KL ∩ CD (predĺžená hrana)",
+                                                  "MN",
+                                                  "O; O ∈ MN ∩ GH",
+                                                  "OM",
+                                                  "p; p ∥ KL, O ∈ p (rovnobežnosť)",
+                                                  "P; P ∈ p ∩ EH",
+                                                  "PO",
+                                                  "q; q ∥ LM, P ∈ q (rovnobežnosť)",
+                                                  "Q; Q ∈ q ∩ AE",
+                                                  "QP",
+                                                  "KQ",
+                                                  "rez: šesťuholník KLMOPQ"};
+    // KL parallel to the base edge AB: the plane meets the base in a parallel to AB.
+    QTest::newRow("pyramid, parallel to an edge")
+        << "ihlan" << QStringList{"AV", "BV", "BC"} << QStringList{"KL",
+                                                                   "LM",
+                                                                   "p; p ∥ AB, M ∈ p (rovnobežka s hranou)",
+                                                                   "N; N ∈ p ∩ AD",
+                                                                   "NM",
+                                                                   "KN",
+                                                                   "rez: štvoruholník KLMN"};
+    QTest::newRow("cube, corner") << "kocka" << QStringList{"BF", "EF", "FG"}
+                                  << QStringList{"KL", "KM", "LM", "rez: trojuholník KLM"};
+    // Three points on pairwise skew edges: the auxiliary plane of AB and L gives N in the plane of ADHE and
+    // O, a point of the cutting plane there; then the parallels.
+    QTest::newRow("cube, skew") << "kocka" << QStringList{"AB", "FG", "DH"}
+                                << QStringList{"p; p ∥ AB, L ∈ p (pomocná rovina)",
+                                               "N; N ∈ p ∩ EH",
+                                               "AN",
+                                               "KL",
+                                               "O; O ∈ KL ∩ AN",
+                                               "MO",
+                                               "P; P ∈ MO ∩ AD",
+                                               "KP",
+                                               "MP",
+                                               "q; q ∥ KP, L ∈ q (rovnobežnosť)",
+                                               "Q; Q ∈ q ∩ GH",
+                                               "QL",
+                                               "MQ",
+                                               "r; r ∥ MP, L ∈ r (rovnobežnosť)",
+                                               "R; R ∈ r ∩ BF",
+                                               "RL",
+                                               "KR",
+                                               "rez: šesťuholník KPMQLR"};
+}
+
+// The record of a solution as a school writes it, line by line.
+void tst_StepWords::recordInSymbols() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, record);
+    const Construction c = solvedThroughMidpoints(kind.toLatin1().constData(), given);
+    QCOMPARE(constructionRecord(c), record);
+}
+
+// The prism's auxiliary planes: the parallel to the side edges through the point in the base is told by that
+// point, not by the point of the cutting plane it finds on the line of two given points; the parts that use a
+// given point name the one they use.
+void tst_StepWords::linesNamedByWhatTheyAreDrawnThrough() {
+    const Construction c = solvedOfKind(kindNamed("hranol6"), TaskKind::Skew, 3);
+    const auto above = std::find_if(c.steps().begin(), c.steps().end(), [](const ConstructionStep& s) {
+        return s.solverStep == SolverStep::SkewPointAbove;
+    });
+    QVERIFY(above != c.steps().end());
+    const int step = int(above - c.steps().begin());
+    const QStringList auxiliary = auxiliaryPointNames(c);
+    QCOMPARE(above->auxiliaryPointCount - c.steps()[size_t(step - 1)].auxiliaryPointCount, 2);
+    const QString foot = auxiliary[above->auxiliaryPointCount - 2],
+                  found = auxiliary[above->auxiliaryPointCount - 1];
+    const QString words = stepWords(c, step);
+    QVERIFY2(QRegularExpression(QStringLiteral("rovnobežka s hranou [A-Z]{2} cez %1[,.]").arg(foot))
+                 .match(words)
+                 .hasMatch(),
+             qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("pomocný bod %1, bod roviny rezu %2").arg(foot, found)),
+             qPrintable(words));
+    // The last part joins that point with the given point whose side edge's plane it lies in, both by name;
+    // the second plane's part names that given point too.
+    QVERIFY(step + 1 < int(c.steps().size()));
+    QCOMPARE(c.steps()[size_t(step + 1)].solverStep, SolverStep::Skew);
+    const QRegularExpressionMatch last =
+        QRegularExpression(QStringLiteral("^Získaný bod roviny rezu %1 a zadaný bod ([A-Z]) ").arg(found))
+            .match(stepWords(c, step + 1));
+    QVERIFY2(last.hasMatch(), qPrintable(stepWords(c, step + 1)));
+    QCOMPARE(c.steps()[size_t(step - 1)].solverStep, SolverStep::SkewSecondPlane);
+    QVERIFY2(
+        stepWords(c, step - 1)
+            .startsWith(QStringLiteral("Druhá pomocná rovina prechádza bočnou hranou a zadaným bodom %1.")
+                            .arg(last.captured(1))),
+        qPrintable(stepWords(c, step - 1)));
+}
+
+TOVMAR_MATHS_TEST_MAIN(tst_StepWords)
+#include "tst_step_words.moc"
