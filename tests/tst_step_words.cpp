@@ -119,6 +119,7 @@ class tst_StepWords : public QObject {
     void recordInSymbols_data();
     void recordInSymbols();
     void linesNamedByWhatTheyAreDrawnThrough();
+    void parallelToALineOfTheStep();
 };
 
 void tst_StepWords::sideNamesItsStepsFace_data() {
@@ -363,6 +364,22 @@ void tst_StepWords::linesNamedByWhatTheyAreDrawnThrough() {
             .startsWith(QStringLiteral("Druhá pomocná rovina prechádza bočnou hranou a zadaným bodom %1.")
                             .arg(last.captured(1))),
         qPrintable(stepWords(c, step - 1)));
+}
+
+// The auxiliary plane on a frustum: its line through a vertex parallel to a line drawn just before is told as
+// that parallel, by both lines' points.
+void tst_StepWords::parallelToALineOfTheStep() {
+    const Construction c = solvedOfKind(kindNamed("zrezany"), TaskKind::Skew, 6);
+    const auto auxiliary = std::find_if(c.steps().begin(), c.steps().end(), [](const ConstructionStep& s) {
+        return s.solverStep == SolverStep::AuxiliaryPlane;
+    });
+    QVERIFY(auxiliary != c.steps().end());
+    const QString words = stepWords(c, int(auxiliary - c.steps().begin()));
+    QVERIFY2(QRegularExpression(QStringLiteral("priamka ([A-Z]{2}), rovnobežka s priamkou \\1 cez [A-Z][,.]"))
+                 .match(words)
+                 .hasMatch(),
+             qPrintable(words));
+    QVERIFY2(!words.contains(QStringLiteral("priamka cez")), qPrintable(words));
 }
 
 TOVMAR_MATHS_TEST_MAIN(tst_StepWords)

@@ -1909,6 +1909,10 @@ Zkuste „%1 --help“.
         <source>Získaný bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
         <translation>Získaný bod roviny řezu %1 a zadaný bod %2 leží v rovině řezu i v rovině, která obsahuje další hranu, takže jejich spojnice je průsečnicí těchto dvou rovin; tam, kde protíná tuto hranu, leží další bod řezu. Pokračování je už snazší.</translation>
     </message>
+    <message>
+        <source>rovnobežka s priamkou %1 cez %2</source>
+        <translation>rovnoběžka s přímkou %1 bodem %2</translation>
+    </message>
 </context>
 <context>
     <name>TaskWords</name>

@@ -1907,6 +1907,10 @@ Try “%1 --help”.
         <source>Získaný bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
         <translation>The point %1 of the cutting plane just found and the given point %2 lie both in the cutting plane and in the plane that contains a further edge, so the line joining them is the line of intersection of these two planes; where it meets that edge lies a further point of the section. From here on it is easier.</translation>
     </message>
+    <message>
+        <source>rovnobežka s priamkou %1 cez %2</source>
+        <translation>parallel to line %1 through %2</translation>
+    </message>
 </context>
 <context>
     <name>TaskWords</name>

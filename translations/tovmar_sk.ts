@@ -1892,6 +1892,10 @@ Skúste „%1 --help“.
         <source>Získaný bod roviny rezu %1 a zadaný bod %2 ležia v rovine rezu aj v rovine, ktorá obsahuje ďalšiu hranu, takže ich spojnica je priesečnicou týchto dvoch rovín; kde pretína túto hranu, leží ďalší bod rezu. Pokračovanie je už ľahšie.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>rovnobežka s priamkou %1 cez %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TaskWords</name>

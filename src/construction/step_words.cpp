@@ -96,10 +96,10 @@ std::vector<NamedPlace> placesBeforeLine(const Construction& c, const Constructi
     return places;
 }
 
-// A line by two named points on it; else as the parallel through its one named point to an edge or a side
-// drawn before; else by the point it passes.
+// A line by two named points on it; else as the parallel through its one named point to an edge, a side or a
+// line drawn before; else by the point it passes.
 QString lineWords(const Construction& c, const std::vector<NamedPlace>& places, const Line& line,
-                  int sidesKnown) {
+                  int sidesKnown, int linesBefore) {
     const double reach = samePlaceReach(c.solid());
     const QStringList on = placesOn(places, line, reach);
     if (on.size() >= 2)
@@ -114,6 +114,13 @@ QString lineWords(const Construction& c, const std::vector<NamedPlace>& places, 
         if (!a.isEmpty() && !b.isEmpty() && linesParallel(line, Line(side.a, side.b)))
             return QCoreApplication::translate("StepWords", "rovnobežka so stranou rezu %1 cez %2")
                 .arg(a + b, on.first());
+    }
+    for (int i = linesBefore - 1; i >= 0 && !on.isEmpty(); --i) {
+        const Line other(c.lines()[size_t(i)].a, c.lines()[size_t(i)].b);
+        const QStringList otherOn = placesOn(places, other, reach);
+        if (otherOn.size() >= 2 && linesParallel(line, other))
+            return QCoreApplication::translate("StepWords", "rovnobežka s priamkou %1 cez %2")
+                .arg(otherOn[0] + otherOn[1], on.first());
     }
     return on.isEmpty() ? QCoreApplication::translate("StepWords", "pomocná priamka")
                         : QCoreApplication::translate("StepWords", "priamka cez %1").arg(on.first());
@@ -229,7 +236,7 @@ QString stepWords(const Construction& c, int step) {
     QStringList drawn;
     for (int i = before.lineCount; i < now.lineCount; ++i) {
         const ConstructionLine& l = c.lines()[size_t(i)];
-        drawn << lineWords(c, placesBeforeLine(c, before, now, i), Line(l.a, l.b), before.segmentCount);
+        drawn << lineWords(c, placesBeforeLine(c, before, now, i), Line(l.a, l.b), before.segmentCount, i);
     }
     for (int k = before.auxiliaryPointCount; k < now.auxiliaryPointCount; ++k)
         drawn << (inCuttingPlane(c, c.auxiliaryPoints()[size_t(k)])
