@@ -7,6 +7,7 @@
 #include "app/document.h"
 #include "app/hint_words.h"
 #include "construction/construction.h"
+#include "construction/step_words.h"
 #include "geometry/school_names.h"
 #include "scene/scene.h"
 #include "tutor/tutor.h"
@@ -111,6 +112,15 @@ void tst_Hint::threeDepths() {
     const SolverStep step = expected.steps().back().solverStep;
     // The rule of the step the solver takes, not of another.
     QVERIFY2(w.shownText().contains(ruleWords(step)), qPrintable(w.shownText()));
+    if (face != -1) {
+        // And why here: the section points that lie in that face, each named.
+        const QStringList names = sectionPointNames(before);
+        QStringList inFace;
+        for (int i = 0; i < before.sectionPointCount(); ++i)
+            if (inFacePlane(shape, face, before.sectionPoint(i).position))
+                inFace << names[i];
+        QVERIFY2(w.shownText().contains(pointsOnFaceWords(shape, face, inFace)), qPrintable(w.shownText()));
+    }
 
     triggerItem(w, "hintAction");
     QCOMPARE(shownConstruction(w).lines().size(), expected.lines().size());

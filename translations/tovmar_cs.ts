@@ -780,6 +780,18 @@ Zkuste „%1 --help“.
         <source>Pomocná rovina vedená priamkou roviny rezu pretína rovinu steny v priamke; kde tá pretína priamku roviny rezu, leží bod roviny rezu v rovine steny.</source>
         <translation>Pomocná rovina vedená přímkou roviny řezu protíná rovinu stěny v přímce; kde ta protíná přímku roviny řezu, leží bod roviny řezu v rovině stěny.</translation>
     </message>
+    <message>
+        <source>V stene %1 leží bod rezu %2.</source>
+        <translation>Ve stěně %1 leží bod řezu %2.</translation>
+    </message>
+    <message>
+        <source>V stene %1 ležia body rezu %2.</source>
+        <translation>Ve stěně %1 leží body řezu %2.</translation>
+    </message>
+    <message>
+        <source>V stene %1 ešte nie je žiadny bod rezu.</source>
+        <translation>Ve stěně %1 zatím není žádný bod řezu.</translation>
+    </message>
 </context>
 <context>
     <name>InputModes</name>

@@ -780,6 +780,18 @@ Try “%1 --help”.
         <source>Pomocná rovina vedená priamkou roviny rezu pretína rovinu steny v priamke; kde tá pretína priamku roviny rezu, leží bod roviny rezu v rovine steny.</source>
         <translation>An auxiliary plane through a line of the cutting plane meets the plane of a face in a line; where that line meets the line of the cutting plane lies a point of the cutting plane in the plane of the face.</translation>
     </message>
+    <message>
+        <source>V stene %1 leží bod rezu %2.</source>
+        <translation>Face %1 holds the section point %2.</translation>
+    </message>
+    <message>
+        <source>V stene %1 ležia body rezu %2.</source>
+        <translation>Face %1 holds the section points %2.</translation>
+    </message>
+    <message>
+        <source>V stene %1 ešte nie je žiadny bod rezu.</source>
+        <translation>Face %1 holds no point of the section yet.</translation>
+    </message>
 </context>
 <context>
     <name>InputModes</name>

@@ -763,6 +763,18 @@ Skúste „%1 --help“.
         <source>Pomocná rovina vedená priamkou roviny rezu pretína rovinu steny v priamke; kde tá pretína priamku roviny rezu, leží bod roviny rezu v rovine steny.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>V stene %1 leží bod rezu %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V stene %1 ležia body rezu %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V stene %1 ešte nie je žiadny bod rezu.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InputModes</name>

@@ -69,6 +69,17 @@ QString whereToLook(const Solid& solid, int face) {
         .arg(faceName(solid, face));
 }
 
+QString pointsOnFaceWords(const Solid& solid, int face, const QStringList& names) {
+    const QString faceNamed = faceName(solid, face);
+    if (names.isEmpty())
+        return QCoreApplication::translate("Hint", "V stene %1 ešte nie je žiadny bod rezu.").arg(faceNamed);
+    if (names.size() == 1)
+        return QCoreApplication::translate("Hint", "V stene %1 leží bod rezu %2.")
+            .arg(faceNamed, names.first());
+    return QCoreApplication::translate("Hint", "V stene %1 ležia body rezu %2.")
+        .arg(faceNamed, names.join(QStringLiteral(", ")));
+}
+
 QString ruleWords(SolverStep step) {
     for (const auto& [kind, words] : kRules)
         if (kind == step)

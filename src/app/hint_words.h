@@ -7,8 +7,11 @@
 #include "geometry/solid_kind.h"
 
 #include <QString>
+#include <QStringList>
 
 // Where the next step works: the plane of a face (or of none, for a line drawn through space).
 QString whereToLook(const Solid& solid, int face);
+// The section points on that face, by name: what the step starts from there.
+QString pointsOnFaceWords(const Solid& solid, int face, const QStringList& names);
 // The rule the next step takes, as a teacher states it before it is drawn.
 QString ruleWords(SolverStep step);

@@ -14,6 +14,7 @@
 #include "app/tovmar_file.h"
 #include "app/user_message.h"
 #include "construction/given_clearance.h"
+#include "construction/step_words.h"
 #include "instructions/instruction_window.h"
 #include "platform/error_handler.h"
 #include "platform/file_error.h"
@@ -225,7 +226,19 @@ void TaskFlow::hint() {
         edges = solid.faceEdges(next->face);
     m_parts.scene.emphasize({.lastStep = false, .edges = std::move(edges)});
     m_parts.scene.redraw();
-    m_parts.text.addMessage(m_hintDepth == 1 ? whereToLook(solid, next->face) : ruleWords(next->step));
+    if (m_hintDepth == 1) {
+        m_parts.text.addMessage(whereToLook(solid, next->face));
+    } else {
+        m_parts.text.addMessage(ruleWords(next->step));
+        // Why it applies here: what the step starts from in that face.
+        if (next->face != -1) {
+            const QStringList all = sectionPointNames(construction);
+            QStringList names;
+            for (int i : next->pointsOnFace)
+                names << all.value(i);
+            m_parts.text.addMessage(pointsOnFaceWords(solid, next->face, names));
+        }
+    }
     m_parts.text.endMessage();
 }
 

@@ -3,6 +3,7 @@
 
 #include "construction/construction.h"
 #include "geometry/tolerances.h"
+#include "tutor/section_view.h"
 #include "tutor/solid_tables.h"
 #include "tutor/solver.h"
 
@@ -26,7 +27,7 @@ std::optional<StepHint> nextStepHint(const Construction& construction, const Sol
     const Solver::Outcome outcome = Solver::step(next, tables);
     if (!outcome.drew || !outcome.step)
         return std::nullopt;
-    StepHint hint{*outcome.step};
+    StepHint hint{*outcome.step, -1, {}};
     const Solid& solid = construction.solid();
     // Where the step starts: the face of its first line (an extended edge and a side's line meet there), or
     // the face of the side it draws.
@@ -36,5 +37,11 @@ std::optional<StepHint> nextStepHint(const Construction& construction, const Sol
     const auto& segments = next.sectionSegments();
     for (size_t i = construction.sectionSegments().size(); i < segments.size() && hint.face == -1; ++i)
         hint.face = faceHolding(solid, segments[i].a, segments[i].b);
+    if (hint.face != -1) {
+        const SectionView view(construction, tables);
+        for (int i = 0; i < view.sectionCount(); ++i)
+            if (view.pointOnFace(i, hint.face))
+                hint.pointsOnFace.push_back(i);
+    }
     return hint;
 }

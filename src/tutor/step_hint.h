@@ -6,6 +6,7 @@
 #include "construction/solver_step.h"
 
 #include <optional>
+#include <vector>
 
 class Construction;
 struct SolidTables;
@@ -15,6 +16,8 @@ struct StepHint {
     // The face whose plane holds the first line the step draws, or else its first side; -1 where none does
     // (lines of an auxiliary plane, drawn through space).
     int face = -1;
+    // The section points on that face, by their index: what the step starts from there.
+    std::vector<int> pointsOnFace;
 };
 
 // Nothing when the solver has no step left to draw.
