@@ -13,14 +13,8 @@
 namespace {
 
 QString faceHolding(const Solid& solid, Vector3 a, Vector3 b) {
-    for (int f = 0; f < solid.faceCount(); ++f) {
-        const Vector3 corner = solid.vertex(solid.faceVertices(f)[0]);
-        const Vector3 n = solid.faceNormal(f);
-        const double reach = samePlaceReach(solid);
-        if (std::fabs(dot(a - corner, n)) <= reach && std::fabs(dot(b - corner, n)) <= reach)
-            return faceName(solid, f);
-    }
-    return {};
+    const int f = solid.faceHolding(a, b, samePlaceReach(solid));
+    return f == -1 ? QString() : faceName(solid, f);
 }
 
 QString edgeHolding(const Solid& solid, Vector3 a, Vector3 b) {

@@ -227,6 +227,16 @@ Solid Solid::described(std::vector<Vector3> vertices, std::vector<std::vector<in
     return solid;
 }
 
+int Solid::faceHolding(Vector3 a, Vector3 b, double reach) const {
+    for (int f = 0; f < faceCount(); ++f) {
+        const Vector3 corner = vertex(faceVertices(f)[0]);
+        if (std::fabs(dot(a - corner, m_normals[f])) <= reach &&
+            std::fabs(dot(b - corner, m_normals[f])) <= reach)
+            return f;
+    }
+    return -1;
+}
+
 double Solid::radius() const {
     double r = 0;
     for (const Vector3& v : m_vertices)

@@ -7,21 +7,6 @@
 #include "tutor/solid_tables.h"
 #include "tutor/solver.h"
 
-#include <cmath>
-
-namespace {
-int faceHolding(const Solid& solid, Vector3 a, Vector3 b) {
-    const double near = Tolerance::kInPlane * solid.size();
-    for (int f = 0; f < solid.faceCount(); ++f) {
-        const Vector3 n = solid.faceNormal(f);
-        const double offset = dot(n, solid.vertex(solid.faceVertices(f)[0]));
-        if (std::fabs(dot(n, a) - offset) < near && std::fabs(dot(n, b) - offset) < near)
-            return f;
-    }
-    return -1;
-}
-} // namespace
-
 std::optional<StepHint> nextStepHint(const Construction& construction, const SolidTables& tables) {
     Construction next = construction;
     const Solver::Outcome outcome = Solver::step(next, tables);
@@ -29,14 +14,15 @@ std::optional<StepHint> nextStepHint(const Construction& construction, const Sol
         return std::nullopt;
     StepHint hint{*outcome.step, -1, {}};
     const Solid& solid = construction.solid();
+    const double near = Tolerance::kInPlane * solid.size();
     // Where the step starts: the face of its first line (an extended edge and a side's line meet there), or
     // the face of the side it draws.
     const auto& lines = next.lines();
     for (size_t i = construction.lines().size(); i < lines.size() && hint.face == -1; ++i)
-        hint.face = faceHolding(solid, lines[i].a, lines[i].b);
+        hint.face = solid.faceHolding(lines[i].a, lines[i].b, near);
     const auto& segments = next.sectionSegments();
     for (size_t i = construction.sectionSegments().size(); i < segments.size() && hint.face == -1; ++i)
-        hint.face = faceHolding(solid, segments[i].a, segments[i].b);
+        hint.face = solid.faceHolding(segments[i].a, segments[i].b, near);
     if (hint.face != -1) {
         const SectionView view(construction, tables);
         for (int i = 0; i < view.sectionCount(); ++i)
