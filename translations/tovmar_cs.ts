@@ -725,10 +725,6 @@ Zkuste „%1 --help“.
         <translation>Pravidlo: %1</translation>
     </message>
     <message>
-        <source>Ak tri body rezu ležia v jednej stene, rezom je celá stena.</source>
-        <translation>Leží-li tři body řezu v jedné stěně, řezem je celá stěna.</translation>
-    </message>
-    <message>
         <source>Ak dva body rezu ležia na jednej hrane, celá hrana patrí rezu.</source>
         <translation>Leží-li dva body řezu na jedné hraně, celá hrana patří řezu.</translation>
     </message>
@@ -791,6 +787,10 @@ Zkuste „%1 --help“.
     <message>
         <source>V stene %1 ešte nie je žiadny bod rezu.</source>
         <translation>Ve stěně %1 zatím není žádný bod řezu.</translation>
+    </message>
+    <message>
+        <source>Ak tri body rezu, ktoré neležia na jednej priamke, ležia v jednej stene, rezom je celá stena.</source>
+        <translation>Leží-li tři body řezu, které neleží na jedné přímce, v jedné stěně, řezem je celá stěna.</translation>
     </message>
 </context>
 <context>

@@ -725,10 +725,6 @@ Try “%1 --help”.
         <translation>The rule: %1</translation>
     </message>
     <message>
-        <source>Ak tri body rezu ležia v jednej stene, rezom je celá stena.</source>
-        <translation>If three points of the section lie in one face, the section is the whole face.</translation>
-    </message>
-    <message>
         <source>Ak dva body rezu ležia na jednej hrane, celá hrana patrí rezu.</source>
         <translation>If two points of the section lie on one edge, the whole edge belongs to the section.</translation>
     </message>
@@ -791,6 +787,10 @@ Try “%1 --help”.
     <message>
         <source>V stene %1 ešte nie je žiadny bod rezu.</source>
         <translation>Face %1 holds no point of the section yet.</translation>
+    </message>
+    <message>
+        <source>Ak tri body rezu, ktoré neležia na jednej priamke, ležia v jednej stene, rezom je celá stena.</source>
+        <translation>If three points of the section that are not on one line lie in one face, the section is the whole face.</translation>
     </message>
 </context>
 <context>

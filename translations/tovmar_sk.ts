@@ -708,10 +708,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ak tri body rezu ležia v jednej stene, rezom je celá stena.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ak dva body rezu ležia na jednej hrane, celá hrana patrí rezu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -773,6 +769,10 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>V stene %1 ešte nie je žiadny bod rezu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ak tri body rezu, ktoré neležia na jednej priamke, ležia v jednej stene, rezom je celá stena.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

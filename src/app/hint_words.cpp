@@ -12,7 +12,9 @@ namespace {
 // Each rule as a teacher states it before the step is drawn: true of any convex solid, in the present tense.
 constexpr std::array<std::pair<SolverStep, const char*>, 16> kRules{{
     {SolverStep::WholeFace,
-     QT_TRANSLATE_NOOP("Hint", "Ak tri body rezu ležia v jednej stene, rezom je celá stena.")},
+     QT_TRANSLATE_NOOP(
+         "Hint",
+         "Ak tri body rezu, ktoré neležia na jednej priamke, ležia v jednej stene, rezom je celá stena.")},
     {SolverStep::WholeEdge,
      QT_TRANSLATE_NOOP("Hint", "Ak dva body rezu ležia na jednej hrane, celá hrana patrí rezu.")},
     {SolverStep::JoinInFace,
