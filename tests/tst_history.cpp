@@ -75,6 +75,7 @@ void tst_History::undoRedoEachStep_data() {
     QTest::addColumn<QString>("undoText");
     QTest::addColumn<HistoryStage>("before");
     QTest::addColumn<HistoryStage>("after");
+    QTest::addColumn<bool>("zoomsOut"); // the action's points lie outside the picture: it zooms out to them
     const Setup nothing = [](WindowFixture&) {};
     const Setup twoPoints = [](WindowFixture& w) {
         w.clickPicture(w.pixelOf(kGiven[0]));
@@ -82,33 +83,33 @@ void tst_History::undoRedoEachStep_data() {
     };
     QTest::newRow("a given point") << nothing
                                    << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[0])); })
-                                   << "Späť: bod" << kEnteringStage << kEnteringStage;
+                                   << "Späť: bod" << kEnteringStage << kEnteringStage << false;
     QTest::newRow("the third given point")
         << twoPoints << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[2])); }) << "Späť: bod"
-        << kEnteringStage << kTaskSetStage;
+        << kEnteringStage << kTaskSetStage << false;
     QTest::newRow("a given point removed")
         << twoPoints << Setup([](WindowFixture& w) { w.clickPicture(w.pixelOf(kGiven[0])); }) << "Späť: bod"
-        << kEnteringStage << kEnteringStage;
+        << kEnteringStage << kEnteringStage << false;
     QTest::newRow("Zadanie") << twoPoints << Setup([](WindowFixture& w) { w.clickButton("taskButton"); })
-                             << "Späť: Zadanie" << kEnteringStage << kTaskSetStage;
+                             << "Späť: Zadanie" << kEnteringStage << kTaskSetStage << false;
     QTest::newRow("a line") << Setup(enterTask) << Setup([](WindowFixture& w) {
         w.clickButton("lineToolButton");
         w.clickPicture(w.pixelOf(kGiven[0]));
         w.clickPicture(w.pixelOf(kGiven[1]));
     }) << "Späť: priamka" << kTaskSetStage
-                            << kTaskSetStage;
+                            << kTaskSetStage << false;
     QTest::newRow("a parallel") << Setup(enterTask) << Setup([](WindowFixture& w) {
         w.clickButton("parallelToolButton");
         w.clickPicture(w.pixelOf(kGiven[2]));
         w.clickPicture(w.pixelOf({10, 0, -10})); // the middle of edge 3, away from every place
     }) << "Späť: rovnobežka" << kTaskSetStage
-                                << kTaskSetStage;
+                                << kTaskSetStage << false;
     QTest::newRow("a mark") << Setup(enterTask) << Setup([](WindowFixture& w) {
         w.clickButton("markToolButton");
         w.clickPicture(w.pixelOf(kGiven[0]));
         w.clickPicture(w.pixelOf(kGiven[1]));
     }) << "Späť: úsečka rezu"
-                            << kTaskSetStage << kTaskSetStage;
+                            << kTaskSetStage << kTaskSetStage << false;
     QTest::newRow("the mark that completes") << Setup([](WindowFixture& w) {
         enterTask(w);
         w.clickButton("markToolButton");
@@ -119,18 +120,37 @@ void tst_History::undoRedoEachStep_data() {
         w.clickPicture(w.pixelOf(kGiven[2]));
         w.clickPicture(w.pixelOf(kGiven[0]));
     }) << "Späť: úsečka rezu" << kTaskSetStage
-                                             << kCompleteStage;
+                                             << kCompleteStage << false;
     QTest::newRow("Poraď") << Setup(enterTask)
                            << Setup([](WindowFixture& w) { w.clickButton("adviceButton"); }) << "Späť: Poraď"
-                           << kTaskSetStage << kTaskSetStage;
+                           << kTaskSetStage << kTaskSetStage << false;
     QTest::newRow("Urob celý") << Setup(enterTask)
                                << Setup([](WindowFixture& w) { w.clickButton("solveAllButton"); })
-                               << "Späť: Urob celý" << kTaskSetStage << kCompleteStage;
+                               << "Späť: Urob celý" << kTaskSetStage << kCompleteStage << false;
     QTest::newRow("Nová kocka") << Setup([](WindowFixture& w) {
         enterTask(w);
         w.clickButton("solveAllButton");
     }) << Setup([](WindowFixture& w) { w.clickButton("newCubeButton"); })
-                                << "Späť: Nová kocka" << kCompleteStage << kEnteringStage;
+                                << "Späť: Nová kocka" << kCompleteStage << kEnteringStage << false;
+    // Zoomed in far enough that the solution's points lie outside the picture: undo gives back the view too.
+    const Setup zoomedIn = [](WindowFixture& w) {
+        w.clickButton("taskButton");
+        while (w.form->scene()->view().zoomWithinLimit(1)) {
+        }
+    };
+    // Up to the step whose point lies outside: taken once, and undone.
+    const Setup beforeFarStep = [zoomedIn](WindowFixture& w) {
+        zoomedIn(w);
+        for (int k = 0; k < 12 && w.form->scene()->view().zoomLevel() == kZoomLimit; ++k)
+            w.clickButton("adviceButton");
+        trigger(w, "undoAction");
+    };
+    QTest::newRow("Poraď, zoomed in")
+        << beforeFarStep << Setup([](WindowFixture& w) { w.clickButton("adviceButton"); }) << "Späť: Poraď"
+        << kTaskSetStage << kTaskSetStage << true;
+    QTest::newRow("Urob celý, zoomed in")
+        << zoomedIn << Setup([](WindowFixture& w) { w.clickButton("solveAllButton"); }) << "Späť: Urob celý"
+        << kTaskSetStage << kCompleteStage << true;
 }
 
 void tst_History::undoRedoEachStep() {
@@ -139,19 +159,28 @@ void tst_History::undoRedoEachStep() {
     QFETCH(QString, undoText);
     QFETCH(HistoryStage, before);
     QFETCH(HistoryStage, after);
+    QFETCH(bool, zoomsOut);
     WindowFixture w;
     setup(w);
     settle(w);
     const Construction constructionBefore = w.form->document().construction();
     const QImage pictureBefore = w.form->scene()->backBuffer().copy();
     QCOMPARE(stageOf(w), before);
-    const int depth = w.form->document().undoStack()->count();
+    const int depth = w.form->document().undoStack()->index();
 
+    const int zoomBefore = w.form->scene()->view().zoomLevel();
     action(w);
     const Construction constructionAfter = w.form->document().construction();
     QVERIFY(!(constructionAfter == constructionBefore));
-    QCOMPARE(w.form->document().undoStack()->count(), depth + 1);
     QCOMPARE(w.control<QAction>("undoAction")->text(), undoText);
+    QCOMPARE(w.form->document().undoStack()->index(), depth + 1);
+    if (zoomsOut) {
+        QVERIFY(w.form->scene()->view().zoomLevel() < zoomBefore);
+        QVERIFY2(w.shownText().contains(QStringLiteral("mimo obrázka, preto som obrázok zmenšil")),
+                 qPrintable(w.shownText()));
+    } else {
+        QCOMPARE(w.form->scene()->view().zoomLevel(), zoomBefore);
+    }
     settle(w);
     QCOMPARE(stageOf(w), after);
     // What "Poraď" added is emphasized only until the next action, and an undo or a redo is one.

@@ -11,6 +11,7 @@
 #include "tutor/tutor.h"
 #include "instructions/instruction_window.h"
 #include "platform/picture_widget.h"
+#include "scene/points_in_view.h"
 #include "scene/scene.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@ class tst_Replay : public QObject {
     void userStepsAreTold();
     void constructionCannotChange();
     void viewTurnsDuringReplay();
+    void farPointZoomsOut();
 };
 
 void tst_Replay::init() {
@@ -145,6 +147,36 @@ void tst_Replay::viewTurnsDuringReplay() {
     QVERIFY(w.form->modes()->isReplaying());
     QVERIFY(w.form->scene()->backBuffer() != before);
     QCOMPARE(w.form->modes()->replayStep(), 0);
+}
+
+// Replayed in a view zoomed in after the solution: a step whose point lies outside the picture zooms out to
+// it and says so beside the step's words.
+void tst_Replay::farPointZoomsOut() {
+    WindowFixture w(QByteArray("\x08\x00", 2));
+    w.clickButton("taskButton");
+    w.clickButton("solveAllButton");
+    while (w.form->scene()->view().zoomWithinLimit(1)) {
+    }
+    const Construction& solved = w.form->document().construction();
+    w.control<QAction>("replayAction")->trigger();
+    int zoomedSteps = 0;
+    for (int step = 1; step <= int(solved.steps().size()); ++step) {
+        const QStringList outside =
+            stepPointsOutside(solved, {step - 1, step}, w.form->scene()->view().projection(), 0);
+        const ViewState before = w.form->scene()->view().viewState();
+        key(w, Qt::Key_Right);
+        const QString shown = w.form->instructionWindow()->shownText();
+        QVERIFY(shown.contains(stepRuleWords(solved, step - 1)));
+        if (outside.isEmpty()) {
+            QVERIFY(w.form->scene()->view().viewState() == before);
+            QVERIFY(!shown.contains(QStringLiteral("mimo obrázka")));
+            continue;
+        }
+        ++zoomedSteps;
+        QVERIFY(w.form->scene()->view().zoomLevel() < before.zoomLevel);
+        QVERIFY2(shown.contains(zoomedOutWords(outside)), qPrintable(shown));
+    }
+    QVERIFY(zoomedSteps > 0);
 }
 
 TOVMAR_TEST_MAIN(tst_Replay)

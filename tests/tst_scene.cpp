@@ -427,53 +427,54 @@ void tst_Scene::buildIntersections() {
 
 void tst_Scene::farPointZoomsOut_data() {
     QTest::addColumn<SolidKind>("kind");
-    QTest::addColumn<int>("zoomIn"); // steps the view is zoomed in before the solution
+    QTest::addColumn<int>("zoomIn");    // steps the view is zoomed in before the solution
+    QTest::addColumn<bool>("oneByOne"); // each step shown as "Poraď" draws it, or the whole solution at once
     for (const char* name : {"kocka", "ihlan", "hranol3"}) {
-        QTest::addRow("%s, zoomed in", name) << kindNamed(name) << 12;
-        QTest::addRow("%s, whole view", name) << kindNamed(name) << 0;
+        QTest::addRow("%s, zoomed in, step by step", name) << kindNamed(name) << 12 << true;
+        QTest::addRow("%s, zoomed in, whole", name) << kindNamed(name) << 12 << false;
+        QTest::addRow("%s, whole view, step by step", name) << kindNamed(name) << 0 << true;
+        QTest::addRow("%s, whole view, whole", name) << kindNamed(name) << 0 << false;
     }
 }
 
-// "Poraď" whose step finds a point outside the picture zooms out until the point shows, names it and says
-// why; a step whose points show leaves the view and says nothing more.
+// Steps that found a point outside the picture make the view zoom out until every point they found shows with
+// its name, and tell which points were outside; points that show, even near the edge, leave the view as it
+// is.
 void tst_Scene::farPointZoomsOut() {
     QFETCH(SolidKind, kind);
     QFETCH(int, zoomIn);
+    QFETCH(bool, oneByOne);
     int outsideSteps = 0;
     for (uint64_t seed = 1; seed <= 10; ++seed) {
         CubeFixture f(SolidShape::defaultOf(kind), 621, 469, seed);
         QVERIFY(f.tutor->generator().generateTask());
-        f.tutor->setAdviceMode(true);
         for (int k = 0; k < zoomIn; ++k)
             f.scene->view().zoomStep(1);
-        for (int step = 0; step < 40 && f.tutor->solveStep(); ++step) {
-            const Construction& c = f.construction;
+        const Style& style = f.scene->renderer().style();
+        const double nameMargin = style.nameSize + 2 * style.nameGap + style.givenPoint.radius;
+        const Construction& c = f.construction;
+        for (int step = 0; step < 40; ++step) {
+            const int first = int(c.steps().size());
+            if (!f.tutor->solveStep())
+                break;
+            while (!oneByOne && f.tutor->solveStep()) {
+            }
+            const StepRange found{first, int(c.steps().size())};
             const int zoom = f.scene->view().zoomLevel();
             const double scaleBefore = imageScale(*f.scene);
-            // Near the edge counts as outside: the point's name is to show as well.
-            const Style& style = f.scene->renderer().style();
-            const double margin = style.nameSize + 2 * style.nameGap + style.givenPoint.radius;
-            const QStringList away = lastStepPointsOutside(c, f.scene->view().projection(), margin);
-            const qsizetype messages = f.text.messages.size();
-            f.scene->emphasize({.lastStep = true, .edges = {}});
-            QVERIFY(lastStepPointsOutside(c, f.scene->view().projection(), margin).isEmpty());
+            const QStringList outside = stepPointsOutside(c, found, f.scene->view().projection(), 0);
+            const QStringList away = f.scene->zoomOutToShow(found);
+            QCOMPARE(away, outside);
             if (away.isEmpty()) {
                 QCOMPARE(f.scene->view().zoomLevel(), zoom);
                 QCOMPARE(imageScale(*f.scene), scaleBefore);
-                QCOMPARE(f.text.messages.size(), messages);
                 continue;
             }
             ++outsideSteps;
-            // Smaller: the solid's image shrank.
+            // Smaller: the solid's image shrank, and every point found shows with its name.
             QVERIFY(imageScale(*f.scene) < scaleBefore);
-            QCOMPARE(f.text.messages.size(), messages + 1);
-            for (const QString& name : away)
-                QVERIFY2(f.text.messages.last().contains(name), qPrintable(f.text.messages.last()));
-            QVERIFY2(f.text.messages.last().contains(QStringLiteral("mimo obrázka")),
-                     qPrintable(f.text.messages.last()));
-            // The step's own words stay on show above it.
-            QVERIFY(f.text.messages.last().startsWith(stepWords(c, int(c.steps().size()) - 1) +
-                                                      QLatin1Char('\n')));
+            QVERIFY(stepPointsOutside(c, found, f.scene->view().projection(), nameMargin).isEmpty());
+            QVERIFY(zoomedOutWords(away).contains(away.join(QStringLiteral(", "))));
         }
     }
     if (zoomIn > 0)

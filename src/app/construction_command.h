@@ -4,6 +4,7 @@
 #pragma once
 
 #include "construction/construction.h"
+#include "scene/view_state.h"
 
 #include <QUndoCommand>
 #include <functional>
@@ -14,6 +15,7 @@ class ConstructionCommand : public QUndoCommand {
     struct State {
         Construction construction;
         std::optional<QString> filePath; // only for an action that changes the file
+        std::optional<ViewState> view;   // only for an action that moved the view itself
     };
     using Restore = std::function<void(const State&)>;
 

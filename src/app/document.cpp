@@ -17,12 +17,13 @@ Document::~Document() {
     m_undoStack.disconnect();
 }
 
-void Document::pushChange(const Construction& before, const QString& text) {
-    push(before, std::nullopt, text);
+void Document::pushChange(const Construction& before, const QString& text, std::optional<ViewChange> view) {
+    push(before, std::nullopt, text, view);
 }
 
-void Document::pushNewTask(const Construction& before, const QString& fileBefore, const QString& text) {
-    push(before, fileBefore, text);
+void Document::pushNewTask(const Construction& before, const QString& fileBefore, const QString& text,
+                           std::optional<ViewChange> view) {
+    push(before, fileBefore, text, view);
     emit titleChanged();
 }
 
@@ -31,8 +32,8 @@ void Document::forgetFile() {
     emit titleChanged();
 }
 
-void Document::push(const Construction& before, const std::optional<QString>& fileBefore,
-                    const QString& text) {
+void Document::push(const Construction& before, const std::optional<QString>& fileBefore, const QString& text,
+                    const std::optional<ViewChange>& view) {
     emit actionEnded();
     if (m_construction == before)
         return;
@@ -43,13 +44,19 @@ void Document::push(const Construction& before, const std::optional<QString>& fi
         const bool solidChanged = m_construction.sharedSolid() != state.construction.sharedSolid() &&
                                   !(m_construction.solid() == state.construction.solid());
         m_construction = state.construction;
-        emit restored(solidChanged);
+        emit restored(solidChanged, state.view);
     };
     // Only a new task changes the file the construction belongs to.
     const bool newTask = fileBefore.has_value();
     const std::optional<QString> fileAfter = newTask ? std::optional(m_filePath) : std::nullopt;
-    m_undoStack.push(
-        new ConstructionCommand(restore, {before, fileBefore}, {m_construction, fileAfter}, text, newTask));
+    // A view the action did not move stays as the user leaves it.
+    std::optional<ViewState> viewBefore, viewAfter;
+    if (view && !(view->before == view->after)) {
+        viewBefore = view->before;
+        viewAfter = view->after;
+    }
+    m_undoStack.push(new ConstructionCommand(restore, {before, fileBefore, viewBefore},
+                                             {m_construction, fileAfter, viewAfter}, text, newTask));
 }
 
 void Document::replace(const Construction& construction, const QString& filePath) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "construction/construction.h"
+#include "scene/view_state.h"
 
 #include <QObject>
 #include <QString>
@@ -27,11 +28,18 @@ class Document : public QObject {
     QUndoStack* undoStack() { return &m_undoStack; }
     const QUndoStack* undoStack() const { return &m_undoStack; }
 
+    // The view before and after an action that moved it itself (a new solid fitted, a zoom out to a point
+    // found): undo and redo give it back with the construction. The user's own turns and zooms are no step.
+    struct ViewChange {
+        ViewState before;
+        ViewState after;
+    };
     // What an action changed, as one step of the history (nothing when it changed nothing).
-    void pushChange(const Construction& before, const QString& text);
+    void pushChange(const Construction& before, const QString& text, std::optional<ViewChange> view = {});
     // A new task (on any solid, drawn or empty): it belongs to no file, and holds nothing of the user's until
     // the next step.
-    void pushNewTask(const Construction& before, const QString& fileBefore, const QString& text);
+    void pushNewTask(const Construction& before, const QString& fileBefore, const QString& text,
+                     std::optional<ViewChange> view = {});
     // A construction of its own in place of this one: no history, the file it belongs to (or none).
     void replace(const Construction& construction, const QString& filePath);
     // Written whole to path, which it now belongs to.
@@ -55,13 +63,14 @@ class Document : public QObject {
     // Every action ends here, changed or not: what is enabled follows the construction.
     void actionEnded();
     // An undo or redo is about to bring another construction back, and has brought it (solidChanged: on
-    // another solid).
+    // another solid; view: the view to show it in, when the action moved the view).
     void aboutToRestore();
-    void restored(bool solidChanged);
+    void restored(bool solidChanged, const std::optional<ViewState>& view);
     void titleChanged();
 
   private:
-    void push(const Construction& before, const std::optional<QString>& fileBefore, const QString& text);
+    void push(const Construction& before, const std::optional<QString>& fileBefore, const QString& text,
+              const std::optional<ViewChange>& view);
 
     Construction m_construction;
     QString m_filePath;

@@ -186,12 +186,18 @@ void InputModes::showReplayStep(int step) {
     step = std::clamp(step, 0, last);
     m_replayStep = step;
     m_scene.setReplayStep(step);
+    QStringList note{tr("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(),
+                     step == 0 ? tr("Zadané body roviny.") : stepWords(m_document.construction(), step - 1)};
+    if (step > 0) {
+        const QStringList away = m_scene.zoomOutToShow({step - 1, step});
+        if (!away.isEmpty())
+            note << zoomedOutWords(away);
+    }
     m_scene.redraw();
-    const QString said =
-        step == 0 ? tr("Zadané body roviny.") : stepWords(m_document.construction(), step - 1);
-    m_text.showNote({tr("Prehrávanie postupu: krok %1 z %2").arg(step).arg(last), QString(), said, QString(),
-                     tr("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "
-                        "krok. Esc alebo F5: koniec prehrávania.")});
+    note << QString()
+         << tr("Šípky, medzerník, PgUp a PgDn, Home a End: ďalší a predošlý "
+               "krok. Esc alebo F5: koniec prehrávania.");
+    m_text.showNote(note);
 }
 
 void InputModes::endReplay() {

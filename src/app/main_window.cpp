@@ -183,7 +183,9 @@ void MainWindow::connectModel() {
         m_scene->emphasize({});
     });
     connect(m_document, &Document::restored, modes,
-            [this](bool solidChanged) { m_flow->followConstruction(solidChanged); });
+            [this](bool solidChanged, const std::optional<ViewState>& view) {
+                m_flow->followConstruction(solidChanged, view);
+            });
     QUndoStack* history = m_document->undoStack();
     connect(history, &QUndoStack::indexChanged, m_test.get(), &TestSession::historyMoved);
     // After the stack's own connection, which enables the redo action whenever it can redo.

@@ -95,10 +95,11 @@ void TaskFlow::followConstruction(bool otherSolid, const std::optional<ViewState
     if (otherSolid) {
         scene.setEdges(m_parts.tutor.edgeEnds());
         scene.fitViewToSolid();
-        if (view)
-            scene.view().setViewState(*view);
-        emit solidChanged();
     }
+    if (view)
+        scene.view().setViewState(*view);
+    if (otherSolid)
+        emit solidChanged();
     emit stageChanged();
     m_parts.text.dismissFinishedMessage();
     const bool set = m_parts.tutor.hasThreePoints();
@@ -127,6 +128,7 @@ void TaskFlow::startNewTask(std::optional<SolidKind> chosen) {
         solid = solidOf(*shape);
     }
     const Construction before = document.construction();
+    const ViewState viewBefore = m_parts.scene.view().viewState();
     m_parts.scene.tools().cancel(true);
     // A message about the old solid would read as if it spoke of the new one.
     m_parts.text.dismissFinishedMessage();
@@ -137,7 +139,8 @@ void TaskFlow::startNewTask(std::optional<SolidKind> chosen) {
         generateTask();
     const QString fileBefore = document.filePath();
     document.forgetFile();
-    document.pushNewTask(before, fileBefore, document.construction().solidKind().newTaskText());
+    document.pushNewTask(before, fileBefore, document.construction().solidKind().newTaskText(),
+                         Document::ViewChange{viewBefore, m_parts.scene.view().viewState()});
 }
 
 void TaskFlow::setTask() {
@@ -186,11 +189,20 @@ void TaskFlow::solve(bool advice) {
     Scene& scene = m_parts.scene;
     Tutor& tutor = m_parts.tutor;
     const Construction before = document.construction();
+    const ViewState viewBefore = scene.view().viewState();
     tutor.setAdviceMode(advice);
     if (advice) {
         if (tutor.solveStep() && !(document.construction() == before)) {
             scene.tools().cancel(true);
             scene.emphasize({.lastStep = true, .edges = {}}); // what the explanation speaks of
+            const int last = int(document.construction().steps().size()) - 1;
+            const QStringList away = scene.zoomOutToShow({last, last + 1});
+            if (!away.isEmpty()) {
+                // The step's words again, as the message replaces the one that told them.
+                m_parts.text.addMessage(stepWords(document.construction(), last));
+                m_parts.text.addMessage(zoomedOutWords(away));
+                m_parts.text.endMessage();
+            }
             scene.redraw();
         }
     } else {
@@ -198,11 +210,19 @@ void TaskFlow::solve(bool advice) {
             scene.tools().cancel(true);
             while (tutor.solveStep()) {
             }
+            const QStringList away = scene.zoomOutToShow(
+                {int(before.steps().size()), int(document.construction().steps().size())});
+            if (!away.isEmpty()) {
+                m_parts.text.addMessage(zoomedOutWords(away));
+                m_parts.text.endMessage();
+            }
         }
         scene.redraw();
     }
-    document.pushChange(before, advice ? QCoreApplication::translate("MainWindow", "Poraď")
-                                       : QCoreApplication::translate("MainWindow", "Urob celý"));
+    document.pushChange(before,
+                        advice ? QCoreApplication::translate("MainWindow", "Poraď")
+                               : QCoreApplication::translate("MainWindow", "Urob celý"),
+                        Document::ViewChange{viewBefore, scene.view().viewState()});
 }
 
 void TaskFlow::hint() {

@@ -43,7 +43,8 @@ class TaskFlow : public QObject {
     // The teacher's "Výsledky triedy…": a result opened from it is replayed.
     void showClassResults();
     // After an undo, a redo, a new task or an opened file: the picture and the texts follow the construction;
-    // on another solid the scene draws its edges in a view fitted to it, or in view if given.
+    // on another solid the scene draws its edges in a view fitted to it. A view given (an opened file's, the
+    // one an undone or redone action left) is taken instead.
     void followConstruction(bool otherSolid, const std::optional<ViewState>& view = std::nullopt);
 
   signals:

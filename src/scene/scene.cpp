@@ -6,13 +6,9 @@
 #include <algorithm>
 
 #include "construction/construction.h"
-#include "construction/step_words.h"
 #include "geometry/framing.h"
 #include "platform/picture.h"
 #include "scene/points_in_view.h"
-#include "tutor/text_sink.h"
-
-#include <QCoreApplication>
 
 namespace {
 // The program's solids fill the picture about as its cube does (the cube's scale is exactly 1); a solid of no
@@ -24,7 +20,7 @@ double defaultScaleFor(const Solid& solid) {
 } // namespace
 
 Scene::Scene(Picture* picture, std::vector<Toggle*> toolButtons, TextSink* text, Construction* construction)
-    : m_construction(construction), m_picture(picture), m_text(text),
+    : m_construction(construction), m_picture(picture),
       m_view([this] { viewChanged(); }, [this] { redraw(); }),
       m_tools(*this, std::move(toolButtons), text, construction) {
     m_view.resize(picture->clientWidth(), picture->clientHeight());
@@ -104,21 +100,19 @@ void Scene::setReplayStep(std::optional<int> step) {
 void Scene::emphasize(Emphasis emphasis) {
     m_cache.objects.emphasizeLastStep(emphasis.lastStep, *m_construction);
     m_cache.objects.emphasizeEdges(std::move(emphasis.edges));
-    if (emphasis.lastStep)
-        zoomOutToLastStep();
 }
 
-void Scene::zoomOutToLastStep() {
-    // The point's mark and its name clear of the edge.
+QStringList Scene::zoomOutToShow(StepRange steps) {
+    // A point outside the picture is shown with its mark and its name clear of the edge.
     const double margin = m_style.nameSize + 2 * m_style.nameGap + m_style.givenPoint.radius;
-    const QStringList away = lastStepPointsOutside(*m_construction, m_view.projection(), margin);
+    const QStringList away = stepPointsOutside(*m_construction, steps, m_view.projection(), 0);
     if (away.isEmpty())
-        return;
-    while (!lastStepPointsOutside(*m_construction, m_view.projection(), margin).isEmpty() &&
+        return {};
+    while (!stepPointsOutside(*m_construction, steps, m_view.projection(), margin).isEmpty() &&
            m_view.zoomWithinLimit(-1)) {
     }
     // Farther than the zoom reaches: the view framed round the solid and every point found.
-    if (!lastStepPointsOutside(*m_construction, m_view.projection(), margin).isEmpty()) {
+    if (!stepPointsOutside(*m_construction, steps, m_view.projection(), margin).isEmpty()) {
         std::vector<Vector3> shown = m_construction->solid().vertices();
         for (const SectionPoint& p : m_construction->sectionPoints())
             shown.push_back(p.position);
@@ -130,17 +124,7 @@ void Scene::zoomOutToLastStep() {
         m_view.setViewState({view.axisX, view.axisY, view.axisZ, view.origin - centre, m_view.zoomLevel()});
         redraw();
     }
-    if (!m_text)
-        return;
-    // The step's words again, as the message replaces the one that told them.
-    m_text->addMessage(stepWords(*m_construction, int(m_construction->steps().size()) - 1));
-    m_text->addMessage(
-        away.size() == 1
-            ? QCoreApplication::translate("Scene", "Bod %1 leží mimo obrázka, preto som obrázok zmenšil.")
-                  .arg(away.first())
-            : QCoreApplication::translate("Scene", "Body %1 ležia mimo obrázka, preto som obrázok zmenšil.")
-                  .arg(away.join(QStringLiteral(", "))));
-    m_text->endMessage();
+    return away;
 }
 
 bool Scene::lastStepEmphasized() const {

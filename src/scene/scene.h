@@ -10,6 +10,7 @@
 #include "scene/drawn_objects.h"
 #include "tutor/pick.h"
 #include "scene/places.h"
+#include "scene/points_in_view.h"
 #include "scene/renderer.h"
 #include "scene/school_drawing.h"
 #include "scene/tools.h"
@@ -54,14 +55,17 @@ class Scene {
     void setReplayStep(std::optional<int> step);
     // Drawn emphasized over the whole construction until switched off (the replay takes precedence): what
     // the last recorded step added (the latest "Poraď"), until another step is recorded, and the edges of a
-    // face that "Nápoveda" points to. A point the step found outside the picture makes the view zoom out
-    // until the point shows, and the scene says so.
+    // face that "Nápoveda" points to.
     struct Emphasis {
         bool lastStep = false;
         std::vector<int> edges;
     };
     void emphasize(Emphasis emphasis);
     bool lastStepEmphasized() const;
+    // A point that the steps found outside the picture makes the view zoom out until every point they found
+    // shows with its name (beyond the zoom's limit the view is framed round the construction). The names of
+    // the points that were outside: none when the view stayed as it was.
+    QStringList zoomOutToShow(StepRange steps);
     const QImage& backBuffer() const { return m_backBuffer.image(); }
     const Renderer& renderer() const { return m_renderer; }
     // The visible picture, for the tools' marks.
@@ -112,11 +116,9 @@ class Scene {
     };
     const Cache& upToDate() const;
     void viewChanged();
-    void zoomOutToLastStep();
 
     Construction* m_construction;
     Picture* m_picture;
-    TextSink* m_text;
     Bitmap m_backBuffer;
     Style m_style = kStyle; // before the renderer, which keeps a reference to it
     Renderer m_renderer{m_style};
