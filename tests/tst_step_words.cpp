@@ -7,7 +7,9 @@
 #include "solved_solid.h"
 #include "enabled_kinds.h"
 #include "construction/construction_json.h"
+#include "construction/auxiliary_plane.h"
 #include "construction/construction_record.h"
+#include "construction/named_places.h"
 #include "construction/step_words.h"
 #include "geometry/school_names.h"
 #include "tutor/random_source.h"
@@ -120,6 +122,8 @@ class tst_StepWords : public QObject {
     void recordInSymbols();
     void linesNamedByWhatTheyAreDrawnThrough();
     void parallelToALineOfTheStep();
+    void auxiliaryPlanesNamedTruly_data();
+    void auxiliaryPlanesNamedTruly();
 };
 
 void tst_StepWords::sideNamesItsStepsFace_data() {
@@ -300,7 +304,7 @@ void tst_StepWords::recordInSymbols_data() {
     // Three points on pairwise skew edges: the auxiliary plane of AB and L gives N in the plane of ADHE and
     // O, a point of the cutting plane there; then the parallels.
     QTest::newRow("cube, skew") << "kocka" << QStringList{"AB", "FG", "DH"}
-                                << QStringList{"p; p ∥ AB, L ∈ p (pomocná rovina)",
+                                << QStringList{"p; p ∥ AB, L ∈ p (pomocná rovina ABL)",
                                                "N; N ∈ p ∩ EH",
                                                "AN",
                                                "KL",
@@ -360,9 +364,11 @@ void tst_StepWords::linesNamedByWhatTheyAreDrawnThrough() {
     QVERIFY2(last.hasMatch(), qPrintable(stepWords(c, step + 1)));
     QCOMPARE(c.steps()[size_t(step - 1)].solverStep, SolverStep::SkewSecondPlane);
     QVERIFY2(
-        stepWords(c, step - 1)
-            .startsWith(QStringLiteral("Druhá pomocná rovina prechádza bočnou hranou a zadaným bodom %1.")
-                            .arg(last.captured(1))),
+        QRegularExpression(
+            QStringLiteral("^Druhá pomocná rovina [A-Z]{3,4} prechádza bočnou hranou a zadaným bodom %1\\.")
+                .arg(last.captured(1)))
+            .match(stepWords(c, step - 1))
+            .hasMatch(),
         qPrintable(stepWords(c, step - 1)));
 }
 
@@ -380,6 +386,58 @@ void tst_StepWords::parallelToALineOfTheStep() {
                  .hasMatch(),
              qPrintable(words));
     QVERIFY2(!words.contains(QStringLiteral("priamka cez")), qPrintable(words));
+}
+
+void tst_StepWords::auxiliaryPlanesNamedTruly_data() {
+    QTest::addColumn<SolidKind>("kind");
+    for (const char* name : {"kocka", "kvader", "hranol5", "hranol6"})
+        QTest::newRow(name) << kindNamed(name);
+}
+
+// The steps that start an auxiliary plane name it by points the picture shows at that step, the plane of
+// those points holds what the step drew in it, and the words and the record use that name (the prisms take
+// the way through the base, the cube and the cuboid the plane of an edge and a point).
+void tst_StepWords::auxiliaryPlanesNamedTruly() {
+    QFETCH(SolidKind, kind);
+    int named = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        const Construction c = solvedOfKind(kind, TaskKind::Skew, seed);
+        const QString record = constructionRecord(c).join(QLatin1Char('\n'));
+        for (int k = 0; k < int(c.steps().size()); ++k) {
+            const QString plane = auxiliaryPlaneName(c, k);
+            if (plane.isEmpty())
+                continue;
+            ++named;
+            std::vector<Vector3> points;
+            for (const QChar letter : plane) {
+                const QString name(letter);
+                const std::vector<NamedPlace> places = namedPlaces(c, c.steps()[size_t(k)]);
+                const auto at = std::find_if(places.begin(), places.end(),
+                                             [&](const NamedPlace& p) { return p.name == name; });
+                QVERIFY2(at != places.end(), qPrintable(plane));
+                points.push_back(at->position);
+            }
+            const Vector3 normal = cross(points[1] - points[0], points[2] - points[0]);
+            QVERIFY(distance(normal, {}) > 1e-6);
+            const double reach = 1e-6 * c.solid().size() * distance(normal, {});
+            const ConstructionStep& now = c.steps()[size_t(k)];
+            const int firstLine = k > 0 ? c.steps()[size_t(k - 1)].lineCount : 0;
+            // The cube's way draws its parallel in the plane; the way through the base draws all its lines
+            // there.
+            const int lastLine =
+                now.solverStep == SolverStep::SkewParallelInFace ? firstLine + 1 : now.lineCount;
+            for (int i = firstLine; i < lastLine; ++i)
+                for (Vector3 end : {c.lines()[size_t(i)].a, c.lines()[size_t(i)].b})
+                    QVERIFY2(std::fabs(dot(end - points[0], normal)) < reach, qPrintable(plane));
+            QVERIFY2(stepWords(c, k).contains(QStringLiteral(" rovina %1 ").arg(plane)),
+                     qPrintable(stepWords(c, k)));
+            // The second plane of the way through the base may draw nothing new the record would write.
+            if (now.solverStep != SolverStep::SkewSecondPlane)
+                QVERIFY2(record.contains(QStringLiteral("(pomocná rovina %1)").arg(plane)),
+                         qPrintable(record));
+        }
+    }
+    QVERIFY(named > 0);
 }
 
 TOVMAR_MATHS_TEST_MAIN(tst_StepWords)

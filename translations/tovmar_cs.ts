@@ -512,6 +512,10 @@ Zkuste „%1 --help“.
         <source>%1; %1 ∥ %2, %3 ∈ %1</source>
         <translation>%1; %1 ∥ %2, %3 ∈ %1</translation>
     </message>
+    <message>
+        <source>pomocná rovina %1</source>
+        <translation>pomocná rovina %1</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -1924,6 +1928,22 @@ Zkuste „%1 --help“.
     <message>
         <source>rovnobežka s priamkou %1 cez %2</source>
         <translation>rovnoběžka s přímkou %1 bodem %2</translation>
+    </message>
+    <message>
+        <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina %2 určená hranou %3 zadaného bodu %4 a zadaným bodom %5. Hrana %3 je rovnobežná so stenou %6, v ktorej leží bod %5, a tak pomocná rovina pretína túto stenu v rovnobežke s hranou %3 vedenej bodom %5 (rovina vedená priamkou rovnobežnou s inou rovinou ju pretína v rovnobežke s touto priamkou).</source>
+        <translation>Žádné dva zadané body neleží v jedné stěně %1, proto pomůže pomocná rovina %2 určená hranou %3, na níž leží zadaný bod %4, a zadaným bodem %5. Hrana %3 je rovnoběžná se stěnou %6, v níž leží bod %5, a tak pomocná rovina protíná tuto stěnu v rovnoběžce s hranou %3 vedené bodem %5 (rovina proložená přímkou rovnoběžnou s jinou rovinou ji protíná v rovnoběžce s touto přímkou).</translation>
+    </message>
+    <message>
+        <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina %2 cez dva zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine).</source>
+        <translation>Žádné dva zadané body neleží v jedné stěně %1, proto pomůže pomocná rovina %2 procházející dvěma zadanými body a rovnoběžná s bočními hranami. Podstavu protíná v přímce průmětů těchto bodů, které jsem dostal posunutím bodů ve směru bočních hran do podstavy (rovnoběžné přímky leží v jedné rovině).</translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina %2 prechádza bočnou hranou a zadaným bodom %1. Podstavu pretína v priamke cez pätu tejto hrany a priemet bodu %1 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation>Druhá pomocná rovina %2 prochází boční hranou a zadaným bodem %1. Podstavu protíná v přímce procházející krajním bodem této hrany v podstavě a průmětem bodu %1 (dva společné body dvou rovin určují jejich průsečnici).</translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina %1 prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation>Druhá pomocná rovina %1 prochází boční hranou a zbývajícím zadaným bodem. Podstavu protíná v přímce procházející krajním bodem této hrany v podstavě a průmětem tohoto bodu (dva společné body dvou rovin určují jejich průsečnici).</translation>
     </message>
 </context>
 <context>

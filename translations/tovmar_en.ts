@@ -512,6 +512,10 @@ Try “%1 --help”.
         <source>%1; %1 ∥ %2, %3 ∈ %1</source>
         <translation>%1 ∥ %2, %3 ∈ %1</translation>
     </message>
+    <message>
+        <source>pomocná rovina %1</source>
+        <translation>auxiliary plane %1</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -1922,6 +1926,22 @@ Try “%1 --help”.
     <message>
         <source>rovnobežka s priamkou %1 cez %2</source>
         <translation>parallel to line %1 through %2</translation>
+    </message>
+    <message>
+        <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina %2 určená hranou %3 zadaného bodu %4 a zadaným bodom %5. Hrana %3 je rovnobežná so stenou %6, v ktorej leží bod %5, a tak pomocná rovina pretína túto stenu v rovnobežke s hranou %3 vedenej bodom %5 (rovina vedená priamkou rovnobežnou s inou rovinou ju pretína v rovnobežke s touto priamkou).</source>
+        <translation>No two given points lie in one face of the %1, so an auxiliary plane helps: the plane %2 determined by the edge %3 of the given point %4 and by the given point %5. The edge %3 is parallel to the face %6, in which point %5 lies, so the auxiliary plane cuts this face in the parallel to the edge %3 through point %5 (a plane through a line parallel to another plane cuts that plane in a line parallel to the line).</translation>
+    </message>
+    <message>
+        <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina %2 cez dva zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine).</source>
+        <translation>No two given points lie in one face of the %1, so an auxiliary plane helps: the plane %2 through two given points parallel to the side edges. It cuts the base in the line through the projections of these points, which I got by moving the points into the base in the direction of the side edges (parallel lines lie in one plane).</translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina %2 prechádza bočnou hranou a zadaným bodom %1. Podstavu pretína v priamke cez pätu tejto hrany a priemet bodu %1 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation>The second auxiliary plane %2 passes through a side edge and the given point %1. It cuts the base in the line through the foot of this edge and the projection of point %1 (two common points of two planes determine their line of intersection).</translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina %1 prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation>The second auxiliary plane %1 passes through a side edge and the remaining given point. It cuts the base in the line through the foot of this edge and the projection of this point (two common points of two planes determine their line of intersection).</translation>
     </message>
 </context>
 <context>

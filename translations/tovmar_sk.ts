@@ -495,6 +495,10 @@ Skúste „%1 --help“.
         <source>%1; %1 ∥ %2, %3 ∈ %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>pomocná rovina %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -1906,6 +1910,22 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>rovnobežka s priamkou %1 cez %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina %2 určená hranou %3 zadaného bodu %4 a zadaným bodom %5. Hrana %3 je rovnobežná so stenou %6, v ktorej leží bod %5, a tak pomocná rovina pretína túto stenu v rovnobežke s hranou %3 vedenej bodom %5 (rovina vedená priamkou rovnobežnou s inou rovinou ju pretína v rovnobežke s touto priamkou).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina %2 cez dva zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto bodov, ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky ležia v jednej rovine).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina %2 prechádza bočnou hranou a zadaným bodom %1. Podstavu pretína v priamke cez pätu tejto hrany a priemet bodu %1 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druhá pomocná rovina %1 prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

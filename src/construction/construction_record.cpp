@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "construction/construction_record.h"
 
+#include "construction/auxiliary_plane.h"
 #include "construction/named_places.h"
 #include "construction/section_words.h"
 #include "construction/step_words.h"
@@ -61,13 +62,20 @@ class RecordWriter {
     QStringList write() {
         ConstructionStep before{{}, {}, {}, 0, m_c.givenCount(), 0, 0};
         bool inAuxiliaryPlane = false;
-        for (const ConstructionStep& now : m_c.steps()) {
+        for (int k = 0; k < int(m_c.steps().size()); ++k) {
+            const ConstructionStep& now = m_c.steps()[size_t(k)];
             const qsizetype first = m_lines.size();
             step(before, now);
-            // The auxiliary plane's construction, told in several steps, is named once, at its start.
+            // The auxiliary plane's construction, told in several steps, is named once, at its start (the
+            // way through the base starts a second plane in its course).
             const bool skew = now.kind == ConstructionStep::Kind::Solver && isSkewPart(now.solverStep);
-            const QString rule = ruleShortName(now);
-            if (!rule.isEmpty() && !(skew && inAuxiliaryPlane) && first < m_lines.size())
+            const QString plane = skew ? auxiliaryPlaneName(m_c, k) : QString();
+            const QString rule =
+                plane.isEmpty()
+                    ? ruleShortName(now)
+                    : QCoreApplication::translate("ConstructionRecord", "pomocná rovina %1").arg(plane);
+            if (!rule.isEmpty() && (!plane.isEmpty() || !(skew && inAuxiliaryPlane)) &&
+                first < m_lines.size())
                 m_lines[first] += QStringLiteral(" (%1)").arg(rule);
             if (first < m_lines.size())
                 inAuxiliaryPlane = skew;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "construction/step_words.h"
 
+#include "construction/auxiliary_plane.h"
 #include "construction/named_places.h"
 
 #include "geometry/line.h"
@@ -174,12 +175,58 @@ PointsOnLines pointsOnLines(const Construction& c, const ConstructionStep& befor
     return found;
 }
 
-// The rule's words; where they speak of a given or an auxiliary point that the step's lines pass, the point
-// by its name.
-QString ruleWords(const Construction& c, const ConstructionStep& before, const ConstructionStep& now) {
-    const bool skew = now.kind == ConstructionStep::Kind::Solver && now.solverStep == SolverStep::Skew;
-    const bool secondPlane =
-        now.kind == ConstructionStep::Kind::Solver && now.solverStep == SolverStep::SkewSecondPlane;
+// The first step of the skew ways with the auxiliary plane named: by its three points, its edge and the face
+// of the parallel drawn in it.
+QString namedPlaneWords(const Construction& c, int step) {
+    const QString plane = auxiliaryPlaneName(c, step);
+    if (plane.isEmpty())
+        return {};
+    const QString solid = c.solidKind().genitive();
+    switch (c.steps()[size_t(step)].solverStep) {
+    case SolverStep::SkewParallelInFace: {
+        const EdgeAndPoint e = auxiliaryPlaneEdge(c, step);
+        if (e.edge.isEmpty() || e.face == -1)
+            return {};
+        return QCoreApplication::translate(
+                   "StepWords",
+                   "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina %2 určená "
+                   "hranou %3 zadaného bodu %4 a zadaným bodom %5. Hrana %3 je rovnobežná so stenou %6, v "
+                   "ktorej "
+                   "leží bod %5, a tak pomocná rovina pretína túto stenu v rovnobežke s hranou %3 vedenej "
+                   "bodom "
+                   "%5 (rovina vedená priamkou rovnobežnou s inou rovinou ju pretína v rovnobežke s touto "
+                   "priamkou).")
+            .arg(solid, plane, e.edge, e.onEdge, e.other, faceName(c.solid(), e.face));
+    }
+    case SolverStep::SkewProjectionToBase:
+        return QCoreApplication::translate(
+                   "StepWords",
+                   "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina %2 cez dva "
+                   "zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto "
+                   "bodov, "
+                   "ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky "
+                   "ležia "
+                   "v jednej rovine).")
+            .arg(solid, plane);
+    default:
+        return {};
+    }
+}
+
+// The rule's words; where they speak of a given or an auxiliary point that the step's lines pass, or of an
+// auxiliary plane, the point or the plane by its name.
+QString ruleWords(const Construction& c, int step) {
+    const ConstructionStep& now = c.steps()[size_t(step)];
+    const ConstructionStep before =
+        step > 0 ? c.steps()[size_t(step - 1)] : ConstructionStep{{}, {}, {}, 0, c.givenCount(), 0, 0};
+    const bool solver = now.kind == ConstructionStep::Kind::Solver;
+    if (solver && (now.solverStep == SolverStep::SkewParallelInFace ||
+                   now.solverStep == SolverStep::SkewProjectionToBase)) {
+        const QString named = namedPlaneWords(c, step);
+        return named.isEmpty() ? stepExplanation(now, c.solidKind()) : named;
+    }
+    const bool skew = solver && now.solverStep == SolverStep::Skew;
+    const bool secondPlane = solver && now.solverStep == SolverStep::SkewSecondPlane;
     if (!skew && !secondPlane)
         return stepExplanation(now, c.solidKind());
     const PointsOnLines on = pointsOnLines(c, before, now);
@@ -190,6 +237,21 @@ QString ruleWords(const Construction& c, const ConstructionStep& before, const C
                                                         "týchto dvoch rovín; kde pretína túto hranu, "
                                                         "leží ďalší bod rezu. Pokračovanie je už ľahšie.")
             .arg(on.auxiliary, on.given);
+    const QString plane = secondPlane ? auxiliaryPlaneName(c, step) : QString();
+    if (secondPlane && !on.given.isEmpty() && !plane.isEmpty())
+        return QCoreApplication::translate(
+                   "StepWords",
+                   "Druhá pomocná rovina %2 prechádza bočnou hranou a zadaným bodom %1. Podstavu pretína v "
+                   "priamke cez pätu tejto hrany a priemet bodu %1 (dva spoločné body dvoch rovín určujú ich "
+                   "priesečnicu).")
+            .arg(on.given, plane);
+    if (secondPlane && !plane.isEmpty())
+        return QCoreApplication::translate("StepWords", "Druhá pomocná rovina %1 prechádza bočnou hranou a "
+                                                        "zvyšným zadaným bodom. Podstavu pretína v "
+                                                        "priamke cez pätu tejto hrany a priemet tohto bodu "
+                                                        "(dva spoločné body dvoch rovín určujú ich "
+                                                        "priesečnicu).")
+            .arg(plane);
     if (secondPlane && !on.given.isEmpty())
         return QCoreApplication::translate(
                    "StepWords",
@@ -210,9 +272,7 @@ QStringList auxiliaryPointNames(const Construction& c) {
 }
 
 QString stepRuleWords(const Construction& c, int step) {
-    const ConstructionStep before =
-        step > 0 ? c.steps()[size_t(step - 1)] : ConstructionStep{{}, {}, {}, 0, c.givenCount(), 0, 0};
-    return ruleWords(c, before, c.steps()[size_t(step)]);
+    return ruleWords(c, step);
 }
 
 QString stepWords(const Construction& c, int step) {
