@@ -431,6 +431,15 @@ void tst_StepWords::auxiliaryPlanesNamedTruly() {
                     QVERIFY2(std::fabs(dot(end - points[0], normal)) < reach, qPrintable(plane));
             QVERIFY2(stepWords(c, k).contains(QStringLiteral(" rovina %1 ").arg(plane)),
                      qPrintable(stepWords(c, k)));
+            // The parallel drawn is told by the edge the plane is named by, not by another edge parallel to
+            // it.
+            if (now.solverStep == SolverStep::SkewParallelInFace) {
+                const EdgeAndPoint e = auxiliaryPlaneEdge(c, k);
+                QVERIFY2(
+                    stepWords(c, k).contains(
+                        QStringLiteral("Nakreslené: rovnobežka s hranou %1 cez %2.").arg(e.edge, e.other)),
+                    qPrintable(stepWords(c, k)));
+            }
             // The second plane of the way through the base may draw nothing new the record would write.
             if (now.solverStep != SolverStep::SkewSecondPlane)
                 QVERIFY2(record.contains(QStringLiteral("(pomocná rovina %1)").arg(plane)),

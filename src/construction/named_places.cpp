@@ -58,13 +58,21 @@ bool linesParallel(const Line& one, const Line& other) {
 }
 
 // The name of an edge the line runs parallel to (the first, as the solid lists them), or nothing.
-QString edgeAlong(const Solid& solid, const Line& line) {
+QString edgeAlong(const Solid& solid, const Line& line, const std::vector<NamedPlace>& places) {
+    const double reach = samePlaceReach(solid);
+    int first = -1;
     for (int e = 0; e < solid.edgeCount(); ++e) {
         const auto [u, v] = solid.edgeVertices(e);
-        if (linesParallel(line, Line(solid.vertex(u), solid.vertex(v))))
-            return edgeName(solid, e);
+        const Segment edge(solid.vertex(u), solid.vertex(v));
+        if (!linesParallel(line, edge))
+            continue;
+        if (first == -1)
+            first = e;
+        for (const NamedPlace& place : places)
+            if (place.kind != NamedPlace::Kind::Vertex && edge.distanceTo(place.position) < reach)
+                return edgeName(solid, e);
     }
-    return {};
+    return first == -1 ? QString() : edgeName(solid, first);
 }
 
 // Whether p lies in the plane of the given points.

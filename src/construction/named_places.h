@@ -26,7 +26,8 @@ QStringList placesOn(const std::vector<NamedPlace>& places, const Line& line, do
 // The name of the place at p, or nothing.
 QString placeAt(const std::vector<NamedPlace>& places, Vector3 p, double reach);
 bool linesParallel(const Line& one, const Line& other);
-// The name of an edge the line runs parallel to (the first, as the solid lists them), or nothing.
-QString edgeAlong(const Solid& solid, const Line& line);
+// The name of an edge the line runs parallel to, or nothing: the first (as the solid lists them) that holds
+// one of the places that is no vertex (the edge of a point the construction works with), else the first.
+QString edgeAlong(const Solid& solid, const Line& line, const std::vector<NamedPlace>& places = {});
 // Whether p lies in the plane of the given points.
 bool inCuttingPlane(const Construction& construction, Vector3 p);

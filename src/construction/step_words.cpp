@@ -99,7 +99,7 @@ QString lineWords(const Construction& c, const std::vector<NamedPlace>& places, 
     const QStringList on = placesOn(places, line, reach);
     if (on.size() >= 2)
         return QCoreApplication::translate("StepWords", "priamka %1").arg(on[0] + on[1]);
-    if (const QString edge = edgeAlong(c.solid(), line); !edge.isEmpty())
+    if (const QString edge = edgeAlong(c.solid(), line, places); !edge.isEmpty())
         return on.isEmpty() ? QCoreApplication::translate("StepWords", "rovnobežka s hranou %1").arg(edge)
                             : QCoreApplication::translate("StepWords", "rovnobežka s hranou %1 cez %2")
                                   .arg(edge, on.first());
