@@ -25,36 +25,11 @@
 namespace {
 constexpr int kStepWordsStepBound = 60;
 
-int edgeByName(const Solid& solid, const QString& name) {
-    for (int e = 0; e < solid.edgeCount(); ++e)
-        if (const QString n = edgeName(solid, e); n == name || (n.size() == 2 && n[1] + n.left(1) == name))
-            return e;
-    qFatal("no edge %s", qPrintable(name));
-}
-
 Construction solvedFrom(Construction c) {
     Tutor tutor(&c);
     for (int step = 0; step < kStepWordsStepBound && tutor.solveStep(); ++step) {
     }
     return c;
-}
-
-// The solid of the kind with a given point at each named vertex ("A") or at the midpoint of each named edge
-// ("AB"), solved to the end.
-Construction solvedThroughMidpoints(const char* kind, const QStringList& places) {
-    auto solid = std::make_shared<const Solid>(Solid::make(defaultShape(kind)));
-    Construction c(solid);
-    for (const QString& name : places) {
-        for (int v = 0; v < solid->vertexCount() && name.size() == 1; ++v)
-            if (vertexName(*solid, v) == name)
-                c.appendGivenPoint({solid->vertex(v), Location::vertex(v)});
-        if (name.size() == 1)
-            continue;
-        const int e = edgeByName(*solid, name);
-        const auto [u, v] = solid->edgeVertices(e);
-        c.appendGivenPoint({(solid->vertex(u) + solid->vertex(v)) * 0.5, Location::edge(e)});
-    }
-    return solvedFrom(c);
 }
 
 // A task of the kind that the generator sets on the solid from the seed, solved to the end.
