@@ -3,8 +3,10 @@
 // checked against the step the solver takes on a copy; any step starts it again; a test keeps it off.
 #include "test_main.h"
 #include "window_fixture.h"
+#include "solved_solid.h"
 
 #include "app/document.h"
+#include "construction/solver_step.h"
 #include "app/hint_words.h"
 #include "construction/construction.h"
 #include "construction/step_words.h"
@@ -13,6 +15,8 @@
 #include "tutor/tutor.h"
 
 #include <QAction>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -54,6 +58,80 @@ bool inFacePlane(const Solid& solid, int f, Vector3 p) {
     const Vector3 n = solid.faceNormal(f);
     return std::fabs(dot(n, p - solid.vertex(solid.faceVertices(f)[0]))) < 1e-6 * solid.size();
 }
+bool runParallel(const Line& one, const Line& other) {
+    const Vector3 d = one.b() - one.a(), e = other.b() - other.a();
+    const Vector3 n = cross(d, e);
+    return dot(n, n) < 1e-18 * dot(d, d) * dot(e, e);
+}
+
+bool passes(const Line& line, Vector3 p, const Solid& solid) {
+    return line.distanceTo(p) < 1e-6 * solid.size();
+}
+
+Line edgeLineOf(const Solid& solid, int e) {
+    return Line(solid.vertex(solid.edgeVertices(e)[0]), solid.vertex(solid.edgeVertices(e)[1]));
+}
+
+// What the second use says the step's first line is drawn with, against what the step drew (after) from the
+// construction before it.
+void compareLineWith(const Construction& before, const Construction& after, const StepHint& hint,
+                     const QString& words) {
+    const Solid& solid = before.solid();
+    const LineWith& with = hint.with;
+    QVERIFY2(!words.isEmpty() && with.from >= 0 && with.to >= 0 && with.sideFace >= 0, "nothing said");
+    const QSet<QString> shown = pictureNames(before);
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("\\b[A-Z]+\\b")).globalMatch(words))
+        for (QChar letter : m.captured())
+            QVERIFY2(shown.contains(QString(letter)), qPrintable(words));
+    const QStringList names = sectionPointNames(before);
+    const Vector3 p = before.sectionPoint(with.from).position, q = before.sectionPoint(with.to).position;
+    QVERIFY2(words.contains(names[with.from] + names[with.to]), qPrintable(words));
+    QVERIFY(inFacePlane(solid, with.sideFace, p) && inFacePlane(solid, with.sideFace, q));
+    // A side is one the picture shows.
+    if (words.contains(QStringLiteral("stran"), Qt::CaseInsensitive))
+        QVERIFY2(std::any_of(before.sectionSegments().begin(), before.sectionSegments().end(),
+                             [&](const SectionSegment& s) {
+                                 return Segment(s.a, s.b).distanceTo(p) < 1e-6 * solid.size() &&
+                                        Segment(s.a, s.b).distanceTo(q) < 1e-6 * solid.size();
+                             }),
+                 qPrintable(words));
+    const ConstructionLine& first = after.lines()[before.lines().size()];
+    const Line line(first.a, first.b);
+    if (hint.step == SolverStep::ExtendEdge) {
+        // The side's line and the edge's line are drawn and meet at the point the step constructs.
+        QVERIFY(words.contains(edgeName(solid, with.edge)));
+        const Vector3 meeting = after.auxiliaryPoints()[before.auxiliaryPoints().size()];
+        QVERIFY(passes(Line(p, q), meeting, solid) && passes(edgeLineOf(solid, with.edge), meeting, solid));
+        for (const Line& named : {Line(p, q), edgeLineOf(solid, with.edge)})
+            QVERIFY2(std::any_of(after.lines().begin() + qsizetype(before.lines().size()),
+                                 after.lines().end(),
+                                 [&](const ConstructionLine& l) {
+                                     return passes(named, l.a, solid) && passes(named, l.b, solid);
+                                 }),
+                     qPrintable(words));
+        const std::vector<int> edges = solid.faceEdges(with.sideFace);
+        QVERIFY(std::find(edges.begin(), edges.end(), with.edge) != edges.end());
+        return;
+    }
+    // A parallel through the point named, to the side named (and the edge named).
+    QVERIFY2(words.contains(names[with.through]) &&
+                 passes(line, before.sectionPoint(with.through).position, solid),
+             qPrintable(words));
+    QVERIFY(runParallel(line, Line(p, q)));
+    if (hint.step == SolverStep::ParallelToEdge) {
+        QVERIFY(words.contains(edgeName(solid, with.edge)));
+        QVERIFY(runParallel(line, edgeLineOf(solid, with.edge)));
+        const std::vector<int> edges = solid.faceEdges(with.sideFace);
+        QVERIFY(std::find(edges.begin(), edges.end(), with.edge) != edges.end());
+    } else {
+        // The side lies in the face parallel to one whose plane holds the new line.
+        QVERIFY(words.contains(faceName(solid, with.sideFace)));
+        const int opposite = solid.oppositeFace(with.sideFace);
+        QVERIFY(opposite != -1 && inFacePlane(solid, opposite, line.a()) &&
+                inFacePlane(solid, opposite, line.b()));
+    }
+}
 } // namespace
 
 class tst_Hint : public QObject {
@@ -61,6 +139,8 @@ class tst_Hint : public QObject {
   private slots:
     void threeDepths_data();
     void threeDepths();
+    void secondUseNamesWhatTheLineIsDrawnWith_data();
+    void secondUseNamesWhatTheLineIsDrawnWith();
     void anyStepStartsAgain();
     void offInATest();
 };
@@ -121,12 +201,63 @@ void tst_Hint::threeDepths() {
                 inFace << names[i];
         QVERIFY2(w.shownText().contains(pointsOnFaceWords(shape, face, inFace)), qPrintable(w.shownText()));
     }
+    Construction copy = before;
+    const std::optional<StepHint> hint = Tutor(&copy).nextStepHint();
+    QVERIFY(hint);
+    QVERIFY2(w.shownText().contains(lineWithWords(shape, *hint, sectionPointNames(before))),
+             qPrintable(w.shownText()));
 
     triggerItem(w, "hintAction");
     QCOMPARE(shownConstruction(w).lines().size(), expected.lines().size());
     QCOMPARE(shownConstruction(w).sectionPointCount(), expected.sectionPointCount());
     QCOMPARE(shownConstruction(w).sectionSegments(), expected.sectionSegments());
     QVERIFY(emphasizedEdges(w).empty());
+}
+
+void tst_Hint::secondUseNamesWhatTheLineIsDrawnWith_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("given"); // vertices, and edges by their midpoints
+    QTest::addColumn<QString>("step");      // the step whose hints are checked, by its name in files
+    const QStringList hexagon{"AB", "BC", "CG"};
+    QTest::newRow("cube, trace") << "kocka" << hexagon << "ExtendEdge";
+    QTest::newRow("cube, parallel in the opposite face") << "kocka" << hexagon << "OppositeParallel";
+    // The parallel through M runs along GH, in the planes of two faces.
+    QTest::newRow("cube, parallel along an edge")
+        << "kocka" << QStringList{"A", "B", "GH"} << "OppositeParallel";
+    QTest::newRow("pyramid, trace") << "ihlan" << QStringList{"AB", "BC", "DV"} << "ExtendEdge";
+    QTest::newRow("pyramid, parallel to an edge")
+        << "ihlan" << QStringList{"AV", "BV", "BC"} << "ParallelToEdge";
+    QTest::newRow("tetrahedron, parallel to an edge")
+        << "stvorsten" << QStringList{"AB", "BC", "CD"} << "ParallelToEdge";
+    QTest::newRow("hexagonal prism, parallel")
+        << "hranol6" << QStringList{"AB", "CD", "HI"} << "OppositeParallel";
+}
+
+// The second use names the side (and its face) or the edge the step's first line is drawn parallel to or
+// extended with, and the point it is drawn through: names the picture shows before the step, of the lines
+// that define what the step then draws.
+void tst_Hint::secondUseNamesWhatTheLineIsDrawnWith() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, given);
+    QFETCH(QString, step);
+    Construction c = withGivenPoints(kind.toLatin1().constData(), given);
+    Tutor tutor(&c);
+    int checked = 0;
+    for (int guard = 0; guard < 60; ++guard) {
+        const std::optional<StepHint> hint = tutor.nextStepHint();
+        if (!hint)
+            break;
+        const Construction before = c;
+        const QString words = lineWithWords(c.solid(), *hint, sectionPointNames(c));
+        QVERIFY(tutor.solveStep());
+        if (solverStepName(hint->step) != step)
+            continue;
+        compareLineWith(before, c, *hint, words);
+        if (QTest::currentTestFailed())
+            return;
+        ++checked;
+    }
+    QVERIFY2(checked > 0, "the solution takes no such step");
 }
 
 // A step of the user's own between two uses: the next says where to look again, not the rule.

@@ -46,17 +46,6 @@ Construction solvedOfKind(SolidKind solid, TaskKind kind, uint64_t seed) {
     return solvedFrom(c);
 }
 
-// The names the picture shows: the vertices', the section points' and the auxiliary points'.
-QSet<QString> pictureNames(const Construction& c) {
-    QSet<QString> names;
-    for (int v = 0; v < c.solid().vertexCount(); ++v)
-        names.insert(vertexName(c.solid(), v));
-    for (const QStringList& list : {sectionPointNames(c), auxiliaryPointNames(c)})
-        for (const QString& name : list)
-            names.insert(name);
-    return names;
-}
-
 // The capitals of the text that are no name in the picture.
 QStringList unknownNames(const QString& text, const QSet<QString>& names) {
     QStringList unknown;

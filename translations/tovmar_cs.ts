@@ -796,6 +796,30 @@ Zkuste „%1 --help“.
         <source>Tri roviny, ktoré sa po dvoch pretínajú v troch rôznych priamkach, sa pretínajú v jednom bode alebo v troch rovnobežných priamkach: tu rovina rezu a roviny dvoch stien bez spoločnej hrany.</source>
         <translation>Tři roviny, které se po dvou protínají ve třech různých přímkách, se protínají v jednom bodě nebo ve třech rovnoběžných přímkách: zde rovina řezu a roviny dvou stěn bez společné hrany.</translation>
     </message>
+    <message>
+        <source>Rovnobežku so stranou rezu %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation>Rovnoběžku se stranou řezu %1 ve stěně %2 vedeme bodem řezu %3.</translation>
+    </message>
+    <message>
+        <source>Rovnobežku s priamkou %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation>Rovnoběžku s přímkou %1 ve stěně %2 vedeme bodem řezu %3.</translation>
+    </message>
+    <message>
+        <source>Strana rezu %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation>Strana řezu %1 je rovnoběžná s hranou %2; rovnoběžku s hranou %2 vedeme bodem řezu %3.</translation>
+    </message>
+    <message>
+        <source>Priamka %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation>Přímka %1 je rovnoběžná s hranou %2; rovnoběžku s hranou %2 vedeme bodem řezu %3.</translation>
+    </message>
+    <message>
+        <source>Predĺžime stranu rezu %1 a hranu %2 do ich priesečníka.</source>
+        <translation>Prodloužíme stranu řezu %1 a hranu %2 do jejich průsečíku.</translation>
+    </message>
+    <message>
+        <source>Predĺžime priamku %1 a hranu %2 do ich priesečníka.</source>
+        <translation>Prodloužíme přímku %1 a hranu %2 do jejich průsečíku.</translation>
+    </message>
 </context>
 <context>
     <name>InputModes</name>

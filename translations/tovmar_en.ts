@@ -790,11 +790,35 @@ Try “%1 --help”.
     </message>
     <message>
         <source>Bod roviny rezu, ktorý dala pomocná rovina, a zadaný bod ležia v rovine rezu aj v rovine s ďalšou hranou (v rovine steny alebo v druhej pomocnej rovine); ich spojnica je priesečnica týchto dvoch rovín a kde pretína tú hranu, leží bod rezu.</source>
-        <translation>The point of the cutting plane that the auxiliary plane gave and the given point lie both in the cutting plane and in a plane that holds a further edge (a face's plane or the second auxiliary plane); the line through them is the line of intersection of these two planes, and where it crosses that edge lies a point of the section.</translation>
+        <translation>The point of the cutting plane that the auxiliary plane gave and the given point lie both in the cutting plane and in a plane that holds a further edge (a face&apos;s plane or the second auxiliary plane); the line through them is the line of intersection of these two planes, and where it crosses that edge lies a point of the section.</translation>
     </message>
     <message>
         <source>Tri roviny, ktoré sa po dvoch pretínajú v troch rôznych priamkach, sa pretínajú v jednom bode alebo v troch rovnobežných priamkach: tu rovina rezu a roviny dvoch stien bez spoločnej hrany.</source>
         <translation>Three planes that meet pairwise in three different lines meet in one point or in three parallel lines: here the cutting plane and the planes of two faces with no common edge.</translation>
+    </message>
+    <message>
+        <source>Rovnobežku so stranou rezu %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation>We draw the parallel to the side %1 of the section in the face %2 through the point %3 of the section.</translation>
+    </message>
+    <message>
+        <source>Rovnobežku s priamkou %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation>We draw the parallel to the line %1 in the face %2 through the point %3 of the section.</translation>
+    </message>
+    <message>
+        <source>Strana rezu %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation>The side %1 of the section is parallel to the edge %2; we draw the parallel to the edge %2 through the point %3 of the section.</translation>
+    </message>
+    <message>
+        <source>Priamka %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation>The line %1 is parallel to the edge %2; we draw the parallel to the edge %2 through the point %3 of the section.</translation>
+    </message>
+    <message>
+        <source>Predĺžime stranu rezu %1 a hranu %2 do ich priesečníka.</source>
+        <translation>We extend the side %1 of the section and the edge %2 to their intersection.</translation>
+    </message>
+    <message>
+        <source>Predĺžime priamku %1 a hranu %2 do ich priesečníka.</source>
+        <translation>We extend the line %1 and the edge %2 to their intersection.</translation>
     </message>
 </context>
 <context>

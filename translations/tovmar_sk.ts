@@ -779,6 +779,30 @@ Skúste „%1 --help“.
         <source>Tri roviny, ktoré sa po dvoch pretínajú v troch rôznych priamkach, sa pretínajú v jednom bode alebo v troch rovnobežných priamkach: tu rovina rezu a roviny dvoch stien bez spoločnej hrany.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rovnobežku so stranou rezu %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovnobežku s priamkou %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strana rezu %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priamka %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predĺžime stranu rezu %1 a hranu %2 do ich priesečníka.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predĺžime priamku %1 a hranu %2 do ich priesečníka.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InputModes</name>

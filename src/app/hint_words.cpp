@@ -94,3 +94,43 @@ QString ruleWords(SolverStep step) {
                 .arg(QCoreApplication::translate("Hint", words));
     Q_UNREACHABLE();
 }
+
+QString lineWithWords(const Solid& solid, const StepHint& hint, const QStringList& names) {
+    const LineWith& with = hint.with;
+    if (with.from == -1)
+        return {};
+    const QString side = names.value(with.from) + names.value(with.to);
+    const QString through = with.through == -1 ? QString() : names.value(with.through);
+    switch (hint.step) {
+    case SolverStep::OppositeParallel:
+        if (through.isEmpty())
+            return {};
+        return (with.sideDrawn
+                    ? QCoreApplication::translate("Hint", "Rovnobežku so stranou rezu %1 v stene %2 vedieme "
+                                                          "bodom rezu %3.")
+                    : QCoreApplication::translate("Hint", "Rovnobežku s priamkou %1 v stene %2 vedieme bodom "
+                                                          "rezu %3."))
+            .arg(side, faceName(solid, with.sideFace), through);
+    case SolverStep::ParallelToEdge:
+        if (through.isEmpty() || with.edge == -1)
+            return {};
+        return (with.sideDrawn ? QCoreApplication::translate("Hint", "Strana rezu %1 je rovnobežná s hranou "
+                                                                     "%2; rovnobežku s hranou %2 vedieme "
+                                                                     "bodom rezu %3.")
+                               : QCoreApplication::translate("Hint", "Priamka %1 je rovnobežná s hranou %2; "
+                                                                     "rovnobežku s hranou %2 vedieme bodom "
+                                                                     "rezu %3."))
+            .arg(side, edgeName(solid, with.edge), through);
+    case SolverStep::ExtendEdge:
+        if (with.edge == -1)
+            return {};
+        return (with.sideDrawn
+                    ? QCoreApplication::translate("Hint", "Predĺžime stranu rezu %1 a hranu %2 do ich "
+                                                          "priesečníka.")
+                    : QCoreApplication::translate("Hint",
+                                                  "Predĺžime priamku %1 a hranu %2 do ich priesečníka."))
+            .arg(side, edgeName(solid, with.edge));
+    default:
+        return {};
+    }
+}

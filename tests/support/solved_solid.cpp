@@ -3,6 +3,7 @@
 
 #include "solid_kinds.h"
 #include "app/tovmar_file.h"
+#include "construction/step_words.h"
 #include "geometry/school_names.h"
 #include "tutor/random_source.h"
 #include "tutor/tutor.h"
@@ -32,7 +33,7 @@ int edgeNamed(const Solid& solid, const QString& name) {
     qFatal("no edge %s", qPrintable(name));
 }
 
-Construction solvedThroughMidpoints(const char* kind, const QStringList& places) {
+Construction withGivenPoints(const char* kind, const QStringList& places) {
     auto solid = std::make_shared<const Solid>(Solid::make(defaultShape(kind)));
     Construction c(solid);
     for (const QString& name : places) {
@@ -45,10 +46,25 @@ Construction solvedThroughMidpoints(const char* kind, const QStringList& places)
         const auto [u, v] = solid->edgeVertices(e);
         c.appendGivenPoint({(solid->vertex(u) + solid->vertex(v)) * 0.5, Location::edge(e)});
     }
+    return c;
+}
+
+Construction solvedThroughMidpoints(const char* kind, const QStringList& places) {
+    Construction c = withGivenPoints(kind, places);
     Tutor tutor(&c);
     for (int step = 0; step < 100 && tutor.solveStep(); ++step) {
     }
     return c;
+}
+
+QSet<QString> pictureNames(const Construction& c) {
+    QSet<QString> names;
+    for (int v = 0; v < c.solid().vertexCount(); ++v)
+        names.insert(vertexName(c.solid(), v));
+    for (const QStringList& list : {sectionPointNames(c), auxiliaryPointNames(c)})
+        for (const QString& name : list)
+            names.insert(name);
+    return names;
 }
 
 void writeConstructionFile(const QString& path, const Construction& construction) {

@@ -6,6 +6,7 @@
 #include "geometry/solid_shape.h"
 
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -17,8 +18,13 @@ Construction solvedOnSolid(SolidKind kind, uint64_t seed);
 int edgeNamed(const Solid& solid, const QString& name);
 
 // The default solid of the kind (its name in files) with a given point at each named vertex ("A") or at the
-// midpoint of each named edge ("AB"), solved step by step.
+// midpoint of each named edge ("AB").
+Construction withGivenPoints(const char* kind, const QStringList& places);
+// The same task solved step by step.
 Construction solvedThroughMidpoints(const char* kind, const QStringList& places);
+
+// The names the picture shows: the vertices', the section points' and the auxiliary points'.
+QSet<QString> pictureNames(const Construction& construction);
 
 // The construction written as a .tovmar file (without a view); a failure fails the running test.
 void writeConstructionFile(const QString& path, const Construction& construction);
