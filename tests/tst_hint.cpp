@@ -68,8 +68,60 @@ bool passes(const Line& line, Vector3 p, const Solid& solid) {
     return line.distanceTo(p) < 1e-6 * solid.size();
 }
 
+// Whether the words name it as a whole word, not as a letter of another.
+bool saysName(const QString& words, const QString& name) {
+    return QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)).match(words).hasMatch();
+}
+
 Line edgeLineOf(const Solid& solid, int e) {
     return Line(solid.vertex(solid.edgeVertices(e)[0]), solid.vertex(solid.edgeVertices(e)[1]));
+}
+
+// The side's line and the edge's line are drawn and meet at the point the step constructs.
+void compareExtension(const Construction& before, const Construction& after, const LineWith& with,
+                      const QString& words) {
+    const Solid& solid = before.solid();
+    QVERIFY(with.edge >= 0 && after.auxiliaryPoints().size() > before.auxiliaryPoints().size());
+    QVERIFY2(saysName(words, edgeName(solid, with.edge)), qPrintable(words));
+    const Line side(before.sectionPoint(with.from).position, before.sectionPoint(with.to).position);
+    const Vector3 meeting = after.auxiliaryPoints()[before.auxiliaryPoints().size()];
+    QVERIFY(passes(side, meeting, solid) && passes(edgeLineOf(solid, with.edge), meeting, solid));
+    for (const Line& named : {side, edgeLineOf(solid, with.edge)})
+        QVERIFY2(std::any_of(after.lines().begin() + qsizetype(before.lines().size()), after.lines().end(),
+                             [&](const ConstructionLine& l) {
+                                 return passes(named, l.a, solid) && passes(named, l.b, solid);
+                             }),
+                 qPrintable(words));
+    const std::vector<int> edges = solid.faceEdges(with.sideFace);
+    QVERIFY(std::find(edges.begin(), edges.end(), with.edge) != edges.end());
+}
+
+// The step's first line is a parallel through the point named, to the side named (and the edge named).
+void compareParallel(const Construction& before, const Construction& after, const StepHint& hint,
+                     const QString& words) {
+    const Solid& solid = before.solid();
+    const LineWith& with = hint.with;
+    const ConstructionLine& first = after.lines()[before.lines().size()];
+    const Line line(first.a, first.b);
+    QVERIFY(with.through >= 0);
+    QVERIFY2(saysName(words, sectionPointNames(before)[with.through]) &&
+                 passes(line, before.sectionPoint(with.through).position, solid),
+             qPrintable(words));
+    QVERIFY(runParallel(
+        line, Line(before.sectionPoint(with.from).position, before.sectionPoint(with.to).position)));
+    if (hint.step == SolverStep::ParallelToEdge) {
+        QVERIFY(with.edge >= 0);
+        QVERIFY2(saysName(words, edgeName(solid, with.edge)), qPrintable(words));
+        QVERIFY(runParallel(line, edgeLineOf(solid, with.edge)));
+        const std::vector<int> edges = solid.faceEdges(with.sideFace);
+        QVERIFY(std::find(edges.begin(), edges.end(), with.edge) != edges.end());
+    } else {
+        // The side lies in the face parallel to one whose plane holds the new line.
+        QVERIFY2(saysName(words, faceName(solid, with.sideFace)), qPrintable(words));
+        const int opposite = solid.oppositeFace(with.sideFace);
+        QVERIFY(opposite != -1 && inFacePlane(solid, opposite, line.a()) &&
+                inFacePlane(solid, opposite, line.b()));
+    }
 }
 
 // What the second use says the step's first line is drawn with, against what the step drew (after) from the
@@ -86,7 +138,7 @@ void compareLineWith(const Construction& before, const Construction& after, cons
             QVERIFY2(shown.contains(QString(letter)), qPrintable(words));
     const QStringList names = sectionPointNames(before);
     const Vector3 p = before.sectionPoint(with.from).position, q = before.sectionPoint(with.to).position;
-    QVERIFY2(words.contains(names[with.from] + names[with.to]), qPrintable(words));
+    QVERIFY2(saysName(words, names[with.from] + names[with.to]), qPrintable(words));
     QVERIFY(inFacePlane(solid, with.sideFace, p) && inFacePlane(solid, with.sideFace, q));
     // A side is one the picture shows.
     if (words.contains(QStringLiteral("stran"), Qt::CaseInsensitive))
@@ -96,41 +148,11 @@ void compareLineWith(const Construction& before, const Construction& after, cons
                                         Segment(s.a, s.b).distanceTo(q) < 1e-6 * solid.size();
                              }),
                  qPrintable(words));
-    const ConstructionLine& first = after.lines()[before.lines().size()];
-    const Line line(first.a, first.b);
-    if (hint.step == SolverStep::ExtendEdge) {
-        // The side's line and the edge's line are drawn and meet at the point the step constructs.
-        QVERIFY(words.contains(edgeName(solid, with.edge)));
-        const Vector3 meeting = after.auxiliaryPoints()[before.auxiliaryPoints().size()];
-        QVERIFY(passes(Line(p, q), meeting, solid) && passes(edgeLineOf(solid, with.edge), meeting, solid));
-        for (const Line& named : {Line(p, q), edgeLineOf(solid, with.edge)})
-            QVERIFY2(std::any_of(after.lines().begin() + qsizetype(before.lines().size()),
-                                 after.lines().end(),
-                                 [&](const ConstructionLine& l) {
-                                     return passes(named, l.a, solid) && passes(named, l.b, solid);
-                                 }),
-                     qPrintable(words));
-        const std::vector<int> edges = solid.faceEdges(with.sideFace);
-        QVERIFY(std::find(edges.begin(), edges.end(), with.edge) != edges.end());
-        return;
-    }
-    // A parallel through the point named, to the side named (and the edge named).
-    QVERIFY2(words.contains(names[with.through]) &&
-                 passes(line, before.sectionPoint(with.through).position, solid),
-             qPrintable(words));
-    QVERIFY(runParallel(line, Line(p, q)));
-    if (hint.step == SolverStep::ParallelToEdge) {
-        QVERIFY(words.contains(edgeName(solid, with.edge)));
-        QVERIFY(runParallel(line, edgeLineOf(solid, with.edge)));
-        const std::vector<int> edges = solid.faceEdges(with.sideFace);
-        QVERIFY(std::find(edges.begin(), edges.end(), with.edge) != edges.end());
-    } else {
-        // The side lies in the face parallel to one whose plane holds the new line.
-        QVERIFY(words.contains(faceName(solid, with.sideFace)));
-        const int opposite = solid.oppositeFace(with.sideFace);
-        QVERIFY(opposite != -1 && inFacePlane(solid, opposite, line.a()) &&
-                inFacePlane(solid, opposite, line.b()));
-    }
+    QVERIFY(after.lines().size() > before.lines().size());
+    if (hint.step == SolverStep::ExtendEdge)
+        compareExtension(before, after, with, words);
+    else
+        compareParallel(before, after, hint, words);
 }
 } // namespace
 
