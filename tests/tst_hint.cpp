@@ -4,6 +4,7 @@
 #include "test_main.h"
 #include "window_fixture.h"
 #include "solved_solid.h"
+#include "solid_kinds.h"
 
 #include "app/document.h"
 #include "construction/solver_step.h"
@@ -238,21 +239,31 @@ void tst_Hint::threeDepths() {
 
 void tst_Hint::secondUseNamesWhatTheLineIsDrawnWith_data() {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QStringList>("given"); // vertices, and edges by their midpoints
-    QTest::addColumn<QString>("step");      // the step whose hints are checked, by its name in files
+    QTest::addColumn<QStringList>("given"); // vertices, and edges by their midpoints; none: a generated task
+    QTest::addColumn<int>("taskKind");      // of the generated task
+    QTest::addColumn<uint64_t>("seed");
+    QTest::addColumn<QString>("step"); // the step whose hints are checked, by its name in files; or every one
     const QStringList hexagon{"AB", "BC", "CG"};
-    QTest::newRow("cube, trace") << "kocka" << hexagon << "ExtendEdge";
-    QTest::newRow("cube, parallel in the opposite face") << "kocka" << hexagon << "OppositeParallel";
+    QTest::newRow("cube, trace") << "kocka" << hexagon << 0 << uint64_t(0) << "ExtendEdge";
+    QTest::newRow("cube, parallel in the opposite face")
+        << "kocka" << hexagon << 0 << uint64_t(0) << "OppositeParallel";
     // The parallel through M runs along GH, in the planes of two faces.
     QTest::newRow("cube, parallel along an edge")
-        << "kocka" << QStringList{"A", "B", "GH"} << "OppositeParallel";
-    QTest::newRow("pyramid, trace") << "ihlan" << QStringList{"AB", "BC", "DV"} << "ExtendEdge";
+        << "kocka" << QStringList{"A", "B", "GH"} << 0 << uint64_t(0) << "OppositeParallel";
+    QTest::newRow("pyramid, trace") << "ihlan" << QStringList{"AB", "BC", "DV"} << 0 << uint64_t(0)
+                                    << "ExtendEdge";
     QTest::newRow("pyramid, parallel to an edge")
-        << "ihlan" << QStringList{"AV", "BV", "BC"} << "ParallelToEdge";
+        << "ihlan" << QStringList{"AV", "BV", "BC"} << 0 << uint64_t(0) << "ParallelToEdge";
     QTest::newRow("tetrahedron, parallel to an edge")
-        << "stvorsten" << QStringList{"AB", "BC", "CD"} << "ParallelToEdge";
+        << "stvorsten" << QStringList{"AB", "BC", "CD"} << 0 << uint64_t(0) << "ParallelToEdge";
     QTest::newRow("hexagonal prism, parallel")
-        << "hranol6" << QStringList{"AB", "CD", "HI"} << "OppositeParallel";
+        << "hranol6" << QStringList{"AB", "CD", "HI"} << 0 << uint64_t(0) << "OppositeParallel";
+    // The generator's trace tasks on every solid: each hint that names what the line is drawn with.
+    for (SolidKind solid : solidKinds())
+        for (uint64_t seed = 1; seed <= 2; ++seed)
+            QTest::addRow("%s, trace task %llu", solid->name, static_cast<unsigned long long>(seed))
+                << QString::fromLatin1(solid->name) << QStringList() << int(TaskKind::ExtendEdge) << seed
+                << QString();
 }
 
 // The second use names the side (and its face) or the edge the step's first line is drawn parallel to or
@@ -261,8 +272,13 @@ void tst_Hint::secondUseNamesWhatTheLineIsDrawnWith_data() {
 void tst_Hint::secondUseNamesWhatTheLineIsDrawnWith() {
     QFETCH(QString, kind);
     QFETCH(QStringList, given);
+    QFETCH(int, taskKind);
+    QFETCH(uint64_t, seed);
     QFETCH(QString, step);
-    Construction c = withGivenPoints(kind.toLatin1().constData(), given);
+    Construction c = given.isEmpty()
+                         ? generatedOfKind(kindNamed(kind.toLatin1().constData()), TaskKind(taskKind), seed)
+                         : withGivenPoints(kind.toLatin1().constData(), given);
+    QCOMPARE(c.givenCount(), 3);
     Tutor tutor(&c);
     int checked = 0;
     for (int guard = 0; guard < 60; ++guard) {
@@ -272,7 +288,7 @@ void tst_Hint::secondUseNamesWhatTheLineIsDrawnWith() {
         const Construction before = c;
         const QString words = lineWithWords(c.solid(), *hint, sectionPointNames(c));
         QVERIFY(tutor.solveStep());
-        if (solverStepName(hint->step) != step)
+        if (step.isEmpty() ? words.isEmpty() : solverStepName(hint->step) != step)
             continue;
         compareLineWith(before, c, *hint, words);
         if (QTest::currentTestFailed())

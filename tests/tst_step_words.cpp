@@ -35,15 +35,8 @@ Construction solvedFrom(Construction c) {
 
 // A task of the kind that the generator sets on the solid from the seed, solved to the end.
 Construction solvedOfKind(SolidKind solid, TaskKind kind, uint64_t seed) {
-    Construction c(std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(solid))));
-    RandomSource random(seed);
-    const EnabledKinds choice(kind);
-    Tutor tutor(&c);
-    tutor.generator().setRandom(&random);
-    tutor.generator().setTaskKinds(&choice);
-    if (!tutor.generator().generateTask())
-        return c;
-    return solvedFrom(c);
+    Construction c = generatedOfKind(solid, kind, seed);
+    return c.givenCount() < 3 ? c : solvedFrom(c);
 }
 
 // The capitals of the text that are no name in the picture.

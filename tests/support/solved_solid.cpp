@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solved_solid.h"
 
+#include "enabled_kinds.h"
 #include "solid_kinds.h"
 #include "app/tovmar_file.h"
 #include "construction/step_words.h"
@@ -65,6 +66,18 @@ QSet<QString> pictureNames(const Construction& c) {
         for (const QString& name : list)
             names.insert(name);
     return names;
+}
+
+Construction generatedOfKind(SolidKind solid, TaskKind kind, uint64_t seed) {
+    Construction c(std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(solid))));
+    RandomSource random(seed);
+    const EnabledKinds choice(kind);
+    Tutor tutor(&c);
+    tutor.generator().setRandom(&random);
+    tutor.generator().setTaskKinds(&choice);
+    if (!tutor.generator().generateTask())
+        return Construction(c.sharedSolid());
+    return c;
 }
 
 void writeConstructionFile(const QString& path, const Construction& construction) {

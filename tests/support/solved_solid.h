@@ -4,6 +4,7 @@
 
 #include "construction/construction.h"
 #include "geometry/solid_shape.h"
+#include "tutor/task_kind.h"
 
 #include <QJsonObject>
 #include <QSet>
@@ -25,6 +26,10 @@ Construction solvedThroughMidpoints(const char* kind, const QStringList& places)
 
 // The names the picture shows: the vertices', the section points' and the auxiliary points'.
 QSet<QString> pictureNames(const Construction& construction);
+
+// A task of the kind that the generator sets on the default solid of the kind from the seed, not solved; no
+// given points where it sets none.
+Construction generatedOfKind(SolidKind solid, TaskKind kind, uint64_t seed);
 
 // The construction written as a .tovmar file (without a view); a failure fails the running test.
 void writeConstructionFile(const QString& path, const Construction& construction);
