@@ -3,8 +3,11 @@
 // checked against the step the solver takes on a copy; any step starts it again; a test keeps it off.
 #include "test_main.h"
 #include "window_fixture.h"
+#include "solved_solid.h"
+#include "solid_kinds.h"
 
 #include "app/document.h"
+#include "construction/solver_step.h"
 #include "app/hint_words.h"
 #include "construction/construction.h"
 #include "construction/step_words.h"
@@ -13,6 +16,8 @@
 #include "tutor/tutor.h"
 
 #include <QAction>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -54,6 +59,102 @@ bool inFacePlane(const Solid& solid, int f, Vector3 p) {
     const Vector3 n = solid.faceNormal(f);
     return std::fabs(dot(n, p - solid.vertex(solid.faceVertices(f)[0]))) < 1e-6 * solid.size();
 }
+bool runParallel(const Line& one, const Line& other) {
+    const Vector3 d = one.b() - one.a(), e = other.b() - other.a();
+    const Vector3 n = cross(d, e);
+    return dot(n, n) < 1e-18 * dot(d, d) * dot(e, e);
+}
+
+bool passes(const Line& line, Vector3 p, const Solid& solid) {
+    return line.distanceTo(p) < 1e-6 * solid.size();
+}
+
+// Whether the words name it as a whole word, not as a letter of another.
+bool saysName(const QString& words, const QString& name) {
+    return QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)).match(words).hasMatch();
+}
+
+Line edgeLineOf(const Solid& solid, int e) {
+    return Line(solid.vertex(solid.edgeVertices(e)[0]), solid.vertex(solid.edgeVertices(e)[1]));
+}
+
+// The side's line and the edge's line are drawn and meet at the point the step constructs.
+void compareExtension(const Construction& before, const Construction& after, const LineWith& with,
+                      const QString& words) {
+    const Solid& solid = before.solid();
+    QVERIFY(with.edge >= 0 && after.auxiliaryPoints().size() > before.auxiliaryPoints().size());
+    QVERIFY2(saysName(words, edgeName(solid, with.edge)), qPrintable(words));
+    const Line side(before.sectionPoint(with.from).position, before.sectionPoint(with.to).position);
+    const Vector3 meeting = after.auxiliaryPoints()[before.auxiliaryPoints().size()];
+    QVERIFY(passes(side, meeting, solid) && passes(edgeLineOf(solid, with.edge), meeting, solid));
+    for (const Line& named : {side, edgeLineOf(solid, with.edge)})
+        QVERIFY2(std::any_of(after.lines().begin() + qsizetype(before.lines().size()), after.lines().end(),
+                             [&](const ConstructionLine& l) {
+                                 return passes(named, l.a, solid) && passes(named, l.b, solid);
+                             }),
+                 qPrintable(words));
+    const std::vector<int> edges = solid.faceEdges(with.sideFace);
+    QVERIFY(std::find(edges.begin(), edges.end(), with.edge) != edges.end());
+}
+
+// The step's first line is a parallel through the point named, to the side named (and the edge named).
+void compareParallel(const Construction& before, const Construction& after, const StepHint& hint,
+                     const QString& words) {
+    const Solid& solid = before.solid();
+    const LineWith& with = hint.with;
+    const ConstructionLine& first = after.lines()[before.lines().size()];
+    const Line line(first.a, first.b);
+    QVERIFY(with.through >= 0);
+    QVERIFY2(saysName(words, sectionPointNames(before)[with.through]) &&
+                 passes(line, before.sectionPoint(with.through).position, solid),
+             qPrintable(words));
+    QVERIFY(runParallel(
+        line, Line(before.sectionPoint(with.from).position, before.sectionPoint(with.to).position)));
+    if (hint.step == SolverStep::ParallelToEdge) {
+        QVERIFY(with.edge >= 0);
+        QVERIFY2(saysName(words, edgeName(solid, with.edge)), qPrintable(words));
+        QVERIFY(runParallel(line, edgeLineOf(solid, with.edge)));
+        const std::vector<int> edges = solid.faceEdges(with.sideFace);
+        QVERIFY(std::find(edges.begin(), edges.end(), with.edge) != edges.end());
+    } else {
+        // The side lies in the face parallel to one whose plane holds the new line.
+        QVERIFY2(saysName(words, faceName(solid, with.sideFace)), qPrintable(words));
+        const int opposite = solid.oppositeFace(with.sideFace);
+        QVERIFY(opposite != -1 && inFacePlane(solid, opposite, line.a()) &&
+                inFacePlane(solid, opposite, line.b()));
+    }
+}
+
+// What the second use says the step's first line is drawn with, against what the step drew (after) from the
+// construction before it.
+void compareLineWith(const Construction& before, const Construction& after, const StepHint& hint,
+                     const QString& words) {
+    const Solid& solid = before.solid();
+    const LineWith& with = hint.with;
+    QVERIFY2(!words.isEmpty() && with.from >= 0 && with.to >= 0 && with.sideFace >= 0, "nothing said");
+    const QSet<QString> shown = pictureNames(before);
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("\\b[A-Z]+\\b")).globalMatch(words))
+        for (QChar letter : m.captured())
+            QVERIFY2(shown.contains(QString(letter)), qPrintable(words));
+    const QStringList names = sectionPointNames(before);
+    const Vector3 p = before.sectionPoint(with.from).position, q = before.sectionPoint(with.to).position;
+    QVERIFY2(saysName(words, names[with.from] + names[with.to]), qPrintable(words));
+    QVERIFY(inFacePlane(solid, with.sideFace, p) && inFacePlane(solid, with.sideFace, q));
+    // A side is one the picture shows.
+    if (words.contains(QStringLiteral("stran"), Qt::CaseInsensitive))
+        QVERIFY2(std::any_of(before.sectionSegments().begin(), before.sectionSegments().end(),
+                             [&](const SectionSegment& s) {
+                                 return Segment(s.a, s.b).distanceTo(p) < 1e-6 * solid.size() &&
+                                        Segment(s.a, s.b).distanceTo(q) < 1e-6 * solid.size();
+                             }),
+                 qPrintable(words));
+    QVERIFY(after.lines().size() > before.lines().size());
+    if (hint.step == SolverStep::ExtendEdge)
+        compareExtension(before, after, with, words);
+    else
+        compareParallel(before, after, hint, words);
+}
 } // namespace
 
 class tst_Hint : public QObject {
@@ -61,6 +162,8 @@ class tst_Hint : public QObject {
   private slots:
     void threeDepths_data();
     void threeDepths();
+    void secondUseNamesWhatTheLineIsDrawnWith_data();
+    void secondUseNamesWhatTheLineIsDrawnWith();
     void anyStepStartsAgain();
     void offInATest();
 };
@@ -121,12 +224,78 @@ void tst_Hint::threeDepths() {
                 inFace << names[i];
         QVERIFY2(w.shownText().contains(pointsOnFaceWords(shape, face, inFace)), qPrintable(w.shownText()));
     }
+    Construction copy = before;
+    const std::optional<StepHint> hint = Tutor(&copy).nextStepHint();
+    QVERIFY(hint);
+    QVERIFY2(w.shownText().contains(lineWithWords(shape, *hint, sectionPointNames(before))),
+             qPrintable(w.shownText()));
 
     triggerItem(w, "hintAction");
     QCOMPARE(shownConstruction(w).lines().size(), expected.lines().size());
     QCOMPARE(shownConstruction(w).sectionPointCount(), expected.sectionPointCount());
     QCOMPARE(shownConstruction(w).sectionSegments(), expected.sectionSegments());
     QVERIFY(emphasizedEdges(w).empty());
+}
+
+void tst_Hint::secondUseNamesWhatTheLineIsDrawnWith_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("given"); // vertices, and edges by their midpoints; none: a generated task
+    QTest::addColumn<int>("taskKind");      // of the generated task
+    QTest::addColumn<uint64_t>("seed");
+    QTest::addColumn<QString>("step"); // the step whose hints are checked, by its name in files; or every one
+    const QStringList hexagon{"AB", "BC", "CG"};
+    QTest::newRow("cube, trace") << "kocka" << hexagon << 0 << uint64_t(0) << "ExtendEdge";
+    QTest::newRow("cube, parallel in the opposite face")
+        << "kocka" << hexagon << 0 << uint64_t(0) << "OppositeParallel";
+    // The parallel through M runs along GH, in the planes of two faces.
+    QTest::newRow("cube, parallel along an edge")
+        << "kocka" << QStringList{"A", "B", "GH"} << 0 << uint64_t(0) << "OppositeParallel";
+    QTest::newRow("pyramid, trace") << "ihlan" << QStringList{"AB", "BC", "DV"} << 0 << uint64_t(0)
+                                    << "ExtendEdge";
+    QTest::newRow("pyramid, parallel to an edge")
+        << "ihlan" << QStringList{"AV", "BV", "BC"} << 0 << uint64_t(0) << "ParallelToEdge";
+    QTest::newRow("tetrahedron, parallel to an edge")
+        << "stvorsten" << QStringList{"AB", "BC", "CD"} << 0 << uint64_t(0) << "ParallelToEdge";
+    QTest::newRow("hexagonal prism, parallel")
+        << "hranol6" << QStringList{"AB", "CD", "HI"} << 0 << uint64_t(0) << "OppositeParallel";
+    // The generator's trace tasks on every solid: each hint that names what the line is drawn with.
+    for (SolidKind solid : solidKinds())
+        for (uint64_t seed = 1; seed <= 2; ++seed)
+            QTest::addRow("%s, trace task %llu", solid->name, static_cast<unsigned long long>(seed))
+                << QString::fromLatin1(solid->name) << QStringList() << int(TaskKind::ExtendEdge) << seed
+                << QString();
+}
+
+// The second use names the side (and its face) or the edge the step's first line is drawn parallel to or
+// extended with, and the point it is drawn through: names the picture shows before the step, of the lines
+// that define what the step then draws.
+void tst_Hint::secondUseNamesWhatTheLineIsDrawnWith() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, given);
+    QFETCH(int, taskKind);
+    QFETCH(uint64_t, seed);
+    QFETCH(QString, step);
+    Construction c = given.isEmpty()
+                         ? generatedOfKind(kindNamed(kind.toLatin1().constData()), TaskKind(taskKind), seed)
+                         : withGivenPoints(kind.toLatin1().constData(), given);
+    QCOMPARE(c.givenCount(), 3);
+    Tutor tutor(&c);
+    int checked = 0;
+    for (int guard = 0; guard < 60; ++guard) {
+        const std::optional<StepHint> hint = tutor.nextStepHint();
+        if (!hint)
+            break;
+        const Construction before = c;
+        const QString words = lineWithWords(c.solid(), *hint, sectionPointNames(c));
+        QVERIFY(tutor.solveStep());
+        if (step.isEmpty() ? words.isEmpty() : solverStepName(hint->step) != step)
+            continue;
+        compareLineWith(before, c, *hint, words);
+        if (QTest::currentTestFailed())
+            return;
+        ++checked;
+    }
+    QVERIFY2(checked > 0, "the solution takes no such step");
 }
 
 // A step of the user's own between two uses: the next says where to look again, not the rule.

@@ -13,13 +13,6 @@
 #include <QtTest>
 
 namespace {
-int edgeNamed(const Solid& solid, const QString& name) {
-    for (int e = 0; e < solid.edgeCount(); ++e)
-        if (const QString n = edgeName(solid, e); n == name || (n.size() == 2 && n[1] + n.left(1) == name))
-            return e;
-    qFatal("no edge %s", qPrintable(name));
-}
-
 Vector3 midpoint(const Solid& solid, int e) {
     const auto [u, v] = solid.edgeVertices(e);
     return (solid.vertex(u) + solid.vertex(v)) * 0.5;
@@ -34,32 +27,9 @@ Construction midpointsTask() {
     }
     return c;
 }
-} // namespace
 
-class tst_SectionWords : public QObject {
-    Q_OBJECT
-  private slots:
-    void shapeFollowsTheExactSection_data();
-    void shapeFollowsTheExactSection();
-    void hexagonThroughMidpoints();
-    void unclosedSectionHasNoShape();
-};
-
-void tst_SectionWords::shapeFollowsTheExactSection_data() {
-    QTest::addColumn<SolidKind>("kind");
-    QTest::addColumn<uint64_t>("seed");
-    for (SolidKind kind : solidKinds())
-        for (uint64_t seed = 1; seed <= 12; ++seed)
-            QTest::addRow("%s/%llu", kind->name, static_cast<unsigned long long>(seed)) << kind << seed;
-}
-
-// The corners named are those of the plane's cut through the solid, in their order round it, and the line
-// names the polygon of that many corners.
-void tst_SectionWords::shapeFollowsTheExactSection() {
-    QFETCH(SolidKind, kind);
-    QFETCH(uint64_t, seed);
-    const Construction c = solvedOnSolid(kind, seed);
-    QVERIFY(c.sectionPointCount() >= 3);
+// The corners named are those of the plane's cut through the solid, in their order round it.
+void compareWithExactSection(const Construction& c) {
     const Section exact = sectionOf(
         c.solid(), {c.sectionPoint(0).position, c.sectionPoint(1).position, c.sectionPoint(2).position});
     const std::vector<int> corners = sectionCorners(c);
@@ -79,7 +49,40 @@ void tst_SectionWords::shapeFollowsTheExactSection() {
         backward = backward && distance(exact.corner(start + n - k), at) < reach;
     }
     QVERIFY2(forward || backward, "the corners are not in order round the section");
+}
+} // namespace
 
+class tst_SectionWords : public QObject {
+    Q_OBJECT
+  private slots:
+    void shapeFollowsTheExactSection_data();
+    void shapeFollowsTheExactSection();
+    void hexagonThroughMidpoints();
+    void wholeEdgeAsSide_data();
+    void wholeEdgeAsSide();
+    void unclosedSectionHasNoShape();
+};
+
+void tst_SectionWords::shapeFollowsTheExactSection_data() {
+    QTest::addColumn<SolidKind>("kind");
+    QTest::addColumn<uint64_t>("seed");
+    for (SolidKind kind : solidKinds())
+        for (uint64_t seed = 1; seed <= 12; ++seed)
+            QTest::addRow("%s/%llu", kind->name, static_cast<unsigned long long>(seed)) << kind << seed;
+}
+
+// The corners named are those of the plane's cut through the solid, in their order round it, and the line
+// names the polygon of that many corners.
+void tst_SectionWords::shapeFollowsTheExactSection() {
+    QFETCH(SolidKind, kind);
+    QFETCH(uint64_t, seed);
+    const Construction c = solvedOnSolid(kind, seed);
+    QVERIFY(c.sectionPointCount() >= 3);
+    compareWithExactSection(c);
+    if (QTest::currentTestFailed())
+        return;
+    const std::vector<int> corners = sectionCorners(c);
+    const qsizetype n = qsizetype(corners.size());
     const QStringList names = sectionPointNames(c);
     QString vertices;
     for (int i : corners)
@@ -135,6 +138,37 @@ void tst_SectionWords::hexagonThroughMidpoints() {
                          edgeName(solid, edgeNamed(solid, QStringLiteral("AE")))};
     expected.sort();
     QCOMPARE(edges, expected);
+}
+
+void tst_SectionWords::wholeEdgeAsSide_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("given"); // vertices, and edges by their midpoints
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QStringList>("places");
+    // The rectangle ABGH: M, the midpoint of GH, lies inside the side GH, which the parallel to KL through M
+    // reaches as GM before the whole edge is drawn over it.
+    QTest::newRow("cube, given point inside a side")
+        << "kocka" << QStringList{"A", "B", "GH"} << "Rez: štvoruholník KLGH." << QStringList();
+    // The trapezoid ABMN, K inside the side AB; N found on DV, A at a vertex.
+    QTest::newRow("pyramid, given point inside a side")
+        << "ihlan" << QStringList{"AB", "B", "CV"} << "Rez: štvoruholník ANML."
+        << QStringList{"N je stred hrany DV."};
+    QTest::newRow("triangular prism, given point inside a side")
+        << "hranol3" << QStringList{"AB", "A", "CF"} << "Rez: trojuholník LMB." << QStringList();
+}
+
+// A whole edge is a side: a given point inside it is no corner, and the shape is still named.
+void tst_SectionWords::wholeEdgeAsSide() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, given);
+    QFETCH(QString, shape);
+    QFETCH(QStringList, places);
+    const Construction c = solvedThroughMidpoints(kind.toLatin1().constData(), given);
+    compareWithExactSection(c);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(sectionShapeLine(c), shape);
+    QCOMPARE(foundPointPlaces(c), places);
 }
 
 // Before the sides close round every point the key has no shape to name.

@@ -18,6 +18,7 @@
 
 #include <QJsonArray>
 #include <algorithm>
+#include <iterator>
 #include <QSet>
 #include <cmath>
 
@@ -27,13 +28,6 @@
 namespace {
 constexpr int kStepWordsStepBound = 60;
 
-int edgeByName(const Solid& solid, const QString& name) {
-    for (int e = 0; e < solid.edgeCount(); ++e)
-        if (const QString n = edgeName(solid, e); n == name || (n.size() == 2 && n[1] + n.left(1) == name))
-            return e;
-    qFatal("no edge %s", qPrintable(name));
-}
-
 Construction solvedFrom(Construction c) {
     Tutor tutor(&c);
     for (int step = 0; step < kStepWordsStepBound && tutor.solveStep(); ++step) {
@@ -41,46 +35,10 @@ Construction solvedFrom(Construction c) {
     return c;
 }
 
-// The solid of the kind with a given point at each named vertex ("A") or at the midpoint of each named edge
-// ("AB"), solved to the end.
-Construction solvedThroughMidpoints(const char* kind, const QStringList& places) {
-    auto solid = std::make_shared<const Solid>(Solid::make(defaultShape(kind)));
-    Construction c(solid);
-    for (const QString& name : places) {
-        for (int v = 0; v < solid->vertexCount() && name.size() == 1; ++v)
-            if (vertexName(*solid, v) == name)
-                c.appendGivenPoint({solid->vertex(v), Location::vertex(v)});
-        if (name.size() == 1)
-            continue;
-        const int e = edgeByName(*solid, name);
-        const auto [u, v] = solid->edgeVertices(e);
-        c.appendGivenPoint({(solid->vertex(u) + solid->vertex(v)) * 0.5, Location::edge(e)});
-    }
-    return solvedFrom(c);
-}
-
 // A task of the kind that the generator sets on the solid from the seed, solved to the end.
 Construction solvedOfKind(SolidKind solid, TaskKind kind, uint64_t seed) {
-    Construction c(std::make_shared<const Solid>(Solid::make(SolidShape::defaultOf(solid))));
-    RandomSource random(seed);
-    const EnabledKinds choice(kind);
-    Tutor tutor(&c);
-    tutor.generator().setRandom(&random);
-    tutor.generator().setTaskKinds(&choice);
-    if (!tutor.generator().generateTask())
-        return c;
-    return solvedFrom(c);
-}
-
-// The names the picture shows: the vertices', the section points' and the auxiliary points'.
-QSet<QString> pictureNames(const Construction& c) {
-    QSet<QString> names;
-    for (int v = 0; v < c.solid().vertexCount(); ++v)
-        names.insert(vertexName(c.solid(), v));
-    for (const QStringList& list : {sectionPointNames(c), auxiliaryPointNames(c)})
-        for (const QString& name : list)
-            names.insert(name);
-    return names;
+    Construction c = generatedOfKind(solid, kind, seed);
+    return c.givenCount() < 3 ? c : solvedFrom(c);
 }
 
 // The capitals of the text that are no name in the picture.
@@ -94,9 +52,33 @@ QStringList unknownNames(const QString& text, const QSet<QString>& names) {
     return unknown;
 }
 
+std::vector<int> sortedEdges(const Solid& solid, int f) {
+    std::vector<int> edges = solid.faceEdges(f);
+    std::sort(edges.begin(), edges.end());
+    return edges;
+}
+
 bool faceHoldsPoint(const Solid& solid, int f, Vector3 p) {
     const Vector3 corner = solid.vertex(solid.faceVertices(f)[0]);
     return std::fabs(dot(p - corner, solid.faceNormal(f))) < 1e-6 * solid.size();
+}
+
+// Whether the line lies in the planes of two faces that share no edge, as the words of the step that draws
+// the line of two faces' planes say.
+bool inPlanesOfFacesApart(const Solid& solid, const ConstructionLine& line) {
+    std::vector<int> holding;
+    for (int f = 0; f < solid.faceCount(); ++f)
+        if (faceHoldsPoint(solid, f, line.a) && faceHoldsPoint(solid, f, line.b))
+            holding.push_back(f);
+    for (int f : holding)
+        for (int g : holding) {
+            std::vector<int> common;
+            std::ranges::set_intersection(sortedEdges(solid, f), sortedEdges(solid, g),
+                                          std::back_inserter(common));
+            if (f != g && common.empty())
+                return true;
+        }
+    return false;
 }
 
 Vector3 namedPosition(const Construction& c, const QString& name) {
@@ -177,6 +159,10 @@ void tst_StepWords::wordsUseThePicturesNames_data() {
     QTest::newRow("whole edge") << "kocka" << -1 << uint64_t(0) << QStringList{"A", "B", "GH"} << "WholeEdge";
     QTest::newRow("parallel to an edge")
         << "ihlan" << -1 << uint64_t(0) << QStringList{"AV", "BV", "BC"} << "ParallelToEdge";
+    // Parallel to the base: the planes of BCV and ADV meet in the parallel to AD through V, and the cut in
+    // ADV runs parallel to it through K.
+    QTest::newRow("line of two faces' planes")
+        << "ihlan" << -1 << uint64_t(0) << QStringList{"AV", "BV", "CV"} << "FacePlanesLine";
 }
 
 // Every name that a step's words and the record use is one the picture shows; the face a side is told in
@@ -226,6 +212,15 @@ void tst_StepWords::wordsUseThePicturesNames() {
              QRegularExpression(QStringLiteral("priamka ([A-Z])([A-Z])")).globalMatch(drawn))
             for (int i = firstFound; i < c.steps()[size_t(step)].sectionPointCount; ++i)
                 QVERIFY2(m.captured(1) != section[i] && m.captured(2) != section[i], qPrintable(words));
+        // The line of two faces' planes is drawn: one of the step's lines lies in both.
+        if (c.steps()[size_t(step)].solverStep == SolverStep::FacePlanesLine) {
+            const int linesBefore = step > 0 ? c.steps()[size_t(step - 1)].lineCount : 0;
+            QVERIFY2(
+                std::any_of(c.lines().begin() + linesBefore,
+                            c.lines().begin() + c.steps()[size_t(step)].lineCount,
+                            [&c](const ConstructionLine& l) { return inPlanesOfFacesApart(c.solid(), l); }),
+                qPrintable(words));
+        }
         const int before = step > 0 ? c.steps()[size_t(step - 1)].auxiliaryPointCount : 0;
         for (int k = before; k < c.steps()[size_t(step)].auxiliaryPointCount; ++k, ++told)
             QVERIFY2(

@@ -773,10 +773,6 @@ Zkuste „%1 --help“.
         <translation>Každý bod přímky dvou zadaných bodů leží v rovině řezu.</translation>
     </message>
     <message>
-        <source>Roviny dvoch stien, ktoré nie sú rovnobežné, sa pretínajú v priamke; určujú ju dva jej body.</source>
-        <translation>Roviny dvou stěn, které nejsou rovnoběžné, se protínají v přímce; určují ji dva její body.</translation>
-    </message>
-    <message>
         <source>Pomocná rovina vedená priamkou roviny rezu pretína rovinu steny v priamke; kde tá pretína priamku roviny rezu, leží bod roviny rezu v rovine steny.</source>
         <translation>Pomocná rovina vedená přímkou roviny řezu protíná rovinu stěny v přímce; kde ta protíná přímku roviny řezu, leží bod roviny řezu v rovině stěny.</translation>
     </message>
@@ -795,6 +791,38 @@ Zkuste „%1 --help“.
     <message>
         <source>Ak tri body rezu, ktoré neležia na jednej priamke, ležia v jednej stene, rezom je celá stena.</source>
         <translation>Leží-li tři body řezu, které neleží na jedné přímce, v jedné stěně, řezem je celá stěna.</translation>
+    </message>
+    <message>
+        <source>Bod roviny rezu, ktorý dala pomocná rovina, a zadaný bod ležia v rovine rezu aj v rovine s ďalšou hranou (v rovine steny alebo v druhej pomocnej rovine); ich spojnica je priesečnica týchto dvoch rovín a kde pretína tú hranu, leží bod rezu.</source>
+        <translation>Bod roviny řezu, který dala pomocná rovina, a zadaný bod leží v rovině řezu i v rovině s další hranou (v rovině stěny nebo ve druhé pomocné rovině); jejich spojnice je průsečnice těchto dvou rovin a kde protíná tu hranu, leží bod řezu.</translation>
+    </message>
+    <message>
+        <source>Tri roviny, ktoré sa po dvoch pretínajú v troch rôznych priamkach, sa pretínajú v jednom bode alebo v troch rovnobežných priamkach: tu rovina rezu a roviny dvoch stien bez spoločnej hrany.</source>
+        <translation>Tři roviny, které se po dvou protínají ve třech různých přímkách, se protínají v jednom bodě nebo ve třech rovnoběžných přímkách: zde rovina řezu a roviny dvou stěn bez společné hrany.</translation>
+    </message>
+    <message>
+        <source>Rovnobežku so stranou rezu %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation>Rovnoběžku se stranou řezu %1 ve stěně %2 vedeme bodem řezu %3.</translation>
+    </message>
+    <message>
+        <source>Rovnobežku s priamkou %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation>Rovnoběžku s přímkou %1 ve stěně %2 vedeme bodem řezu %3.</translation>
+    </message>
+    <message>
+        <source>Strana rezu %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation>Strana řezu %1 je rovnoběžná s hranou %2; rovnoběžku s hranou %2 vedeme bodem řezu %3.</translation>
+    </message>
+    <message>
+        <source>Priamka %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation>Přímka %1 je rovnoběžná s hranou %2; rovnoběžku s hranou %2 vedeme bodem řezu %3.</translation>
+    </message>
+    <message>
+        <source>Predĺžime stranu rezu %1 a hranu %2 do ich priesečníka.</source>
+        <translation>Prodloužíme stranu řezu %1 a hranu %2 do jejich průsečíku.</translation>
+    </message>
+    <message>
+        <source>Predĺžime priamku %1 a hranu %2 do ich priesečníka.</source>
+        <translation>Prodloužíme přímku %1 a hranu %2 do jejich průsečíku.</translation>
     </message>
 </context>
 <context>
@@ -1827,10 +1855,6 @@ Zkuste „%1 --help“.
         <translation>Přímka dvou bodů roviny řezu protíná rovinu stěny %1 v bodě, který najde pomocná rovina vedená touto přímkou: kde její průsečnice s rovinou stěny protíná tuto přímku, leží bod roviny řezu v rovině stěny. S dalším bodem řezu v této rovině určuje přímku řezu v ní.</translation>
     </message>
     <message>
-        <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny rezu aj v rovine druhej steny.</source>
-        <translation>Roviny dvou stěn %1, které nemají společnou hranu a nejsou rovnoběžné, se protínají v přímce. Určují ji dva její body: v každém se protínají dvě přímky jedné roviny, z nichž jedna leží v rovině první stěny a druhá v rovině druhé stěny. Kde tuto přímku protíná přímka řezu v rovině jedné stěny, leží bod roviny řezu i v rovině druhé stěny.</translation>
-    </message>
-    <message>
         <source>Ďalšiu stranu rezu som dostal ako rovnobežku so stranou rezu v protiľahlej stene (dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).</source>
         <translation>Další stranu řezu jsem dostal jako rovnoběžku se stranou řezu v protilehlé stěně (dvě rovnoběžné roviny protíná třetí rovina v rovnoběžných přímkách).</translation>
     </message>
@@ -1853,6 +1877,10 @@ Zkuste „%1 --help“.
     <message>
         <source>Druhá pomocná rovina prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
         <translation>Druhá pomocná rovina prochází boční hranou a zbývajícím zadaným bodem. Podstavu protíná v přímce procházející krajním bodem této hrany v podstavě a průmětem tohoto bodu (dva společné body dvou rovin určují jejich průsečnici).</translation>
+    </message>
+    <message>
+        <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. Určujú ju dva jej body, v každom z ktorých sa pretínajú dve priamky jednej roviny, jedna v rovine prvej steny a druhá v rovine druhej steny, alebo jeden taký bod a smer dvoch rovnobežných priamok, jednej v rovine prvej steny a druhej v rovine druhej steny. Tri roviny, ktoré sa po dvoch pretínajú v troch rôznych priamkach, sa pretínajú v jednom bode alebo v troch rovnobežných priamkach. Priamka rezu v rovine jednej steny preto túto priamku pretína v bode roviny rezu, ktorý leží aj v rovine druhej steny, alebo je s ňou rovnobežná, a potom je s ňou rovnobežná aj priamka rezu v rovine druhej steny.</source>
+        <translation>Roviny dvou stěn %1, které nemají společnou hranu a nejsou rovnoběžné, se protínají v přímce. Určují ji dva její body, v každém z nichž se protínají dvě přímky jedné roviny, jedna v rovině první stěny a druhá v rovině druhé stěny, nebo jeden takový bod a směr dvou rovnoběžných přímek, jedné v rovině první stěny a druhé v rovině druhé stěny. Tři roviny, které se po dvou protínají ve třech různých přímkách, se protínají v jednom bodě nebo ve třech rovnoběžných přímkách. Přímka řezu v rovině jedné stěny proto tuto přímku protíná v bodě roviny řezu, který leží i v rovině druhé stěny, nebo je s ní rovnoběžná, a pak je s ní rovnoběžná i přímka řezu v rovině druhé stěny.</translation>
     </message>
 </context>
 <context>

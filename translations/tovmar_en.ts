@@ -773,10 +773,6 @@ Try “%1 --help”.
         <translation>Every point of the line through two given points lies in the cutting plane.</translation>
     </message>
     <message>
-        <source>Roviny dvoch stien, ktoré nie sú rovnobežné, sa pretínajú v priamke; určujú ju dva jej body.</source>
-        <translation>The planes of two faces that are not parallel meet in a line; two of its points determine it.</translation>
-    </message>
-    <message>
         <source>Pomocná rovina vedená priamkou roviny rezu pretína rovinu steny v priamke; kde tá pretína priamku roviny rezu, leží bod roviny rezu v rovine steny.</source>
         <translation>An auxiliary plane through a line of the cutting plane meets the plane of a face in a line; where that line meets the line of the cutting plane lies a point of the cutting plane in the plane of the face.</translation>
     </message>
@@ -795,6 +791,38 @@ Try “%1 --help”.
     <message>
         <source>Ak tri body rezu, ktoré neležia na jednej priamke, ležia v jednej stene, rezom je celá stena.</source>
         <translation>If three points of the section that are not on one line lie in one face, the section is the whole face.</translation>
+    </message>
+    <message>
+        <source>Bod roviny rezu, ktorý dala pomocná rovina, a zadaný bod ležia v rovine rezu aj v rovine s ďalšou hranou (v rovine steny alebo v druhej pomocnej rovine); ich spojnica je priesečnica týchto dvoch rovín a kde pretína tú hranu, leží bod rezu.</source>
+        <translation>The point of the cutting plane that the auxiliary plane gave and the given point lie both in the cutting plane and in a plane that holds a further edge (a face&apos;s plane or the second auxiliary plane); the line through them is the line of intersection of these two planes, and where it crosses that edge lies a point of the section.</translation>
+    </message>
+    <message>
+        <source>Tri roviny, ktoré sa po dvoch pretínajú v troch rôznych priamkach, sa pretínajú v jednom bode alebo v troch rovnobežných priamkach: tu rovina rezu a roviny dvoch stien bez spoločnej hrany.</source>
+        <translation>Three planes that meet pairwise in three different lines meet in one point or in three parallel lines: here the cutting plane and the planes of two faces with no common edge.</translation>
+    </message>
+    <message>
+        <source>Rovnobežku so stranou rezu %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation>We draw the parallel to the side %1 of the section in the face %2 through the point %3 of the section.</translation>
+    </message>
+    <message>
+        <source>Rovnobežku s priamkou %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation>We draw the parallel to the line %1 in the face %2 through the point %3 of the section.</translation>
+    </message>
+    <message>
+        <source>Strana rezu %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation>The side %1 of the section is parallel to the edge %2; we draw the parallel to the edge %2 through the point %3 of the section.</translation>
+    </message>
+    <message>
+        <source>Priamka %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation>The line %1 is parallel to the edge %2; we draw the parallel to the edge %2 through the point %3 of the section.</translation>
+    </message>
+    <message>
+        <source>Predĺžime stranu rezu %1 a hranu %2 do ich priesečníka.</source>
+        <translation>We extend the side %1 of the section and the edge %2 to their intersection.</translation>
+    </message>
+    <message>
+        <source>Predĺžime priamku %1 a hranu %2 do ich priesečníka.</source>
+        <translation>We extend the line %1 and the edge %2 to their intersection.</translation>
     </message>
 </context>
 <context>
@@ -1825,10 +1853,6 @@ Try “%1 --help”.
         <translation>The line of two points of the cutting plane meets the plane of a face of the %1 in a point that an auxiliary plane through this line finds: where its intersection with the plane of the face crosses the line lies a point of the cutting plane in the plane of the face. With another section point in that plane it fixes the line of the section there.</translation>
     </message>
     <message>
-        <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny rezu aj v rovine druhej steny.</source>
-        <translation>The planes of two faces of the %1 that have no common edge and are not parallel meet in a line. Two of its points fix it: in each, two lines of one plane meet, one in the plane of the first face and the other in the plane of the second. Where the line of the section in the plane of one face crosses this line lies a point of the cutting plane in the plane of the other face too.</translation>
-    </message>
-    <message>
         <source>Ďalšiu stranu rezu som dostal ako rovnobežku so stranou rezu v protiľahlej stene (dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).</source>
         <translation>I got the next side of the section as the parallel to a side of the section in the opposite face (a third plane cuts two parallel planes in parallel lines).</translation>
     </message>
@@ -1851,6 +1875,10 @@ Try “%1 --help”.
     <message>
         <source>Druhá pomocná rovina prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
         <translation>The second auxiliary plane passes through a side edge and the remaining given point. It cuts the base in the line through the foot of this edge and the projection of this point (two common points of two planes determine their line of intersection).</translation>
+    </message>
+    <message>
+        <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. Určujú ju dva jej body, v každom z ktorých sa pretínajú dve priamky jednej roviny, jedna v rovine prvej steny a druhá v rovine druhej steny, alebo jeden taký bod a smer dvoch rovnobežných priamok, jednej v rovine prvej steny a druhej v rovine druhej steny. Tri roviny, ktoré sa po dvoch pretínajú v troch rôznych priamkach, sa pretínajú v jednom bode alebo v troch rovnobežných priamkach. Priamka rezu v rovine jednej steny preto túto priamku pretína v bode roviny rezu, ktorý leží aj v rovine druhej steny, alebo je s ňou rovnobežná, a potom je s ňou rovnobežná aj priamka rezu v rovine druhej steny.</source>
+        <translation>The planes of two faces of the %1 that have no common edge and are not parallel meet in a line. Two of its points fix it, in each of which two lines of one plane meet, one in the plane of the first face and the other in the plane of the second, or one such point and the direction of two parallel lines, one in the plane of the first face and the other in the plane of the second. Three planes that meet pairwise in three different lines meet in one point or in three parallel lines. So the line of the section in the plane of one face either crosses this line in a point of the cutting plane that lies in the plane of the other face too, or is parallel to it, and then the line of the section in the plane of the other face is parallel to it as well.</translation>
     </message>
 </context>
 <context>

@@ -756,10 +756,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Roviny dvoch stien, ktoré nie sú rovnobežné, sa pretínajú v priamke; určujú ju dva jej body.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pomocná rovina vedená priamkou roviny rezu pretína rovinu steny v priamke; kde tá pretína priamku roviny rezu, leží bod roviny rezu v rovine steny.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -777,6 +773,38 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Ak tri body rezu, ktoré neležia na jednej priamke, ležia v jednej stene, rezom je celá stena.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bod roviny rezu, ktorý dala pomocná rovina, a zadaný bod ležia v rovine rezu aj v rovine s ďalšou hranou (v rovine steny alebo v druhej pomocnej rovine); ich spojnica je priesečnica týchto dvoch rovín a kde pretína tú hranu, leží bod rezu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tri roviny, ktoré sa po dvoch pretínajú v troch rôznych priamkach, sa pretínajú v jednom bode alebo v troch rovnobežných priamkach: tu rovina rezu a roviny dvoch stien bez spoločnej hrany.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovnobežku so stranou rezu %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rovnobežku s priamkou %1 v stene %2 vedieme bodom rezu %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strana rezu %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priamka %1 je rovnobežná s hranou %2; rovnobežku s hranou %2 vedieme bodom rezu %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predĺžime stranu rezu %1 a hranu %2 do ich priesečníka.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predĺžime priamku %1 a hranu %2 do ich priesečníka.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1810,10 +1838,6 @@ Skúste „%1 --help“.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine jednej steny, leží bod roviny rezu aj v rovine druhej steny.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ďalšiu stranu rezu som dostal ako rovnobežku so stranou rezu v protiľahlej stene (dve rovnobežné roviny pretína tretia rovina v rovnobežných priamkach).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1835,6 +1859,10 @@ Skúste „%1 --help“.
     </message>
     <message>
         <source>Druhá pomocná rovina prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. Určujú ju dva jej body, v každom z ktorých sa pretínajú dve priamky jednej roviny, jedna v rovine prvej steny a druhá v rovine druhej steny, alebo jeden taký bod a smer dvoch rovnobežných priamok, jednej v rovine prvej steny a druhej v rovine druhej steny. Tri roviny, ktoré sa po dvoch pretínajú v troch rôznych priamkach, sa pretínajú v jednom bode alebo v troch rovnobežných priamkach. Priamka rezu v rovine jednej steny preto túto priamku pretína v bode roviny rezu, ktorý leží aj v rovine druhej steny, alebo je s ňou rovnobežná, a potom je s ňou rovnobežná aj priamka rezu v rovine druhej steny.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -26,7 +26,11 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kRules{{
      QT_TRANSLATE_NOOP("Hint",
                        "Priesečník priamky strany rezu a priamky hrany tej istej steny leží v rovine rezu "
                        "aj v rovine susednej steny pri tejto hrane.")},
-    {SolverStep::Skew, QT_TRANSLATE_NOOP("Hint", "Dva spoločné body dvoch rovín určujú ich priesečnicu.")},
+    {SolverStep::Skew,
+     QT_TRANSLATE_NOOP(
+         "Hint", "Bod roviny rezu, ktorý dala pomocná rovina, a zadaný bod ležia v rovine rezu aj v "
+                 "rovine s ďalšou hranou (v rovine steny alebo v druhej pomocnej rovine); ich spojnica je "
+                 "priesečnica týchto dvoch rovín a kde pretína tú hranu, leží bod rezu.")},
     {SolverStep::ParallelToEdge,
      QT_TRANSLATE_NOOP("Hint",
                        "Rovina rezu rovnobežná s hranou pretína rovinu susednej steny pri tejto hrane v "
@@ -52,9 +56,10 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kRules{{
     {SolverStep::SkewPointAbove,
      QT_TRANSLATE_NOOP("Hint", "Každý bod priamky dvoch zadaných bodov leží v rovine rezu.")},
     {SolverStep::FacePlanesLine,
-     QT_TRANSLATE_NOOP("Hint",
-                       "Roviny dvoch stien, ktoré nie sú rovnobežné, sa pretínajú v priamke; určujú ju dva "
-                       "jej body.")},
+     QT_TRANSLATE_NOOP(
+         "Hint", "Tri roviny, ktoré sa po dvoch pretínajú v troch rôznych priamkach, sa pretínajú v "
+                 "jednom bode alebo v troch rovnobežných priamkach: tu rovina rezu a roviny dvoch stien "
+                 "bez spoločnej hrany.")},
     {SolverStep::AuxiliaryPlane,
      QT_TRANSLATE_NOOP("Hint",
                        "Pomocná rovina vedená priamkou roviny rezu pretína rovinu steny v priamke; kde tá "
@@ -88,4 +93,44 @@ QString ruleWords(SolverStep step) {
             return QCoreApplication::translate("Hint", "Pravidlo: %1")
                 .arg(QCoreApplication::translate("Hint", words));
     Q_UNREACHABLE();
+}
+
+QString lineWithWords(const Solid& solid, const StepHint& hint, const QStringList& names) {
+    const LineWith& with = hint.with;
+    if (with.from == -1)
+        return {};
+    const QString side = names.value(with.from) + names.value(with.to);
+    const QString through = with.through == -1 ? QString() : names.value(with.through);
+    switch (hint.step) {
+    case SolverStep::OppositeParallel:
+        if (through.isEmpty())
+            return {};
+        return (with.sideDrawn
+                    ? QCoreApplication::translate("Hint", "Rovnobežku so stranou rezu %1 v stene %2 vedieme "
+                                                          "bodom rezu %3.")
+                    : QCoreApplication::translate("Hint", "Rovnobežku s priamkou %1 v stene %2 vedieme bodom "
+                                                          "rezu %3."))
+            .arg(side, faceName(solid, with.sideFace), through);
+    case SolverStep::ParallelToEdge:
+        if (through.isEmpty() || with.edge == -1)
+            return {};
+        return (with.sideDrawn ? QCoreApplication::translate("Hint", "Strana rezu %1 je rovnobežná s hranou "
+                                                                     "%2; rovnobežku s hranou %2 vedieme "
+                                                                     "bodom rezu %3.")
+                               : QCoreApplication::translate("Hint", "Priamka %1 je rovnobežná s hranou %2; "
+                                                                     "rovnobežku s hranou %2 vedieme bodom "
+                                                                     "rezu %3."))
+            .arg(side, edgeName(solid, with.edge), through);
+    case SolverStep::ExtendEdge:
+        if (with.edge == -1)
+            return {};
+        return (with.sideDrawn
+                    ? QCoreApplication::translate("Hint", "Predĺžime stranu rezu %1 a hranu %2 do ich "
+                                                          "priesečníka.")
+                    : QCoreApplication::translate("Hint",
+                                                  "Predĺžime priamku %1 a hranu %2 do ich priesečníka."))
+            .arg(side, edgeName(solid, with.edge));
+    default:
+        return {};
+    }
 }

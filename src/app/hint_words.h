@@ -5,6 +5,7 @@
 #include "construction/solver_step.h"
 #include "geometry/solid.h"
 #include "geometry/solid_kind.h"
+#include "tutor/step_hint.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,3 +16,7 @@ QString whereToLook(const Solid& solid, int face);
 QString pointsOnFaceWords(const Solid& solid, int face, const QStringList& names);
 // The rule the next step takes, as a teacher states it before it is drawn.
 QString ruleWords(SolverStep step);
+// What the step's first line is drawn with: the side (in which face) it runs parallel to, the side and the
+// edge extended to their meeting, the edge a side runs parallel to; nothing for other steps. names: the
+// section points' names.
+QString lineWithWords(const Solid& solid, const StepHint& hint, const QStringList& names);

@@ -258,6 +258,9 @@ void TaskFlow::hint() {
                 names << all.value(i);
             m_parts.text.addMessage(pointsOnFaceWords(solid, next->face, names));
         }
+        if (const QString with = lineWithWords(solid, *next, sectionPointNames(construction));
+            !with.isEmpty())
+            m_parts.text.addMessage(with);
     }
     m_parts.text.endMessage();
 }

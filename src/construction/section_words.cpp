@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 // A side's end this near a section point (a fraction of the solid's size) is that point.
 constexpr double kSameCorner = 1e-6;
@@ -17,6 +20,37 @@ int pointAt(const Construction& c, Vector3 p) {
         if (distance(c.sectionPoint(i).position, p) < kSameCorner * c.solid().size())
             return i;
     return -1;
+}
+
+// The section points next to each along the sides: a side is cut at every section point inside it (a given
+// point on an edge that is a whole side, a side drawn to such a point and then the whole edge over it), and
+// two points are neighbours once however many sides join them. Empty when a side ends off the section
+// points.
+std::vector<std::vector<int>> pointsAlongSides(const Construction& c) {
+    const int n = c.sectionPointCount();
+    const double onSide = Tolerance::kInPlane * c.solid().size();
+    std::vector<std::vector<int>> neighbours(static_cast<size_t>(n));
+    auto join = [&neighbours](int a, int b) {
+        if (a != b && std::find(neighbours[size_t(a)].begin(), neighbours[size_t(a)].end(), b) ==
+                          neighbours[size_t(a)].end()) {
+            neighbours[size_t(a)].push_back(b);
+            neighbours[size_t(b)].push_back(a);
+        }
+    };
+    for (const SectionSegment& side : c.sectionSegments()) {
+        const int a = pointAt(c, side.a), b = pointAt(c, side.b);
+        if (a == -1 || b == -1 || a == b)
+            return {};
+        // The points on the side, by their distance from its first end.
+        std::vector<std::pair<double, int>> along;
+        for (int i = 0; i < n; ++i)
+            if (const Vector3 p = c.sectionPoint(i).position; Segment(side.a, side.b).distanceTo(p) < onSide)
+                along.emplace_back(distance(side.a, p), i);
+        std::sort(along.begin(), along.end());
+        for (size_t k = 0; k + 1 < along.size(); ++k)
+            join(along[k].second, along[k + 1].second);
+    }
+    return neighbours;
 }
 
 QString polygonName(int corners) {
@@ -40,18 +74,13 @@ QString polygonName(int corners) {
 } // namespace
 
 std::vector<int> sectionCorners(const Construction& c) {
+    const std::vector<std::vector<int>> neighbours = pointsAlongSides(c);
     const int n = c.sectionPointCount();
-    std::vector<std::vector<int>> neighbours(static_cast<size_t>(n));
-    for (const SectionSegment& side : c.sectionSegments()) {
-        const int a = pointAt(c, side.a), b = pointAt(c, side.b);
-        if (a == -1 || b == -1 || a == b)
-            return {};
-        neighbours[size_t(a)].push_back(b);
-        neighbours[size_t(b)].push_back(a);
-    }
+    if (neighbours.empty() || n < 3)
+        return {};
     // Round the section from the first given point: every point has two neighbours and one walk meets all.
     std::vector<int> round;
-    for (int previous = -1, at = 0; n >= 3 && int(round.size()) < n;) {
+    for (int previous = -1, at = 0; int(round.size()) < n;) {
         const std::vector<int>& next = neighbours[size_t(at)];
         if (next.size() != 2)
             return {};

@@ -95,9 +95,15 @@ constexpr std::array<std::pair<SolverStep, const char*>, 16> kExplanations{{
      QT_TRANSLATE_NOOP(
          "SolverStep",
          "Roviny dvoch stien %1, ktoré nemajú spoločnú hranu a nie sú rovnobežné, sa pretínajú v priamke. "
-         "Určujú ju dva jej body: v každom sa pretínajú dve priamky jednej roviny, z ktorých jedna leží v "
-         "rovine prvej steny a druhá v rovine druhej steny. Kde túto priamku pretína priamka rezu v rovine "
-         "jednej steny, leží bod roviny rezu aj v rovine druhej steny.")},
+         "Určujú ju dva jej body, v každom z ktorých sa pretínajú dve priamky jednej roviny, jedna v rovine "
+         "prvej steny a druhá v rovine druhej steny, alebo jeden taký bod a smer dvoch rovnobežných priamok, "
+         "jednej v rovine prvej steny a druhej v rovine druhej steny. Tri roviny, ktoré sa po dvoch "
+         "pretínajú "
+         "v troch rôznych priamkach, sa pretínajú v jednom bode alebo v troch rovnobežných priamkach. "
+         "Priamka "
+         "rezu v rovine jednej steny preto túto priamku pretína v bode roviny rezu, ktorý leží aj v rovine "
+         "druhej steny, alebo je s ňou rovnobežná, a potom je s ňou rovnobežná aj priamka rezu v rovine "
+         "druhej steny.")},
     {SolverStep::AuxiliaryPlane,
      QT_TRANSLATE_NOOP(
          "SolverStep",
