@@ -88,6 +88,9 @@ Vector3 namedPosition(const Construction& c, const QString& name) {
     for (int v = 0; v < c.solid().vertexCount(); ++v)
         if (vertexName(c.solid(), v) == name)
             return c.solid().vertex(v);
+    const QStringList auxiliary = auxiliaryPointNames(c);
+    if (const qsizetype k = auxiliary.indexOf(name); k >= 0)
+        return c.auxiliaryPoints()[size_t(k)];
     qFatal("no point %s", qPrintable(name));
 }
 } // namespace
@@ -163,6 +166,9 @@ void tst_StepWords::wordsUseThePicturesNames_data() {
     // ADV runs parallel to it through K.
     QTest::newRow("line of two faces' planes")
         << "ihlan" << -1 << uint64_t(0) << QStringList{"AV", "BV", "CV"} << "FacePlanesLine";
+    // A given point at a vertex: a line through it is told by one of its names, not by both.
+    QTest::newRow("given point at a vertex")
+        << "ihlan6" << -1 << uint64_t(0) << QStringList{"A", "BV", "FV"} << "FacePlanesLine";
 }
 
 // Every name that a step's words and the record use is one the picture shows; the face a side is told in
@@ -208,10 +214,15 @@ void tst_StepWords::wordsUseThePicturesNames() {
         // A line is drawn through points known before it, never named by a section point its step finds.
         const int firstFound = step > 0 ? c.steps()[size_t(step - 1)].sectionPointCount : c.givenCount();
         const QStringList section = sectionPointNames(c);
+        // Nor by two names of one place (a given point at a vertex).
         for (const QRegularExpressionMatch& m :
-             QRegularExpression(QStringLiteral("priamka ([A-Z])([A-Z])")).globalMatch(drawn))
+             QRegularExpression(QStringLiteral("priamka ([A-Z])([A-Z])")).globalMatch(drawn)) {
             for (int i = firstFound; i < c.steps()[size_t(step)].sectionPointCount; ++i)
                 QVERIFY2(m.captured(1) != section[i] && m.captured(2) != section[i], qPrintable(words));
+            QVERIFY2(distance(namedPosition(c, m.captured(1)), namedPosition(c, m.captured(2))) >
+                         1e-6 * c.solid().size(),
+                     qPrintable(words));
+        }
         // The line of two faces' planes is drawn: one of the step's lines lies in both.
         if (c.steps()[size_t(step)].solverStep == SolverStep::FacePlanesLine) {
             const int linesBefore = step > 0 ? c.steps()[size_t(step - 1)].lineCount : 0;

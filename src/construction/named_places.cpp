@@ -5,6 +5,7 @@
 #include "geometry/school_names.h"
 #include "geometry/tolerances.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,9 +37,15 @@ std::vector<NamedPlace> namedPlaces(const Construction& c, const ConstructionSte
 // The names of the known places on the line, each once, in the order of the places.
 QStringList placesOn(const std::vector<NamedPlace>& places, const Line& line, double reach) {
     QStringList on;
-    for (const NamedPlace& place : places)
-        if (line.distanceTo(place.position) < reach && !on.contains(place.name))
-            on << place.name;
+    std::vector<Vector3> at;
+    for (const NamedPlace& place : places) {
+        // A given point at a vertex is one place with two names: a line is never told by both.
+        if (line.distanceTo(place.position) >= reach ||
+            std::any_of(at.begin(), at.end(), [&](Vector3 p) { return distance(p, place.position) < reach; }))
+            continue;
+        on << place.name;
+        at.push_back(place.position);
+    }
     return on;
 }
 

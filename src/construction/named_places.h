@@ -21,7 +21,7 @@ struct NamedPlace {
 double samePlaceReach(const Solid& solid);
 // The places known after the step: its section points, the vertices, its auxiliary points.
 std::vector<NamedPlace> namedPlaces(const Construction& construction, const ConstructionStep& step);
-// The names of the places on the line, each once, in the order of the places.
+// The names of the places on the line, each place once (by its first name), in the order of the places.
 QStringList placesOn(const std::vector<NamedPlace>& places, const Line& line, double reach);
 // The name of the place at p, or nothing.
 QString placeAt(const std::vector<NamedPlace>& places, Vector3 p, double reach);
