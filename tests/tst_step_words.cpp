@@ -243,8 +243,12 @@ void tst_StepWords::wordsUseThePicturesNames() {
     QCOMPARE(told, int(auxiliary.size()));
     const QStringList record = constructionRecord(c);
     QVERIFY(record.size() >= 2);
-    for (const QString& line : record)
+    for (const QString& line : record) {
         QVERIFY2(unknownNames(line, names).isEmpty(), qPrintable(line));
+        // An edge is extended to a point of the plane outside the solid, never to a point of the section.
+        if (line.endsWith(QStringLiteral("(predĺžená hrana)")) && line.contains(QLatin1Char(';')))
+            QVERIFY2(auxiliary.contains(line.section(QLatin1Char(';'), 0, 0)), qPrintable(line));
+    }
 }
 
 // The auxiliary points and the sides' faces go through a file unchanged; a file written before they were

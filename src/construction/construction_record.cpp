@@ -70,10 +70,15 @@ class RecordWriter {
             // way through the base starts a second plane in its course).
             const bool skew = now.kind == ConstructionStep::Kind::Solver && isSkewPart(now.solverStep);
             const QString plane = skew ? auxiliaryPlaneName(m_c, k) : QString();
+            // An extension that found its point of the plane in an earlier step extends nothing here.
+            const bool extendsNothing = now.kind == ConstructionStep::Kind::Solver &&
+                                        now.solverStep == SolverStep::ExtendEdge &&
+                                        now.auxiliaryPointCount == before.auxiliaryPointCount;
             const QString rule =
-                plane.isEmpty()
-                    ? ruleShortName(now)
-                    : QCoreApplication::translate("ConstructionRecord", "pomocná rovina %1").arg(plane);
+                !plane.isEmpty()
+                    ? QCoreApplication::translate("ConstructionRecord", "pomocná rovina %1").arg(plane)
+                : extendsNothing ? QString()
+                                 : ruleShortName(now);
             if (!rule.isEmpty() && (!plane.isEmpty() || !(skew && inAuxiliaryPlane)) &&
                 first < m_lines.size())
                 m_lines[first] += QStringLiteral(" (%1)").arg(rule);
