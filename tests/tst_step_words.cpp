@@ -109,6 +109,8 @@ class tst_StepWords : public QObject {
     void parallelToALineOfTheStep();
     void auxiliaryPlanesNamedTruly_data();
     void auxiliaryPlanesNamedTruly();
+    void cubeWayNamesItsPoints_data();
+    void cubeWayNamesItsPoints();
 };
 
 void tst_StepWords::sideNamesItsStepsFace_data() {
@@ -454,6 +456,68 @@ void tst_StepWords::auxiliaryPlanesNamedTruly() {
             if (now.solverStep != SolverStep::SkewSecondPlane)
                 QVERIFY2(record.contains(QStringLiteral("(pomocná rovina %1)").arg(plane)),
                          qPrintable(record));
+        }
+    }
+    QVERIFY(named > 0);
+}
+
+void tst_StepWords::cubeWayNamesItsPoints_data() {
+    QTest::addColumn<SolidKind>("kind");
+    for (const char* name : {"kocka", "kvader", "hranol6"})
+        QTest::newRow(name) << kindNamed(name);
+}
+
+// The cube's way in the plane of an edge and a point: the parallel meets an edge at the step's auxiliary
+// point, the face named holds the line through it and the end of the first point's edge, and the line of the
+// two given points meets that line at the next step's point; each by the picture's names.
+void tst_StepWords::cubeWayNamesItsPoints() {
+    QFETCH(SolidKind, kind);
+    const QRegularExpression trace(QStringLiteral(
+        "^Rovnobežka pretína hranu ([A-Z]{2}) v bode ([A-Z]) pomocnej roviny ([A-Z]{3,}), ktorý leží aj v "
+        "rovine steny ([A-Z]+) so zadaným bodom ([A-Z]); v tej rovine leží aj vrchol ([A-Z]) hrany "
+        "([A-Z]{2})\\. "
+        "Priamka \\6\\2 je priesečnica"));
+    const QRegularExpression meeting(QStringLiteral(
+        "^Priamka ([A-Z]{2}) zadaných bodov a priesečnica ([A-Z]{2}) ležia v pomocnej rovine ([A-Z]{3,}) a "
+        "pretínajú sa v bode ([A-Z]), ktorý patrí rovine rezu"));
+    int named = 0;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        const Construction c = solvedOfKind(kind, TaskKind::Skew, seed);
+        const QStringList auxiliary = auxiliaryPointNames(c);
+        const QStringList section = sectionPointNames(c);
+        for (int k = 1; k < int(c.steps().size()); ++k) {
+            const ConstructionStep& now = c.steps()[size_t(k)];
+            const ConstructionStep& before = c.steps()[size_t(k - 1)];
+            const QString words = stepWords(c, k);
+            if (now.solverStep == SolverStep::SkewTraceInFacePlane) {
+                ++named;
+                const QRegularExpressionMatch m = trace.match(words);
+                QVERIFY2(m.hasMatch(), qPrintable(words));
+                QCOMPARE(m.captured(2), auxiliary[before.auxiliaryPointCount]);
+                QCOMPARE(m.captured(3), auxiliaryPlaneName(c, k - 1));
+                const Vector3 point = namedPosition(c, m.captured(2));
+                const auto [u, v] = c.solid().edgeVertices(edgeNamed(c.solid(), m.captured(1)));
+                QVERIFY(Segment(c.solid().vertex(u), c.solid().vertex(v)).distanceTo(point) < 1e-6);
+                int face = -1;
+                for (int f = 0; f < c.solid().faceCount(); ++f)
+                    if (faceName(c.solid(), f) == m.captured(4))
+                        face = f;
+                for (const QString& in : {m.captured(2), m.captured(5), m.captured(6)})
+                    QVERIFY2(face != -1 && faceHoldsPoint(c.solid(), face, namedPosition(c, in)),
+                             qPrintable(words));
+                QVERIFY(m.captured(7).contains(m.captured(6)));
+            } else if (now.solverStep == SolverStep::SkewPointInFacePlane) {
+                const QRegularExpressionMatch m = meeting.match(words);
+                QVERIFY2(m.hasMatch(), qPrintable(words));
+                QCOMPARE(m.captured(1), section[0] + section[1]);
+                QCOMPARE(m.captured(4), auxiliary[before.auxiliaryPointCount]);
+                // The point lies on both lines named.
+                const Vector3 point = namedPosition(c, m.captured(4));
+                for (const QString& line : {m.captured(1), m.captured(2)})
+                    QVERIFY2(Line(namedPosition(c, line.left(1)), namedPosition(c, line.mid(1)))
+                                     .distanceTo(point) < 1e-6 * c.solid().size(),
+                             qPrintable(words));
+            }
         }
     }
     QVERIFY(named > 0);

@@ -1973,6 +1973,14 @@ Zkuste „%1 --help“.
         <source>Druhá pomocná rovina %1 prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
         <translation>Druhá pomocná rovina %1 prochází boční hranou a zbývajícím zadaným bodem. Podstavu protíná v přímce procházející krajním bodem této hrany v podstavě a průmětem tohoto bodu (dva společné body dvou rovin určují jejich průsečnici).</translation>
     </message>
+    <message>
+        <source>Rovnobežka pretína hranu %1 v bode %2 pomocnej roviny %3, ktorý leží aj v rovine steny %4 so zadaným bodom %5; v tej rovine leží aj vrchol %6 hrany %7. Priamka %6%2 je priesečnica pomocnej roviny s rovinou steny %4 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation>Rovnoběžka protíná hranu %1 v bodě %2 pomocné roviny %3, který leží i v rovině stěny %4 se zadaným bodem %5; v této rovině leží i vrchol %6 hrany %7. Přímka %6%2 je průsečnice pomocné roviny s rovinou stěny %4 (dva společné body dvou rovin určují jejich průsečnici).</translation>
+    </message>
+    <message>
+        <source>Priamka %1 zadaných bodov a priesečnica %2 ležia v pomocnej rovine %3 a pretínajú sa v bode %4, ktorý patrí rovine rezu (leží na priamke %1) aj rovine steny %5 so zadaným bodom %6 (leží na priesečnici %2).</source>
+        <translation>Přímka %1 zadaných bodů a průsečnice %2 leží v pomocné rovině %3 a protínají se v bodě %4, který patří rovině řezu (leží na přímce %1) i rovině stěny %5 se zadaným bodem %6 (leží na průsečnici %2).</translation>
+    </message>
 </context>
 <context>
     <name>TaskWords</name>

@@ -1971,6 +1971,14 @@ Try “%1 --help”.
         <source>Druhá pomocná rovina %1 prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
         <translation>The second auxiliary plane %1 passes through a side edge and the remaining given point. It cuts the base in the line through the foot of this edge and the projection of this point (two common points of two planes determine their line of intersection).</translation>
     </message>
+    <message>
+        <source>Rovnobežka pretína hranu %1 v bode %2 pomocnej roviny %3, ktorý leží aj v rovine steny %4 so zadaným bodom %5; v tej rovine leží aj vrchol %6 hrany %7. Priamka %6%2 je priesečnica pomocnej roviny s rovinou steny %4 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation>The parallel meets the edge %1 in the point %2 of the auxiliary plane %3, which also lies in the plane of the face %4 with the given point %5; the vertex %6 of the edge %7 lies in that plane too. The line %6%2 is the line of intersection of the auxiliary plane and the plane of the face %4 (two common points of two planes determine their line of intersection).</translation>
+    </message>
+    <message>
+        <source>Priamka %1 zadaných bodov a priesečnica %2 ležia v pomocnej rovine %3 a pretínajú sa v bode %4, ktorý patrí rovine rezu (leží na priamke %1) aj rovine steny %5 so zadaným bodom %6 (leží na priesečnici %2).</source>
+        <translation>The line %1 of the given points and the line of intersection %2 lie in the auxiliary plane %3 and meet in the point %4, which belongs to the cutting plane (it lies on the line %1) and to the plane of the face %5 with the given point %6 (it lies on the line of intersection %2).</translation>
+    </message>
 </context>
 <context>
     <name>TaskWords</name>

@@ -1956,6 +1956,14 @@ Skúste „%1 --help“.
         <source>Druhá pomocná rovina %1 prechádza bočnou hranou a zvyšným zadaným bodom. Podstavu pretína v priamke cez pätu tejto hrany a priemet tohto bodu (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rovnobežka pretína hranu %1 v bode %2 pomocnej roviny %3, ktorý leží aj v rovine steny %4 so zadaným bodom %5; v tej rovine leží aj vrchol %6 hrany %7. Priamka %6%2 je priesečnica pomocnej roviny s rovinou steny %4 (dva spoločné body dvoch rovín určujú ich priesečnicu).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priamka %1 zadaných bodov a priesečnica %2 ležia v pomocnej rovine %3 a pretínajú sa v bode %4, ktorý patrí rovine rezu (leží na priamke %1) aj rovine steny %5 so zadaným bodom %6 (leží na priesečnici %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TaskWords</name>

@@ -3,6 +3,7 @@
 
 #include "construction/auxiliary_plane.h"
 #include "construction/named_places.h"
+#include "construction/skew_words.h"
 
 #include "geometry/line.h"
 #include "geometry/school_names.h"
@@ -175,44 +176,6 @@ PointsOnLines pointsOnLines(const Construction& c, const ConstructionStep& befor
     return found;
 }
 
-// The first step of the skew ways with the auxiliary plane named: by its three points, its edge and the face
-// of the parallel drawn in it.
-QString namedPlaneWords(const Construction& c, int step) {
-    const QString plane = auxiliaryPlaneName(c, step);
-    if (plane.isEmpty())
-        return {};
-    const QString solid = c.solidKind().genitive();
-    switch (c.steps()[size_t(step)].solverStep) {
-    case SolverStep::SkewParallelInFace: {
-        const EdgeAndPoint e = auxiliaryPlaneEdge(c, step);
-        if (e.edge.isEmpty() || e.face == -1)
-            return {};
-        return QCoreApplication::translate(
-                   "StepWords",
-                   "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina %2 určená "
-                   "hranou %3 zadaného bodu %4 a zadaným bodom %5. Hrana %3 je rovnobežná so stenou %6, v "
-                   "ktorej "
-                   "leží bod %5, a tak pomocná rovina pretína túto stenu v rovnobežke s hranou %3 vedenej "
-                   "bodom "
-                   "%5 (rovina vedená priamkou rovnobežnou s inou rovinou ju pretína v rovnobežke s touto "
-                   "priamkou).")
-            .arg(solid, plane, e.edge, e.onEdge, e.other, faceName(c.solid(), e.face));
-    }
-    case SolverStep::SkewProjectionToBase:
-        return QCoreApplication::translate(
-                   "StepWords",
-                   "Žiadne dva zadané body neležia v jednej stene %1, preto pomôže pomocná rovina %2 cez dva "
-                   "zadané body rovnobežná s bočnými hranami. Podstavu pretína v priamke priemetov týchto "
-                   "bodov, "
-                   "ktoré som dostal posunutím bodov v smere bočných hrán do podstavy (rovnobežné priamky "
-                   "ležia "
-                   "v jednej rovine).")
-            .arg(solid, plane);
-    default:
-        return {};
-    }
-}
-
 // The rule's words; where they speak of a given or an auxiliary point that the step's lines pass, or of an
 // auxiliary plane, the point or the plane by its name.
 QString ruleWords(const Construction& c, int step) {
@@ -220,11 +183,9 @@ QString ruleWords(const Construction& c, int step) {
     const ConstructionStep before =
         step > 0 ? c.steps()[size_t(step - 1)] : ConstructionStep{{}, {}, {}, 0, c.givenCount(), 0, 0};
     const bool solver = now.kind == ConstructionStep::Kind::Solver;
-    if (solver && (now.solverStep == SolverStep::SkewParallelInFace ||
-                   now.solverStep == SolverStep::SkewProjectionToBase)) {
-        const QString named = namedPlaneWords(c, step);
-        return named.isEmpty() ? stepExplanation(now, c.solidKind()) : named;
-    }
+    if (solver && isSkewPart(now.solverStep))
+        if (const QString named = namedSkewWords(c, step); !named.isEmpty())
+            return named;
     const bool skew = solver && now.solverStep == SolverStep::Skew;
     const bool secondPlane = solver && now.solverStep == SolverStep::SkewSecondPlane;
     if (!skew && !secondPlane)
