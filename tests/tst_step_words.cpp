@@ -247,6 +247,11 @@ void tst_StepWords::wordsUseThePicturesNames() {
     QVERIFY(record.size() >= 2);
     for (const QString& line : record) {
         QVERIFY2(unknownNames(line, names).isEmpty(), qPrintable(line));
+        // A line of the record is never named by two names of one place.
+        if (QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(line).hasMatch())
+            QVERIFY2(distance(namedPosition(c, line.left(1)), namedPosition(c, line.mid(1))) >
+                         1e-6 * c.solid().size(),
+                     qPrintable(line));
         // An edge is extended to a point of the plane outside the solid, never to a point of the section.
         if (line.endsWith(QStringLiteral("(predĺžená hrana)")) && line.contains(QLatin1Char(';')))
             QVERIFY2(auxiliary.contains(line.section(QLatin1Char(';'), 0, 0)), qPrintable(line));

@@ -143,13 +143,12 @@ class RecordWriter {
 
     // The names of the points written so far that the line passes.
     QStringList writtenOn(const Line& line, bool vertices = true) const {
-        QStringList on;
+        std::vector<NamedPlace> written;
         for (const NamedPlace& place : m_places)
             if (m_written.contains(place.name) && !m_foundByStep.contains(place.name) &&
-                (vertices || place.kind != NamedPlace::Kind::Vertex) &&
-                line.distanceTo(place.position) < m_reach && !on.contains(place.name))
-                on << place.name;
-        return on;
+                (vertices || place.kind != NamedPlace::Kind::Vertex))
+                written.push_back(place);
+        return placesOn(written, line, m_reach);
     }
 
     bool carriesPoint(const Line& line) const {
