@@ -109,8 +109,8 @@ class tst_StepWords : public QObject {
     void parallelToALineOfTheStep();
     void auxiliaryPlanesNamedTruly_data();
     void auxiliaryPlanesNamedTruly();
-    void cubeWayNamesItsPoints_data();
-    void cubeWayNamesItsPoints();
+    void skewWaysNameTheirPoints_data();
+    void skewWaysNameTheirPoints();
 };
 
 void tst_StepWords::sideNamesItsStepsFace_data() {
@@ -416,6 +416,10 @@ void tst_StepWords::auxiliaryPlanesNamedTruly_data() {
 // the way through the base, the cube and the cuboid the plane of an edge and a point).
 void tst_StepWords::auxiliaryPlanesNamedTruly() {
     QFETCH(SolidKind, kind);
+    const QRegularExpression above(QStringLiteral(
+        "^Priesečník ([A-Z]) priamok ([A-Z]{2}) a ([A-Z]{2}) v podstave leží v oboch pomocných rovinách "
+        "([A-Z]{3,}) a ([A-Z]{3,}), a tak aj rovnobežka s bočnými hranami vedená ním\\. Tá pretína priamku "
+        "([A-Z]{2}) zadaných bodov prvej pomocnej roviny v bode ([A-Z]) roviny rezu"));
     int named = 0;
     for (uint64_t seed = 1; seed <= 6; ++seed) {
         const Construction c = solvedOfKind(kind, TaskKind::Skew, seed);
@@ -466,16 +470,16 @@ void tst_StepWords::auxiliaryPlanesNamedTruly() {
     QVERIFY(named > 0);
 }
 
-void tst_StepWords::cubeWayNamesItsPoints_data() {
+void tst_StepWords::skewWaysNameTheirPoints_data() {
     QTest::addColumn<SolidKind>("kind");
-    for (const char* name : {"kocka", "kvader", "hranol6"})
+    for (const char* name : {"kocka", "kvader", "hranol5", "hranol6"})
         QTest::newRow(name) << kindNamed(name);
 }
 
 // The cube's way in the plane of an edge and a point: the parallel meets an edge at the step's auxiliary
 // point, the face named holds the line through it and the end of the first point's edge, and the line of the
 // two given points meets that line at the next step's point; each by the picture's names.
-void tst_StepWords::cubeWayNamesItsPoints() {
+void tst_StepWords::skewWaysNameTheirPoints() {
     QFETCH(SolidKind, kind);
     const QRegularExpression trace(QStringLiteral(
         "^Rovnobežka pretína hranu ([A-Z]{2}) v bode ([A-Z]) pomocnej roviny ([A-Z]{3,}), ktorý leží aj v "
@@ -485,6 +489,10 @@ void tst_StepWords::cubeWayNamesItsPoints() {
     const QRegularExpression meeting(QStringLiteral(
         "^Priamka ([A-Z]{2}) zadaných bodov a priesečnica ([A-Z]{2}) ležia v pomocnej rovine ([A-Z]{3,}) a "
         "pretínajú sa v bode ([A-Z]), ktorý patrí rovine rezu"));
+    const QRegularExpression above(QStringLiteral(
+        "^Priesečník ([A-Z]) priamok ([A-Z]{2}) a ([A-Z]{2}) v podstave leží v oboch pomocných rovinách "
+        "([A-Z]{3,}) a ([A-Z]{3,}), a tak aj rovnobežka s bočnými hranami vedená ním\\. Tá pretína priamku "
+        "([A-Z]{2}) zadaných bodov prvej pomocnej roviny v bode ([A-Z]) roviny rezu"));
     int named = 0;
     for (uint64_t seed = 1; seed <= 6; ++seed) {
         const Construction c = solvedOfKind(kind, TaskKind::Skew, seed);
@@ -511,6 +519,25 @@ void tst_StepWords::cubeWayNamesItsPoints() {
                     QVERIFY2(face != -1 && faceHoldsPoint(c.solid(), face, namedPosition(c, in)),
                              qPrintable(words));
                 QVERIFY(m.captured(7).contains(m.captured(6)));
+            } else if (now.solverStep == SolverStep::SkewPointAbove) {
+                // The way through the base: the meeting of the base's lines, and the point above it on the
+                // line of the given points.
+                ++named;
+                const QRegularExpressionMatch m = above.match(words);
+                QVERIFY2(m.hasMatch(), qPrintable(words));
+                QCOMPARE(m.captured(1), auxiliary[before.auxiliaryPointCount]);
+                QCOMPARE(m.captured(7), auxiliary[before.auxiliaryPointCount + 1]);
+                const auto on = [&c](const QString& line, const QString& point) {
+                    return Line(namedPosition(c, line.left(1)), namedPosition(c, line.mid(1)))
+                               .distanceTo(namedPosition(c, point)) < 1e-6 * c.solid().size();
+                };
+                QVERIFY2(on(m.captured(2), m.captured(1)) && on(m.captured(3), m.captured(1)),
+                         qPrintable(words));
+                QVERIFY2(on(m.captured(6), m.captured(7)), qPrintable(words));
+                QVERIFY(!m.captured(2).contains(m.captured(1)) && !m.captured(3).contains(m.captured(1)));
+                for (const QString& given : {m.captured(6).left(1), m.captured(6).mid(1)})
+                    QVERIFY2(section.indexOf(given) >= 0 && section.indexOf(given) < c.givenCount(),
+                             qPrintable(words));
             } else if (now.solverStep == SolverStep::SkewPointInFacePlane) {
                 const QRegularExpressionMatch m = meeting.match(words);
                 QVERIFY2(m.hasMatch(), qPrintable(words));

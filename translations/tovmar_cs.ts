@@ -1981,6 +1981,10 @@ Zkuste „%1 --help“.
         <source>Priamka %1 zadaných bodov a priesečnica %2 ležia v pomocnej rovine %3 a pretínajú sa v bode %4, ktorý patrí rovine rezu (leží na priamke %1) aj rovine steny %5 so zadaným bodom %6 (leží na priesečnici %2).</source>
         <translation>Přímka %1 zadaných bodů a průsečnice %2 leží v pomocné rovině %3 a protínají se v bodě %4, který patří rovině řezu (leží na přímce %1) i rovině stěny %5 se zadaným bodem %6 (leží na průsečnici %2).</translation>
     </message>
+    <message>
+        <source>Priesečník %1 priamok %2 a %3 v podstave leží v oboch pomocných rovinách %4 a %5, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku %6 zadaných bodov prvej pomocnej roviny v bode %7 roviny rezu (leží na priamke %6), ktorý leží aj v druhej pomocnej rovine (leží na tejto rovnobežke).</source>
+        <translation>Průsečík %1 přímek %2 a %3 v podstavě leží v obou pomocných rovinách %4 a %5, a proto v nich leží i rovnoběžka s bočními hranami vedená tímto průsečíkem. Ta protíná přímku %6 zadaných bodů první pomocné roviny v bodě %7 roviny řezu (leží na přímce %6), který leží i ve druhé pomocné rovině (leží na této rovnoběžce).</translation>
+    </message>
 </context>
 <context>
     <name>TaskWords</name>

@@ -1979,6 +1979,10 @@ Try “%1 --help”.
         <source>Priamka %1 zadaných bodov a priesečnica %2 ležia v pomocnej rovine %3 a pretínajú sa v bode %4, ktorý patrí rovine rezu (leží na priamke %1) aj rovine steny %5 so zadaným bodom %6 (leží na priesečnici %2).</source>
         <translation>The line %1 of the given points and the line of intersection %2 lie in the auxiliary plane %3 and meet in the point %4, which belongs to the cutting plane (it lies on the line %1) and to the plane of the face %5 with the given point %6 (it lies on the line of intersection %2).</translation>
     </message>
+    <message>
+        <source>Priesečník %1 priamok %2 a %3 v podstave leží v oboch pomocných rovinách %4 a %5, a tak aj rovnobežka s bočnými hranami vedená ním. Tá pretína priamku %6 zadaných bodov prvej pomocnej roviny v bode %7 roviny rezu (leží na priamke %6), ktorý leží aj v druhej pomocnej rovine (leží na tejto rovnobežke).</source>
+        <translation>The intersection %1 of the lines %2 and %3 in the base lies in both auxiliary planes %4 and %5, and so does the parallel to the side edges through it. This parallel meets the line %6 of the given points of the first auxiliary plane in the point %7 of the cutting plane (it lies on the line %6) that also lies in the second auxiliary plane (it lies on this parallel).</translation>
+    </message>
 </context>
 <context>
     <name>TaskWords</name>

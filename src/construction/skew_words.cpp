@@ -118,6 +118,51 @@ QString pointInFacePlaneWords(const Construction& c, int step) {
                "priesečnici %2).")
         .arg(givenLine, n->vertex + n->point, n->plane, found, n->face, n->given);
 }
+
+// The line by the first two places on it that were known before the step (never by the point it finds).
+QString lineName(const Construction& c, int step, const ConstructionLine& drawn) {
+    const QStringList on = placesOn(namedPlaces(c, c.steps()[size_t(step - 1)]), Line(drawn.a, drawn.b),
+                                    samePlaceReach(c.solid()));
+    return on.size() >= 2 ? on[0] + on[1] : QString();
+}
+
+// The way through the base: the two lines in the base meet in a point of both planes, the parallel to the
+// side edges through it meets the line of the two given points of the first plane.
+QString pointAboveWords(const Construction& c, int step) {
+    int first = -1, second = -1;
+    for (int k = step - 1; k >= 0 && first == -1; --k) {
+        const SolverStep kind = c.steps()[size_t(k)].solverStep;
+        if (kind == SolverStep::SkewSecondPlane && second == -1)
+            second = k;
+        else if (kind == SolverStep::SkewProjectionToBase)
+            first = k;
+        else if (!isSkewPart(kind))
+            break;
+    }
+    const ConstructionStep& now = c.steps()[size_t(step)];
+    const int firstLine = c.steps()[size_t(step - 1)].lineCount;
+    const int firstPoint = c.steps()[size_t(step - 1)].auxiliaryPointCount;
+    if (first == -1 || second == -1 || now.lineCount < firstLine + 2 ||
+        now.auxiliaryPointCount < firstPoint + 2)
+        return {};
+    const QStringList auxiliary = auxiliaryPointNames(c);
+    const QString trace = lineName(c, step, c.lines()[size_t(c.steps()[size_t(first)].lineCount - 1)]);
+    const QString toFoot = lineName(c, step, c.lines()[size_t(c.steps()[size_t(second)].lineCount - 1)]);
+    const QString givenLine = lineName(c, step, c.lines()[size_t(firstLine + 1)]);
+    const QString firstPlane = auxiliaryPlaneName(c, first), secondPlane = auxiliaryPlaneName(c, second);
+    for (const QString& part : {trace, toFoot, givenLine, firstPlane, secondPlane})
+        if (part.isEmpty())
+            return {};
+    return QCoreApplication::translate(
+               "StepWords",
+               "Priesečník %1 priamok %2 a %3 v podstave leží v oboch pomocných rovinách %4 a %5, a tak aj "
+               "rovnobežka s bočnými hranami vedená ním. Tá pretína priamku %6 zadaných bodov prvej pomocnej "
+               "roviny v bode %7 roviny rezu (leží na priamke %6), ktorý leží aj v druhej pomocnej rovine "
+               "(leží "
+               "na tejto rovnobežke).")
+        .arg(auxiliary[firstPoint], trace, toFoot, firstPlane, secondPlane, givenLine,
+             auxiliary[firstPoint + 1]);
+}
 } // namespace
 
 QString namedSkewWords(const Construction& c, int step) {
@@ -130,6 +175,8 @@ QString namedSkewWords(const Construction& c, int step) {
         return traceInFacePlaneWords(c, step);
     case SolverStep::SkewPointInFacePlane:
         return pointInFacePlaneWords(c, step);
+    case SolverStep::SkewPointAbove:
+        return step > 0 ? pointAboveWords(c, step) : QString();
     case SolverStep::SkewProjectionToBase: {
         const QString plane = auxiliaryPlaneName(c, step);
         if (plane.isEmpty())
