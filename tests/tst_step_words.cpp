@@ -416,10 +416,6 @@ void tst_StepWords::auxiliaryPlanesNamedTruly_data() {
 // the way through the base, the cube and the cuboid the plane of an edge and a point).
 void tst_StepWords::auxiliaryPlanesNamedTruly() {
     QFETCH(SolidKind, kind);
-    const QRegularExpression above(QStringLiteral(
-        "^Priesečník ([A-Z]) priamok ([A-Z]{2}) a ([A-Z]{2}) v podstave leží v oboch pomocných rovinách "
-        "([A-Z]{3,}) a ([A-Z]{3,}), a tak aj rovnobežka s bočnými hranami vedená ním\\. Tá pretína priamku "
-        "([A-Z]{2}) zadaných bodov prvej pomocnej roviny v bode ([A-Z]) roviny rezu"));
     int named = 0;
     for (uint64_t seed = 1; seed <= 6; ++seed) {
         const Construction c = solvedOfKind(kind, TaskKind::Skew, seed);
@@ -478,7 +474,9 @@ void tst_StepWords::skewWaysNameTheirPoints_data() {
 
 // The cube's way in the plane of an edge and a point: the parallel meets an edge at the step's auxiliary
 // point, the face named holds the line through it and the end of the first point's edge, and the line of the
-// two given points meets that line at the next step's point; each by the picture's names.
+// two given points meets that line at the next step's point. The way through the base: the base's two lines
+// meet at the step's first point, the second lies on the line of two given points. Each by the picture's
+// names.
 void tst_StepWords::skewWaysNameTheirPoints() {
     QFETCH(SolidKind, kind);
     const QRegularExpression trace(QStringLiteral(
@@ -498,6 +496,10 @@ void tst_StepWords::skewWaysNameTheirPoints() {
         const Construction c = solvedOfKind(kind, TaskKind::Skew, seed);
         const QStringList auxiliary = auxiliaryPointNames(c);
         const QStringList section = sectionPointNames(c);
+        const auto on = [&c](const QString& line, const QString& point) {
+            return Line(namedPosition(c, line.left(1)), namedPosition(c, line.mid(1)))
+                       .distanceTo(namedPosition(c, point)) < 1e-6 * c.solid().size();
+        };
         for (int k = 1; k < int(c.steps().size()); ++k) {
             const ConstructionStep& now = c.steps()[size_t(k)];
             const ConstructionStep& before = c.steps()[size_t(k - 1)];
@@ -527,10 +529,6 @@ void tst_StepWords::skewWaysNameTheirPoints() {
                 QVERIFY2(m.hasMatch(), qPrintable(words));
                 QCOMPARE(m.captured(1), auxiliary[before.auxiliaryPointCount]);
                 QCOMPARE(m.captured(7), auxiliary[before.auxiliaryPointCount + 1]);
-                const auto on = [&c](const QString& line, const QString& point) {
-                    return Line(namedPosition(c, line.left(1)), namedPosition(c, line.mid(1)))
-                               .distanceTo(namedPosition(c, point)) < 1e-6 * c.solid().size();
-                };
                 QVERIFY2(on(m.captured(2), m.captured(1)) && on(m.captured(3), m.captured(1)),
                          qPrintable(words));
                 QVERIFY2(on(m.captured(6), m.captured(7)), qPrintable(words));
@@ -544,11 +542,8 @@ void tst_StepWords::skewWaysNameTheirPoints() {
                 QCOMPARE(m.captured(1), section[0] + section[1]);
                 QCOMPARE(m.captured(4), auxiliary[before.auxiliaryPointCount]);
                 // The point lies on both lines named.
-                const Vector3 point = namedPosition(c, m.captured(4));
                 for (const QString& line : {m.captured(1), m.captured(2)})
-                    QVERIFY2(Line(namedPosition(c, line.left(1)), namedPosition(c, line.mid(1)))
-                                     .distanceTo(point) < 1e-6 * c.solid().size(),
-                             qPrintable(words));
+                    QVERIFY2(on(line, m.captured(4)), qPrintable(words));
             }
         }
     }

@@ -53,10 +53,7 @@ std::optional<Vector3> sideEdgeDirection(const Solid& solid, const Line& inBase,
     const int base = solid.faceHolding(inBase.a(), inBase.b(), reach);
     if (base == -1)
         return std::nullopt;
-    const Vector3 corner = solid.vertex(solid.faceVertices(base)[0]);
-    auto inBasePlane = [&](int v) {
-        return std::fabs(dot(solid.vertex(v) - corner, solid.faceNormal(base))) <= reach;
-    };
+    auto inBasePlane = [&](int v) { return solid.distanceToFacePlane(base, solid.vertex(v)) <= reach; };
     for (const auto& [u, v] : solid.edges())
         if (inBasePlane(u) != inBasePlane(v))
             return solid.vertex(v) - solid.vertex(u);

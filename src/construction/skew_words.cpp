@@ -8,7 +8,6 @@
 #include "geometry/school_names.h"
 
 #include <QCoreApplication>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -59,10 +58,8 @@ std::optional<FaceLine> faceLineOf(const Construction& c, int traceStep) {
     if (face == -1)
         return std::nullopt;
     named.face = faceName(solid, face);
-    const Vector3 corner = solid.vertex(solid.faceVertices(face)[0]);
     for (const NamedPlace& place : places)
-        if (place.kind == NamedPlace::Kind::Given &&
-            std::fabs(dot(place.position - corner, solid.faceNormal(face))) < reach)
+        if (place.kind == NamedPlace::Kind::Given && solid.distanceToFacePlane(face, place.position) < reach)
             named.given = place.name;
     for (const QString& part :
          {named.plane, named.firstEdge, named.point, named.vertex, named.edge, named.given})

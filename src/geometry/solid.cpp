@@ -227,13 +227,14 @@ Solid Solid::described(std::vector<Vector3> vertices, std::vector<std::vector<in
     return solid;
 }
 
+double Solid::distanceToFacePlane(int f, Vector3 p) const {
+    return std::fabs(dot(p - vertex(faceVertices(f)[0]), m_normals[f]));
+}
+
 int Solid::faceHolding(Vector3 a, Vector3 b, double reach) const {
-    for (int f = 0; f < faceCount(); ++f) {
-        const Vector3 corner = vertex(faceVertices(f)[0]);
-        if (std::fabs(dot(a - corner, m_normals[f])) <= reach &&
-            std::fabs(dot(b - corner, m_normals[f])) <= reach)
+    for (int f = 0; f < faceCount(); ++f)
+        if (distanceToFacePlane(f, a) <= reach && distanceToFacePlane(f, b) <= reach)
             return f;
-    }
     return -1;
 }
 

@@ -85,6 +85,8 @@ class Solid {
     double size() const { return m_size; }
     // The outward normal of the face, of unit length.
     Vector3 faceNormal(int f) const { return m_normals[f]; }
+    // How far p lies from the plane of face f.
+    double distanceToFacePlane(int f, Vector3 p) const;
     // The first face whose plane passes within reach of both points, or -1.
     int faceHolding(Vector3 a, Vector3 b, double reach) const;
     // The farthest vertex from the origin: how much of the picture the solid fills.

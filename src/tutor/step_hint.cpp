@@ -10,7 +10,6 @@
 #include "tutor/solver.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 Line edgeLine(const Solid& solid, int e) {
@@ -44,12 +43,9 @@ int sectionPointOn(const Construction& c, const Line& line) {
 std::vector<int> facesHolding(const Solid& solid, const Line& line, int first = -1) {
     const double near = Tolerance::kInPlane * solid.size();
     std::vector<int> faces;
-    for (int f = 0; f < solid.faceCount(); ++f) {
-        const Vector3 corner = solid.vertex(solid.faceVertices(f)[0]);
-        if (std::fabs(dot(line.a() - corner, solid.faceNormal(f))) < near &&
-            std::fabs(dot(line.b() - corner, solid.faceNormal(f))) < near)
+    for (int f = 0; f < solid.faceCount(); ++f)
+        if (solid.distanceToFacePlane(f, line.a()) < near && solid.distanceToFacePlane(f, line.b()) < near)
             faces.push_back(f);
-    }
     std::stable_partition(faces.begin(), faces.end(), [first](int f) { return f == first; });
     return faces;
 }

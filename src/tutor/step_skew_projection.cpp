@@ -4,7 +4,6 @@
 
 #include "geometry/tolerances.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -15,8 +14,7 @@ struct PrismBase {
 };
 
 bool inPlaneOf(const Solid& solid, int face, Vector3 p) {
-    return std::fabs(dot(p - solid.vertex(solid.faceVertices(face)[0]), solid.faceNormal(face))) <=
-           Tolerance::kInPlane * solid.size();
+    return solid.distanceToFacePlane(face, p) <= Tolerance::kInPlane * solid.size();
 }
 
 std::optional<PrismBase> prismBase(const Solid& solid, int face) {
